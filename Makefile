@@ -1,0 +1,42 @@
+# Kelvane: `make run` builds and starts the program, `make test` builds and runs every test,
+# `make bench` builds and runs the benchmarks. Each first installs what is missing.
+
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+CMAKE_OPTIONS += -DKELVANE_SANITIZE=ON
+else
+BUILD_DIR ?= build
+endif
+
+ifeq ($(WERROR),1)
+CMAKE_OPTIONS += -DKELVANE_WERROR=ON
+endif
+
+.PHONY: all run test bench build configure bootstrap clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_OPTIONS) > $(BUILD_DIR).configure.log 2>&1 \
+		|| { cat $(BUILD_DIR).configure.log; exit 1; }
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/kelvane
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@cmake --build $(BUILD_DIR) --target run_benchmarks
+
+clean:
+	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log

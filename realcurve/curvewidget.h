@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class CurveCanvas;
+
+// The "Curves" mode: the real-curve canvas with its zoom slider and buttons.
+class CurveWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CurveWidget(QWidget *parent = nullptr);
+
+    // Hands the committed coefficients to the canvas, which clears its construction.
+    void setCurve(int a, int b);
+
+public slots:
+    void resetSlider();
+    void setundoDisable();
+    void setredoDisable();
+    void setundoEnable();
+    void setredoEnable();
+    void setassociateEnable();
+    void setassociateDisable();
+    void setthirdpointEnable();
+    void setthirdpointDisable();
+
+private:
+    CurveCanvas *canvas = nullptr;
+};
