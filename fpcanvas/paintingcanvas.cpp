@@ -30,6 +30,11 @@ int PaintingCanvas::rebuildCurve()
     return 0;
 }
 
+QWidget *PaintingCanvas::encryptionWindow() const
+{
+    return encWindow;
+}
+
 bool PaintingCanvas::closeEncryption()
 {
     return encWindow->close();

@@ -33,6 +33,9 @@ public:
     // Position in the subgroup list of the prime-order subgroup holding index, or -1.
     int findSubgroup(int index) const;
 
+    // The "Encryption & Decryption" window that the canvas owns.
+    QWidget *encryptionWindow() const;
+
     // Curve parameters, written by the control panel before rebuildCurve.
     int a = 0;
     int b = 0;
@@ -76,6 +79,31 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Point table: pixel positions (60 + 30x, 550 - 30y) in x-then-y order.
+    static constexpr int kTableSize = 100;
+    int pointX[kTableSize] = {};
+    int pointY[kTableSize] = {};
+    int pointState[kTableSize] = {}; // 0 normal, 1 selected, 2 result
+    int pointCount = 0;
+
+    int clickCount = 0;
+    float markerSize = 10.0f;
+    float tickBoxWidth = 30.0f;
+    float tickBoxHeight = 50.0f;
+
+    // Multiples run of a selected P.
+    int kpLast = -1;
+    int kpBase = -1;
+    int kpCount = 0;
+    int kpChain[kTableSize];
+
+    // Prime-order subgroups: each list holds G, 2G, ..., (q - 1)G.
+    QList<QList<int>> subgroups;
+    char infoText[100] = {};
+    bool sumAtInfinity = false;
+    int subgroupCursor = -1;
+    bool showSubgroups = false;
+
     // Encryption window lessons (encryptionlessons.cpp).
     void setupEncryptionWindow();
     void newEncExample();
@@ -85,6 +113,34 @@ private:
 
     Ui_encryptionWindow *encForm = nullptr;
     EncryptWindow *encWindow = nullptr;
-    int encSelect = -1;
+    PointInput *qInput = nullptr;
+    PointInput *c1Input = nullptr;
+    PointInput *kqInput = nullptr;
+    PointInput *c2Input = nullptr;
+    PointInput *dc1Input = nullptr;
+    PointInput *negDc1Input = nullptr;
+    PointInput *mInput = nullptr;
+    int encSelect = -1; // -1 window hidden, 0 idle, 1 picking P, 2 picking M
     int lessonMode = -1;
+
+    // ElGamal lesson: point indices into the table, -1 for infinity.
+    int encP = 0;
+    int encM = 0;
+    int encD = 1;
+    int encK = 1;
+    int encOrder = 0;
+    int encQ = 0;
+    int encC1 = 0;
+    int encKQ = 0;
+    int encC2 = 0;
+    int encDC1 = 0;
+    int encNegDC1 = 0;
+
+    // Plaintext-to-point lesson.
+    int tpM = 0;
+    int tpP = 0;
+    int tpK = 0;
+    int tpJ = 0;
+    int tpX = 0;
+    int tpY = 0;
 };
