@@ -2,21 +2,65 @@
 
 #include "pointcoordedit.h"
 
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+const char kTickPicture[] = ":/Kelvane/Resources/tick.png";
+const char kCrossPicture[] = ":/Kelvane/Resources/cross.png";
+} // namespace
+
 PointInput::PointInput(QWidget *parent)
     : QWidget(parent)
+    , coordEdit(new PointCoordEdit(this))
+    , infButton(new QPushButton(this))
+    , markLabel(new QLabel(this))
 {
-    coordEdit = new PointCoordEdit(this);
+    coordEdit->setObjectName(QStringLiteral("coordEdit"));
+    coordEdit->setGeometry(0, 3, 100, 24);
+    infButton->setObjectName(QStringLiteral("infButton"));
+    infButton->setGeometry(100, 3, 30, 24);
+    infButton->setText(tr("Inf"));
+    markLabel->setObjectName(QStringLiteral("markLabel"));
+    markLabel->setGeometry(130, 0, 30, 30);
+    markLabel->hide();
+    connect(infButton, &QPushButton::clicked, this, &PointInput::setInf);
 }
 
-void PointInput::showPoint(int, int)
+void PointInput::setInf()
 {
+    isInf = !isInf;
+    // The stored coordinates survive, so a second press brings them back.
+    if (isInf)
+        coordEdit->showInfinity();
+    else
+        coordEdit->refreshText();
+}
+
+void PointInput::showPoint(int x, int y)
+{
+    coordEdit->setPoint(x, y);
+    coordEdit->setReadOnly(true);
+    markLabel->hide();
+    infButton->hide();
 }
 
 void PointInput::resetForPractice()
 {
+    coordEdit->clearPoint();
+    coordEdit->setReadOnly(false);
+    isInf = false;
+    infButton->show();
+    markLabel->hide();
 }
 
-bool PointInput::checkPoint(int, int)
+bool PointInput::checkPoint(int x, int y)
 {
-    return false;
+    const bool right = coordEdit->matchesPoint(x, y);
+    markLabel->setPixmap(QPixmap(QString::fromLatin1(right ? kTickPicture : kCrossPicture)));
+    // Says what the picture shows, for screen readers.
+    markLabel->setAccessibleName(right ? tr("right") : tr("wrong"));
+    markLabel->show();
+    return right;
 }

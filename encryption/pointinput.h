@@ -3,9 +3,12 @@
 #include <QWidget>
 
 class PointCoordEdit;
+class QLabel;
+class QPushButton;
 
 // A point entry of the encryption lessons: the coordinate editor, an "Inf"
-// toggle and a tick or cross mark.
+// toggle and a tick or cross mark. It shows a computed point, or takes one
+// from the student and can only be asked whether it equals a given point.
 class PointInput : public QWidget
 {
     Q_OBJECT
@@ -13,10 +16,19 @@ class PointInput : public QWidget
 public:
     explicit PointInput(QWidget *parent = nullptr);
 
+    // Demonstration form: the point, read-only; a negative x is infinity.
     void showPoint(int x, int y);
+    // Practice form: an empty, editable entry with the Inf button.
     void resetForPractice();
+    // Marks the entry with a tick or a cross; a negative x is infinity.
     bool checkPoint(int x, int y);
 
+private slots:
+    void setInf();
+
 private:
+    bool isInf = false;
     PointCoordEdit *coordEdit = nullptr;
+    QPushButton *infButton = nullptr;
+    QLabel *markLabel = nullptr;
 };
