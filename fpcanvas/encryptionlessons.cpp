@@ -1,7 +1,44 @@
+// The "Encryption & Decryption" window: its construction, the tab guard and
+// the ElGamal encryption and decryption lessons on the canvas's curve.
 #include "paintingcanvas.h"
 
 #include "encryptwindow.h"
+#include "lessoncommon.h"
+#include "modarith.h"
+#include "pointinput.h"
 #include "ui_encryptionwindow.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+using lesson::kDecPractice;
+using lesson::kEncPractice;
+using lesson::kNoPractice;
+using lesson::kSolved;
+using lesson::kTPPractice;
+
+constexpr int kPointInputWidth = 170;
+constexpr int kPointInputHeight = 30;
+
+// The message window of a refused tab change.
+const QRect kRefusalGeometry(300, 400, 500, 80);
+constexpr int kRefusalPointSize = 16;
+constexpr QFont::Weight kRefusalWeight = QFont::Weight(650); // between DemiBold and Bold
+
+bool isUnsolvedPractice(int mode)
+{
+    return mode == kEncPractice || mode == kDecPractice || mode == kTPPractice;
+}
+
+} // namespace
 
 void PaintingCanvas::setupEncryptionWindow()
 {
@@ -10,20 +47,362 @@ void PaintingCanvas::setupEncryptionWindow()
     encForm = new Ui_encryptionWindow;
     encForm->setupUi(encWindow);
     encWindow->setWindowTitle(tr("Encryption & Decryption"));
+
+    const auto placeInput = [](QWidget *page, int x, int y) {
+        auto *input = new PointInput(page);
+        input->setGeometry(x, y, kPointInputWidth, kPointInputHeight);
+        return input;
+    };
+    qInput = placeInput(encForm->encryptionTab, 202, 150);
+    c1Input = placeInput(encForm->encryptionTab, 212, 270);
+    kqInput = placeInput(encForm->encryptionTab, 172, 310);
+    c2Input = placeInput(encForm->encryptionTab, 242, 350);
+    dc1Input = placeInput(encForm->decryptionTab, 200, 150);
+    negDc1Input = placeInput(encForm->decryptionTab, 200, 190);
+    mInput = placeInput(encForm->decryptionTab, 200, 230);
+    qInput->setObjectName(QStringLiteral("qInput"));
+    c1Input->setObjectName(QStringLiteral("c1Input"));
+    kqInput->setObjectName(QStringLiteral("kqInput"));
+    c2Input->setObjectName(QStringLiteral("c2Input"));
+    dc1Input->setObjectName(QStringLiteral("dc1Input"));
+    negDc1Input->setObjectName(QStringLiteral("negDc1Input"));
+    mInput->setObjectName(QStringLiteral("mInput"));
+
+    for (QLineEdit *edit : {encForm->mtpEdit, encForm->ptpEdit, encForm->ktpEdit,
+                            encForm->atpEdit, encForm->btpEdit, encForm->jtpEdit,
+                            encForm->xtpEdit, encForm->ytpEdit})
+        edit->setReadOnly(true);
+
+    connectEncryptionWindow();
 }
 
-void PaintingCanvas::newEncExample() {}
-void PaintingCanvas::refreshEncLessons() {}
-void PaintingCanvas::completeLessonPick(int) {}
-void PaintingCanvas::randomTPExample() {}
-void PaintingCanvas::encTabChanged(int) {}
-void PaintingCanvas::selectEncP() {}
-void PaintingCanvas::selectEncM() {}
-void PaintingCanvas::setEncK() {}
-void PaintingCanvas::setEncD() {}
-void PaintingCanvas::practiceEnc() {}
-void PaintingCanvas::checkAnsEnc() {}
-void PaintingCanvas::practiceDec() {}
-void PaintingCanvas::checkAnsDec() {}
-void PaintingCanvas::practiceTP() {}
-void PaintingCanvas::checkAnsTP() {}
+void PaintingCanvas::connectEncryptionWindow()
+{
+    const Ui_encryptionWindow &form = *encForm;
+    connect(form.pSelectButton, &QPushButton::clicked, this, &PaintingCanvas::selectEncP);
+    connect(form.mSelectButton, &QPushButton::clicked, this, &PaintingCanvas::selectEncM);
+    connect(form.kEdit, &QLineEdit::returnPressed, this, &PaintingCanvas::setEncK);
+    connect(form.dEdit, &QLineEdit::returnPressed, this, &PaintingCanvas::setEncD);
+    connect(form.randomtpButton, &QPushButton::clicked, this, &PaintingCanvas::randomTPExample);
+    connect(form.pracEncButton, &QPushButton::clicked, this, &PaintingCanvas::practiceEnc);
+    connect(form.chkEncButton, &QPushButton::clicked, this, &PaintingCanvas::checkAnsEnc);
+    connect(form.pracDecButton, &QPushButton::clicked, this, &PaintingCanvas::practiceDec);
+    connect(form.chkDecButton, &QPushButton::clicked, this, &PaintingCanvas::checkAnsDec);
+    connect(form.pracTPButton, &QPushButton::clicked, this, &PaintingCanvas::practiceTP);
+    connect(form.chkTPButton, &QPushButton::clicked, this, &PaintingCanvas::checkAnsTP);
+    connect(form.tabWidget, &QTabWidget::currentChanged, this, &PaintingCanvas::encTabChanged);
+}
+
+void PaintingCanvas::encTabChanged(int curr)
+{
+    if (!isUnsolvedPractice(lessonMode)) {
+        lessonMode = kNoPractice;
+        encSelect = 0;
+        return;
+    }
+    // Snaps back; the nested call sees curr == lessonMode and stops there.
+    encForm->tabWidget->setCurrentIndex(lessonMode);
+    if (curr == lessonMode)
+        return;
+
+    auto *message = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("Courier"), kRefusalPointSize);
+    font.setWeight(kRefusalWeight);
+    message->setFont(font);
+    message->setGeometry(kRefusalGeometry);
+    message->show();
+}
+
+int PaintingCanvas::lessonX(int index) const
+{
+    return index >= 0 && index < pointCount ? (pointX[index] - 60) / 30 : -1;
+}
+
+int PaintingCanvas::lessonY(int index) const
+{
+    return index >= 0 && index < pointCount ? (550 - pointY[index]) / 30 : -1;
+}
+
+int PaintingCanvas::lessonPointAt(int x, int y) const
+{
+    for (int i = 0; i < pointCount; ++i)
+        if (lessonX(i) == x && lessonY(i) == y)
+            return i;
+    return -2;
+}
+
+int PaintingCanvas::lessonMultiple(int count, int base) const
+{
+    int multiple = base;
+    for (int i = 1; i < count; ++i)
+        multiple = addByIndex(multiple, base);
+    return multiple;
+}
+
+void PaintingCanvas::showLessonPoint(PointInput *input, int index) const
+{
+    if (index >= 0 && index < pointCount)
+        input->showPoint(lessonX(index), lessonY(index));
+    else
+        input->showPoint(-1, 0);
+}
+
+bool PaintingCanvas::checkLessonPoint(PointInput *input, int index) const
+{
+    if (index >= 0 && index < pointCount)
+        return input->checkPoint(lessonX(index), lessonY(index));
+    return input->checkPoint(-1, 0);
+}
+
+void PaintingCanvas::newEncExample()
+{
+    // The overview of all prime-order subgroups shows which points may be P.
+    sumAtInfinity = false;
+    infoText[0] = '\0';
+    subgroupCursor = pointCount;
+    showSubgroups = true;
+    clickCount = 0;
+    emit undoDisable();
+    std::fill(std::begin(pointState), std::end(pointState), 0);
+    std::fill(std::begin(kpChain), std::end(kpChain), -1);
+    kpBase = -1;
+
+    if (subgroups.isEmpty())
+        return;
+    srand(unsigned(time(nullptr)));
+    const QList<int> &subgroup = subgroups.at(lesson::draw() % int(subgroups.size()));
+    const int n = int(subgroup.size());
+    encP = subgroup.at(lesson::draw() % n);
+    encM = lesson::draw() % pointCount;
+    encK = lesson::draw() % n + 1;
+    encD = lesson::draw() % n + 1;
+    refreshEncLessons();
+}
+
+void PaintingCanvas::refreshEncLessons()
+{
+    const int subgroup = encP >= 0 && encP < pointCount ? findSubgroup(encP) : -1;
+    if (subgroup < 0 || encM < 0 || encM >= pointCount)
+        return; // no example drawn on this curve yet
+    encOrder = int(subgroups.at(subgroup).size()) + 1;
+    // A P picked from a smaller subgroup brings d and k back into [1, q - 1],
+    // so that no multiple on the way is the point at infinity.
+    encD = mod(encD - 1, encOrder - 1) + 1;
+    encK = mod(encK - 1, encOrder - 1) + 1;
+
+    encQ = lessonMultiple(encD, encP);
+    encC1 = lessonMultiple(encK, encP);
+    encKQ = lessonMultiple(encK, encQ);
+    encC2 = addByIndex(encKQ, encM);
+    refreshEncryptionTab();
+
+    encDC1 = lessonMultiple(encD, encC1);
+    encNegDC1 = encDC1 >= 0 ? lessonPointAt(lessonX(encDC1), mod(-lessonY(encDC1), p)) : -2;
+    refreshDecryptionTab();
+}
+
+void PaintingCanvas::refreshEncryptionTab()
+{
+    const Ui_encryptionWindow &form = *encForm;
+    form.pLabel->setText(tr("P=(%1,%2)").arg(lessonX(encP)).arg(lessonY(encP)));
+    form.sgOrderLabel->setText(tr("Subgroup Order:%1").arg(encOrder));
+    form.kEdit->setText(QString::number(encK));
+    form.dEdit->setText(QString::number(encD));
+    form.qLabel->setText(tr("Q=dP="));
+    form.mLabel->setText(tr("M=(%1,%2)").arg(lessonX(encM)).arg(lessonY(encM)));
+    form.c1Label->setText(tr("C1=kP="));
+    form.kqLabel->setText(tr("kQ="));
+    form.c2Label->setText(tr("C2=M+kQ="));
+
+    form.chkEncButton->setText(tr("Check Ans"));
+    if (lessonMode == kEncPractice || lessonMode == kEncPractice + kSolved) {
+        lessonMode = kEncPractice;
+        for (PointInput *input : {qInput, c1Input, kqInput, c2Input})
+            input->resetForPractice();
+        form.chkEncButton->setEnabled(true);
+        form.pracEncButton->setText(tr("To Demo"));
+    } else {
+        showLessonPoint(qInput, encQ);
+        showLessonPoint(c1Input, encC1);
+        showLessonPoint(kqInput, encKQ);
+        showLessonPoint(c2Input, encC2);
+        form.chkEncButton->setEnabled(false);
+        form.pracEncButton->setText(tr("To Practice"));
+    }
+}
+
+void PaintingCanvas::refreshDecryptionTab()
+{
+    const Ui_encryptionWindow &form = *encForm;
+    form.c1DecLabel->setText(tr("C1=(%1,%2)").arg(lessonX(encC1)).arg(lessonY(encC1)));
+    if (encC2 < 0)
+        form.c2DecLabel->setText(tr("C2=0"));
+    else
+        form.c2DecLabel->setText(tr("C2=(%1,%2)").arg(lessonX(encC2)).arg(lessonY(encC2)));
+    form.dDecLabel->setText(tr("d=%1").arg(encD));
+    form.dc1DecLabel->setText(tr("dC1="));
+    form.mdc1DecLabel->setText(tr("-dC1="));
+    form.mDecLabel->setText(tr("M=C2-dC1="));
+
+    form.chkDecButton->setText(tr("Check Ans"));
+    if (lessonMode == kDecPractice || lessonMode == kDecPractice + kSolved) {
+        lessonMode = kDecPractice;
+        for (PointInput *input : {dc1Input, negDc1Input, mInput})
+            input->resetForPractice();
+        form.chkDecButton->setEnabled(true);
+        form.pracDecButton->setText(tr("To Demo"));
+    } else {
+        showLessonPoint(dc1Input, encDC1);
+        showLessonPoint(negDc1Input, encNegDC1);
+        showLessonPoint(mInput, encM);
+        form.chkDecButton->setEnabled(false);
+        form.pracDecButton->setText(tr("To Practice"));
+    }
+}
+
+void PaintingCanvas::completeLessonPick(int index)
+{
+    if (encSelect == 1) {
+        if (findSubgroup(index) < 0) {
+            encForm->pAlertLabel->setText(
+                tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                    .arg(lessonX(index))
+                    .arg(lessonY(index)));
+        } else {
+            encForm->pAlertLabel->clear();
+            encP = index;
+            refreshEncLessons();
+        }
+    } else if (encSelect == 2) {
+        encM = index;
+        refreshEncLessons();
+    }
+    encSelect = 0;
+    update();
+    encWindow->raise();
+    encWindow->activateWindow();
+}
+
+void PaintingCanvas::selectEncP()
+{
+    reSet();
+    subgroupCursor = pointCount;
+    showSubgroups = true;
+    window()->activateWindow();
+    encSelect = 1;
+    update();
+}
+
+void PaintingCanvas::selectEncM()
+{
+    reSet();
+    subgroupCursor = pointCount;
+    showSubgroups = true;
+    window()->activateWindow();
+    encSelect = 2;
+    update();
+}
+
+namespace {
+
+// A typed d or k: absent when the text is not a whole number, else its value,
+// saturated so that numbers too long for any type still count as out of range.
+std::optional<long long> typedKey(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long value = trimmed.toLongLong(&ok);
+    if (ok)
+        return value;
+    return trimmed.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
+}
+
+} // namespace
+
+void PaintingCanvas::setEncK()
+{
+    const std::optional<long long> value = typedKey(encForm->kEdit->text());
+    if (!value)
+        return;
+    if (*value >= 1 && *value <= encOrder - 1) {
+        encK = int(*value);
+        encForm->kAlertLabel->clear();
+        refreshEncLessons();
+    } else {
+        encForm->kAlertLabel->setText(
+            tr("<font color='red'>k should be in the range of [1,%1]</font>").arg(encOrder - 1));
+    }
+}
+
+void PaintingCanvas::setEncD()
+{
+    const std::optional<long long> value = typedKey(encForm->dEdit->text());
+    if (!value)
+        return;
+    if (*value >= 1 && *value <= encOrder - 1) {
+        encD = int(*value);
+        encForm->dAlertLabel->clear();
+        refreshEncLessons();
+    } else {
+        encForm->dAlertLabel->setText(
+            tr("<font color='red'>d should be in the range of [1,%1]</font>").arg(encOrder - 1));
+    }
+}
+
+void PaintingCanvas::practiceEnc()
+{
+    if (encForm->pracEncButton->text() == tr("To Practice")) {
+        lessonMode = kEncPractice;
+        newEncExample();
+    } else {
+        lessonMode = kNoPractice;
+        refreshEncLessons();
+    }
+}
+
+void PaintingCanvas::practiceDec()
+{
+    if (encForm->pracDecButton->text() == tr("To Practice")) {
+        lessonMode = kDecPractice;
+        newEncExample();
+    } else {
+        lessonMode = kNoPractice;
+        refreshEncLessons();
+    }
+}
+
+void PaintingCanvas::checkAnsEnc()
+{
+    if (encForm->chkEncButton->text() != tr("Check Ans")) {
+        newEncExample();
+        return;
+    }
+    // Every entry gets its mark, whatever the earlier ones got.
+    bool allRight = checkLessonPoint(qInput, encQ);
+    allRight = checkLessonPoint(c1Input, encC1) && allRight;
+    allRight = checkLessonPoint(kqInput, encKQ) && allRight;
+    allRight = checkLessonPoint(c2Input, encC2) && allRight;
+    if (allRight) {
+        lessonMode = kEncPractice + kSolved;
+        encForm->chkEncButton->setText(tr("Try Another"));
+    }
+}
+
+void PaintingCanvas::checkAnsDec()
+{
+    if (encForm->chkDecButton->text() != tr("Check Ans")) {
+        newEncExample();
+        return;
+    }
+    bool allRight = checkLessonPoint(dc1Input, encDC1);
+    allRight = checkLessonPoint(negDc1Input, encNegDC1) && allRight;
+    allRight = checkLessonPoint(mInput, encM) && allRight;
+    if (allRight) {
+        lessonMode = kDecPractice + kSolved;
+        encForm->chkDecButton->setText(tr("Try Another"));
+    }
+}

@@ -104,12 +104,36 @@ private:
     int subgroupCursor = -1;
     bool showSubgroups = false;
 
-    // Encryption window lessons (encryptionlessons.cpp).
+    // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
+public:
+    // Sets the plaintext lesson's m, k and p and shows the example, as
+    // "Random New" would with these draws; false (and nothing changes) when
+    // p < 1 or no j in [0, k - 1] works. For tests and screenshots.
+    bool setTPExample(int m, int k, int p);
+
+private:
     void setupEncryptionWindow();
+    void connectEncryptionWindow();
     void newEncExample();
     void refreshEncLessons();
+    void refreshEncryptionTab();
+    void refreshDecryptionTab();
     // Hands a point picked on the canvas to the lesson waiting for it (encSelect 1 or 2).
     void completeLessonPick(int index);
+    // Point index of count·base by repeated addition; base itself for count <= 1.
+    int lessonMultiple(int count, int base) const;
+    // Index of the table entry at grid (x, y), or -2.
+    int lessonPointAt(int x, int y) const;
+    // Grid coordinates of a table index; -1 outside the table.
+    int lessonX(int index) const;
+    int lessonY(int index) const;
+    // Shows or checks the point of a lesson index; -1 is the point at infinity.
+    void showLessonPoint(PointInput *input, int index) const;
+    bool checkLessonPoint(PointInput *input, int index) const;
+    // The first j in [0, k - 1] for which x = m·k + j makes x³ + ax + b a
+    // square modulo p, with that x and y; -1 when there is none.
+    int findTPPoint(int m, int k, int p, int &x, int &y) const;
+    void refreshTPLesson();
 
     Ui_encryptionWindow *encForm = nullptr;
     EncryptWindow *encWindow = nullptr;

@@ -1,0 +1,525 @@
+// The "Encryption & Decryption" window as the student meets it: opened from
+// the finite-field canvas, its form, the tab guard, and the plaintext lesson.
+#include "paintingcanvas.h"
+#include "pointcoordedit.h"
+#include "pointinput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr int kEncryptionTab = 0;
+constexpr int kDecryptionTab = 1;
+constexpr int kPlaintextTab = 2;
+
+const QString kRefusal = QStringLiteral("<font color='red'>Please finish this practice first!</font>");
+
+QList<QLabel *> refusalWindows()
+{
+    QList<QLabel *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isVisible() && label->text() == kRefusal)
+            found << label;
+    }
+    return found;
+}
+
+void closeRefusalWindows()
+{
+    for (QLabel *label : refusalWindows())
+        label->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestEncryptionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formAsBuilt_data();
+    void formAsBuilt();
+    void windowAndPointEntries();
+
+    void plaintextWorkedExamples_data();
+    void plaintextWorkedExamples();
+    void plaintextChecks_data();
+    void plaintextChecks();
+    void plaintextForms();
+
+    void tabGuardRefusesWhilePracticeUnsolved();
+    void tabChangeFreeOnceSolved();
+    void closingDuringPracticeEndsIt();
+
+private:
+    void openWindow(int a, int b, int p);
+    template <class T>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+    void click(const char *buttonName) { QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton); }
+    void clickTab(int index);
+    int currentTab() const { return child<QTabWidget>("tabWidget")->currentIndex(); }
+    void typeInto(const char *editName, const QString &text);
+    QString textOf(const char *name) const;
+    QStringList tpMarks() const;
+    // Puts the plaintext tab into its practice form with a known example.
+    void startPlaintextPractice(int m, int k, int p);
+
+    PaintingCanvas *canvas = nullptr;
+    QWidget *window = nullptr;
+};
+
+void TestEncryptionWindow::init()
+{
+    canvas = new PaintingCanvas(nullptr);
+    window = canvas->encryptionWindow();
+}
+
+void TestEncryptionWindow::cleanup()
+{
+    closeRefusalWindows();
+    delete canvas;
+    canvas = nullptr;
+    window = nullptr;
+}
+
+void TestEncryptionWindow::openWindow(int a, int b, int p)
+{
+    canvas->a = a;
+    canvas->b = b;
+    canvas->p = p;
+    canvas->rebuildCurve();
+    canvas->show();
+    canvas->showEncryption();
+    QVERIFY(window->isVisible());
+}
+
+void TestEncryptionWindow::clickTab(int index)
+{
+    QTabBar *bar = child<QTabWidget>("tabWidget")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void TestEncryptionWindow::typeInto(const char *editName, const QString &text)
+{
+    auto *edit = child<QLineEdit>(editName);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+QString TestEncryptionWindow::textOf(const char *name) const
+{
+    if (auto *edit = child<QLineEdit>(name))
+        return edit->text();
+    return QString();
+}
+
+// The marks beside j, x and y: "right", "wrong" or "hidden".
+QStringList TestEncryptionWindow::tpMarks() const
+{
+    QStringList marks;
+    for (const char *name : {"jtpChkLabel", "xtpChkLabel", "ytpChkLabel"}) {
+        auto *label = child<QLabel>(name);
+        marks << (label->isVisible() ? label->accessibleName() : QStringLiteral("hidden"));
+    }
+    return marks;
+}
+
+void TestEncryptionWindow::startPlaintextPractice(int m, int k, int p)
+{
+    clickTab(kPlaintextTab);
+    click("pracTPButton");
+    QVERIFY(canvas->setTPExample(m, k, p));
+}
+
+void TestEncryptionWindow::formAsBuilt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize"); // 0: the tab widget's own size
+    QTest::addColumn<QRect>("geometry");
+
+    const auto row = [](const char *name, const char *text, int size, QRect geometry) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text) << size
+                            << geometry;
+    };
+    row("pLabel", "P( 0, 0)", 18, {130, 30, 140, 30});
+    row("qLabel", "Q=dP=", 18, {130, 150, 70, 30});
+    row("mLabel", "M( 0, 0)", 18, {130, 190, 140, 30});
+    row("pSelectButton", "Select Another", 0, {260, 30, 130, 28});
+    row("mSelectButton", "Select Another", 0, {260, 190, 130, 28});
+    row("sgOrderLabel", "SubGroup Order:", 16, {130, 70, 251, 30});
+    row("c2Label", "C2=M+kQ=", 18, {130, 350, 110, 30});
+    row("c1Label", "C1=kP=", 18, {130, 270, 80, 30});
+    row("pbkLabel", "Public Key", 14, {0, 150, 120, 30});
+    row("pvkLabel", "Private Key", 14, {0, 110, 171, 30});
+    row("dLabel", "d=", 20, {130, 110, 31, 30});
+    row("dEdit", "", 16, {170, 113, 50, 24});
+    row("kLabel", "k=", 20, {130, 230, 31, 30});
+    row("kEdit", "", 16, {170, 233, 50, 24});
+    row("dAlertLabel", "", 14, {230, 110, 390, 30});
+    row("kAlertLabel", "", 14, {230, 230, 390, 30});
+    row("pAlertLabel", "", 14, {400, 15, 240, 60});
+    row("pracEncButton", "To Practice", 0, {490, 70, 130, 28});
+    row("chkEncButton", "Check Ans", 0, {490, 350, 130, 28});
+    row("kqLabel", "kQ=", 18, {130, 310, 40, 30});
+
+    row("c1DecLabel", "C1=( 0, 0)", 18, {153, 30, 251, 30});
+    row("c2DecLabel", "C2=( 0, 0)", 18, {153, 70, 251, 30});
+    row("dc1DecLabel", "dC1=", 18, {139, 150, 60, 30});
+    row("mdc1DecLabel", "-dC1=", 18, {125, 190, 69, 30});
+    row("mDecLabel", "M=C2-dC1=", 18, {69, 230, 130, 30});
+    row("chkDecButton", "Check Ans", 0, {490, 350, 130, 28});
+    row("pracDecButton", "To Practice", 0, {490, 30, 130, 28});
+    row("dDecLabel", "d=", 18, {165, 110, 101, 30});
+
+    row("mtLabel", "m=", 20, {90, 80, 31, 30});
+    row("mtpEdit", "", 16, {130, 83, 121, 24});
+    row("ptpLabel", "p=", 20, {90, 40, 31, 30});
+    row("ptpEdit", "", 16, {130, 43, 121, 24});
+    row("ktpLabel", "k=", 20, {90, 117, 31, 30});
+    row("ktpEdit", "", 16, {130, 120, 121, 24});
+    row("randomtpButton", "Random New", 0, {300, 120, 130, 28});
+    row("exptpLabel", "Select j in [0,k-1]\nso that x, y are both integer.", 16, {60, 160, 471, 41});
+    row("jtpLabel", "j=", 20, {170, 220, 41, 30});
+    row("xtpLabel", "x=", 20, {170, 260, 41, 30});
+    row("ytpLabel", "", 20, {10, 300, 191, 30});
+    row("chkTPButton", "Check Ans", 0, {490, 350, 130, 28});
+    row("atpEdit", "", 16, {320, 43, 111, 24});
+    row("atpLabel", "a=", 20, {280, 40, 31, 30});
+    row("btpLabel", "b=", 20, {280, 80, 31, 30});
+    row("btpEdit", "", 16, {320, 83, 111, 24});
+    row("pracTPButton", "To Practice", 0, {490, 30, 130, 28});
+    row("jtpEdit", "", 16, {210, 223, 121, 24});
+    row("xtpEdit", "", 16, {210, 263, 121, 24});
+    row("ytpEdit", "", 16, {210, 305, 121, 24});
+    row("jtpChkLabel", "", 0, {340, 220, 30, 30});
+    row("xtpChkLabel", "", 0, {340, 260, 30, 30});
+    row("ytpChkLabel", "", 0, {340, 300, 30, 30});
+}
+
+// Before the first refresh every widget is as the form builds it.
+void TestEncryptionWindow::formAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QFETCH(QRect, geometry);
+
+    auto *widget = window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(widget->font().weight(), QFont::Normal);
+    const int tabSize = child<QTabWidget>("tabWidget")->font().pointSize();
+    QCOMPARE(widget->font().pointSize(), pointSize ? pointSize : tabSize);
+
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(edit->inputMethodHints() & Qt::ImhDigitsOnly);
+    }
+}
+
+void TestEncryptionWindow::windowAndPointEntries()
+{
+    QVERIFY(window->isHidden());
+    QVERIFY(!window->parent());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
+    QCOMPARE(window->size(), QSize(670, 443));
+
+    auto *tabs = child<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 650, 420));
+    QCOMPARE(tabs->font().family(), QStringLiteral("Courier"));
+    QVERIFY(tabs->inputMethodHints() & Qt::ImhDigitsOnly);
+    QCOMPARE(tabs->currentIndex(), kEncryptionTab);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(kEncryptionTab), QStringLiteral("Encryption"));
+    QCOMPARE(tabs->tabText(kDecryptionTab), QStringLiteral("Decryption"));
+    QCOMPARE(tabs->tabText(kPlaintextTab), QStringLiteral("PlaintextToPoint"));
+
+    const struct {
+        const char *name;
+        const char *page;
+        QPoint at;
+    } entries[] = {
+        {"qInput", "encryptionTab", {202, 150}},   {"c1Input", "encryptionTab", {212, 270}},
+        {"kqInput", "encryptionTab", {172, 310}},  {"c2Input", "encryptionTab", {242, 350}},
+        {"dc1Input", "decryptionTab", {200, 150}}, {"negDc1Input", "decryptionTab", {200, 190}},
+        {"mInput", "decryptionTab", {200, 230}},
+    };
+    for (const auto &entry : entries) {
+        auto *input = child<PointInput>(entry.name);
+        QVERIFY2(input, entry.name);
+        QCOMPARE(input->parentWidget(), child<QWidget>(entry.page));
+        QCOMPARE(input->geometry(), QRect(entry.at, QSize(170, 30)));
+    }
+
+    for (const char *name : {"mtpEdit", "ptpEdit", "ktpEdit", "atpEdit", "btpEdit", "jtpEdit",
+                             "xtpEdit", "ytpEdit"})
+        QVERIFY2(child<QLineEdit>(name)->isReadOnly(), name);
+    QVERIFY(!child<QLineEdit>("dEdit")->isReadOnly());
+    QVERIFY(!child<QLineEdit>("kEdit")->isReadOnly());
+}
+
+void TestEncryptionWindow::plaintextWorkedExamples_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<QStringList>("jxy");
+
+    QTest::newRow("m = 0: 13^3 + 2*13 + 2 = 2225 is 25 modulo 200")
+        << 2 << 2 << 0 << 127 << 200 << QStringList{"13", "13", "5"};
+    QTest::newRow("m = 3: the residue of 477 is 289")
+        << 2 << 2 << 3 << 127 << 1000 << QStringList{"96", "477", "17"};
+    QTest::newRow("a negative a is used and shown as such")
+        << -2 << 2 << 0 << 127 << 200 << QStringList{"1", "1", "1"};
+}
+
+void TestEncryptionWindow::plaintextWorkedExamples()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, m);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(QStringList, jxy);
+
+    openWindow(a, b, 17);
+    clickTab(kPlaintextTab);
+    QVERIFY(canvas->setTPExample(m, k, p));
+    QCOMPARE(textOf("mtpEdit"), QString::number(m));
+    QCOMPARE(textOf("ktpEdit"), QString::number(k));
+    QCOMPARE(textOf("ptpEdit"), QString::number(p));
+    QCOMPARE(textOf("atpEdit"), QString::number(a));
+    QCOMPARE(textOf("btpEdit"), QString::number(b));
+    QCOMPARE((QStringList{textOf("jtpEdit"), textOf("xtpEdit"), textOf("ytpEdit")}), jxy);
+    QCOMPARE(tpMarks(), (QStringList{"hidden", "hidden", "hidden"}));
+}
+
+void TestEncryptionWindow::plaintextChecks_data()
+{
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("checkButton");
+
+    const QStringList allRight{"right", "right", "right"};
+    QTest::newRow("all three right solves it")
+        << 0 << 200 << QStringList{"13", "13", "5"} << allRight << "Try Another";
+    QTest::newRow("blanks around the numbers are accepted")
+        << 0 << 200 << QStringList{" 13", "13 ", " 5 "} << allRight << "Try Another";
+    QTest::newRow("a later qualifying j is not the answer")
+        << 0 << 200 << QStringList{"29", "29", "7"}
+        << QStringList{"wrong", "wrong", "wrong"} << "Check Ans";
+    QTest::newRow("one wrong value leaves the practice unsolved")
+        << 0 << 200 << QStringList{"13", "14", "5"}
+        << QStringList{"right", "wrong", "right"} << "Check Ans";
+    QTest::newRow("an empty j reads 0, right when j is 0")
+        << 1 << 337 << QStringList{"", "127", "4"} << allRight << "Try Another";
+    QTest::newRow("an empty j reads 0, wrong when j is not 0")
+        << 0 << 200 << QStringList{"", "13", "5"}
+        << QStringList{"wrong", "right", "right"} << "Check Ans";
+    QTest::newRow("letters read as 0")
+        << 1 << 337 << QStringList{"abc", "127", "4x"}
+        << QStringList{"right", "right", "wrong"} << "Check Ans";
+    QTest::newRow("a number too long for any type is wrong, not 0")
+        << 1 << 337 << QStringList{"99999999999999999999999", "127", "4"}
+        << QStringList{"wrong", "right", "right"} << "Check Ans";
+}
+
+void TestEncryptionWindow::plaintextChecks()
+{
+    QFETCH(int, m);
+    QFETCH(int, p);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, checkButton);
+
+    openWindow(2, 2, 17);
+    startPlaintextPractice(m, 127, p);
+    typeInto("jtpEdit", typed.at(0));
+    typeInto("xtpEdit", typed.at(1));
+    typeInto("ytpEdit", typed.at(2));
+    click("chkTPButton");
+    QCOMPARE(tpMarks(), marks);
+    QCOMPARE(child<QPushButton>("chkTPButton")->text(), checkButton);
+}
+
+void TestEncryptionWindow::plaintextForms()
+{
+    openWindow(2, 2, 17);
+    clickTab(kPlaintextTab);
+    auto *check = child<QPushButton>("chkTPButton");
+    auto *practice = child<QPushButton>("pracTPButton");
+    const QStringList answerEdits{"jtpEdit", "xtpEdit", "ytpEdit"};
+    const auto answers = [&] {
+        return QStringList{textOf("jtpEdit"), textOf("xtpEdit"), textOf("ytpEdit")};
+    };
+    const auto editable = [&] {
+        for (const QString &name : answerEdits)
+            if (child<QLineEdit>(qPrintable(name))->isReadOnly())
+                return false;
+        return true;
+    };
+
+    // Demonstration form as opened: the answers of a random example.
+    QVERIFY(!check->isEnabled());
+    QCOMPARE(practice->text(), QStringLiteral("To Practice"));
+    QVERIFY(!editable());
+    const int m = textOf("mtpEdit").toInt();
+    const int k = textOf("ktpEdit").toInt();
+    const int p = textOf("ptpEdit").toInt();
+    QVERIFY(k >= 127 && k <= 253);
+    QVERIFY(m >= 0 && m <= 254);
+    QVERIFY(k * (m + 1) < p && p <= 32767);
+    const int j = textOf("jtpEdit").toInt();
+    const long long x = textOf("xtpEdit").toLongLong();
+    const long long y = textOf("ytpEdit").toLongLong();
+    QVERIFY(j >= 0 && j < k);
+    QCOMPARE(x, static_cast<long long>(m) * k + j);
+    QCOMPARE((y * y) % p, (x * x * x + 2 * x + 2) % p);
+
+    click("pracTPButton");
+    QVERIFY(check->isEnabled());
+    QCOMPARE(check->text(), QStringLiteral("Check Ans"));
+    QCOMPARE(practice->text(), QStringLiteral("To Demo"));
+    QVERIFY(editable());
+    QCOMPARE(answers(), (QStringList{"", "", ""}));
+
+    QVERIFY(canvas->setTPExample(0, 127, 200));
+    typeInto("jtpEdit", QStringLiteral("1"));
+    click("chkTPButton");
+    QCOMPARE(tpMarks(), (QStringList{"wrong", "wrong", "wrong"}));
+
+    // "Random New" keeps the practice, with empty fields and no marks.
+    typeInto("jtpEdit", QStringLiteral("1"));
+    click("randomtpButton");
+    QVERIFY(editable());
+    QCOMPARE(answers(), (QStringList{"", "", ""}));
+    QCOMPARE(tpMarks(), (QStringList{"hidden", "hidden", "hidden"}));
+    QCOMPARE(practice->text(), QStringLiteral("To Demo"));
+
+    // "To Demo" reveals the answers of the same example.
+    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    click("pracTPButton");
+    QVERIFY(!editable());
+    QVERIFY(!check->isEnabled());
+    QCOMPARE(answers(), (QStringList{"96", "477", "17"}));
+    QCOMPARE(practice->text(), QStringLiteral("To Practice"));
+
+    // Solved, then "Try Another": a new, unsolved practice.
+    click("pracTPButton");
+    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    typeInto("jtpEdit", QStringLiteral("96"));
+    typeInto("xtpEdit", QStringLiteral("477"));
+    typeInto("ytpEdit", QStringLiteral("17"));
+    click("chkTPButton");
+    QCOMPARE(tpMarks(), (QStringList{"right", "right", "right"}));
+    QCOMPARE(check->text(), QStringLiteral("Try Another"));
+    click("chkTPButton");
+    QCOMPARE(check->text(), QStringLiteral("Check Ans"));
+    QVERIFY(check->isEnabled());
+    QVERIFY(editable());
+    QCOMPARE(answers(), (QStringList{"", "", ""}));
+    QCOMPARE(tpMarks(), (QStringList{"hidden", "hidden", "hidden"}));
+    clickTab(kEncryptionTab);
+    QCOMPARE(currentTab(), kPlaintextTab);
+    QCOMPARE(refusalWindows().size(), 1);
+}
+
+void TestEncryptionWindow::tabGuardRefusesWhilePracticeUnsolved()
+{
+    openWindow(2, 2, 17);
+    clickTab(kPlaintextTab);
+    click("pracTPButton");
+
+    clickTab(kDecryptionTab);
+    QCOMPARE(currentTab(), kPlaintextTab);
+    const QList<QLabel *> messages = refusalWindows();
+    QCOMPARE(messages.size(), 1);
+    QLabel *message = messages.first();
+    QVERIFY(!message->parent());
+    QCOMPARE(message->geometry(), QRect(300, 400, 500, 80));
+    QCOMPARE(message->font().family(), QStringLiteral("Courier"));
+    QCOMPARE(message->font().pointSize(), 16);
+    QVERIFY(message->font().weight() > QFont::DemiBold && message->font().weight() < QFont::Bold);
+
+    // The practice's own tab is no change; each refusal opens one more window.
+    clickTab(kPlaintextTab);
+    QCOMPARE(refusalWindows().size(), 1);
+    clickTab(kEncryptionTab);
+    QCOMPARE(currentTab(), kPlaintextTab);
+    QCOMPARE(refusalWindows().size(), 2);
+
+    // Closed by the user, a message window goes away for good.
+    QPointer<QLabel> closed = message;
+    message->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QCOMPARE(refusalWindows().size(), 1);
+}
+
+void TestEncryptionWindow::tabChangeFreeOnceSolved()
+{
+    openWindow(2, 2, 17);
+    startPlaintextPractice(0, 127, 200);
+    typeInto("jtpEdit", QStringLiteral("13"));
+    typeInto("xtpEdit", QStringLiteral("13"));
+    typeInto("ytpEdit", QStringLiteral("5"));
+    click("chkTPButton");
+
+    clickTab(kEncryptionTab);
+    QCOMPARE(currentTab(), kEncryptionTab);
+    QVERIFY(refusalWindows().isEmpty());
+    // The solved form stays until a button there is pressed.
+    clickTab(kPlaintextTab);
+    QCOMPARE(child<QPushButton>("chkTPButton")->text(), QStringLiteral("Try Another"));
+    QCOMPARE(tpMarks(), (QStringList{"right", "right", "right"}));
+    QCOMPARE(textOf("jtpEdit"), QStringLiteral("13"));
+}
+
+void TestEncryptionWindow::closingDuringPracticeEndsIt()
+{
+    openWindow(2, 2, 17);
+    clickTab(kPlaintextTab);
+    click("pracTPButton");
+    window->close();
+    QVERIFY(window->isHidden());
+
+    canvas->showEncryption();
+    QVERIFY(window->isVisible());
+    QCOMPARE(child<QPushButton>("pracTPButton")->text(), QStringLiteral("To Practice"));
+    QVERIFY(!child<QPushButton>("chkTPButton")->isEnabled());
+    QVERIFY(child<QLineEdit>("jtpEdit")->isReadOnly());
+    QVERIFY(!textOf("jtpEdit").isEmpty());
+    clickTab(kEncryptionTab);
+    QCOMPARE(currentTab(), kEncryptionTab);
+    QVERIFY(refusalWindows().isEmpty());
+}
+
+QTEST_MAIN(TestEncryptionWindow)
+#include "tst_encryptionwindow.moc"
