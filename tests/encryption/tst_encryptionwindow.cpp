@@ -61,8 +61,12 @@ private slots:
     void tabGuardRefusesWhilePracticeUnsolved();
     void tabChangeFreeOnceSolved();
     void closingDuringPracticeEndsIt();
+    void renders();
 
 private:
+    // The window as the student sees it; saved as <dir>/encryption-<name>.png
+    // when KELVANE_RENDER_DIR is set, for looking at it by hand.
+    void render(const QString &name);
     void openWindow(int a, int b, int p);
     template <class T>
     T *child(const char *name) const
@@ -196,7 +200,7 @@ void TestEncryptionWindow::formAsBuilt_data()
     row("ktpLabel", "k=", 20, {90, 117, 31, 30});
     row("ktpEdit", "", 16, {130, 120, 121, 24});
     row("randomtpButton", "Random New", 0, {300, 120, 130, 28});
-    row("exptpLabel", "Select j in [0,k-1]\nso that x, y are both integer.", 16, {60, 160, 471, 41});
+    row("exptpLabel", "Select j in [0,k-1]\nso that x, y are both integer.", 16, {60, 160, 471, 54});
     row("jtpLabel", "j=", 20, {170, 220, 41, 30});
     row("xtpLabel", "x=", 20, {170, 260, 41, 30});
     row("ytpLabel", "", 20, {10, 300, 191, 30});
@@ -519,6 +523,32 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kEncryptionTab);
     QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestEncryptionWindow::render(const QString &name)
+{
+    const QImage image = window->grab().toImage();
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(670, 443));
+    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(image.save(dir + "/encryption-" + name + ".png"));
+}
+
+void TestEncryptionWindow::renders()
+{
+    openWindow(2, 2, 17);
+    render(QStringLiteral("demonstration"));
+
+    clickTab(kPlaintextTab);
+    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    render(QStringLiteral("plaintext-demonstration"));
+    click("pracTPButton");
+    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    typeInto("jtpEdit", QStringLiteral("96"));
+    typeInto("xtpEdit", QStringLiteral("476"));
+    typeInto("ytpEdit", QStringLiteral("17"));
+    click("chkTPButton");
+    render(QStringLiteral("plaintext-practice"));
 }
 
 QTEST_MAIN(TestEncryptionWindow)
