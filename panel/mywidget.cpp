@@ -17,6 +17,8 @@ namespace {
 constexpr int kMinPrime = 3;
 constexpr int kMaxPrime = 17;
 
+constexpr int kMessageWidth = 300;
+
 constexpr int kCellWidth = 30;
 constexpr int kCellHeight = 20;
 
@@ -86,7 +88,7 @@ QTableView *MyWidget::makeView(const QString &name, const QRect &geometry)
 void MyWidget::createWidgets()
 {
     doneButton = makeButton(QStringLiteral("doneButton"), tr("Done"), 12, {250, 10, 40, 20});
-    paramMessage = makeLabel(QStringLiteral("paramMessage"), QString(), {10, 25, 300, 40});
+    paramMessage = makeLabel(QStringLiteral("paramMessage"), QString(), {10, 25, kMessageWidth, 40});
     paramMessage->setTextFormat(Qt::RichText);
 
     detailButton = makeButton(QStringLiteral("detailButton"), tr("Detail"), 12, {20, 50, 80, 40});
@@ -240,6 +242,8 @@ void MyWidget::reject(const QString &message)
 {
     paramMessage->show();
     paramMessage->setText(message);
+    // The label does not wrap; widen it where the default font would cut the message off.
+    paramMessage->resize(qMax(kMessageWidth, paramMessage->sizeHint().width()), paramMessage->height());
 }
 
 void MyWidget::setCoe()

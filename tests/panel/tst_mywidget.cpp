@@ -290,6 +290,8 @@ void TestMyWidget::doneChecksTheParameters()
     } else {
         QVERIFY(this->message()->isVisible());
         QCOMPARE(this->message()->text(), message);
+        // Never cut off, whatever the default font.
+        QVERIFY(this->message()->width() >= this->message()->sizeHint().width());
     }
     QCOMPARE(model("addView")->rowCount(), committedP);
     QCOMPARE(model("mulView")->rowCount(), qMax(committedP - 1, 0));
