@@ -72,6 +72,7 @@ private slots:
     void doneChecksTheParameters();
     void messageIsRedAndSurvivesModeSwitches();
     void rejectedDoneKeepsTheCommittedParameters();
+    void randomTypingAndClicksKeepThePanelConsistent();
     void canvasReceivesTheCommittedParameters();
 
     void modeShowsItsWidgets_data();
@@ -347,6 +348,41 @@ void TestMyWidget::rejectedDoneKeepsTheCommittedParameters()
     QCOMPARE(canvas->p, 5);
     panel->case1();
     QCOMPARE(model("addView")->rowCount(), 5);
+}
+
+void TestMyWidget::randomTypingAndClicksKeepThePanelConsistent()
+{
+    // Whatever is typed, "Done" either commits a prime in [3, 17] and rebuilds the
+    // tables for it, or shows one of the three messages and changes nothing.
+    const QStringList messages = {kRangeMessage, kDiscriminantMessage, kPrimeMessage};
+    const QString alphabet = QStringLiteral("0123456789--+ x.");
+    QRandomGenerator random(20261218);
+    int accepted = 0;
+    for (int round = 0; round < 300; ++round) {
+        QString texts[3];
+        for (QString &text : texts) {
+            const int length = random.bounded(0, round % 10 == 0 ? 14 : 3);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+        }
+        const QAbstractItemModel *before = model("addView");
+        enter(texts[0], texts[1], texts[2]);
+        pressDone();
+        if (message()->isHidden()) {
+            ++accepted;
+            const int p = texts[2].toInt();
+            QVERIFY2(p >= 3 && p <= 17, qPrintable(texts[2]));
+            QCOMPARE(model("addView")->rowCount(), p);
+        } else {
+            QVERIFY2(messages.contains(message()->text()), qPrintable(message()->text()));
+            QCOMPARE(model("addView"), before);
+        }
+        if (round % 7 == 0) {
+            QVERIFY(QMetaObject::invokeMethod(panel, round % 2 ? "case2" : "case3"));
+            panel->case1();
+        }
+    }
+    QVERIFY(accepted > 0);
 }
 
 void TestMyWidget::canvasReceivesTheCommittedParameters()
