@@ -1,15 +1,10 @@
 #include "pointinput.h"
 
+#include "answermark.h"
 #include "pointcoordedit.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
-
-namespace {
-const char kTickPicture[] = ":/Kelvane/Resources/tick.png";
-const char kCrossPicture[] = ":/Kelvane/Resources/cross.png";
-} // namespace
 
 PointInput::PointInput(QWidget *parent)
     : QWidget(parent)
@@ -58,9 +53,6 @@ void PointInput::resetForPractice()
 bool PointInput::checkPoint(int x, int y)
 {
     const bool right = coordEdit->matchesPoint(x, y);
-    markLabel->setPixmap(QPixmap(QString::fromLatin1(right ? kTickPicture : kCrossPicture)));
-    // Says what the picture shows, for screen readers.
-    markLabel->setAccessibleName(right ? tr("right") : tr("wrong"));
-    markLabel->show();
+    showAnswerMark(markLabel, right);
     return right;
 }

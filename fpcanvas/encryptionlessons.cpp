@@ -33,6 +33,21 @@ const QRect kRefusalGeometry(300, 400, 500, 80);
 constexpr int kRefusalPointSize = 16;
 constexpr QFont::Weight kRefusalWeight = QFont::Weight(650); // between DemiBold and Bold
 
+// A typed d or k: absent when the text is not a whole number, else its value,
+// saturated so that numbers too long for any type still count as out of range.
+std::optional<long long> typedKey(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long value = trimmed.toLongLong(&ok);
+    if (ok)
+        return value;
+    return trimmed.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
+}
+
 bool isUnsolvedPractice(int mode)
 {
     return mode == kEncPractice || mode == kDecPractice || mode == kTPPractice;
@@ -303,25 +318,6 @@ void PaintingCanvas::selectEncM()
     encSelect = 2;
     update();
 }
-
-namespace {
-
-// A typed d or k: absent when the text is not a whole number, else its value,
-// saturated so that numbers too long for any type still count as out of range.
-std::optional<long long> typedKey(const QString &text)
-{
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d+$"));
-    const QString trimmed = text.trimmed();
-    if (!wholeNumber.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const long long value = trimmed.toLongLong(&ok);
-    if (ok)
-        return value;
-    return trimmed.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
-}
-
-} // namespace
 
 void PaintingCanvas::setEncK()
 {

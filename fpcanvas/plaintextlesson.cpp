@@ -2,12 +2,12 @@
 // x = m·k + j for the first j that makes x³ + ax + b a square modulo p.
 #include "paintingcanvas.h"
 
+#include "answermark.h"
 #include "lessoncommon.h"
 #include "modarith.h"
 #include "ui_encryptionwindow.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QRegularExpression>
 
 #include <climits>
@@ -15,9 +15,6 @@
 #include <ctime>
 
 namespace {
-
-const char kTickPicture[] = ":/Kelvane/Resources/tick.png";
-const char kCrossPicture[] = ":/Kelvane/Resources/cross.png";
 
 // The draws of an example: k in [127, 253], m in [0, 254].
 constexpr int kMinK = 127;
@@ -45,13 +42,6 @@ long long typedAnswer(const QString &text)
     bool ok = false;
     const long long value = trimmed.toLongLong(&ok);
     return ok ? value : LLONG_MIN;
-}
-
-void showMark(QLabel *label, bool right)
-{
-    label->setPixmap(QPixmap(QString::fromLatin1(right ? kTickPicture : kCrossPicture)));
-    label->setAccessibleName(right ? QObject::tr("right") : QObject::tr("wrong"));
-    label->show();
 }
 
 } // namespace
@@ -158,9 +148,9 @@ void PaintingCanvas::checkAnsTP()
     const bool jRight = typedAnswer(form.jtpEdit->text()) == tpJ;
     const bool xRight = typedAnswer(form.xtpEdit->text()) == tpX;
     const bool yRight = typedAnswer(form.ytpEdit->text()) == tpY;
-    showMark(form.jtpChkLabel, jRight);
-    showMark(form.xtpChkLabel, xRight);
-    showMark(form.ytpChkLabel, yRight);
+    showAnswerMark(form.jtpChkLabel, jRight);
+    showAnswerMark(form.xtpChkLabel, xRight);
+    showAnswerMark(form.ytpChkLabel, yRight);
     if (jRight && xRight && yRight) {
         lessonMode = lesson::kTPPractice + lesson::kSolved;
         form.chkTPButton->setText(tr("Try Another"));
