@@ -59,6 +59,7 @@ private slots:
     void caseShowsOnlyItsWidgets();
     void pointTexts_data();
     void pointTexts();
+    void widestExplanationFits();
 
     void stepAnswerAtEachPosition_data();
     void stepAnswerAtEachPosition();
@@ -183,7 +184,7 @@ void TestComputeWindow::widgetsAsBuilt_data()
         {"pTextLabel", "", 16, {80, 87, 250, 50}},
         {"qTextLabel", "", 16, {80, 137, 250, 50}},
         {"dblTextLabel", "", 16, {75, 100, 250, 25}},
-        {"oppositeTextLabel", "", 16, {50, 137, 250, 200}},
+        {"oppositeTextLabel", "", 16, {50, 137, 320, 200}}, // wide enough for two-digit coordinates
         {"messageLabel", "", 16, {150, 500, 400, 30}},
         {"numImage", nullptr, 0, {180, 150, 90, 25}},
         {"dyImage", nullptr, 0, {185, 200, 85, 25}},
@@ -356,6 +357,19 @@ void TestComputeWindow::pointTexts()
     QCOMPARE(window->findChild<QLabel *>("qTextLabel")->text(), qText);
     QCOMPARE(window->findChild<QLabel *>("dblTextLabel")->text(), dblText);
     QCOMPARE(window->findChild<QLabel *>("oppositeTextLabel")->text(), oppositeText);
+}
+
+void TestComputeWindow::widestExplanationFits()
+{
+    // Two-digit coordinates give the longest line a prime up to 17 can produce.
+    request(Request{-1, -1, -1, -1, -1, -1, -1, -1, 16, 16, 4, 13});
+    const QLabel *label = window->findChild<QLabel *>("oppositeTextLabel");
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split('\n');
+    QCOMPARE(lines.value(1), QString("Q = (16, 13) = (16, -4) = -(16, 4)"));
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+    QVERIFY(lines.size() * metrics.lineSpacing() <= label->height());
 }
 
 // ---------------------------------------------------------------------------
