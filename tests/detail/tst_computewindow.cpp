@@ -79,6 +79,7 @@ private slots:
     void newRequestStartsClean();
     void slotsDoNothingWithoutButtons_data();
     void slotsDoNothingWithoutButtons();
+    void randomUseKeepsStateConsistent();
 
 private:
     // What the panel's "Detail" does, in its order.
@@ -724,6 +725,45 @@ void TestComputeWindow::slotsDoNothingWithoutButtons()
     QCOMPARE(visibleNames(), shown);
     for (QLineEdit *edit : window->findChildren<QLineEdit *>())
         QVERIFY(edit->text().isEmpty());
+}
+
+void TestComputeWindow::randomUseKeepsStateConsistent()
+{
+    const Request requests[] = {sum51plus63, doubling51, sumEqualY, opposite, verticalTangent};
+    const char *buttons[] = {"runButton", "stepButton", "practiceButton"};
+    const QStringList texts{"", "0", "2", "77", "-5", "abc", "99999999999999999999", " 1 "};
+    const QStringList allowedMessages{"", "Correct!", "Wrong!", "All Correct!"};
+    QRandomGenerator random(17);
+
+    for (int action = 0; action < 2000; ++action) {
+        const int choice = random.bounded(10);
+        if (choice == 0) {
+            request(requests[random.bounded(5)]);
+        } else if (choice < 5) {
+            const QList<QLineEdit *> boxes = window->findChildren<QLineEdit *>();
+            QLineEdit *edit = boxes[random.bounded(int(boxes.size()))];
+            if (edit->isVisible())
+                QTest::keyClicks(edit, texts[random.bounded(int(texts.size()))]);
+        } else {
+            QPushButton *b = button(buttons[random.bounded(3)]);
+            if (b->isVisible())
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+
+        QVERIFY(allowedMessages.contains(message()));
+        QVERIFY(window->stepIndex >= 0 && window->stepIndex <= 7);
+        QVERIFY(window->practiceIndex == 0 || window->practiceIndex == 1);
+        QVERIFY(window->stepIndex == 0 || window->practiceIndex == 0);
+        int openBoxes = 0;
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible())
+                QVERIFY(!edit->isEnabled());
+            else if (edit->isEnabled() && !edit->isReadOnly())
+                ++openBoxes;
+        }
+        if (window->stepIndex > 0)
+            QCOMPARE(openBoxes, 1);
+    }
 }
 
 QTEST_MAIN(TestComputeWindow)
