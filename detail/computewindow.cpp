@@ -118,13 +118,18 @@ void ComputeWindow::resetWidgets()
         child->hide();
     for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton})
         button->setEnabled(false);
+    closeAllBoxes();
+    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel})
+        text->clear();
+}
+
+void ComputeWindow::closeAllBoxes()
+{
     for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
         box->clear();
         box->setReadOnly(true);
         box->setEnabled(false);
     }
-    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel})
-        text->clear();
 }
 
 void ComputeWindow::showCaseWidgets()
@@ -183,11 +188,7 @@ QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
 
 void ComputeWindow::computeR()
 {
-    for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
-        box->clear();
-        box->setReadOnly(true);
-        box->setEnabled(false);
-    }
+    closeAllBoxes();
     for (const Answer &answer : walkThrough()) {
         answer.box->setText(QString::number(answer.expected));
         answer.box->setEnabled(true);

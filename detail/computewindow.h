@@ -41,9 +41,9 @@ private:
     // Which operation the stored points ask for; each case has its own widgets.
     enum CaseKind {
         NoCase = -1,
-        SumCase = 0,          // P + Q with x1 != x2
-        DoublingCase = 1,     // 2P with y1 != 0
-        OppositeCase = 2,     // P + (-P)
+        SumCase = 0,             // P + Q with x1 != x2
+        DoublingCase = 1,        // 2P with y1 != 0
+        OppositeCase = 2,        // P + (-P)
         VerticalTangentCase = 3, // 2P with y1 = 0
     };
     // Bit set of the cases in which a widget is shown.
@@ -58,6 +58,8 @@ private:
     void registerCaseWidgets();
     CaseKind decideCase() const;
     void resetWidgets();
+    // Empty, read-only and disabled: no box takes input until a mode opens it.
+    void closeAllBoxes();
     void showCaseWidgets();
     void fillPointTexts();
 
