@@ -231,6 +231,7 @@ void TestComputeWindow::widgetsAsBuilt()
         auto *image = qobject_cast<QLabel *>(widget);
         QVERIFY(image);
         QVERIFY(image->text().isEmpty());
+        QVERIFY(!image->pixmap().isNull());
         return;
     }
     QCOMPARE(widget->font().family(), QString("Times"));
