@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace CanvasGeometry;
@@ -181,10 +182,22 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     return int(multiples.size()) + 1;
 }
 
+// The box reaches past the canvas's right edge; with a wide default font a line
+// such as "Prime-order" would be cut off there, so the box moves left just enough.
 void PaintingCanvas::drawInformation(QPainter &painter) const
 {
-    drawLabel(painter, 635, 100, 80, 50, Qt::AlignLeft | Qt::AlignTop, kLabelPixelSize,
-              informationText(), kBlack);
+    const QString text = informationText();
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(kLabelPixelSize);
+    const QFontMetricsF metrics(labelFont);
+    qreal widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const float boxWidth = 80;
+    const float left = std::min(595.0f, float(width() - widest - 2));
+    drawLabel(painter, left + boxWidth / 2, 100, boxWidth, 50, Qt::AlignLeft | Qt::AlignTop,
+              kLabelPixelSize, text, kBlack);
 }
 
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.
