@@ -111,8 +111,14 @@ QRect around(QPoint centre, int radius)
     return QRect(centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
 }
 
-// A marker's colour, read off a pixel inside the dot but off the grid lines.
+// Markers are drawn over the grid lines, so their centre shows their colour.
 QColor markerColour(const QImage &image, GridPoint point)
+{
+    return image.pixelColor(pixelOf(point));
+}
+
+// A pixel inside a marker's dot but off the grid lines: white where no point is.
+QColor besideCentre(const QImage &image, GridPoint point)
 {
     return image.pixelColor(pixelOf(point) + QPoint(3, 3));
 }
@@ -215,6 +221,7 @@ private slots:
     void everyAcceptedCurve();
     void slotsWithoutASelectionChangeNothing();
     void randomUseNeverBreaksTheTables();
+    void encryptionWindowOpensAndCloses();
     void renders();
 };
 
@@ -252,8 +259,7 @@ void TestPaintingCanvas::plotsThePoints()
     // Everything else on the grid is white between the lines.
     for (int x = 0; x < 18; ++x) {
         for (int y = 0; y < 18; ++y) {
-            if (indexOf(*canvas, x, y) < 0)
-                QCOMPARE(markerColour(image, {x, y}), kWhite);
+            QCOMPARE(besideCentre(image, {x, y}), indexOf(*canvas, x, y) < 0 ? kWhite : kBlue);
         }
     }
 }
@@ -704,6 +710,27 @@ void TestPaintingCanvas::randomUseNeverBreaksTheTables()
             canvas.render(painter);
         }
     }
+}
+
+void TestPaintingCanvas::encryptionWindowOpensAndCloses()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    QWidget *window = canvas->encryptionWindow();
+    QVERIFY(window->isHidden());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
+    clickPoint(*canvas, 5, 1);
+    SignalLog log(*canvas);
+    canvas->showEncryption();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->parentWidget() == nullptr);
+    QVERIFY(log.take().startsWith(QStringLiteral("undoDisable")));
+    QCOMPARE(markerColour(shot(*canvas), {5, 1}), kBlue);
+
+    QCOMPARE(canvas->rebuildCurve(), 1);
+    QVERIFY(window->isHidden());
+    canvas->showEncryption();
+    QVERIFY(canvas->closeEncryption());
+    QVERIFY(window->isHidden());
 }
 
 // Set KELVANE_RENDER_DIR to keep the pictures of the main views for a look.
