@@ -153,7 +153,9 @@ void PaintingCanvas::drawGrid(QPainter &painter) const
 void PaintingCanvas::drawMarkers(QPainter &painter) const
 {
     for (int i = 0; i < pointCount; ++i) {
-        const QColor &colour = pointState[i] == 1 ? kRed : pointState[i] == 2 ? kYellow : kBlue;
+        const QColor &colour = pointState[i] == kSelected ? kRed
+                            : pointState[i] == kResult ? kYellow
+                                                       : kBlue;
         drawDot(painter, pointX[i], pointY[i], colour);
     }
 }

@@ -16,8 +16,6 @@ namespace {
 // A click selects a marker within this many pixels of its centre, exclusive.
 constexpr double kHitRadius = 5.0;
 
-enum MarkerState { kNormal = 0, kSelected = 1, kResult = 2 };
-
 // Every intermediate value of P + Q (or 2P), as the detail window shows them.
 struct SumSteps
 {

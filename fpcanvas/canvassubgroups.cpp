@@ -9,12 +9,6 @@
 
 using namespace CanvasGeometry;
 
-namespace {
-
-constexpr int kResult = 2;
-
-} // namespace
-
 // P, 2P, ..., (q - 1)P for the point index start, each as P plus the previous
 // multiple. On a curve over a prime field every walk reaches O; the length bound
 // and the stop at an invalid sum only matter for a modulus that is not prime.
@@ -65,7 +59,7 @@ void PaintingCanvas::showNext()
     showSubgroups = false;
     selX[1] = pointX[kpLast];
     selY[1] = pointY[kpLast];
-    std::replace(std::begin(pointState), std::end(pointState), kResult, 0);
+    std::replace(std::begin(pointState), std::end(pointState), int(kResult), int(kNormal));
     if (kpLast == kpBase) {
         emit detailEnable();
         kpCount = 2;

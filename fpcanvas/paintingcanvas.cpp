@@ -50,7 +50,7 @@ int PaintingCanvas::rebuildCurve()
                 break;
             pointX[pointCount] = pixelX(point.x);
             pointY[pointCount] = pixelY(point.y);
-            pointState[pointCount] = 0;
+            pointState[pointCount] = kNormal;
             ++pointCount;
         }
     }
@@ -125,7 +125,7 @@ void PaintingCanvas::reSet()
 
 void PaintingCanvas::clearDemonstrations()
 {
-    std::fill(std::begin(pointState), std::end(pointState), 0);
+    std::fill(std::begin(pointState), std::end(pointState), int(kNormal));
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     kpBase = -1;
 }

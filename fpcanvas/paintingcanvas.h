@@ -93,7 +93,8 @@ private:
     static constexpr int kTableSize = 100;
     int pointX[kTableSize] = {};
     int pointY[kTableSize] = {};
-    int pointState[kTableSize] = {}; // 0 normal, 1 selected, 2 result
+    enum MarkerState { kNormal = 0, kSelected = 1, kResult = 2 }; // blue, red, yellow
+    int pointState[kTableSize] = {};
     int pointCount = 0;
 
     int clickCount = 0;
