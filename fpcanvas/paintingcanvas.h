@@ -40,6 +40,7 @@ public:
 
     // Draws the whole canvas; paintEvent and offscreen renders both use it.
     void render(QPainter &painter) const;
+    using QWidget::render;
     // The text shown right of the grid.
     QString informationText() const;
     // Number of plotted points and the pixel position of one of them.
