@@ -2,6 +2,7 @@
 
 #include "mywidget.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
@@ -12,12 +13,29 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     panel = new MyWidget;
     setCentralWidget(panel);
     setMinimumSize(820, 650);
+
+    // Tool-bar order differs from the slot numbering: "Curves" is case3, "Finite Field" case2.
+    QAction *tables = addModeAction(QStringLiteral("tablesAction"), tr("Tables"));
+    QAction *curves = addModeAction(QStringLiteral("curvesAction"), tr("Curves"));
+    QAction *finiteField = addModeAction(QStringLiteral("finiteFieldAction"), tr("Finite Field"));
+    connect(tables, &QAction::triggered, panel, &MyWidget::case1);
+    connect(finiteField, &QAction::triggered, panel, &MyWidget::case2);
+    connect(curves, &QAction::triggered, panel, &MyWidget::case3);
 }
 
 kelvane::~kelvane() = default;
 
+QAction *kelvane::addModeAction(const QString &name, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    ui.mainToolBar->addAction(action);
+    return action;
+}
+
 void kelvane::closeEvent(QCloseEvent *event)
 {
+    // The encryption window has no parent, so it would outlive the main window otherwise.
     panel->closeEncryption();
     event->accept();
 }

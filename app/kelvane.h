@@ -5,6 +5,7 @@
 #include "ui_kelvane.h"
 
 class MyWidget;
+class QAction;
 
 // The main window: a tool bar of three mode actions around the control panel.
 class kelvane : public QMainWindow
@@ -19,6 +20,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QAction *addModeAction(const QString &name, const QString &text);
+
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
 };

@@ -5,6 +5,11 @@
 class PaintingCanvas;
 class CurveWidget;
 class ComputeWindow;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
 
 // The control panel: the curve parameters, the three modes and their widgets.
 class MyWidget : public QWidget
@@ -15,6 +20,7 @@ public:
     explicit MyWidget(QWidget *parent = nullptr);
     ~MyWidget() override;
 
+    // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
 
 public slots:
@@ -32,7 +38,51 @@ public slots:
     void resett();
 
 private:
+    void createWidgets();
+    void connectWidgets();
+    void hideAll();
+    void showAndEnable(const QList<QWidget *> &widgets);
+    QList<QWidget *> modeWidgets() const;
+    void showTable(QTableView *view, QStandardItemModel *model);
+    void reject(const QString &message);
+
+    QPushButton *makeButton(const QString &name, const QString &text, int pointSize, const QRect &geometry);
+    QLabel *makeLabel(const QString &name, const QString &text, const QRect &geometry);
+    QLineEdit *makeEntry(const QString &name, const QRect &geometry);
+    QTableView *makeView(const QString &name, const QRect &geometry);
+
+    // The committed curve parameters; p = 0 until the first accepted "Done".
+    int a = -1;
+    int b = 0;
+    int p = 0;
+
+    ComputeWindow *detailWindow = nullptr;
+
+    QPushButton *doneButton = nullptr;
+    QLabel *paramMessage = nullptr;
+
+    QPushButton *detailButton = nullptr;
+    QPushButton *unselectButton = nullptr;
+    QPushButton *kPButton = nullptr;
+    QPushButton *subGroupButton = nullptr;
+    QPushButton *encryptionButton = nullptr;
+    QPushButton *fpResetButton = nullptr;
+
+    QLineEdit *aEntry = nullptr;
+    QLineEdit *bEntry = nullptr;
+    QLineEdit *pEntry = nullptr;
+    QLabel *aCaption = nullptr;
+    QLabel *bCaption = nullptr;
+    QLabel *pCaption = nullptr;
+
+    QLabel *addTitle = nullptr;
+    QLabel *mulTitle = nullptr;
+    QLabel *invTitle = nullptr;
+
     PaintingCanvas *fpCanvas = nullptr;
     CurveWidget *explorer = nullptr;
-    ComputeWindow *detailWindow = nullptr;
+
+    QTableView *addView = nullptr;
+    QTableView *mulView = nullptr;
+    QTableView *invView = nullptr;
 };

@@ -1,0 +1,639 @@
+#include "computewindow.h"
+#include "mywidget.h"
+#include "paintingcanvas.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+const QString kRangeMessage = QStringLiteral("<font color='red'>Please enter a p in [3,17]</font>");
+const QString kDiscriminantMessage =
+    QStringLiteral("<font color='red'>a, b and p should meet that 4a^3+27b^2!=0 (mod p)</font>");
+const QString kPrimeMessage = QStringLiteral("<font color='red'>p should be a prime number!</font>");
+
+const QStringList kTablesWidgets = {"aCaption", "aEntry", "bCaption", "bEntry", "pCaption", "pEntry",
+                                    "doneButton", "addTitle", "mulTitle", "invTitle",
+                                    "addView", "mulView", "invView"};
+const QStringList kFiniteFieldWidgets = {"fpCanvas", "detailButton", "unselectButton", "kPButton",
+                                         "subGroupButton", "encryptionButton", "fpResetButton"};
+const QStringList kCurvesWidgets = {"explorer"};
+
+QStringList allModeWidgets() { return kTablesWidgets + kFiniteFieldWidgets + kCurvesWidgets; }
+
+QStringList rowTexts(const QAbstractItemModel *model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+QStringList headerTexts(const QAbstractItemModel *model, Qt::Orientation orientation)
+{
+    QStringList texts;
+    const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
+    for (int section = 0; section < count; ++section)
+        texts << model->headerData(section, orientation).toString();
+    return texts;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList texts;
+    for (int n = from; n <= to; ++n)
+        texts << QString::number(n);
+    return texts;
+}
+
+} // namespace
+
+// The control panel as the student meets it: typed parameters, "Done", the modes and the tables.
+class TestMyWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsInTablesModeWithNothingCommitted();
+    void widgetsHaveTheirTextsFontsAndPlaces();
+    void messageLabelIsBottomMost();
+    void detailWindowIsBuiltHidden();
+
+    void doneChecksTheParameters_data();
+    void doneChecksTheParameters();
+    void messageIsRedAndSurvivesModeSwitches();
+    void rejectedDoneKeepsTheCommittedParameters();
+    void randomTypingAndClicksKeepThePanelConsistent();
+    void canvasReceivesTheCommittedParameters();
+
+    void modeShowsItsWidgets_data();
+    void modeShowsItsWidgets();
+    void curveWithoutPrimeSubgroupDisablesSubgroupButtons();
+    void canvasSignalsDriveTheButtons_data();
+    void canvasSignalsDriveTheButtons();
+    void resetDisablesTheSelectionButtons();
+    void detailOpensTheWindowFromItsStart();
+
+    void tablesShowTheField_data();
+    void tablesShowTheField();
+    void largeTablesScrollWithFixedCells();
+    void cellsCannotBeEdited();
+    void rebuildReplacesTheModels();
+
+private:
+    template<typename T> T *child(const char *name) const
+    {
+        T *widget = panel->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    QLabel *message() const { return child<QLabel>("paramMessage"); }
+    QAbstractItemModel *model(const char *viewName) const { return child<QTableView>(viewName)->model(); }
+    void enter(const QString &a, const QString &b, const QString &p);
+    void pressDone();
+    void commit(const QString &a, const QString &b, const QString &p);
+    ComputeWindow *detailWindow() const;
+
+    MyWidget *panel = nullptr;
+};
+
+void TestMyWidget::init()
+{
+    panel = new MyWidget;
+    panel->resize(820, 620);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+}
+
+void TestMyWidget::cleanup()
+{
+    delete panel;
+    panel = nullptr;
+}
+
+void TestMyWidget::enter(const QString &a, const QString &b, const QString &p)
+{
+    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
+    for (const auto &[name, text] : entries) {
+        auto *entry = child<QLineEdit>(name);
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, text);
+    }
+}
+
+void TestMyWidget::pressDone()
+{
+    QTest::mouseClick(child<QPushButton>("doneButton"), Qt::LeftButton);
+}
+
+void TestMyWidget::commit(const QString &a, const QString &b, const QString &p)
+{
+    enter(a, b, p);
+    pressDone();
+    QVERIFY(message()->isHidden());
+}
+
+ComputeWindow *TestMyWidget::detailWindow() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("detailWindow"))
+            return qobject_cast<ComputeWindow *>(widget);
+    }
+    return nullptr;
+}
+
+void TestMyWidget::startsInTablesModeWithNothingCommitted()
+{
+    for (const QString &name : allModeWidgets()) {
+        auto *widget = panel->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const bool inTables = kTablesWidgets.contains(name);
+        QCOMPARE(widget->isVisible(), inTables);
+        QCOMPARE(widget->isEnabled(), inTables);
+    }
+    QVERIFY(!message()->isVisible());
+    QCOMPARE(model("addView")->rowCount(), 0);
+    QCOMPARE(model("addView")->columnCount(), 0);
+    QCOMPARE(model("mulView")->rowCount(), 0);
+    QCOMPARE(model("mulView")->columnCount(), 0);
+    QCOMPARE(model("invView")->columnCount(), 0);
+    QCOMPARE(headerTexts(model("invView"), Qt::Vertical), QStringList({"-p", "1/p"}));
+}
+
+void TestMyWidget::widgetsHaveTheirTextsFontsAndPlaces()
+{
+    struct Expected { const char *name; const char *text; int pointSize; QRect geometry; };
+    const Expected buttons[] = {
+        {"doneButton", "Done", 12, {250, 10, 40, 20}},
+        {"detailButton", "Detail", 12, {20, 50, 80, 40}},
+        {"unselectButton", "Unselect", 12, {20, 130, 80, 40}},
+        {"kPButton", "kP", 12, {20, 210, 80, 40}},
+        {"subGroupButton", "Sub-Group", 10, {20, 290, 80, 40}},
+        {"encryptionButton", "Encryption", 10, {20, 370, 80, 40}},
+        {"fpResetButton", "Reset", 14, {20, 450, 80, 40}},
+    };
+    for (const Expected &e : buttons) {
+        auto *button = child<QPushButton>(e.name);
+        QCOMPARE(button->text(), QString::fromLatin1(e.text));
+        QCOMPARE(button->geometry(), e.geometry);
+        QCOMPARE(button->font().family(), QStringLiteral("Times"));
+        QCOMPARE(button->font().pointSize(), e.pointSize);
+        QCOMPARE(button->font().weight(), QFont::Bold);
+        QVERIFY(!button->font().italic());
+    }
+    const Expected labels[] = {
+        {"aCaption", "a:", 0, {10, 10, 30, 20}},
+        {"bCaption", "b:", 0, {80, 10, 30, 20}},
+        {"pCaption", "p:", 0, {150, 10, 30, 20}},
+        {"paramMessage", "", 0, {10, 25, 300, 40}},
+        {"addTitle", "Additive Table", 0, {50, 60, 200, 20}},
+        {"mulTitle", "Multiplicative Table", 0, {450, 60, 200, 20}},
+        {"invTitle", "Inverse Table", 0, {250, 330, 200, 20}},
+    };
+    for (const Expected &e : labels) {
+        auto *label = child<QLabel>(e.name);
+        QCOMPARE(label->text(), QString::fromLatin1(e.text));
+        QCOMPARE(label->geometry(), e.geometry);
+        QCOMPARE(label->font(), QApplication::font(label));
+    }
+    const std::pair<const char *, QRect> places[] = {
+        {"aEntry", {30, 10, 40, 20}}, {"bEntry", {100, 10, 40, 20}}, {"pEntry", {170, 10, 40, 20}},
+        {"addView", {50, 80, 300, 200}}, {"mulView", {450, 80, 300, 200}},
+        {"invView", {250, 350, 300, 80}},
+    };
+    for (const auto &[name, geometry] : places)
+        QCOMPARE(child<QWidget>(name)->geometry(), geometry);
+    QVERIFY(child<QLineEdit>("aEntry")->text().isEmpty());
+    QCOMPARE(child<QWidget>("explorer")->pos(), QPoint(0, 0));
+}
+
+void TestMyWidget::messageLabelIsBottomMost()
+{
+    QWidget *bottom = nullptr;
+    for (QObject *object : panel->children()) {
+        if ((bottom = qobject_cast<QWidget *>(object)))
+            break;
+    }
+    QCOMPARE(bottom, message());
+    QCOMPARE(panel->childAt(40, 20), child<QWidget>("aEntry"));
+}
+
+void TestMyWidget::detailWindowIsBuiltHidden()
+{
+    ComputeWindow *window = detailWindow();
+    QVERIFY(window);
+    QVERIFY(!window->parent());
+    QVERIFY(window->isHidden());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Detail Computation"));
+    QCOMPARE(window->geometry(), QRect(100, 100, 400, 640));
+}
+
+void TestMyWidget::doneChecksTheParameters_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("message"); // empty when accepted
+    QTest::addColumn<int>("committedP");
+
+    QTest::newRow("all entries empty") << "" << "" << "" << kRangeMessage << 0;
+    QTest::newRow("p empty") << "1" << "1" << "" << kRangeMessage << 0;
+    QTest::newRow("p letters read as 0") << "1" << "1" << "abc" << kRangeMessage << 0;
+    QTest::newRow("p beyond 32 bits reads as 0") << "1" << "1" << "99999999999" << kRangeMessage << 0;
+    QTest::newRow("p = 1 divides every discriminant") << "1" << "1" << "1" << kDiscriminantMessage << 0;
+    QTest::newRow("p = -1 divides every discriminant") << "1" << "1" << "-1" << kDiscriminantMessage << 0;
+    QTest::newRow("p = 2 passes the prime test") << "1" << "1" << "2" << kRangeMessage << 0;
+    QTest::newRow("composite p = 4") << "1" << "1" << "4" << kPrimeMessage << 0;
+    QTest::newRow("composite p = 9 with vanishing discriminant") << "0" << "1" << "9" << kDiscriminantMessage << 0;
+    QTest::newRow("prime p = 19 above the range") << "1" << "1" << "19" << kRangeMessage << 0;
+    QTest::newRow("negative p passes the prime test") << "1" << "1" << "-7" << kRangeMessage << 0;
+    QTest::newRow("lowest 32-bit p") << "1" << "1" << "-2147483648" << kRangeMessage << 0;
+    QTest::newRow("largest 32-bit p is prime") << "1" << "1" << "2147483647" << kRangeMessage << 0;
+    QTest::newRow("a = b = 0, p = 5") << "0" << "0" << "5" << kDiscriminantMessage << 0;
+    QTest::newRow("a = b = 0, p = 1") << "0" << "0" << "1" << kDiscriminantMessage << 0;
+    QTest::newRow("a = 2, b = 2, p = 5: 140 = 0 mod 5") << "2" << "2" << "5" << kDiscriminantMessage << 0;
+    QTest::newRow("huge a and b reduce exactly") << "2147483647" << "-2147483648" << "5" << kDiscriminantMessage << 0;
+    QTest::newRow("a beyond 32 bits reads as 0") << "99999999999" << "0" << "5" << kDiscriminantMessage << 0;
+    QTest::newRow("letters in a and b read as 0") << "x" << "y" << "7" << kDiscriminantMessage << 0;
+    QTest::newRow("a = 2, b = 1, p = 5 accepted") << "2" << "1" << "5" << "" << 5;
+    QTest::newRow("a = 1, b = 1, p = 17 accepted") << "1" << "1" << "17" << "" << 17;
+    QTest::newRow("a = 1, b = 0, p = 3 accepted") << "1" << "0" << "3" << "" << 3;
+    QTest::newRow("a = -1, b = 0, p = 5 accepted") << "-1" << "0" << "5" << "" << 5;
+    QTest::newRow("a = 2, b = 2, p = 17 accepted") << "2" << "2" << "17" << "" << 17;
+    QTest::newRow("huge a and b accepted") << "2147483647" << "2147483646" << "13" << "" << 13;
+}
+
+void TestMyWidget::doneChecksTheParameters()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, p);
+    QFETCH(QString, message);
+    QFETCH(int, committedP);
+
+    enter(a, b, p);
+    pressDone();
+
+    if (message.isEmpty()) {
+        QVERIFY(this->message()->isHidden());
+    } else {
+        QVERIFY(this->message()->isVisible());
+        QCOMPARE(this->message()->text(), message);
+        // Never cut off, whatever the default font.
+        QVERIFY(this->message()->width() >= this->message()->sizeHint().width());
+    }
+    QCOMPARE(model("addView")->rowCount(), committedP);
+    QCOMPARE(model("mulView")->rowCount(), qMax(committedP - 1, 0));
+    // The typed text stays as typed, accepted or not.
+    QCOMPARE(child<QLineEdit>("pEntry")->text(), p);
+    QVERIFY(child<QWidget>("addView")->isVisible());
+}
+
+void TestMyWidget::messageIsRedAndSurvivesModeSwitches()
+{
+    enter("1", "1", "4");
+    pressDone();
+    QCOMPARE(message()->textFormat(), Qt::RichText);
+
+    const QImage shot = message()->grab().toImage();
+    bool foundRed = false;
+    for (int y = 0; y < shot.height() && !foundRed; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                foundRed = true;
+        }
+    }
+    QVERIFY2(foundRed, "the message is not drawn in red");
+
+    panel->case2();
+    QVERIFY(message()->isVisible());
+    panel->case3();
+    QVERIFY(message()->isVisible());
+    panel->case1();
+    QVERIFY(message()->isVisible());
+    QCOMPARE(message()->text(), kPrimeMessage);
+
+    commit("2", "1", "5");
+    QVERIFY(message()->isHidden());
+    panel->case2();
+    QVERIFY(message()->isHidden());
+}
+
+void TestMyWidget::rejectedDoneKeepsTheCommittedParameters()
+{
+    commit("2", "1", "5");
+    const QAbstractItemModel *addModel = model("addView");
+
+    enter("2", "1", "4");
+    pressDone();
+    QCOMPARE(message()->text(), kPrimeMessage);
+    QCOMPARE(model("addView"), addModel);
+    QCOMPARE(model("addView")->rowCount(), 5);
+
+    panel->case2();
+    auto *canvas = child<PaintingCanvas>("fpCanvas");
+    QCOMPARE(canvas->p, 5);
+    panel->case1();
+    QCOMPARE(model("addView")->rowCount(), 5);
+}
+
+void TestMyWidget::randomTypingAndClicksKeepThePanelConsistent()
+{
+    // Whatever is typed, "Done" either commits a prime in [3, 17] and rebuilds the
+    // tables for it, or shows one of the three messages and changes nothing.
+    const QStringList messages = {kRangeMessage, kDiscriminantMessage, kPrimeMessage};
+    const QString alphabet = QStringLiteral("0123456789--+ x.");
+    QRandomGenerator random(20261218);
+    int accepted = 0;
+    for (int round = 0; round < 300; ++round) {
+        QString texts[3];
+        for (QString &text : texts) {
+            const int length = random.bounded(0, round % 10 == 0 ? 14 : 3);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+        }
+        const QAbstractItemModel *before = model("addView");
+        enter(texts[0], texts[1], texts[2]);
+        pressDone();
+        if (message()->isHidden()) {
+            ++accepted;
+            const int p = texts[2].toInt();
+            QVERIFY2(p >= 3 && p <= 17, qPrintable(texts[2]));
+            QCOMPARE(model("addView")->rowCount(), p);
+        } else {
+            QVERIFY2(messages.contains(message()->text()), qPrintable(message()->text()));
+            QCOMPARE(model("addView"), before);
+        }
+        if (round % 7 == 0) {
+            QVERIFY(QMetaObject::invokeMethod(panel, round % 2 ? "case2" : "case3"));
+            panel->case1();
+        }
+    }
+    QVERIFY(accepted > 0);
+}
+
+void TestMyWidget::canvasReceivesTheCommittedParameters()
+{
+    auto *canvas = child<PaintingCanvas>("fpCanvas");
+    panel->case2();
+    QCOMPARE(canvas->p, 0);
+
+    panel->case1();
+    commit("-1", "0", "5");
+    // Typed but not committed: the canvas must not see it.
+    enter("3", "3", "7");
+    panel->case2();
+    QCOMPARE(canvas->a, -1);
+    QCOMPARE(canvas->b, 0);
+    QCOMPARE(canvas->p, 5);
+}
+
+void TestMyWidget::modeShowsItsWidgets_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+
+    QTest::newRow("Tables") << "case1" << kTablesWidgets << QStringList();
+    QTest::newRow("Finite Field before any Done")
+        << "case2" << QStringList({"fpCanvas", "fpResetButton"})
+        << QStringList({"detailButton", "unselectButton", "kPButton", "subGroupButton", "encryptionButton"});
+    QTest::newRow("Curves") << "case3" << kCurvesWidgets << QStringList();
+}
+
+void TestMyWidget::modeShowsItsWidgets()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+
+    // Enter from every other mode, so no widget of a previous mode can linger.
+    for (const char *previous : {"case1", "case2", "case3"}) {
+        QVERIFY(QMetaObject::invokeMethod(panel, previous));
+        QVERIFY(QMetaObject::invokeMethod(panel, qPrintable(mode)));
+        for (const QString &name : allModeWidgets()) {
+            auto *widget = child<QWidget>(qPrintable(name));
+            const bool shown = enabled.contains(name) || disabled.contains(name);
+            QVERIFY2(widget->isVisible() == shown, qPrintable(name + " after " + previous));
+            QVERIFY2(widget->isEnabled() == enabled.contains(name), qPrintable(name + " after " + previous));
+        }
+    }
+}
+
+void TestMyWidget::curveWithoutPrimeSubgroupDisablesSubgroupButtons()
+{
+    commit("1", "0", "7");
+    panel->case2();
+    QVERIFY(child<QWidget>("subGroupButton")->isVisible());
+    QVERIFY(!child<QWidget>("subGroupButton")->isEnabled());
+    QVERIFY(child<QWidget>("encryptionButton")->isVisible());
+    QVERIFY(!child<QWidget>("encryptionButton")->isEnabled());
+}
+
+void TestMyWidget::canvasSignalsDriveTheButtons_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("detailEnable") << "detailEnable" << "detailButton" << true;
+    QTest::newRow("detailDisable") << "detailDisable" << "detailButton" << false;
+    QTest::newRow("kPEnable") << "kPEnable" << "kPButton" << true;
+    QTest::newRow("kPDisable") << "kPDisable" << "kPButton" << false;
+    QTest::newRow("undoEnable") << "undoEnable" << "unselectButton" << true;
+    QTest::newRow("undoDisable") << "undoDisable" << "unselectButton" << false;
+}
+
+void TestMyWidget::canvasSignalsDriveTheButtons()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, button);
+    QFETCH(bool, enabled);
+
+    panel->case2();
+    auto *canvas = child<PaintingCanvas>("fpCanvas");
+    auto *target = child<QWidget>(qPrintable(button));
+    target->setEnabled(!enabled);
+    QVERIFY(QMetaObject::invokeMethod(canvas, qPrintable(signal)));
+    QCOMPARE(target->isEnabled(), enabled);
+    QVERIFY(target->isVisible());
+
+    // The state slots never show a button.
+    panel->case1();
+    QVERIFY(QMetaObject::invokeMethod(canvas, qPrintable(signal)));
+    QVERIFY(!target->isVisible());
+}
+
+void TestMyWidget::resetDisablesTheSelectionButtons()
+{
+    commit("2", "2", "17");
+    panel->case2();
+    auto *canvas = child<PaintingCanvas>("fpCanvas");
+    for (const char *signal : {"detailEnable", "kPEnable", "undoEnable"})
+        QVERIFY(QMetaObject::invokeMethod(canvas, signal));
+
+    QTest::mouseClick(child<QPushButton>("fpResetButton"), Qt::LeftButton);
+    QVERIFY(!child<QWidget>("detailButton")->isEnabled());
+    QVERIFY(!child<QWidget>("kPButton")->isEnabled());
+    QVERIFY(!child<QWidget>("unselectButton")->isEnabled());
+    QVERIFY(child<QWidget>("fpResetButton")->isEnabled());
+    QVERIFY(child<QWidget>("fpCanvas")->isVisible());
+    QCOMPARE(canvas->p, 17);
+}
+
+void TestMyWidget::detailOpensTheWindowFromItsStart()
+{
+    panel->case2();
+    ComputeWindow *window = detailWindow();
+    QVERIFY(window);
+    window->messageLabel->setText(QStringLiteral("Wrong!"));
+    window->stepIndex = 3;
+    window->practiceIndex = 4;
+
+    QVERIFY(QMetaObject::invokeMethod(child<PaintingCanvas>("fpCanvas"), "detailEnable"));
+    QTest::mouseClick(child<QPushButton>("detailButton"), Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->messageLabel->text().isEmpty());
+    QCOMPARE(window->stepIndex, 0);
+    QCOMPARE(window->practiceIndex, 0);
+
+    // It stays open across mode switches.
+    panel->case1();
+    QVERIFY(window->isVisible());
+    window->close();
+}
+
+void TestMyWidget::tablesShowTheField_data()
+{
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<int>("additionHeader");
+    QTest::addColumn<QStringList>("additionRow");
+    QTest::addColumn<int>("multiplicationHeader");
+    QTest::addColumn<QStringList>("multiplicationRow");
+    QTest::addColumn<QStringList>("additiveInverses");
+    QTest::addColumn<QStringList>("multiplicativeInverses");
+
+    QTest::newRow("F_5") << "5"
+        << 3 << QStringList({"3", "4", "0", "1", "2"}) << 2 << QStringList({"2", "4", "1", "3"})
+        << QStringList({"0", "4", "3", "2", "1"}) << QStringList({"", "1", "3", "2", "4"});
+    QTest::newRow("F_17") << "17"
+        << 4 << QStringList({"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "0", "1", "2", "3"})
+        << 5 << QStringList({"5", "10", "15", "3", "8", "13", "1", "6", "11", "16", "4", "9", "14", "2", "7", "12"})
+        << QStringList({"0", "16", "15", "14", "13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"})
+        << QStringList({"", "1", "9", "6", "13", "7", "3", "5", "15", "2", "12", "14", "10", "4", "11", "8", "16"});
+}
+
+void TestMyWidget::tablesShowTheField()
+{
+    QFETCH(QString, p);
+    QFETCH(int, additionHeader);
+    QFETCH(QStringList, additionRow);
+    QFETCH(int, multiplicationHeader);
+    QFETCH(QStringList, multiplicationRow);
+    QFETCH(QStringList, additiveInverses);
+    QFETCH(QStringList, multiplicativeInverses);
+    const int n = p.toInt();
+
+    commit("1", "0", p);
+
+    const QAbstractItemModel *addition = model("addView");
+    QCOMPARE(addition->rowCount(), n);
+    QCOMPARE(addition->columnCount(), n);
+    QCOMPARE(headerTexts(addition, Qt::Horizontal), numbers(0, n - 1));
+    QCOMPARE(headerTexts(addition, Qt::Vertical), numbers(0, n - 1));
+    QCOMPARE(rowTexts(addition, additionHeader), additionRow);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j)
+            QCOMPARE(addition->index(i, j).data().toInt(), (i + j) % n);
+    }
+
+    const QAbstractItemModel *multiplication = model("mulView");
+    QCOMPARE(multiplication->rowCount(), n - 1);
+    QCOMPARE(multiplication->columnCount(), n - 1);
+    QCOMPARE(headerTexts(multiplication, Qt::Horizontal), numbers(1, n - 1));
+    QCOMPARE(headerTexts(multiplication, Qt::Vertical), numbers(1, n - 1));
+    QCOMPARE(rowTexts(multiplication, multiplicationHeader - 1), multiplicationRow);
+
+    const QAbstractItemModel *inverses = model("invView");
+    QCOMPARE(inverses->rowCount(), 2);
+    QCOMPARE(headerTexts(inverses, Qt::Vertical), QStringList({"-p", "1/p"}));
+    QCOMPARE(headerTexts(inverses, Qt::Horizontal), numbers(0, n - 1));
+    QCOMPARE(rowTexts(inverses, 0), additiveInverses);
+    QCOMPARE(rowTexts(inverses, 1), multiplicativeInverses);
+
+    for (const QAbstractItemModel *model : {addition, multiplication, inverses}) {
+        for (int i = 0; i < model->rowCount(); ++i) {
+            for (int j = 0; j < model->columnCount(); ++j) {
+                const Qt::ItemFlags flags = model->flags(model->index(i, j));
+                QVERIFY(!(flags & Qt::ItemIsEditable));
+                QVERIFY(flags & Qt::ItemIsSelectable);
+            }
+        }
+    }
+}
+
+void TestMyWidget::largeTablesScrollWithFixedCells()
+{
+    commit("1", "0", "17");
+    for (const char *name : {"addView", "mulView", "invView"}) {
+        auto *view = child<QTableView>(name);
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            QCOMPARE(view->columnWidth(column), 30);
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            QCOMPARE(view->rowHeight(row), 20);
+    }
+    for (const char *name : {"addView", "mulView"}) {
+        auto *view = child<QTableView>(name);
+        QVERIFY2(view->horizontalScrollBar()->maximum() > 0, name);
+        QVERIFY2(view->verticalScrollBar()->maximum() > 0, name);
+    }
+}
+
+void TestMyWidget::cellsCannotBeEdited()
+{
+    commit("1", "0", "5");
+    auto *view = child<QTableView>("addView");
+    const QModelIndex cell = view->model()->index(3, 1);
+    const QPoint centre = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClicks(view->viewport(), "9");
+    QTest::keyClick(view->viewport(), Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_F2);
+    QTest::keyClicks(view, "7");
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->model()->index(3, 1).data().toString(), QStringLiteral("4"));
+    QCOMPARE(view->currentIndex(), cell);
+    QVERIFY(!view->findChild<QLineEdit *>());
+}
+
+void TestMyWidget::rebuildReplacesTheModels()
+{
+    commit("1", "0", "5");
+    const QList<QStandardItemModel *> before = panel->findChildren<QStandardItemModel *>();
+    QCOMPARE(before.size(), 3);
+
+    panel->case1();
+    panel->case1();
+    const QList<QStandardItemModel *> after = panel->findChildren<QStandardItemModel *>();
+    QCOMPARE(after.size(), 3);
+    for (const char *name : {"addView", "mulView", "invView"})
+        QVERIFY(after.contains(child<QTableView>(name)->model()));
+    QCOMPARE(rowTexts(model("addView"), 3), QStringList({"3", "4", "0", "1", "2"}));
+}
+
+QTEST_MAIN(TestMyWidget)
+#include "tst_mywidget.moc"
