@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -123,15 +124,17 @@ QColor besideCentre(const QImage &image, GridPoint point)
     return image.pixelColor(pixelOf(point) + QPoint(3, 3));
 }
 
+// The colour all four "inf" labels show, or white when they disagree.
 QColor infColour(const QImage &image)
 {
-    for (const QRect &label : kInfLabels) {
-        if (!showsColour(image, label, kBlue, 10) && !showsColour(image, label, kOrange, 10))
-            return kWhite;
+    for (const QColor &colour : {kBlue, kOrange}) {
+        bool everyLabel = true;
+        for (const QRect &label : kInfLabels)
+            everyLabel = everyLabel && showsColour(image, label, colour, 10);
+        if (everyLabel)
+            return colour;
     }
-    if (showsColour(image, kInfLabels[0], kOrange, 10))
-        return kOrange;
-    return kBlue;
+    return kWhite;
 }
 
 struct Detail
@@ -211,6 +214,7 @@ private slots:
     void signalsOfASelection();
     void thirdClickIgnoredAndUnselectStartsAfresh();
     void multiplesRun();
+    void arrowHeadsOpenBackFromTheTip();
     void multiplesRunOfAPointOfOrderTwo();
     void doublingAfterTheRunReachedInfinity();
     void subgroupsOfF7();
@@ -479,6 +483,33 @@ void TestPaintingCanvas::multiplesRun()
     canvas->showNext();
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n19P: inf"));
     QCOMPARE(shot(*canvas), closed);
+}
+
+// The first kP step draws one arrow, (5, 1) -> (6, 3); its two head strokes are
+// 8 pixels long at 25 degrees either side of the shaft.
+void TestPaintingCanvas::arrowHeadsOpenBackFromTheTip()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    clickPoint(*canvas, 5, 1);
+    canvas->showNext();
+    const QImage image = shot(*canvas);
+    const QPointF tail = pixelOf(5, 1);
+    const QPointF tip = pixelOf(6, 3);
+    const QPointF back = (tail - tip) / std::hypot(tail.x() - tip.x(), tail.y() - tip.y()) * 8.0;
+    // The stroke ends are truncated to whole pixels, hence the 2-pixel search.
+    const auto strokeEnd = [&](double degrees) {
+        const double c = std::cos(qDegreesToRadians(degrees));
+        const double s = std::sin(qDegreesToRadians(degrees));
+        return (tip + QPointF(back.x() * c - back.y() * s, back.x() * s + back.y() * c)).toPoint();
+    };
+    for (double degrees : {25.0, -25.0}) {
+        QVERIFY(showsColour(image, around(strokeEnd(degrees), 2), kRed));
+        QVERIFY(!showsColour(image, around(strokeEnd(2.4 * degrees), 1), kRed));
+    }
+    // Nothing points on past the tip.
+    const QPointF beyond = tip - back;
+    QVERIFY(!showsColour(image, around(beyond.toPoint(), 1), kRed));
+    QVERIFY(showsColour(image, around(((tail + tip) / 2).toPoint(), 1), kRed));
 }
 
 void TestPaintingCanvas::multiplesRunOfAPointOfOrderTwo()
