@@ -1,5 +1,5 @@
 // Renders the detail window in each of its cases to PNG files, for looking at by hand:
-//   QT_QPA_PLATFORM=offscreen render_detail [directory]
+//   make build && QT_QPA_PLATFORM=offscreen build/tools/detailrenders/detailrenders [directory]
 // writes detail-sum.png, detail-doubling.png, detail-opposite.png, detail-opposite-wide.png,
 // detail-vertical.png,
 // detail-step.png, detail-practice.png and detail-run.png (default directory /tmp).
