@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 QPen curvePen()
@@ -36,24 +38,26 @@ class PixelSet
 {
 public:
     explicit PixelSet(const QRect &area)
-        : area(area), seen(std::size_t(area.width()) * std::size_t(area.height()), false)
+        : area(area), seen(std::size_t(area.width()) * std::size_t(area.height()), 0)
     {
     }
 
-    // True the first time a pixel inside the area is offered.
+    // True the first time a pixel of the area is offered; false for pixels outside it.
     bool insert(int x, int y)
     {
+        if (x < area.left() || x > area.right() || y < area.top() || y > area.bottom())
+            return false;
         const std::size_t index = std::size_t(y - area.top()) * std::size_t(area.width())
                                   + std::size_t(x - area.left());
         if (seen[index])
             return false;
-        seen[index] = true;
+        seen[index] = 1;
         return true;
     }
 
 private:
     QRect area;
-    std::vector<bool> seen;
+    std::vector<unsigned char> seen;
 };
 
 } // namespace
@@ -88,10 +92,10 @@ void CurveLayer::drawSampleBySample(QPainter &painter, int a, int b, int scale, 
     painter.setPen(curvePen());
     painter.translate(origin);
     painter.scale(scale, scale);
-    for (const CurveSample &sample : curveSamples(a, b, scale)) {
+    forEachCurveSample(a, b, scale, [&painter](CurveSample sample) {
         painter.drawPoint(QPointF(sample.x, sample.y));
         painter.drawPoint(QPointF(sample.x, -sample.y));
-    }
+    });
     painter.restore();
 }
 
@@ -120,19 +124,36 @@ void CurveLayer::collectPixels(int a, int b, int scale, const QTransform &toDevi
     const double right = deviceArea.right() + 0.5;
     const double top = deviceArea.top() - 0.5;
     const double bottom = deviceArea.bottom() + 0.5;
+    // The arithmetic of QTransform::map for a scale with translation, written out so that
+    // it inlines; the result is the same double.
+    const double m11 = toDevice.m11();
+    const double m22 = toDevice.m22();
+    const double dx = toDevice.dx();
+    const double dy = toDevice.dy();
     PixelSet pixelSet(deviceArea);
-    auto collect = [&](float x, float y) {
-        const QPointF device = toDevice.map(QPointF(x, y));
-        if (!(device.x() >= left && device.x() <= right && device.y() >= top && device.y() <= bottom))
+    // Neighbouring samples of a branch mostly share a pixel; remembering the last one per
+    // branch spares most look-ups.
+    QPoint lastPixel[2] = {QPoint(deviceArea.left() - 1, 0), QPoint(deviceArea.left() - 1, 0)};
+    auto addPixel = [&](int px, double deviceY, int branch) {
+        if (!(deviceY >= top && deviceY <= bottom))
             return;
         // Rounded as the raster engine rounds a cosmetic point.
-        const int px = qRound(device.x());
-        const int py = qRound(device.y());
-        if (deviceArea.contains(px, py) && pixelSet.insert(px, py))
-            devicePixels.emplace_back(px, py);
+        const QPoint pixel(px, qRound(deviceY));
+        if (lastPixel[branch] == pixel)
+            return;
+        lastPixel[branch] = pixel;
+        if (pixelSet.insert(pixel.x(), pixel.y()))
+            devicePixels.push_back(pixel);
     };
-    for (const CurveSample &sample : curveSamples(a, b, scale)) {
-        collect(sample.x, sample.y);
-        collect(sample.x, -sample.y);
-    }
+    forEachCurveSampleBlock(a, b, scale, [&](const float *xs, const float *rs, int count) {
+        for (int i = 0; i < count; ++i) {
+            const double deviceX = m11 * double(xs[i]) + dx;
+            if (!curveExistsAt(rs[i]) || !(deviceX >= left && deviceX <= right))
+                continue;
+            const float y = std::sqrt(rs[i]);
+            const int px = qRound(deviceX);
+            addPixel(px, m22 * double(y) + dy, 0);
+            addPixel(px, m22 * double(-y) + dy, 1);
+        }
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <cmath>
 
 // A point of the real curve in curve units; y grows downwards like the screen.
 struct UnitPoint
@@ -10,10 +10,16 @@ struct UnitPoint
 };
 
 // r = x³ + ax + b in single precision, the precision the curve is sampled in.
-float curveValue(float x, int a, int b);
+inline float curveValue(float x, int a, int b)
+{
+    return x * x * x + float(a) * x + float(b);
+}
 
-// Whether the curve has a point at x: r is finite and not negative.
-bool curveExistsAt(float r);
+// Whether the curve has a point where x³ + ax + b = r: r is finite and not negative.
+inline bool curveExistsAt(float r)
+{
+    return std::isfinite(r) && r >= 0.0f;
+}
 
 // The curve point at x on the branch below the axis (lower = true, y = +√r) or above it.
 // False where the curve does not exist at x.
@@ -26,9 +32,48 @@ struct CurveSample
     float y;
 };
 
-// The samples across the canvas at the given scale (pixels per unit): x runs in single
-// precision from -400/scale in steps of a hundredth of a pixel, and only where the curve exists.
-std::vector<CurveSample> curveSamples(int a, int b, int scale);
+// Visits the samples across the canvas at the given scale (pixels per unit): x runs in single
+// precision from -400/scale in steps of a hundredth of a pixel. visitBlock(xs, rs, count) gets
+// consecutive x with their r = x³ + ax + b, negative ones included. Inline because it runs
+// 80 000 times per zoom step; the running sum of x is a serial chain, so x is formed in blocks
+// and the arithmetic after it runs in parallel.
+template <typename VisitBlock>
+void forEachCurveSampleBlock(int a, int b, int scale, VisitBlock &&visitBlock)
+{
+    constexpr float kLeftEdgePixels = -400.0f;
+    constexpr float kRightEdgePixels = 400.0f;
+    constexpr float kStepPixels = 0.01f;
+    constexpr int kBlock = 256;
+    if (scale <= 0)
+        return;
+    const float right = kRightEdgePixels / scale;
+    const float step = kStepPixels / scale;
+    float x = kLeftEdgePixels / scale;
+    float xs[kBlock];
+    float rs[kBlock];
+    while (x < right) {
+        int count = 0;
+        while (count < kBlock && x < right) {
+            x += step;
+            xs[count++] = x;
+        }
+        for (int i = 0; i < count; ++i)
+            rs[i] = curveValue(xs[i], a, b);
+        visitBlock(static_cast<const float *>(xs), static_cast<const float *>(rs), count);
+    }
+}
+
+// The samples where the curve exists, one at a time.
+template <typename Visit>
+void forEachCurveSample(int a, int b, int scale, Visit &&visit)
+{
+    forEachCurveSampleBlock(a, b, scale, [&visit](const float *xs, const float *rs, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (curveExistsAt(rs[i]))
+                visit(CurveSample{xs[i], std::sqrt(rs[i])});
+        }
+    });
+}
 
 // Chords closer to vertical than this are not constructed.
 constexpr float kMinChordWidth = 0.01f;

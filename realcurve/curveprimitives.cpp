@@ -170,6 +170,7 @@ void CurvePrimitives::drawLabel(UnitPoint point, QPointF offset, QSizeF box,
     painter.setPen(colour);
     painter.drawText(QRectF(centre.x() - box.width() / 2, centre.y() - box.height() / 2,
                             box.width(), box.height()),
-                     int(alignment), text);
+                     // Labels wider than their box spill out rather than lose letters.
+                     int(alignment) | Qt::TextDontClip, text);
     painter.restore();
 }
