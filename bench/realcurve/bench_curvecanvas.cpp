@@ -31,6 +31,16 @@ QImage blankCanvas()
     return image;
 }
 
+int countColour(const QImage &image, Qt::GlobalColor colour)
+{
+    const QRgb wanted = QColor(colour).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted;
+    return count;
+}
+
 double medianMs(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -96,10 +106,14 @@ void measure(const Curve &curve, int scale)
     pickAssociativeTriple(canvas, scale);
 
     std::vector<double> warm, cold, straightforward;
+    QImage constructed = blankCanvas();
     for (int run = 0; run < kRuns; ++run) {
-        QImage image = blankCanvas();
-        warm.push_back(timeMs([&] { renderCanvas(canvas, image); }));
+        constructed.fill(Qt::white);
+        warm.push_back(timeMs([&] { renderCanvas(canvas, constructed); }));
     }
+    // The two dashed lines of the law run through P and R, so they are on the canvas.
+    const bool lawDrawn = countColour(constructed, Qt::magenta) > 0
+                          && countColour(constructed, Qt::green) > 0;
     for (int run = 0; run < kRuns; ++run) {
         // A different zoom in between makes every timed repaint collect its pixels anew.
         QImage image = blankCanvas();
@@ -118,9 +132,10 @@ void measure(const Curve &curve, int scale)
     const double coldMs = medianMs(cold);
     const double referenceMs = medianMs(straightforward);
     std::printf("%-14s scale %3d | reference %7.3f ms | canvas %6.3f ms (x%5.1f) | "
-                "after a zoom change %6.3f ms (x%5.1f) | differing curve pixels %d of %d\n",
+                "after a zoom change %6.3f ms (x%5.1f) | differing curve pixels %d of %d%s\n",
                 curve.name, scale, referenceMs, warmMs, referenceMs / warmMs, coldMs,
-                referenceMs / coldMs, difference.differing, difference.compared);
+                referenceMs / coldMs, difference.differing, difference.compared,
+                lawDrawn ? "" : " | law NOT drawn");
 }
 
 } // namespace
