@@ -36,7 +36,7 @@ struct CurveSample
 // precision from -400/scale in steps of a hundredth of a pixel. visitBlock(xs, rs, count) gets
 // consecutive x with their r = x³ + ax + b, negative ones included. Inline because it runs
 // 80 000 times per zoom step; the running sum of x is a serial chain, so x is formed in blocks
-// and the arithmetic after it runs in parallel.
+// and the arithmetic on a block does not wait on it.
 template <typename VisitBlock>
 void forEachCurveSampleBlock(int a, int b, int scale, VisitBlock &&visitBlock)
 {
