@@ -15,6 +15,9 @@ ifeq ($(WERROR),1)
 CMAKE_OPTIONS += -DKELVANE_WERROR=ON
 endif
 
+# CMake's own make runs as a fresh build, not as a sub-make of this one: quieter output.
+CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build
+
 .PHONY: all run test bench build configure bootstrap clean
 
 all: build
@@ -27,7 +30,7 @@ configure: bootstrap
 		|| { cat $(BUILD_DIR).configure.log; exit 1; }
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/app/kelvane
@@ -36,7 +39,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@cmake --build $(BUILD_DIR) --target run_benchmarks
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target run_benchmarks
 
 clean:
 	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log

@@ -1,29 +1,273 @@
 #include "computewindow.h"
 
-#include <QLabel>
+#include "ui_computewindow.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr unsigned caseBit(int kind)
+{
+    return 1u << kind;
+}
+
+// A typed answer; text that is not a decimal integer, the empty text included, reads as 0.
+long long readAnswer(const QLineEdit *box)
+{
+    bool ok = false;
+    const long long value = box->text().toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
 
 ComputeWindow::ComputeWindow(QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::ComputeWindow>())
 {
-    messageLabel = new QLabel(this);
+    ui->setupUi(this);
+    messageLabel = ui->messageLabel;
+    registerCaseWidgets();
+
+    connect(ui->runButton, &QPushButton::clicked, this, &ComputeWindow::computeR);
+    connect(ui->stepButton, &QPushButton::clicked, this, &ComputeWindow::stepMode);
+    connect(ui->practiceButton, &QPushButton::clicked, this, &ComputeWindow::practiceMode);
+
+    // Until the first request there is nothing to show but the (empty) message line.
+    resetWidgets();
+    messageLabel->show();
 }
 
-void ComputeWindow::setComputation(int, int, int, int, int, long long, int, int, int, int, int, int)
+ComputeWindow::~ComputeWindow() = default;
+
+void ComputeWindow::registerCaseWidgets()
 {
+    const Cases sum = caseBit(SumCase);
+    const Cases dbl = caseBit(DoublingCase);
+    const Cases opp = caseBit(OppositeCase);
+    const Cases vert = caseBit(VerticalTangentCase);
+
+    caseWidgets = {
+        {ui->runButton, sum | dbl},       {ui->stepButton, sum | dbl},
+        {ui->practiceButton, sum | dbl},
+
+        {ui->sumTitleLabel, sum | opp},   {ui->doubleTitleLabel, dbl | vert},
+        {ui->pTagLabel, sum | opp},       {ui->qTagLabel, sum | opp},
+        {ui->dblTagLabel, dbl | vert},    {ui->pTextLabel, sum | opp},
+        {ui->qTextLabel, sum | opp},      {ui->dblTextLabel, dbl | vert},
+        {ui->oppositeTextLabel, opp},
+
+        {ui->numImage, dbl},              {ui->numEdit, dbl},
+        {ui->denImage, dbl},              {ui->denEdit, dbl},
+        {ui->lambdaDblImage, dbl},        {ui->lambdaDblEdit, dbl},
+        {ui->xDblImage, dbl},             {ui->xDblEdit, dbl},
+        {ui->yDblImage, dbl},             {ui->yDblEdit, dbl},
+
+        {ui->dyImage, sum},               {ui->dyEdit, sum},
+        {ui->dxImage, sum},               {ui->dxEdit, sum},
+        {ui->invDxImage, sum},            {ui->invDxEdit, sum},
+        {ui->lambdaSumImage, sum},        {ui->lambdaSumEdit, sum},
+        {ui->xSumImage, sum},             {ui->xSumEdit, sum},
+        {ui->ySumImage, sum},             {ui->ySumEdit, sum},
+    };
+}
+
+void ComputeWindow::setComputation(int resX, int resY, int lambda, int invDxValue,
+                                   int invDenValue, long long numValue, int dyValue,
+                                   int dxValue, int x1, int x2, int y1, int y2)
+{
+    this->resX = resX;
+    this->resY = resY;
+    this->lambda = lambda;
+    this->invDxValue = invDxValue;
+    this->invDenValue = invDenValue;
+    this->numValue = numValue;
+    this->dyValue = dyValue;
+    this->dxValue = dxValue;
+    this->x1 = x1;
+    this->x2 = x2;
+    this->y1 = y1;
+    this->y2 = y2;
 }
 
 void ComputeWindow::prepareLayout()
 {
+    resetWidgets();
+    caseKind = decideCase();
+    showCaseWidgets();
+    fillPointTexts();
+    messageLabel->show();
+}
+
+ComputeWindow::CaseKind ComputeWindow::decideCase() const
+{
+    // Grid coordinates are never negative; a negative one means no pair was handed over.
+    if (x1 < 0 || x2 < 0 || y1 < 0 || y2 < 0)
+        return NoCase;
+    if (x1 == x2 && y1 == y2)
+        return y1 == 0 ? VerticalTangentCase : DoublingCase;
+    if (x1 == x2)
+        return OppositeCase;
+    return SumCase;
+}
+
+void ComputeWindow::resetWidgets()
+{
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
+    for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton})
+        button->setEnabled(false);
+    closeAllBoxes();
+    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel})
+        text->clear();
+}
+
+void ComputeWindow::closeAllBoxes()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        box->clear();
+        box->setReadOnly(true);
+        box->setEnabled(false);
+    }
+}
+
+void ComputeWindow::showCaseWidgets()
+{
+    if (caseKind == NoCase)
+        return;
+    for (const auto &[widget, cases] : std::as_const(caseWidgets)) {
+        if (cases & caseBit(caseKind)) {
+            widget->show();
+            widget->setEnabled(true);
+        }
+    }
+}
+
+void ComputeWindow::fillPointTexts()
+{
+    switch (caseKind) {
+    case SumCase:
+    case OppositeCase:
+        ui->pTextLabel->setText(tr("(%1, %2)\tx1: %1\ty1: %2").arg(x1).arg(y1));
+        ui->qTextLabel->setText(tr("(%1, %2)\tx2: %1\ty2: %2").arg(x2).arg(y2));
+        break;
+    case DoublingCase:
+        ui->dblTextLabel->setText(tr("(%1, %2)\tx1: %1\ty1: %2").arg(x1).arg(y1));
+        break;
+    case VerticalTangentCase:
+        ui->dblTextLabel->setText(tr("(%1, %2) = -P").arg(x1).arg(y1));
+        break;
+    case NoCase:
+        break;
+    }
+    if (caseKind == OppositeCase) {
+        // -y1 stays unreduced so the student sees Q's y as the negated y of P.
+        ui->oppositeTextLabel->setText(
+            tr("\nQ = (%1, %2) = (%1, %3) = -(%4, %5)\n    = -P\n\n")
+                .arg(x2).arg(y2).arg(-y1).arg(x1).arg(y1)
+            + tr("P+Q = P+(-P) = 0 (infinity)"));
+    }
+}
+
+QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
+{
+    switch (caseKind) {
+    case SumCase:
+        return {{ui->dyEdit, dyValue},     {ui->dxEdit, dxValue},  {ui->invDxEdit, invDxValue},
+                {ui->lambdaSumEdit, lambda}, {ui->xSumEdit, resX}, {ui->ySumEdit, resY}};
+    case DoublingCase:
+        // The numerator is asked for unreduced; the box beside (2y1) takes its inverse.
+        return {{ui->numEdit, numValue},     {ui->denEdit, invDenValue},
+                {ui->lambdaDblEdit, lambda}, {ui->xDblEdit, resX},
+                {ui->yDblEdit, resY}};
+    default:
+        return {};
+    }
 }
 
 void ComputeWindow::computeR()
 {
+    closeAllBoxes();
+    for (const Answer &answer : walkThrough()) {
+        answer.box->setText(QString::number(answer.expected));
+        answer.box->setEnabled(true);
+    }
+}
+
+void ComputeWindow::openBoxes(const QVector<Answer> &answers, bool onlyFirst)
+{
+    for (int i = 0; i < answers.size(); ++i) {
+        QLineEdit *box = answers[i].box;
+        box->clear();
+        box->setReadOnly(false);
+        box->setEnabled(!onlyFirst || i == 0);
+    }
+    answers.first().box->setFocus();
 }
 
 void ComputeWindow::stepMode()
 {
+    ui->runButton->setEnabled(false);
+    ui->practiceButton->setEnabled(false);
+    pressHandled = false;
+
+    const QVector<Answer> answers = walkThrough();
+    if (answers.isEmpty())
+        return;
+    const int last = answers.size();
+
+    if (stepIndex == 0) {
+        openBoxes(answers, true);
+        stepIndex = 1;
+        pressHandled = true;
+    }
+    if (!pressHandled && stepIndex >= 1 && stepIndex < last) {
+        const Answer &current = answers[stepIndex - 1];
+        if (readAnswer(current.box) == current.expected) {
+            QLineEdit *next = answers[stepIndex].box;
+            current.box->setEnabled(false);
+            next->setEnabled(true);
+            next->setFocus();
+            ++stepIndex;
+            pressHandled = true;
+            messageLabel->setText(tr("Correct!"));
+        } else {
+            messageLabel->setText(tr("Wrong!"));
+        }
+    }
+    if (!pressHandled && stepIndex == last) {
+        const Answer &current = answers[last - 1];
+        if (readAnswer(current.box) == current.expected) {
+            stepIndex = last + 1;
+            messageLabel->setText(tr("All Correct!"));
+        } else {
+            messageLabel->setText(tr("Wrong!"));
+        }
+        pressHandled = true;
+    }
 }
 
 void ComputeWindow::practiceMode()
 {
+    ui->runButton->setEnabled(false);
+    ui->stepButton->setEnabled(false);
+    pressHandled = false;
+
+    const QVector<Answer> answers = walkThrough();
+    if (answers.isEmpty())
+        return;
+
+    if (practiceIndex == 0) {
+        openBoxes(answers, false);
+        practiceIndex = 1;
+        pressHandled = true;
+    }
+    if (!pressHandled && practiceIndex == 1) {
+        const bool allRight = std::all_of(answers.begin(), answers.end(), [](const Answer &a) {
+            return readAnswer(a.box) == a.expected;
+        });
+        messageLabel->setText(allRight ? tr("Correct!") : tr("Wrong!"));
+        pressHandled = true;
+    }
 }

@@ -2,8 +2,10 @@
 // the ElGamal encryption and decryption lessons on the canvas's curve.
 #include "paintingcanvas.h"
 
+#include "canvasgeometry.h"
 #include "encryptwindow.h"
 #include "lessoncommon.h"
+#include "curvepoint.h"
 #include "modarith.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
@@ -12,10 +14,11 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <optional>
+
+using namespace CanvasGeometry;
 
 namespace {
 
@@ -131,20 +134,12 @@ void PaintingCanvas::encTabChanged(int curr)
 
 int PaintingCanvas::lessonX(int index) const
 {
-    return index >= 0 && index < pointCount ? (pointX[index] - 60) / 30 : -1;
+    return index >= 0 && index < pointCount ? gridX(pointX[index]) : -1;
 }
 
 int PaintingCanvas::lessonY(int index) const
 {
-    return index >= 0 && index < pointCount ? (550 - pointY[index]) / 30 : -1;
-}
-
-int PaintingCanvas::lessonPointAt(int x, int y) const
-{
-    for (int i = 0; i < pointCount; ++i)
-        if (lessonX(i) == x && lessonY(i) == y)
-            return i;
-    return -2;
+    return index >= 0 && index < pointCount ? gridY(pointY[index]) : -1;
 }
 
 int PaintingCanvas::lessonMultiple(int count, int base) const
@@ -179,9 +174,7 @@ void PaintingCanvas::newEncExample()
     showSubgroups = true;
     clickCount = 0;
     emit undoDisable();
-    std::fill(std::begin(pointState), std::end(pointState), 0);
-    std::fill(std::begin(kpChain), std::end(kpChain), -1);
-    kpBase = -1;
+    clearDemonstrations();
 
     if (subgroups.isEmpty())
         return;
@@ -213,7 +206,9 @@ void PaintingCanvas::refreshEncLessons()
     refreshEncryptionTab();
 
     encDC1 = lessonMultiple(encD, encC1);
-    encNegDC1 = encDC1 >= 0 ? lessonPointAt(lessonX(encDC1), mod(-lessonY(encDC1), p)) : -2;
+    encNegDC1 = encDC1 >= 0
+                    ? indexAtPixel(pixelX(lessonX(encDC1)), pixelY(mod(-lessonY(encDC1), p)))
+                    : kInvalidPoint;
     refreshDecryptionTab();
 }
 
@@ -295,7 +290,6 @@ void PaintingCanvas::completeLessonPick(int index)
     }
     encSelect = 0;
     update();
-    encWindow->raise();
     encWindow->activateWindow();
 }
 

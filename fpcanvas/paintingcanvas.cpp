@@ -1,9 +1,23 @@
 #include "paintingcanvas.h"
 
+#include "canvasgeometry.h"
+#include "curvepoint.h"
 #include "encryptwindow.h"
 #include "ui_encryptionwindow.h"
 
 #include <QPainter>
+
+#include <algorithm>
+
+using namespace CanvasGeometry;
+
+namespace {
+
+// The grid shows coordinates 0 to 17, so no larger field can be plotted; the
+// bound also keeps the enumeration short whatever p the canvas is handed.
+constexpr int kLargestPlottedPrime = 17;
+
+} // namespace
 
 PaintingCanvas::PaintingCanvas(QWidget *parent)
     : QWidget(parent)
@@ -12,6 +26,7 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    std::fill(std::begin(kpChain), std::end(kpChain), -1);
     setGeometry(130, 0, 670, 610);
     setupEncryptionWindow();
 }
@@ -24,10 +39,27 @@ PaintingCanvas::~PaintingCanvas()
 
 int PaintingCanvas::rebuildCurve()
 {
+    pointCount = 0;
+    clickCount = 0;
+    kpLast = -1;
+    kpBase = -1;
+    sumAtInfinity = false;
+    if (p <= kLargestPlottedPrime) {
+        for (const CurvePoint &point : curvePoints(a, b, p)) {
+            if (pointCount == kTableSize)
+                break;
+            pointX[pointCount] = pixelX(point.x);
+            pointY[pointCount] = pixelY(point.y);
+            pointState[pointCount] = kNormal;
+            ++pointCount;
+        }
+    }
+    subgroupCursor = pointCount - 1;
+    computeSubgroups();
     closeEncryption();
     reSet();
     update();
-    return 0;
+    return int(subgroups.size());
 }
 
 QWidget *PaintingCanvas::encryptionWindow() const
@@ -40,41 +72,63 @@ bool PaintingCanvas::closeEncryption()
     return encWindow->close();
 }
 
-void PaintingCanvas::getDetail(int &, int &, int &, int &invAdd, int &invDbl,
-                               int &numAdd, long long &numDbl, int &denAdd) const
+int PaintingCanvas::plottedPointCount() const
 {
-    invAdd = invDbl = numAdd = denAdd = -1;
-    numDbl = -1;
+    return pointCount;
 }
 
-int PaintingCanvas::addByIndex(int, int) const
+QPoint PaintingCanvas::plottedPoint(int index) const
 {
-    return -2;
+    if (index < 0 || index >= pointCount)
+        return QPoint();
+    return QPoint(pointX[index], pointY[index]);
 }
 
-int PaintingCanvas::findSubgroup(int) const
+int PaintingCanvas::indexAtPixel(int pixelX, int pixelY) const
 {
-    return -1;
+    for (int i = 0; i < pointCount; ++i) {
+        if (pointX[i] == pixelX && pointY[i] == pixelY)
+            return i;
+    }
+    return kInvalidPoint;
 }
 
+int PaintingCanvas::addByIndex(int i, int j) const
+{
+    auto toPoint = [this](int index) {
+        if (index == kInfinity)
+            return makePoint(kInfinity, 0);
+        if (index < 0 || index >= pointCount)
+            return makePoint(kInvalidPoint, 0);
+        return makePoint(gridX(pointX[index]), gridY(pointY[index]));
+    };
+    const CurvePoint sum = pointAdd(toPoint(i), toPoint(j), a, p);
+    if (sum.x < 0)
+        return sum.x;
+    return indexAtPixel(pixelX(sum.x), pixelY(sum.y));
+}
+
+// Ends the selection, the multiples run and the subgroup view.
 void PaintingCanvas::reSet()
 {
+    sumAtInfinity = false;
+    infoText[0] = '\0';
+    subgroupCursor = pointCount - 1;
+    showSubgroups = false;
+    clickCount = 0;
     emit undoDisable();
+    clearDemonstrations();
     encSelect = encWindow->isHidden() ? -1 : 0;
     lessonMode = -1;
     update();
 }
 
-void PaintingCanvas::unDo()
+void PaintingCanvas::clearDemonstrations()
 {
-    emit undoDisable();
-    emit kPDisable();
-    emit detailDisable();
-    update();
+    std::fill(std::begin(pointState), std::end(pointState), int(kNormal));
+    std::fill(std::begin(kpChain), std::end(kpChain), -1);
+    kpBase = -1;
 }
-
-void PaintingCanvas::showNext() {}
-void PaintingCanvas::showNextSubGroup() {}
 
 void PaintingCanvas::showEncryption()
 {
@@ -85,9 +139,12 @@ void PaintingCanvas::showEncryption()
     update();
 }
 
-void PaintingCanvas::mouseReleaseEvent(QMouseEvent *) {}
-void PaintingCanvas::mouseMoveEvent(QMouseEvent *) {}
+void PaintingCanvas::mouseMoveEvent(QMouseEvent *)
+{
+}
 
 void PaintingCanvas::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    render(painter);
 }

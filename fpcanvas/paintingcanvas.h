@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class PointInput;
+class QColor;
+class QPainter;
 class Ui_encryptionWindow;
 
 // The "Finite Field" mode: the points of y² = x³ + ax + b over F_p on a grid,
@@ -35,6 +37,15 @@ public:
 
     // The "Encryption & Decryption" window that the canvas owns.
     QWidget *encryptionWindow() const;
+
+    // Draws the whole canvas; paintEvent and offscreen renders both use it.
+    void render(QPainter &painter) const;
+    using QWidget::render;
+    // The text shown right of the grid.
+    QString informationText() const;
+    // Number of plotted points and the pixel position of one of them.
+    int plottedPointCount() const;
+    QPoint plottedPoint(int index) const;
 
     // Curve parameters, written by the control panel before rebuildCurve.
     int a = 0;
@@ -83,7 +94,8 @@ private:
     static constexpr int kTableSize = 100;
     int pointX[kTableSize] = {};
     int pointY[kTableSize] = {};
-    int pointState[kTableSize] = {}; // 0 normal, 1 selected, 2 result
+    enum MarkerState { kNormal = 0, kSelected = 1, kResult = 2 }; // blue, red, yellow
+    int pointState[kTableSize] = {};
     int pointCount = 0;
 
     int clickCount = 0;
@@ -104,6 +116,38 @@ private:
     int subgroupCursor = -1;
     bool showSubgroups = false;
 
+    // Selection and sums (canvasselection.cpp).
+    int hitTest(QPointF position) const;
+    int indexAtPixel(int pixelX, int pixelY) const;
+    void selectPoint(int index);
+    void startMultiplesRun(int index);
+    void computeSum();
+    void clearDemonstrations();
+
+    // Multiples and subgroups (canvassubgroups.cpp).
+    QList<int> multiplesOf(int start) const;
+    void computeSubgroups();
+    QString overlayText() const;
+
+    // Painting (canvaspainting.cpp).
+    void drawGridLine(QPainter &painter, float x1, float y1, float x2, float y2,
+                      const QColor &colour) const;
+    void drawArrow(QPainter &painter, float x1, float y1, float x2, float y2,
+                   const QColor &colour) const;
+    void drawDot(QPainter &painter, float x, float y, const QColor &colour) const;
+    void drawLabel(QPainter &painter, float x, float y, float w, float h,
+                   Qt::Alignment alignment, int pixelSize, const QString &text,
+                   const QColor &colour) const;
+    void drawArrowBetween(QPainter &painter, int from, int to, const QColor &colour) const;
+    int drawCycle(QPainter &painter, int start, int anchor, const QColor &colour) const;
+    void drawFrame(QPainter &painter) const;
+    void drawInfinityLabels(QPainter &painter) const;
+    void drawGrid(QPainter &painter) const;
+    void drawMarkers(QPainter &painter) const;
+    void drawSubgroupOverlay(QPainter &painter) const;
+    void drawInformation(QPainter &painter) const;
+    void drawMultiplesChain(QPainter &painter) const;
+
     // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
 public:
     // Sets the plaintext lesson's m, k and p and shows the example, as
@@ -122,8 +166,6 @@ private:
     void completeLessonPick(int index);
     // Point index of count·base by repeated addition; base itself for count <= 1.
     int lessonMultiple(int count, int base) const;
-    // Index of the table entry at grid (x, y), or -2.
-    int lessonPointAt(int x, int y) const;
     // Grid coordinates of a table index; -1 outside the table.
     int lessonX(int index) const;
     int lessonY(int index) const;

@@ -1,5 +1,6 @@
 #include "mywidget.h"
 
+#include "canvasgeometry.h"
 #include "computewindow.h"
 #include "curvewidget.h"
 #include "fieldtables.h"
@@ -21,14 +22,6 @@ constexpr int kMessageWidth = 300;
 
 constexpr int kCellWidth = 30;
 constexpr int kCellHeight = 20;
-
-// The canvas plots grid point (x, y) at pixel (60 + 30x, 550 − 30y).
-constexpr int kGridLeft = 60;
-constexpr int kGridBottom = 550;
-constexpr int kGridStep = 30;
-
-int gridX(int pixelX) { return (pixelX - kGridLeft) / kGridStep; }
-int gridY(int pixelY) { return (kGridBottom - pixelY) / kGridStep; }
 
 } // namespace
 
@@ -279,6 +272,8 @@ void MyWidget::showDetail()
     long long numDbl = 0;
     fpCanvas->getDetail(x3, y3, lambda, invAdd, invDbl, numAdd, numDbl, denAdd);
 
+    using CanvasGeometry::gridX;
+    using CanvasGeometry::gridY;
     const int x1 = gridX(fpCanvas->selX[0]);
     const int x2 = gridX(fpCanvas->selX[1]);
     const int y1 = gridY(fpCanvas->selY[0]);

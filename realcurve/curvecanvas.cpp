@@ -1,35 +1,404 @@
 #include "curvecanvas.h"
 
+#include "curvelayer.h"
+#include "curvemath.h"
+#include "curveprimitives.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kCanvasWidth = 800;
+constexpr int kCanvasHeight = 500;
+constexpr int kInitialScale = 60;
+constexpr int kMinScale = 10;
+constexpr int kMaxScale = 250;
+constexpr float kMarkerSize = 8;
+// Chords are drawn between these x, far outside the canvas at every zoom.
+constexpr float kChordReach = 800;
+// The vertical line through Q = -P runs between these y, beyond both edges.
+constexpr float kVerticalReach = 250;
+// Pointer positions beyond this many pixels are not on any screen.
+constexpr double kMaxPointerPixels = 1.0e6;
+
+const Qt::Alignment kRightCentred = Qt::AlignRight | Qt::AlignCenter;
+const Qt::Alignment kRightTop = Qt::AlignRight | Qt::AlignTop;
+
+struct LabelStyle
+{
+    const char *text;
+    QPointF offset; // from the point's pixel, positive y down
+    QSizeF box;
+    Qt::Alignment alignment;
+    int pixelSize;
+    Qt::GlobalColor colour;
+};
+
+const QSizeF kPointLabelBox(30, 50);
+const QSizeF kSumLabelBox(60, 50);
+const QSizeF kLawLabelBox(250, 50);
+const QSizeF kNegativeLabelBox(80, 50);
+const QSizeF kInfinityLabelBox(110, 50);
+
+const LabelStyle kLabelP{QT_TRANSLATE_NOOP("CurveCanvas", "P"), {3, 0}, kPointLabelBox,
+                         kRightCentred, 20, Qt::blue};
+const LabelStyle kLabelQ{QT_TRANSLATE_NOOP("CurveCanvas", "Q"), {3, 0}, kPointLabelBox,
+                         kRightCentred, 20, Qt::blue};
+const LabelStyle kLabelNegativeP{QT_TRANSLATE_NOOP("CurveCanvas", "Q=-P"), {10, 0},
+                                 kNegativeLabelBox, kRightCentred, 20, Qt::blue};
+const LabelStyle kLabelSum{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)"), {10, -10}, kSumLabelBox,
+                           kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelThird{QT_TRANSLATE_NOOP("CurveCanvas", "-(Q+P)"), {10, -10}, kSumLabelBox,
+                             kRightTop, 20, Qt::darkBlue};
+const LabelStyle kLabelInfinityBottom{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=0"), {10, 0},
+                                      kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelInfinityTop{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=0"), {10, 30},
+                                   kInfinityLabelBox, kRightTop, 20, Qt::darkBlue};
+
+const LabelStyle kAssociativePointLabels[3] = {
+    {QT_TRANSLATE_NOOP("CurveCanvas", "P"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
+    {QT_TRANSLATE_NOOP("CurveCanvas", "Q"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
+    {QT_TRANSLATE_NOOP("CurveCanvas", "R"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
+};
+const LabelStyle kLabelPQ{QT_TRANSLATE_NOOP("CurveCanvas", "P+Q"), {10, -10}, kSumLabelBox,
+                          kRightTop, 20, Qt::magenta};
+const LabelStyle kLabelQR{QT_TRANSLATE_NOOP("CurveCanvas", "Q+R"), {10, -10}, kSumLabelBox,
+                          kRightTop, 20, Qt::green};
+const LabelStyle kLabelPQR{QT_TRANSLATE_NOOP("CurveCanvas", "(P+Q)+R = P+(Q+R)"), {10, -10},
+                           kLawLabelBox, kRightTop, 16, Qt::darkBlue};
+const LabelStyle kLabelNegPQR{QT_TRANSLATE_NOOP("CurveCanvas", "-((P+Q)+R) = -(P+(Q+R))"),
+                              {10, -10}, kLawLabelBox, kRightTop, 16, Qt::darkBlue};
+
+void drawStyledLabel(CurvePrimitives &primitives, UnitPoint point, const LabelStyle &style)
+{
+    primitives.drawLabel(point, style.offset, style.box, style.alignment, style.pixelSize,
+                         CurveCanvas::tr(style.text), style.colour);
+}
+
+// The line through two points, across the whole canvas at any zoom.
+void drawLineAcross(CurvePrimitives &primitives, float m, float c, Qt::GlobalColor colour)
+{
+    primitives.drawUnitLine({-kChordReach, -kChordReach * m + c}, {kChordReach, kChordReach * m + c},
+                            colour, Qt::DashLine);
+}
+
+bool onOppositeBranches(float y0, float y1)
+{
+    return (y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0);
+}
+
+bool usablePointer(QPointF position)
+{
+    return std::isfinite(position.x()) && std::isfinite(position.y())
+           && std::fabs(position.x()) <= kMaxPointerPixels
+           && std::fabs(position.y()) <= kMaxPointerPixels;
+}
+
+// The figure of the associative law for P, Q and R, if all five chords can be drawn.
+struct AssociativeFigure
+{
+    UnitPoint sumPQ, sumQR, sumPQR, negSumPQR;
+    float slopePQ = 0, interceptPQ = 0; // through P+Q and -((P+Q)+R)
+    float slopeQR = 0, interceptQR = 0; // through Q+R and P
+};
+
+bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, AssociativeFigure &figure)
+{
+    if (!chordSum(P, Q, figure.sumPQ) || !chordSum(Q, R, figure.sumQR)
+        || !chordSum(figure.sumPQ, R, figure.sumPQR))
+        return false;
+    figure.negSumPQR = {figure.sumPQR.x, -figure.sumPQR.y};
+    return lineThrough(figure.sumQR, P, figure.slopeQR, figure.interceptQR)
+           && lineThrough(figure.sumPQ, figure.negSumPQR, figure.slopePQ, figure.interceptPQ);
+}
+
+} // namespace
+
 CurveCanvas::CurveCanvas(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      curveLayer(std::make_unique<CurveLayer>())
 {
-    setGeometry(0, 0, 800, 500);
+    setPalette(QPalette(Qt::white));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setGeometry(0, 0, kCanvasWidth, kCanvasHeight);
 }
 
-void CurveCanvas::setCurve(int, int)
+CurveCanvas::~CurveCanvas() = default;
+
+void CurveCanvas::setCurve(int a, int b)
 {
+    this->a = a;
+    this->b = b;
+    reSet();
+    update();
 }
 
-void CurveCanvas::zoom(int)
+void CurveCanvas::zoom(int scalef)
 {
+    // Only the slider's range: the scale divides every pointer position.
+    scale = std::clamp(scalef, kMinScale, kMaxScale);
+    update();
 }
 
 void CurveCanvas::reSet()
 {
+    scale = kInitialScale;
+    markerSize = kMarkerSize;
+    mouseX = 0;
+    hoverX = 0;
+    hoverY = 0;
+    hoverVisible = false;
+    lastIndex = -1;
+    redoCount = 0;
+    emit resetClick();
+    emit redoDisable();
+    emit undoDisable();
+    update();
 }
 
 void CurveCanvas::reDo()
 {
+    if (redoCount <= 0 || !pickable())
+        return;
+    emit undoEnable();
+    ++lastIndex;
+    --redoCount;
+    if (redoCount == 0)
+        emit redoDisable();
+    if (mode == ThirdPointMode && lastIndex == 1)
+        buildThirdPoint();
+    update();
 }
 
 void CurveCanvas::unDo()
 {
+    if (lastIndex < 0)
+        return;
+    emit redoEnable();
+    if (mode == ThirdPointMode)
+        lastIndex = lastIndex == 0 ? -1 : 0; // Q and its construction go in one step
+    else
+        --lastIndex;
+    ++redoCount;
+    if (lastIndex == -1)
+        emit undoDisable();
+    update();
 }
 
 void CurveCanvas::showAssociate()
 {
+    mode = AssociativeMode;
+    emit thirdpointEnable();
+    emit associateDisable();
+    reSet();
 }
 
 void CurveCanvas::showThirdpoint()
 {
+    mode = ThirdPointMode;
+    emit thirdpointDisable();
+    emit associateEnable();
+    reSet();
+}
+
+void CurveCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF position = event->position();
+    if (!usablePointer(position)) {
+        hoverVisible = false;
+        update();
+        return;
+    }
+    mouseX = float(position.x());
+    hoverX = pixelToUnitX(position.x());
+    UnitPoint point;
+    if (!curvePointAt(hoverX, a, b, position.y() > CurvePrimitives::kOriginY, point)) {
+        hoverVisible = false;
+    } else {
+        hoverY = point.y;
+        const int lastShownIndex = mode == ThirdPointMode ? 3 : 2;
+        hoverVisible = lastIndex < lastShownIndex;
+    }
+    update();
+}
+
+void CurveCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF position = event->position();
+    UnitPoint point;
+    // Judged at the release itself, which need not be where the last move was.
+    if (!usablePointer(position)
+        || !curvePointAt(pixelToUnitX(position.x()), a, b,
+                         position.y() > CurvePrimitives::kOriginY, point))
+        return;
+    if (!pickable()) {
+        update();
+        return;
+    }
+    redoCount = 0;
+    emit redoDisable();
+    emit undoEnable();
+    ++lastIndex;
+    storeEntry(lastIndex, point);
+    if (mode == ThirdPointMode && lastIndex == 1)
+        buildThirdPoint();
+    update();
+}
+
+void CurveCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    render(painter);
+}
+
+void CurveCanvas::render(QPainter &painter)
+{
+    CurvePrimitives primitives(painter, scale, markerSize, font(), rect());
+    primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
+                             Qt::black);
+    curveLayer->draw(painter, a, b, scale,
+                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), rect());
+    primitives.drawSquareMark({0, 0}, Qt::red);
+    drawHover(primitives);
+    if (mode == ThirdPointMode)
+        drawThirdPoint(primitives);
+    else
+        drawAssociative(primitives);
+}
+
+bool CurveCanvas::pickable() const
+{
+    return lastIndex < lastPickableIndex();
+}
+
+int CurveCanvas::lastPickableIndex() const
+{
+    return mode == ThirdPointMode ? 1 : 2;
+}
+
+UnitPoint CurveCanvas::entry(int index) const
+{
+    return {ptX[index], ptY[index]};
+}
+
+void CurveCanvas::storeEntry(int index, UnitPoint point)
+{
+    ptX[index] = point.x;
+    ptY[index] = point.y;
+}
+
+float CurveCanvas::pixelToUnitX(double pixelX) const
+{
+    return (float(pixelX) - CurvePrimitives::kOriginX) / float(scale);
+}
+
+CurveCanvas::PairCase CurveCanvas::pairCase() const
+{
+    const UnitPoint P = entry(0);
+    const UnitPoint Q = entry(1);
+    if (std::fabs(P.x - Q.x) > kMinChordWidth)
+        return PairCase::Chord;
+    // Two nearly equal x on one branch are one point, not a point and its negative.
+    return onOppositeBranches(P.y, Q.y) ? PairCase::Vertical : PairCase::Coinciding;
+}
+
+void CurveCanvas::buildThirdPoint()
+{
+    switch (pairCase()) {
+    case PairCase::Chord: {
+        UnitPoint sum;
+        if (!chordSum(entry(0), entry(1), sum))
+            return;
+        storeEntry(2, sum);
+        storeEntry(3, {sum.x, -sum.y});
+        lastIndex += 2;
+        return;
+    }
+    case PairCase::Vertical:
+        // The y of the point at infinity follows the zoom; see drawThirdPoint.
+        storeEntry(2, {ptX[0], kCanvasHeight / 2.0f / scale});
+        storeEntry(3, {ptX[0], -kCanvasHeight / 2.0f / scale});
+        lastIndex += 2;
+        return;
+    case PairCase::Coinciding:
+        return;
+    }
+}
+
+void CurveCanvas::drawHover(CurvePrimitives &primitives) const
+{
+    if (!hoverVisible)
+        return;
+    primitives.drawPixelLine(mouseX, 0, mouseX, kCanvasHeight, Qt::darkMagenta);
+    primitives.drawDot({hoverX, hoverY}, Qt::green);
+}
+
+void CurveCanvas::drawThirdPoint(CurvePrimitives &primitives) const
+{
+    if (lastIndex < 0)
+        return;
+    const PairCase kind = lastIndex >= 1 ? pairCase() : PairCase::Chord;
+    if (lastIndex >= 1 && kind == PairCase::Chord) {
+        float m = 0, c = 0;
+        if (lineThrough(entry(0), entry(1), m, c))
+            drawLineAcross(primitives, m, c, Qt::darkGreen);
+        if (lastIndex == 3)
+            primitives.drawUnitLine(entry(2), entry(3), Qt::cyan, Qt::DashDotLine);
+    } else if (lastIndex >= 1 && kind == PairCase::Vertical) {
+        primitives.drawUnitLine({ptX[0], kVerticalReach}, {ptX[1], -kVerticalReach}, Qt::darkGreen,
+                                Qt::DashLine);
+    }
+    drawThirdPointLabels(primitives, kind);
+}
+
+void CurveCanvas::drawThirdPointLabels(CurvePrimitives &primitives, PairCase kind) const
+{
+    const bool vertical = kind == PairCase::Vertical;
+    const UnitPoint P = entry(0);
+    primitives.drawDot(P, Qt::blue);
+    drawStyledLabel(primitives, P, kLabelP);
+    if (lastIndex < 1)
+        return;
+    const UnitPoint Q = entry(1);
+    primitives.drawDot(Q, Qt::blue);
+    if (kind != PairCase::Coinciding)
+        drawStyledLabel(primitives, Q, vertical ? kLabelNegativeP : kLabelQ);
+    if (lastIndex < 3)
+        return;
+    // Infinity is shown at the bottom and top edges, wherever they are at this zoom.
+    const float edge = kCanvasHeight / 2.0f / scale;
+    const UnitPoint sum = vertical ? UnitPoint{ptX[2], edge} : entry(2);
+    const UnitPoint third = vertical ? UnitPoint{ptX[3], -edge} : entry(3);
+    primitives.drawDot(sum, Qt::darkYellow);
+    drawStyledLabel(primitives, sum, vertical ? kLabelInfinityBottom : kLabelSum);
+    primitives.drawDot(third, Qt::darkBlue);
+    drawStyledLabel(primitives, third, vertical ? kLabelInfinityTop : kLabelThird);
+}
+
+void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
+{
+    for (int index = 0; index <= lastIndex; ++index) {
+        primitives.drawDot(entry(index), Qt::blue);
+        drawStyledLabel(primitives, entry(index), kAssociativePointLabels[index]);
+    }
+    AssociativeFigure figure;
+    // With a nearly vertical chord anywhere the law cannot be drawn; the points stay alone.
+    if (lastIndex != 2 || !buildAssociativeFigure(entry(0), entry(1), entry(2), figure))
+        return;
+    primitives.drawDot(figure.sumPQ, Qt::darkBlue);
+    drawStyledLabel(primitives, figure.sumPQ, kLabelPQ);
+    primitives.drawDot(figure.sumQR, Qt::darkBlue);
+    drawStyledLabel(primitives, figure.sumQR, kLabelQR);
+    primitives.drawDot(figure.sumPQR, Qt::darkBlue);
+    drawStyledLabel(primitives, figure.sumPQR, kLabelPQR);
+    primitives.drawDot(figure.negSumPQR, Qt::darkBlue);
+    drawStyledLabel(primitives, figure.negSumPQR, kLabelNegPQR);
+    primitives.drawUnitLine(figure.sumPQR, figure.negSumPQR, Qt::cyan, Qt::DashDotLine);
+    drawLineAcross(primitives, figure.slopePQ, figure.interceptPQ, Qt::magenta);
+    drawLineAcross(primitives, figure.slopeQR, figure.interceptQR, Qt::green);
 }

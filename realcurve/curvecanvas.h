@@ -2,6 +2,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class CurveLayer;
+class CurvePrimitives;
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+struct UnitPoint;
+
 // The curve y² = x³ + ax + b over the real numbers, with the chord construction
 // and the associative-law demonstration.
 class CurveCanvas : public QWidget
@@ -10,9 +19,13 @@ class CurveCanvas : public QWidget
 
 public:
     explicit CurveCanvas(QWidget *parent = nullptr);
+    ~CurveCanvas() override;
 
     // Stores the coefficients, clears the construction and repaints.
     void setCurve(int a, int b);
+
+    // Draws the whole picture; paintEvent draws through it, tests and benchmarks into images.
+    void render(QPainter &painter);
 
 signals:
     void resetClick();
@@ -32,4 +45,44 @@ public slots:
     void unDo();
     void showAssociate();
     void showThirdpoint();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum Mode { ThirdPointMode = 1, AssociativeMode = 2 };
+    // How P and Q relate in the third-point construction.
+    enum class PairCase { Chord, Vertical, Coinciding };
+
+    bool pickable() const;
+    int lastPickableIndex() const;
+    UnitPoint entry(int index) const;
+    void storeEntry(int index, UnitPoint point);
+    PairCase pairCase() const;
+    void buildThirdPoint();
+    float pixelToUnitX(double pixelX) const;
+
+    void drawHover(CurvePrimitives &primitives) const;
+    void drawThirdPoint(CurvePrimitives &primitives) const;
+    void drawThirdPointLabels(CurvePrimitives &primitives, PairCase kind) const;
+    void drawAssociative(CurvePrimitives &primitives) const;
+
+    int scale = 60;
+    int a = -1;
+    int b = 0;
+    float markerSize = 8;
+    float mouseX = 0;
+    float hoverX = 0;
+    float hoverY = 0;
+    bool hoverVisible = false;
+
+    int mode = ThirdPointMode;
+    int lastIndex = -1;
+    float ptX[4] = {};
+    float ptY[4] = {};
+    int redoCount = 0;
+
+    std::unique_ptr<CurveLayer> curveLayer;
 };

@@ -2,10 +2,94 @@
 
 #include "curvecanvas.h"
 
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+constexpr int kMinZoom = 10;
+constexpr int kMaxZoom = 250;
+constexpr int kInitialZoom = 60;
+
+QFont timesBold(int pointSize)
+{
+    return QFont(QStringLiteral("Times"), pointSize, QFont::Bold);
+}
+
+} // namespace
+
 CurveWidget::CurveWidget(QWidget *parent)
     : QWidget(parent)
 {
+    createControls();
+    connectControls();
+    // The size that holds the canvas and the control row.
+    resize(800, 560);
+}
+
+void CurveWidget::createControls()
+{
     canvas = new CurveCanvas(this);
+    canvas->setObjectName(QStringLiteral("canvas"));
+
+    auto *zoomOutLabel = new QLabel(tr("ZoomOut"), this);
+    zoomOutLabel->setObjectName(QStringLiteral("zoomOutLabel"));
+    zoomOutLabel->setFont(timesBold(16));
+    zoomOutLabel->setGeometry(10, 520, 100, 40);
+
+    zoomSlider = new QSlider(Qt::Horizontal, this);
+    zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
+    zoomSlider->setGeometry(105, 520, 200, 40);
+    zoomSlider->setRange(kMinZoom, kMaxZoom);
+    zoomSlider->setValue(kInitialZoom);
+    zoomSlider->setTickPosition(QSlider::TicksBothSides);
+
+    auto *zoomInLabel = new QLabel(tr("ZoomIn"), this);
+    zoomInLabel->setObjectName(QStringLiteral("zoomInLabel"));
+    zoomInLabel->setFont(timesBold(16));
+    zoomInLabel->setGeometry(315, 520, 100, 40);
+
+    redoButton = makeButton(QStringLiteral("redoButton"), tr("Redo"), 12, QRect(400, 520, 50, 40));
+    redoButton->setEnabled(false);
+    undoButton = makeButton(QStringLiteral("undoButton"), tr("Undo"), 12, QRect(455, 520, 50, 40));
+    undoButton->setEnabled(false);
+    associateButton = makeButton(QStringLiteral("associateButton"), tr("Associative Law"), 12,
+                                 QRect(510, 520, 120, 40));
+    thirdpointButton = makeButton(QStringLiteral("thirdpointButton"), tr("Third Point"), 12,
+                                  QRect(635, 520, 90, 40));
+    thirdpointButton->setEnabled(false);
+    resetButton = makeButton(QStringLiteral("resetButton"), tr("Reset"), 14, QRect(730, 520, 70, 40));
+}
+
+QPushButton *CurveWidget::makeButton(const QString &name, const QString &text, int pointSize,
+                                     const QRect &geometry)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setFont(timesBold(pointSize));
+    button->setGeometry(geometry);
+    return button;
+}
+
+void CurveWidget::connectControls()
+{
+    connect(zoomSlider, &QSlider::valueChanged, canvas, &CurveCanvas::zoom);
+    connect(resetButton, &QPushButton::clicked, canvas, &CurveCanvas::reSet);
+    connect(redoButton, &QPushButton::clicked, canvas, &CurveCanvas::reDo);
+    connect(undoButton, &QPushButton::clicked, canvas, &CurveCanvas::unDo);
+    connect(associateButton, &QPushButton::clicked, canvas, &CurveCanvas::showAssociate);
+    connect(thirdpointButton, &QPushButton::clicked, canvas, &CurveCanvas::showThirdpoint);
+    connect(canvas, &CurveCanvas::resetClick, this, &CurveWidget::resetSlider);
+    connect(canvas, &CurveCanvas::redoDisable, this, &CurveWidget::setredoDisable);
+    connect(canvas, &CurveCanvas::undoDisable, this, &CurveWidget::setundoDisable);
+    connect(canvas, &CurveCanvas::redoEnable, this, &CurveWidget::setredoEnable);
+    connect(canvas, &CurveCanvas::undoEnable, this, &CurveWidget::setundoEnable);
+    connect(canvas, &CurveCanvas::associateEnable, this, &CurveWidget::setassociateEnable);
+    connect(canvas, &CurveCanvas::associateDisable, this, &CurveWidget::setassociateDisable);
+    connect(canvas, &CurveCanvas::thirdpointEnable, this, &CurveWidget::setthirdpointEnable);
+    connect(canvas, &CurveCanvas::thirdpointDisable, this, &CurveWidget::setthirdpointDisable);
 }
 
 void CurveWidget::setCurve(int a, int b)
@@ -13,12 +97,47 @@ void CurveWidget::setCurve(int a, int b)
     canvas->setCurve(a, b);
 }
 
-void CurveWidget::resetSlider() {}
-void CurveWidget::setundoDisable() {}
-void CurveWidget::setredoDisable() {}
-void CurveWidget::setundoEnable() {}
-void CurveWidget::setredoEnable() {}
-void CurveWidget::setassociateEnable() {}
-void CurveWidget::setassociateDisable() {}
-void CurveWidget::setthirdpointEnable() {}
-void CurveWidget::setthirdpointDisable() {}
+void CurveWidget::resetSlider()
+{
+    zoomSlider->setValue(kInitialZoom);
+}
+
+void CurveWidget::setundoDisable()
+{
+    undoButton->setEnabled(false);
+}
+
+void CurveWidget::setredoDisable()
+{
+    redoButton->setEnabled(false);
+}
+
+void CurveWidget::setundoEnable()
+{
+    undoButton->setEnabled(true);
+}
+
+void CurveWidget::setredoEnable()
+{
+    redoButton->setEnabled(true);
+}
+
+void CurveWidget::setassociateEnable()
+{
+    associateButton->setEnabled(true);
+}
+
+void CurveWidget::setassociateDisable()
+{
+    associateButton->setEnabled(false);
+}
+
+void CurveWidget::setthirdpointEnable()
+{
+    thirdpointButton->setEnabled(true);
+}
+
+void CurveWidget::setthirdpointDisable()
+{
+    thirdpointButton->setEnabled(false);
+}

@@ -3,6 +3,10 @@
 #include <QWidget>
 
 class CurveCanvas;
+class QPushButton;
+class QRect;
+class QSlider;
+class QString;
 
 // The "Curves" mode: the real-curve canvas with its zoom slider and buttons.
 class CurveWidget : public QWidget
@@ -27,5 +31,16 @@ public slots:
     void setthirdpointDisable();
 
 private:
+    void createControls();
+    QPushButton *makeButton(const QString &name, const QString &text, int pointSize,
+                            const QRect &geometry);
+    void connectControls();
+
     CurveCanvas *canvas = nullptr;
+    QSlider *zoomSlider = nullptr;
+    QPushButton *redoButton = nullptr;
+    QPushButton *undoButton = nullptr;
+    QPushButton *associateButton = nullptr;
+    QPushButton *thirdpointButton = nullptr;
+    QPushButton *resetButton = nullptr;
 };

@@ -174,8 +174,11 @@ private slots:
     void examplesDrawnInOrderFromTheSecond();
     void everyDrawnExampleDecrypts_data();
     void everyDrawnExampleDecrypts();
+    void renders();
 
 private:
+    // Saved as <dir>/encryption-<name>.png when KELVANE_RENDER_DIR is set.
+    void render(const QString &name);
     void openWindow(int a, int b, int p);
     template <class T>
     T *child(const char *name) const
@@ -265,7 +268,8 @@ void TestElGamalLessons::pick(const char *selectButton, CurvePoint point)
 void TestElGamalLessons::typeKey(const char *edit, const QString &value)
 {
     auto *line = child<QLineEdit>(edit);
-    line->selectAll();
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Backspace);
     QTest::keyClicks(line, value);
     QTest::keyClick(line, Qt::Key_Return);
 }
@@ -807,6 +811,49 @@ void TestElGamalLessons::everyDrawnExampleDecrypts()
         QVERIFY2(pointAdd(C2, negDC1, a, p) == e.M, qPrintable(where));
         QVERIFY2(entryPoint(entryText("mInput")) == e.M, qPrintable(where));
     }
+}
+
+void TestElGamalLessons::render(const QString &name)
+{
+    const QImage image = window->grab().toImage();
+    QVERIFY(!image.isNull());
+    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(image.save(dir + "/encryption-" + name + ".png"));
+}
+
+void TestElGamalLessons::renders()
+{
+    openWindow(2, 2, 17);
+    setUpWorkedExample(makePoint(3, 1));
+    render(QStringLiteral("elgamal-demonstration"));
+    clickTab(kDecryptionTab);
+    render(QStringLiteral("decryption-demonstration"));
+    clickTab(kEncryptionTab);
+
+    // Worked example in practice: Q, C1 and C2 right, kQ wrong.
+    click("pracEncButton");
+    fakeNow += 1000;
+    typeKey("dEdit", QStringLiteral("3"));
+    typeKey("kEdit", QStringLiteral("2"));
+    const Example e = shownExample();
+    const CurvePoint Q = pointMultiple(e.d, e.P, a, p);
+    const CurvePoint kQ = pointMultiple(e.k, Q, a, p);
+    const CurvePoint C1 = pointMultiple(e.k, e.P, a, p);
+    const CurvePoint C2 = pointAdd(e.M, kQ, a, p);
+    typePoint("qInput", QStringLiteral("%1,%2").arg(Q.x).arg(Q.y));
+    typePoint("c1Input", QStringLiteral("%1,%2").arg(C1.x).arg(C1.y));
+    typePoint("kqInput", QStringLiteral("%1,%2").arg(kQ.x).arg(mod(kQ.y + 1, p)));
+    typePoint("c2Input", isInfinity(C2) ? QStringLiteral("INF")
+                                        : QStringLiteral("%1,%2").arg(C2.x).arg(C2.y));
+    click("chkEncButton");
+    QCOMPARE(mark("kqInput"), QStringLiteral("wrong"));
+    QCOMPARE(mark("qInput"), QStringLiteral("right"));
+    render(QStringLiteral("elgamal-practice-checked"));
+
+    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(canvas->grab().save(dir + "/encryption-canvas-overview.png"));
 }
 
 QTEST_MAIN(TestElGamalLessons)

@@ -1,41 +1,101 @@
-// Saves a picture of the main window in each mode, with y² = x³ + 2x + 2 over F_17 committed.
-//
-// Run by hand:
-//   make build && QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots /tmp/kelvane
-// It writes <prefix>-tables.png, -finitefield.png, -curves.png and -refused.png (p = 4 refused).
-
+// Renders the README's screenshots from the real windows, driven as a student
+// would drive them. Run by hand after a build:
+//   make build && QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots docs/screenshots
 #include "kelvane.h"
+
+#include "curvepoint.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cstdio>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
 
 namespace {
 
-void type(QWidget &window, const char *entry, const QString &text)
+QString outputDir;
+
+template <typename T>
+T *find(QObject *root, const char *name)
 {
-    if (auto *edit = window.findChild<QLineEdit *>(QLatin1String(entry)))
-        edit->setText(text);
+    T *widget = root->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget named %s", name);
+    return widget;
 }
 
-bool trigger(QWidget &window, const char *actionName)
+QWidget *topLevel(const QString &title)
 {
-    auto *action = window.findChild<QAction *>(QLatin1String(actionName));
-    if (action)
-        action->trigger();
-    return action;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowTitle() == title)
+            return top;
+    }
+    qFatal("no window titled %s", qPrintable(title));
 }
 
-bool shoot(QWidget &window, const QString &path)
+void save(QWidget *window, const QString &name)
 {
     QApplication::processEvents();
-    if (window.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
+    window->grab().save(outputDir + QLatin1Char('/') + name);
+}
+
+void click(QWidget *root, const char *name)
+{
+    QTest::mouseClick(find<QPushButton>(root, name), Qt::LeftButton);
+}
+
+void trigger(QMainWindow *window, const char *actionName)
+{
+    find<QAction>(window, actionName)->trigger();
+}
+
+void enterCurve(QWidget *panel, const QString &a, const QString &b, const QString &p)
+{
+    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
+    for (const auto &[name, text] : entries) {
+        QLineEdit *edit = find<QLineEdit>(panel, name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    click(panel, "doneButton");
+}
+
+void clickGridPoint(QWidget *canvas, int x, int y)
+{
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
+}
+
+void pickRealPoint(QWidget *canvas, double x, bool upper, int scale = 60)
+{
+    const QPoint pixel(400 + int(x * scale), upper ? 200 : 300);
+    QTest::mouseMove(canvas, pixel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+}
+
+CurvePoint parsePoint(const QString &text)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\((\\d+),(\\d+)\\)")).match(text);
+    return makePoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+void typePoint(QWidget *input, CurvePoint point)
+{
+    QLineEdit *edit = input->findChild<QLineEdit *>();
+    if (isInfinity(point)) {
+        QTest::mouseClick(input->findChild<QPushButton *>(), Qt::LeftButton);
+        return;
+    }
+    edit->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QTest::keyClicks(edit, QString::number(point.x));
+    if (point.x < 10)
+        QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, QString::number(point.y));
 }
 
 } // namespace
@@ -43,24 +103,81 @@ bool shoot(QWidget &window, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("kelvane");
+    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QDir().mkpath(outputDir);
 
     kelvane window;
     window.show();
-    type(window, "aEntry", QStringLiteral("2"));
-    type(window, "bEntry", QStringLiteral("2"));
-    type(window, "pEntry", QStringLiteral("17"));
-    if (auto *done = window.findChild<QPushButton *>(QStringLiteral("doneButton")))
-        done->click();
+    QWidget *panel = window.centralWidget();
 
-    bool ok = shoot(window, prefix + QStringLiteral("-tables.png"));
-    ok &= trigger(window, "finiteFieldAction") && shoot(window, prefix + QStringLiteral("-finitefield.png"));
-    ok &= trigger(window, "curvesAction") && shoot(window, prefix + QStringLiteral("-curves.png"));
-    // A refused "Done" keeps its red message in every mode.
-    trigger(window, "tablesAction");
-    type(window, "pEntry", QStringLiteral("4"));
-    if (auto *done = window.findChild<QPushButton *>(QStringLiteral("doneButton")))
-        done->click();
-    ok &= shoot(window, prefix + QStringLiteral("-refused.png"));
-    return ok ? 0 : 1;
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    save(&window, QStringLiteral("tables.png"));
+
+    trigger(&window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 5, 1);
+    for (int press = 0; press < 5; ++press)
+        click(panel, "kPButton");
+    save(&window, QStringLiteral("finite-field-kp.png"));
+
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
+    click(panel, "detailButton");
+    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
+    click(detail, "runButton");
+    save(detail, QStringLiteral("detail-sum.png"));
+    detail->close();
+
+    click(panel, "encryptionButton");
+    QWidget *encryption = topLevel(QStringLiteral("Encryption & Decryption"));
+    save(encryption, QStringLiteral("encryption-demo.png"));
+
+    // A practice answered with one wrong point among right ones.
+    click(encryption, "pracEncButton");
+    const CurvePoint P = parsePoint(find<QLabel>(encryption, "pLabel")->text());
+    const CurvePoint M = parsePoint(find<QLabel>(encryption, "mLabel")->text());
+    const int d = find<QLineEdit>(encryption, "dEdit")->text().toInt();
+    const int k = find<QLineEdit>(encryption, "kEdit")->text().toInt();
+    const CurvePoint Q = pointMultiple(d, P, 2, 17);
+    const CurvePoint C1 = pointMultiple(k, P, 2, 17);
+    const CurvePoint kQ = pointMultiple(k, Q, 2, 17);
+    const QList<QWidget *> inputs = find<QWidget>(encryption, "encryptionTab")->findChildren<QWidget *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget *> pointInputs;
+    for (QWidget *child : inputs) {
+        if (child->inherits("PointInput"))
+            pointInputs << child;
+    }
+    if (pointInputs.size() == 4) {
+        typePoint(pointInputs[0], Q);
+        typePoint(pointInputs[1], C1);
+        typePoint(pointInputs[2], kQ);
+        typePoint(pointInputs[3], makePoint(M.x, M.y)); // C2 deliberately wrong
+    }
+    click(encryption, "chkEncButton");
+    save(encryption, QStringLiteral("encryption-practice.png"));
+    encryption->close();
+
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("7"));
+    trigger(&window, "finiteFieldAction");
+    click(panel, "subGroupButton");
+    save(&window, QStringLiteral("finite-field-subgroups.png"));
+
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
+    trigger(&window, "curvesAction");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    pickRealPoint(realCanvas, -1.2, true);
+    pickRealPoint(realCanvas, 0.4, false);
+    QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
+    save(&window, QStringLiteral("curves-third-point.png"));
+
+    click(panel, "associateButton");
+    pickRealPoint(realCanvas, -1.1, true);
+    pickRealPoint(realCanvas, 0.2, false);
+    pickRealPoint(realCanvas, 1.5, false);
+    save(&window, QStringLiteral("curves-associative.png"));
+    return 0;
 }

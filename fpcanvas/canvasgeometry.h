@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointF>
+
+// Where the grid of the "Finite Field" canvas sits: a point (x, y) of the
+// curve is drawn at pixel (60 + 30x, 550 - 30y), so y grows upwards.
+namespace CanvasGeometry {
+
+constexpr int kOriginX = 60;
+constexpr int kOriginY = 550;
+constexpr int kCellSize = 30;
+
+constexpr int pixelX(int gridX) { return kOriginX + kCellSize * gridX; }
+constexpr int pixelY(int gridY) { return kOriginY - kCellSize * gridY; }
+constexpr int gridX(int pixelX) { return (pixelX - kOriginX) / kCellSize; }
+constexpr int gridY(int pixelY) { return (kOriginY - pixelY) / kCellSize; }
+
+// Arrows to and from the point at infinity end beside the four "inf" labels:
+// right, left, bottom, top.
+constexpr int kAnchorCount = 4;
+inline QPointF infinityAnchor(int anchor)
+{
+    static const QPointF anchors[kAnchorCount] = {
+        {605, 305}, {25, 305}, {310, 585}, {310, 25}};
+    return anchors[((anchor % kAnchorCount) + kAnchorCount) % kAnchorCount];
+}
+
+} // namespace CanvasGeometry

@@ -1,0 +1,225 @@
+#include "paintingcanvas.h"
+
+#include "canvasgeometry.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace CanvasGeometry;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kOrange(255, 160, 0);
+
+constexpr int kLabelPixelSize = 12;
+constexpr qreal kArrowWidth = 1.8;
+constexpr float kArrowHeadLength = 8.0f;
+// cos 25° and sin 25°: the head strokes open 25° either side of the shaft.
+constexpr float kHeadCos = 0.9063f;
+constexpr float kHeadSin = 0.4226f;
+
+constexpr int kGridLines = 18;
+
+// Pens of the default width stay one pixel wide whatever the painter's scale.
+QPen hairlinePen(const QColor &colour)
+{
+    QPen pen(colour);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Subgroup s of the overview is drawn in the colour whose red, green and blue
+// bits are those of s + 1: red, green, yellow, blue, magenta, cyan, white, black.
+QColor subgroupColour(int s)
+{
+    const int c = s + 1;
+    return QColor(c & 1 ? 255 : 0, c & 2 ? 255 : 0, c & 4 ? 255 : 0, 255);
+}
+
+} // namespace
+
+void PaintingCanvas::drawGridLine(QPainter &painter, float x1, float y1, float x2, float y2,
+                                  const QColor &colour) const
+{
+    painter.save();
+    painter.setPen(hairlinePen(colour));
+    painter.drawLine(int(x1), int(y1), int(x2), int(y2));
+    painter.restore();
+}
+
+void PaintingCanvas::drawArrow(QPainter &painter, float x1, float y1, float x2, float y2,
+                               const QColor &colour) const
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    painter.save();
+    painter.setPen(QPen(colour, kArrowWidth));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const float len = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    const float f = kArrowHeadLength / len;
+    const float dx = (x2 - x1) * f;
+    const float dy = (y2 - y1) * f;
+    const QPoint tip{int(x2), int(y2)};
+    painter.drawLine(QPoint(int(x2 - kHeadCos * dx + kHeadSin * dy),
+                            int(y2 - kHeadSin * dx - kHeadCos * dy)), tip);
+    painter.drawLine(QPoint(int(x2 - kHeadCos * dx - kHeadSin * dy),
+                            int(y2 + kHeadSin * dx - kHeadCos * dy)), tip);
+    painter.restore();
+}
+
+void PaintingCanvas::drawDot(QPainter &painter, float x, float y, const QColor &colour) const
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(colour, Qt::SolidPattern));
+    painter.drawEllipse(QPointF(x, y), markerSize / 2, markerSize / 2);
+    painter.restore();
+}
+
+void PaintingCanvas::drawLabel(QPainter &painter, float x, float y, float w, float h,
+                               Qt::Alignment alignment, int pixelSize, const QString &text,
+                               const QColor &colour) const
+{
+    painter.save();
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(pixelSize);
+    painter.setFont(labelFont);
+    painter.setPen(colour);
+    painter.drawText(QRectF(x - w / 2, y - h / 2, w, h), int(alignment), text);
+    painter.restore();
+}
+
+void PaintingCanvas::drawArrowBetween(QPainter &painter, int from, int to,
+                                      const QColor &colour) const
+{
+    drawArrow(painter, pointX[from], pointY[from], pointX[to], pointY[to], colour);
+}
+
+void PaintingCanvas::render(QPainter &painter) const
+{
+    drawFrame(painter);
+    drawInfinityLabels(painter);
+    drawGrid(painter);
+    drawMarkers(painter);
+    if (showSubgroups)
+        drawSubgroupOverlay(painter);
+    drawInformation(painter);
+    if (kpBase >= 0)
+        drawMultiplesChain(painter);
+}
+
+void PaintingCanvas::drawFrame(QPainter &painter) const
+{
+    QPen pen = hairlinePen(kBlack);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRoundedRect(QRectF(30, 30, 560, 550), 5, 5, Qt::AbsoluteSize);
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+}
+
+void PaintingCanvas::drawInfinityLabels(QPainter &painter) const
+{
+    static const QPointF centres[] = {{600, 305}, {0, 305}, {305, 20}, {305, 600}};
+    const QColor colour = sumAtInfinity ? kOrange : kBlue;
+    for (const QPointF &centre : centres)
+        drawLabel(painter, centre.x(), centre.y(), 50, 20, Qt::AlignRight | Qt::AlignTop,
+                  kLabelPixelSize, tr("inf"), colour);
+}
+
+void PaintingCanvas::drawGrid(QPainter &painter) const
+{
+    const Qt::Alignment tickAlignment = Qt::AlignRight | Qt::AlignTop;
+    for (int i = 0; i < kGridLines; ++i) {
+        const int offset = kCellSize * i;
+        drawGridLine(painter, 60, 40 + offset, 570, 40 + offset, kBlack);
+        drawLabel(painter, 42, 60 + offset, tickBoxWidth, tickBoxHeight, tickAlignment,
+                  kLabelPixelSize, QString::number(kGridLines - 1 - i), kBlack);
+        drawGridLine(painter, 60 + offset, 40, 60 + offset, 550, kBlack);
+        if (i != 0)
+            drawLabel(painter, 50 + offset, 580, tickBoxWidth, tickBoxHeight, tickAlignment,
+                      kLabelPixelSize, QString::number(i), kBlack);
+    }
+}
+
+void PaintingCanvas::drawMarkers(QPainter &painter) const
+{
+    for (int i = 0; i < pointCount; ++i) {
+        const QColor &colour = pointState[i] == kSelected ? kRed
+                            : pointState[i] == kResult ? kYellow
+                                                       : kBlue;
+        drawDot(painter, pointX[i], pointY[i], colour);
+    }
+}
+
+void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
+{
+    if (subgroupCursor == pointCount) {
+        for (int s = 0; s < subgroups.size(); ++s)
+            drawCycle(painter, subgroups[s].first(), s, subgroupColour(s));
+    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount) {
+        drawCycle(painter, subgroupCursor, 0, kRed);
+    }
+}
+
+// Arrows P -> 2P -> ... -> (q - 1)P -> anchor -> P; returns q, the order of start.
+int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
+                              const QColor &colour) const
+{
+    const QList<int> multiples = multiplesOf(start);
+    for (int k = 1; k < multiples.size(); ++k)
+        drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
+    const QPointF corner = infinityAnchor(anchor);
+    const int last = multiples.last();
+    drawArrow(painter, pointX[last], pointY[last], corner.x(), corner.y(), colour);
+    drawArrow(painter, corner.x(), corner.y(), pointX[start], pointY[start], colour);
+    return int(multiples.size()) + 1;
+}
+
+// The box reaches past the canvas's right edge; with a wide default font a line
+// such as "Prime-order" would be cut off there, so the box moves left just enough.
+void PaintingCanvas::drawInformation(QPainter &painter) const
+{
+    const QString text = informationText();
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(kLabelPixelSize);
+    const QFontMetricsF metrics(labelFont);
+    qreal widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const float boxWidth = 80;
+    const float left = std::min(595.0f, float(width() - widest - 2));
+    drawLabel(painter, left + boxWidth / 2, 100, boxWidth, 50, Qt::AlignLeft | Qt::AlignTop,
+              kLabelPixelSize, text, kBlack);
+}
+
+// The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.
+void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
+{
+    auto valid = [this](int index) { return index >= 0 && index < pointCount; };
+    if (!valid(kpChain[0]))
+        return;
+    for (int k = 0; k + 1 < kTableSize; ++k) {
+        const int next = kpChain[k + 1];
+        if (next >= 0) {
+            if (valid(kpChain[k]) && valid(next))
+                drawArrowBetween(painter, kpChain[k], next, kRed);
+            continue;
+        }
+        if (sumAtInfinity && valid(kpChain[k])) {
+            const QPointF corner = infinityAnchor(0);
+            drawArrow(painter, pointX[kpChain[k]], pointY[kpChain[k]], corner.x(), corner.y(), kRed);
+            drawArrow(painter, corner.x(), corner.y(), pointX[kpChain[0]], pointY[kpChain[0]], kRed);
+        }
+        return;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QTransform>
+
+#include <vector>
+
+class QPainter;
+
+// Draws the sampled curve as single device pixels. Each sample lands on the pixel a cosmetic
+// point under the scaled painter would cover; the distinct pixels are kept between repaints
+// and drawn in one batch, which is what makes a repaint per pointer move affordable.
+class CurveLayer
+{
+public:
+    // Draws y² = x³ + ax + b at the given scale with the curve's origin at the logical pixel
+    // origin; nothing outside area (logical pixels) is drawn.
+    void draw(QPainter &painter, int a, int b, int scale, QPoint origin, const QRect &area);
+
+    // The straightforward drawing, one point per sample under the scaled painter; used where
+    // the device transform is not axis-aligned.
+    static void drawSampleBySample(QPainter &painter, int a, int b, int scale, QPoint origin);
+
+private:
+    bool cacheMatches(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea) const;
+    void collectPixels(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea);
+
+    bool cached = false;
+    int cachedA = 0;
+    int cachedB = 0;
+    int cachedScale = 0;
+    QTransform cachedToDevice;
+    QRect cachedDeviceArea;
+    std::vector<QPoint> devicePixels;
+};

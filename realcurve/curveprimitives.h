@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRect>
+#include <QSizeF>
+#include <Qt>
+
+class QColor;
+class QLineF;
+class QPainter;
+class QString;
+struct UnitPoint;
+
+// The canvas's drawing primitives in its coordinate system: a curve point (x, y) sits at
+// pixel (400 + scale·x, 250 + scale·y). Each primitive leaves the painter's state as it was.
+class CurvePrimitives
+{
+public:
+    static constexpr int kOriginX = 400;
+    static constexpr int kOriginY = 250;
+
+    CurvePrimitives(QPainter &painter, int scale, float markerSize, const QFont &baseFont,
+                    const QRect &canvasRect);
+
+    // The pixel of a curve point, unrounded.
+    QPointF unitToPixel(UnitPoint point) const;
+
+    void drawPixelLine(float x1, float y1, float x2, float y2, const QColor &colour);
+    void drawUnitLine(UnitPoint from, UnitPoint to, const QColor &colour, Qt::PenStyle style);
+    void drawSquareMark(UnitPoint point, const QColor &colour);
+    void drawDot(UnitPoint point, const QColor &colour);
+    // offset moves the box centre from the point's pixel (positive y is down).
+    void drawLabel(UnitPoint point, QPointF offset, QSizeF box, Qt::Alignment alignment,
+                   int pixelSize, const QString &text, const QColor &colour);
+
+private:
+    bool nearCanvas(QPointF pixel, double margin) const;
+    void strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle style);
+
+    QPainter &painter;
+    int scale;
+    float markerSize;
+    QFont baseFont;
+    QRect canvasRect;
+};

@@ -1,0 +1,803 @@
+#include "paintingcanvas.h"
+
+#include "curvepoint.h"
+#include "modarith.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct GridPoint
+{
+    int x;
+    int y;
+};
+
+using GridPoints = QList<GridPoint>;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kOrange(255, 160, 0);
+const QColor kWhite(255, 255, 255);
+
+// Where the student sees the grid point (x, y).
+QPoint pixelOf(int x, int y)
+{
+    return QPoint(60 + 30 * x, 550 - 30 * y);
+}
+
+QPoint pixelOf(GridPoint point)
+{
+    return pixelOf(point.x, point.y);
+}
+
+const QPoint kAnchorRight(605, 305);
+const QPoint kAnchorLeft(25, 305);
+const QPoint kAnchorBottom(310, 585);
+const QPoint kAnchorTop(310, 25);
+
+// The boxes in which the four "inf" labels are drawn.
+const QRect kInfLabels[] = {QRect(575, 295, 50, 20), QRect(-25, 295, 50, 20),
+                            QRect(280, 10, 50, 20), QRect(280, 590, 50, 20)};
+
+std::unique_ptr<PaintingCanvas> canvasFor(int a, int b, int p, int *subgroupCount = nullptr)
+{
+    auto canvas = std::make_unique<PaintingCanvas>();
+    canvas->a = a;
+    canvas->b = b;
+    canvas->p = p;
+    const int count = canvas->rebuildCurve();
+    if (subgroupCount)
+        *subgroupCount = count;
+    return canvas;
+}
+
+int indexOf(const PaintingCanvas &canvas, int x, int y)
+{
+    for (int i = 0; i < canvas.plottedPointCount(); ++i) {
+        if (canvas.plottedPoint(i) == pixelOf(x, y))
+            return i;
+    }
+    return -2;
+}
+
+void clickAt(PaintingCanvas &canvas, QPoint pixel)
+{
+    QTest::mouseClick(&canvas, Qt::LeftButton, Qt::NoModifier, pixel);
+}
+
+void clickPoint(PaintingCanvas &canvas, int x, int y)
+{
+    clickAt(canvas, pixelOf(x, y));
+}
+
+QImage shot(PaintingCanvas &canvas)
+{
+    return canvas.grab().toImage();
+}
+
+bool near(const QColor &seen, const QColor &wanted, int tolerance)
+{
+    return qAbs(seen.red() - wanted.red()) <= tolerance
+        && qAbs(seen.green() - wanted.green()) <= tolerance
+        && qAbs(seen.blue() - wanted.blue()) <= tolerance;
+}
+
+// Whether any pixel of the rectangle shows the colour (antialiased edges blend
+// into white, so the core of a stroke is looked for).
+bool showsColour(const QImage &image, const QRect &area, const QColor &wanted, int tolerance = 60)
+{
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (near(image.pixelColor(x, y), wanted, tolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect around(QPoint centre, int radius)
+{
+    return QRect(centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
+}
+
+// Markers are drawn over the grid lines, so their centre shows their colour.
+QColor markerColour(const QImage &image, GridPoint point)
+{
+    return image.pixelColor(pixelOf(point));
+}
+
+// A pixel inside a marker's dot but off the grid lines: white where no point is.
+QColor besideCentre(const QImage &image, GridPoint point)
+{
+    return image.pixelColor(pixelOf(point) + QPoint(3, 3));
+}
+
+// The colour all four "inf" labels show, or white when they disagree.
+QColor infColour(const QImage &image)
+{
+    for (const QColor &colour : {kBlue, kOrange}) {
+        bool everyLabel = true;
+        for (const QRect &label : kInfLabels)
+            everyLabel = everyLabel && showsColour(image, label, colour, 10);
+        if (everyLabel)
+            return colour;
+    }
+    return kWhite;
+}
+
+struct Detail
+{
+    int x3 = 99, y3 = 99, lambda = 99, invAdd = 99, invDbl = 99, numAdd = 99;
+    long long numDbl = 99;
+    int denAdd = 99;
+};
+
+Detail detailOf(const PaintingCanvas &canvas)
+{
+    Detail d;
+    canvas.getDetail(d.x3, d.y3, d.lambda, d.invAdd, d.invDbl, d.numAdd, d.numDbl, d.denAdd);
+    return d;
+}
+
+// Records the canvas's button signals in the order they arrive.
+class SignalLog
+{
+public:
+    explicit SignalLog(PaintingCanvas &canvas)
+    {
+        record(canvas, &PaintingCanvas::detailEnable, "detailEnable");
+        record(canvas, &PaintingCanvas::detailDisable, "detailDisable");
+        record(canvas, &PaintingCanvas::kPEnable, "kPEnable");
+        record(canvas, &PaintingCanvas::kPDisable, "kPDisable");
+        record(canvas, &PaintingCanvas::undoDisable, "undoDisable");
+        record(canvas, &PaintingCanvas::undoEnable, "undoEnable");
+    }
+    QStringList take()
+    {
+        QStringList taken = names;
+        names.clear();
+        return taken;
+    }
+
+private:
+    template<typename Signal>
+    void record(PaintingCanvas &canvas, Signal signal, const char *name)
+    {
+        QObject::connect(&canvas, signal, &canvas, [this, name] { names << QString::fromLatin1(name); });
+    }
+    QStringList names;
+};
+
+QString runText(GridPoint P, int k, CurvePoint multiple)
+{
+    if (isInfinity(multiple))
+        return QStringLiteral("P:(%1, %2)\n%3P: inf").arg(P.x).arg(P.y).arg(k);
+    return QStringLiteral("P:(%1, %2)\n%3P:(%4, %5)")
+        .arg(P.x).arg(P.y).arg(k).arg(multiple.x).arg(multiple.y);
+}
+
+const GridPoints kF17Points = {{0, 6},  {0, 11}, {3, 1},  {3, 16}, {5, 1},   {5, 16},
+                               {6, 3},  {6, 14}, {7, 6},  {7, 11}, {9, 1},   {9, 16},
+                               {10, 6}, {10, 11}, {13, 7}, {13, 10}, {16, 4}, {16, 13}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(GridPoint)
+
+class TestPaintingCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plotsThePoints_data();
+    void plotsThePoints();
+    void subgroupCount_data();
+    void subgroupCount();
+    void emptyCurveShowsOnlyTheGrid();
+    void hitTest_data();
+    void hitTest();
+    void sums_data();
+    void sums();
+    void numDblIsUnreducedEvenForAHugeA();
+    void signalsOfASelection();
+    void thirdClickIgnoredAndUnselectStartsAfresh();
+    void multiplesRun();
+    void arrowHeadsOpenBackFromTheTip();
+    void multiplesRunOfAPointOfOrderTwo();
+    void doublingAfterTheRunReachedInfinity();
+    void subgroupsOfF7();
+    void singleSubgroupViews_data();
+    void singleSubgroupViews();
+    void browserCyclesThroughEveryView();
+    void noSubgroupsOnXCubedPlusX();
+    void everyAcceptedCurve();
+    void slotsWithoutASelectionChangeNothing();
+    void randomUseNeverBreaksTheTables();
+    void encryptionWindowOpensAndCloses();
+    void renders();
+};
+
+void TestPaintingCanvas::plotsThePoints_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoints>("points");
+    QTest::newRow("y^2 = x^3 + 2x + 2 over F_17") << 2 << 2 << 17 << kF17Points;
+    QTest::newRow("y^2 = x^3 + 2 over F_7")
+        << 0 << 2 << 7 << GridPoints{{0, 3}, {0, 4}, {3, 1}, {3, 6}, {5, 1}, {5, 6}, {6, 1}, {6, 6}};
+    QTest::newRow("(0, 0) sits on the grid corner")
+        << 1 << 0 << 7 << GridPoints{{0, 0}, {1, 3}, {1, 4}, {3, 3}, {3, 4}, {5, 2}, {5, 5}};
+    QTest::newRow("negative a reduces like a + p")
+        << -2 << 0 << 5
+        << GridPoints{{0, 0}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 1}, {4, 4}};
+    QTest::newRow("huge coefficients reduce first")
+        << 2147483641 << -2147483637 << 17 << kF17Points;
+}
+
+void TestPaintingCanvas::plotsThePoints()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoints, points);
+    auto canvas = canvasFor(a, b, p);
+    QCOMPARE(canvas->plottedPointCount(), points.size());
+    const QImage image = shot(*canvas);
+    for (int i = 0; i < points.size(); ++i) {
+        QCOMPARE(canvas->plottedPoint(i), pixelOf(points[i]));
+        QCOMPARE(markerColour(image, points[i]), kBlue);
+    }
+    // Everything else on the grid is white between the lines.
+    for (int x = 0; x < 18; ++x) {
+        for (int y = 0; y < 18; ++y) {
+            QCOMPARE(besideCentre(image, {x, y}), indexOf(*canvas, x, y) < 0 ? kWhite : kBlue);
+        }
+    }
+}
+
+void TestPaintingCanvas::subgroupCount_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("count");
+    QTest::newRow("19 elements: one subgroup") << 2 << 2 << 17 << 1;
+    QTest::newRow("order 9: four subgroups of order 3") << 0 << 2 << 7 << 4;
+    QTest::newRow("order 8: none") << 1 << 0 << 7 << 0;
+    QTest::newRow("no points at all") << 2 << 2 << 3 << 0;
+    QTest::newRow("nothing committed yet (p = 0)") << 0 << 0 << 0 << 0;
+    QTest::newRow("a field too large for the grid") << 1 << 1 << 1000003 << 0;
+    QTest::newRow("negative p") << 1 << 1 << -7 << 0;
+}
+
+void TestPaintingCanvas::subgroupCount()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(int, count);
+    int found = -1;
+    auto canvas = canvasFor(a, b, p, &found);
+    QCOMPARE(found, count);
+}
+
+void TestPaintingCanvas::emptyCurveShowsOnlyTheGrid()
+{
+    auto canvas = canvasFor(2, 2, 3);
+    QCOMPARE(canvas->plottedPointCount(), 0);
+    const QImage image = shot(*canvas);
+    QCOMPARE(infColour(image), kBlue);
+    QVERIFY(!showsColour(image, QRect(40, 40, 540, 520), kBlue, 10));
+    QCOMPARE(image.pixelColor(60, 40), QColor(Qt::black)); // top-left grid corner
+    QCOMPARE(image.pixelColor(570, 550), QColor(Qt::black));
+    QCOMPARE(canvas->informationText(), QString());
+}
+
+void TestPaintingCanvas::hitTest_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("selects");
+    QTest::newRow("centre") << QPoint(0, 0) << true;
+    QTest::newRow("4 right, 4 down") << QPoint(4, 4) << true;
+    QTest::newRow("4 left, 4 up") << QPoint(-4, -4) << true;
+    QTest::newRow("4 right, 4 up") << QPoint(4, -4) << true;
+    QTest::newRow("5 right") << QPoint(5, 0) << false;
+    QTest::newRow("5 left") << QPoint(-5, 0) << false;
+    QTest::newRow("5 down") << QPoint(0, 5) << false;
+    QTest::newRow("5 up") << QPoint(0, -5) << false;
+    QTest::newRow("halfway to the next column") << QPoint(15, 0) << false;
+}
+
+void TestPaintingCanvas::hitTest()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, selects);
+    auto canvas = canvasFor(2, 2, 17);
+    QSignalSpy undoEnabled(canvas.get(), &PaintingCanvas::undoEnable);
+    clickAt(*canvas, pixelOf(5, 1) + offset);
+    QCOMPARE(undoEnabled.count(), selects ? 1 : 0);
+    QCOMPARE(markerColour(shot(*canvas), {5, 1}), selects ? kRed : kBlue);
+}
+
+void TestPaintingCanvas::sums_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoint>("P");
+    QTest::addColumn<GridPoint>("Q");
+    QTest::addColumn<GridPoint>("sum"); // x = -1: the point at infinity
+    QTest::addColumn<QList<long long>>("detail"); // lambda invAdd invDbl numAdd numDbl denAdd
+
+    QTest::newRow("doubling (5, 1)") << 2 << 2 << 17 << GridPoint{5, 1} << GridPoint{5, 1}
+                                     << GridPoint{6, 3} << QList<long long>{13, -1, 9, -1, 77, -1};
+    QTest::newRow("(5, 1) + (6, 3)") << 2 << 2 << 17 << GridPoint{5, 1} << GridPoint{6, 3}
+                                     << GridPoint{10, 6} << QList<long long>{2, 1, -1, 2, -1, 1};
+    QTest::newRow("(6, 3) + (5, 1): negative difference")
+        << 2 << 2 << 17 << GridPoint{6, 3} << GridPoint{5, 1} << GridPoint{10, 6}
+        << QList<long long>{2, 16, -1, 15, -1, 16};
+    QTest::newRow("P + (-P) is infinity") << 2 << 2 << 17 << GridPoint{5, 1} << GridPoint{5, 16}
+                                          << GridPoint{-1, 0} << QList<long long>{99, -1, -1, -1, -1, -1};
+    QTest::newRow("doubling a point with y = 0 is infinity")
+        << 1 << 0 << 7 << GridPoint{0, 0} << GridPoint{0, 0} << GridPoint{-1, 0}
+        << QList<long long>{99, -1, -1, -1, -1, -1};
+}
+
+void TestPaintingCanvas::sums()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoint, P);
+    QFETCH(GridPoint, Q);
+    QFETCH(GridPoint, sum);
+    QFETCH(QList<long long>, detail);
+
+    auto canvas = canvasFor(a, b, p);
+    clickPoint(*canvas, P.x, P.y);
+    clickPoint(*canvas, Q.x, Q.y);
+    const QImage image = shot(*canvas);
+    QCOMPARE(markerColour(image, P), kRed);
+    QCOMPARE(markerColour(image, Q), kRed);
+    QCOMPARE(canvas->informationText(), QString());
+    const bool atInfinity = sum.x == -1;
+    QCOMPARE(infColour(image), atInfinity ? kOrange : kBlue);
+    QVERIFY(atInfinity || markerColour(image, sum) == kYellow);
+    QCOMPARE(showsColour(image, QRect(40, 40, 540, 520), kYellow, 10), !atInfinity);
+
+    const Detail d = detailOf(*canvas);
+    QCOMPARE(d.x3, atInfinity ? 99 : sum.x);
+    QCOMPARE(d.y3, atInfinity ? 99 : sum.y);
+    QCOMPARE(QList<long long>({d.lambda, d.invAdd, d.invDbl, d.numAdd, d.numDbl, d.denAdd}), detail);
+}
+
+// INT_MAX ≡ 8 (mod 17); (14, 6) lies on y² = x³ + 8x + 2 and 3·14² + INT_MAX
+// does not fit in 32 bits.
+void TestPaintingCanvas::numDblIsUnreducedEvenForAHugeA()
+{
+    auto canvas = canvasFor(INT_MAX, 2, 17);
+    clickPoint(*canvas, 14, 6);
+    clickPoint(*canvas, 14, 6);
+    const Detail d = detailOf(*canvas);
+    QCOMPARE(d.numDbl, 3LL * 14 * 14 + INT_MAX);
+    QCOMPARE(d.invDbl, solveMod(1, 12, 17));
+    QCOMPARE(d.lambda, mulMod(3LL * 14 * 14 + INT_MAX, d.invDbl, 17));
+    const CurvePoint twice = pointAdd(14, 6, 14, 6, INT_MAX, 17);
+    QCOMPARE(QPoint(d.x3, d.y3), QPoint(twice.x, twice.y));
+    QCOMPARE(markerColour(shot(*canvas), {twice.x, twice.y}), kYellow);
+}
+
+void TestPaintingCanvas::signalsOfASelection()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    SignalLog log(*canvas);
+    clickPoint(*canvas, 5, 1);
+    QCOMPARE(log.take(), QStringList({"undoEnable", "kPEnable"}));
+    clickPoint(*canvas, 6, 3);
+    QCOMPARE(log.take(), QStringList({"kPDisable", "detailEnable"}));
+    clickPoint(*canvas, 0, 6);
+    QCOMPARE(log.take(), QStringList());
+    canvas->unDo();
+    QCOMPARE(log.take(), QStringList({"undoDisable", "kPDisable", "detailDisable"}));
+
+    clickPoint(*canvas, 5, 1);
+    log.take();
+    canvas->showNext();
+    QCOMPARE(log.take(), QStringList({"detailEnable"}));
+    canvas->showNext();
+    QCOMPARE(log.take(), QStringList());
+    canvas->showNextSubGroup();
+    QCOMPARE(log.take(), QStringList({"undoDisable", "kPDisable"}));
+    canvas->reSet();
+    QCOMPARE(log.take(), QStringList({"undoDisable"}));
+
+    QSignalSpy missed(canvas.get(), &PaintingCanvas::undoEnable);
+    clickAt(*canvas, QPoint(75, 535)); // between (0, 0) and (1, 1)
+    QCOMPARE(missed.count(), 0);
+}
+
+void TestPaintingCanvas::thirdClickIgnoredAndUnselectStartsAfresh()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    clickPoint(*canvas, 5, 1);
+    clickPoint(*canvas, 6, 3);
+    clickPoint(*canvas, 0, 6);
+    QImage image = shot(*canvas);
+    QCOMPARE(markerColour(image, {0, 6}), kBlue);
+    QCOMPARE(markerColour(image, {10, 6}), kYellow);
+
+    canvas->unDo();
+    image = shot(*canvas);
+    for (const GridPoint &point : kF17Points)
+        QCOMPARE(markerColour(image, point), kBlue);
+
+    clickPoint(*canvas, 0, 6);
+    clickPoint(*canvas, 0, 6);
+    image = shot(*canvas);
+    QCOMPARE(markerColour(image, {0, 6}), kRed);
+    const CurvePoint twice = pointAdd(0, 6, 0, 6, 2, 17);
+    QCOMPARE(markerColour(image, {twice.x, twice.y}), kYellow);
+    QCOMPARE(markerColour(image, {5, 1}), kBlue);
+}
+
+void TestPaintingCanvas::multiplesRun()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    const GridPoint P{5, 1};
+    clickPoint(*canvas, P.x, P.y);
+    QCOMPARE(canvas->informationText(), QString());
+
+    for (int k = 2; k <= 19; ++k) {
+        canvas->showNext();
+        const CurvePoint multiple = pointMultiple(k, makePoint(P.x, P.y), 2, 17);
+        QCOMPARE(canvas->informationText(), runText(P, k, multiple));
+        const QImage image = shot(*canvas);
+        if (!isInfinity(multiple)) {
+            // Arrows lie over the markers, so look for the yellow anywhere in the dot.
+            QVERIFY(showsColour(image, around(pixelOf(multiple.x, multiple.y), 4), kYellow, 10));
+            QCOMPARE(infColour(image), kBlue);
+            QVERIFY(!showsColour(image, around(kAnchorRight, 2), kRed));
+        }
+    }
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n19P: inf"));
+
+    // The worked texts, and the cycle closed through the right anchor.
+    const QImage closed = shot(*canvas);
+    QCOMPARE(infColour(closed), kOrange);
+    QVERIFY(showsColour(closed, around(kAnchorRight, 2), kRed));
+    QVERIFY(!showsColour(closed, QRect(40, 40, 540, 520), kYellow, 10));
+
+    canvas->showNext();
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n19P: inf"));
+    QCOMPARE(shot(*canvas), closed);
+}
+
+// The first kP step draws one arrow, (5, 1) -> (6, 3); its two head strokes are
+// 8 pixels long at 25 degrees either side of the shaft.
+void TestPaintingCanvas::arrowHeadsOpenBackFromTheTip()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    clickPoint(*canvas, 5, 1);
+    canvas->showNext();
+    const QImage image = shot(*canvas);
+    const QPointF tail = pixelOf(5, 1);
+    const QPointF tip = pixelOf(6, 3);
+    const QPointF back = (tail - tip) / std::hypot(tail.x() - tip.x(), tail.y() - tip.y()) * 8.0;
+    // The stroke ends are truncated to whole pixels, hence the 2-pixel search.
+    const auto strokeEnd = [&](double degrees) {
+        const double c = std::cos(qDegreesToRadians(degrees));
+        const double s = std::sin(qDegreesToRadians(degrees));
+        return (tip + QPointF(back.x() * c - back.y() * s, back.x() * s + back.y() * c)).toPoint();
+    };
+    for (double degrees : {25.0, -25.0}) {
+        QVERIFY(showsColour(image, around(strokeEnd(degrees), 2), kRed));
+        QVERIFY(!showsColour(image, around(strokeEnd(2.4 * degrees), 1), kRed));
+    }
+    // Nothing points on past the tip.
+    const QPointF beyond = tip - back;
+    QVERIFY(!showsColour(image, around(beyond.toPoint(), 1), kRed));
+    QVERIFY(showsColour(image, around(((tail + tip) / 2).toPoint(), 1), kRed));
+}
+
+void TestPaintingCanvas::multiplesRunOfAPointOfOrderTwo()
+{
+    auto canvas = canvasFor(1, 0, 7);
+    clickPoint(*canvas, 0, 0);
+    canvas->showNext();
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(0, 0)\n2P: inf"));
+    const QImage image = shot(*canvas);
+    QCOMPARE(infColour(image), kOrange);
+    QVERIFY(showsColour(image, around(kAnchorRight, 2), kRed));
+}
+
+void TestPaintingCanvas::doublingAfterTheRunReachedInfinity()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    clickPoint(*canvas, 5, 1);
+    for (int k = 2; k <= 19; ++k)
+        canvas->showNext();
+    QCOMPARE(infColour(shot(*canvas)), kOrange);
+    clickPoint(*canvas, 5, 1);
+    const QImage image = shot(*canvas);
+    QCOMPARE(infColour(image), kBlue);
+    QCOMPARE(markerColour(image, {6, 3}), kYellow);
+    QCOMPARE(markerColour(image, {5, 1}), kRed);
+    QCOMPARE(canvas->informationText(), QString());
+    // The run has ended: no chain is left on the canvas.
+    QVERIFY(!showsColour(image, around(kAnchorRight, 2), kRed));
+}
+
+void TestPaintingCanvas::subgroupsOfF7()
+{
+    int count = 0;
+    auto canvas = canvasFor(0, 2, 7, &count);
+    QCOMPARE(count, 4);
+    const QList<GridPoints> groups = {{{0, 3}, {0, 4}}, {{3, 1}, {3, 6}}, {{5, 1}, {5, 6}}, {{6, 1}, {6, 6}}};
+    for (int s = 0; s < groups.size(); ++s) {
+        for (const GridPoint &member : groups[s])
+            QCOMPARE(canvas->findSubgroup(indexOf(*canvas, member.x, member.y)), s);
+    }
+    QCOMPARE(canvas->findSubgroup(-1), -1);
+
+    canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
+    const QImage image = shot(*canvas);
+    const QList<QPair<QPoint, QColor>> closings = {
+        {kAnchorRight, kRed}, {kAnchorLeft, kGreen}, {kAnchorBottom, kYellow}, {kAnchorTop, kBlue}};
+    for (int s = 0; s < closings.size(); ++s) {
+        for (int other = 0; other < closings.size(); ++other) {
+            QCOMPARE(showsColour(image, around(closings[s].first, 2), closings[other].second),
+                     s == other);
+        }
+    }
+}
+
+void TestPaintingCanvas::singleSubgroupViews_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoint>("point");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("order 3") << 0 << 2 << 7 << GridPoint{0, 3}
+                             << QStringLiteral("Subgroup\nP=( 0, 3)\nOrder  3");
+    QTest::newRow("order 19, two-digit coordinates") << 2 << 2 << 17 << GridPoint{13, 10}
+                                                     << QStringLiteral("Subgroup\nP=(13,10)\nOrder 19");
+    QTest::newRow("order 2") << 1 << 0 << 7 << GridPoint{0, 0}
+                             << QStringLiteral("Subgroup\nP=( 0, 0)\nOrder  2");
+    QTest::newRow("composite order 4") << 1 << 0 << 7 << GridPoint{1, 3}
+                                       << QStringLiteral("Subgroup\nP=( 1, 3)\nOrder  4");
+}
+
+void TestPaintingCanvas::singleSubgroupViews()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoint, point);
+    QFETCH(QString, text);
+    auto canvas = canvasFor(a, b, p);
+    const int index = indexOf(*canvas, point.x, point.y);
+    QVERIFY(index >= 0);
+    for (int press = 0; press <= index + 1; ++press)
+        canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), text);
+    const QImage image = shot(*canvas);
+    QVERIFY(showsColour(image, around(kAnchorRight, 2), kRed));
+    for (const QPoint &unused : {kAnchorLeft, kAnchorBottom, kAnchorTop})
+        QVERIFY(!showsColour(image, around(unused, 2), kRed));
+}
+
+void TestPaintingCanvas::browserCyclesThroughEveryView()
+{
+    auto canvas = canvasFor(0, 2, 7);
+    const QString all = QStringLiteral("All\nPrime-order\nSubgroups");
+    canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), all);
+    for (int i = 0; i < canvas->plottedPointCount(); ++i) {
+        canvas->showNextSubGroup();
+        QVERIFY(canvas->informationText().startsWith(QStringLiteral("Subgroup\n")));
+    }
+    canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), all);
+
+    // Points clicked under the overlay leave it on; Reset and kP turn it off.
+    clickPoint(*canvas, 3, 1);
+    QCOMPARE(canvas->informationText(), all);
+    canvas->showNext();
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(3, 1)\n2P:(3, 6)"));
+    canvas->showNextSubGroup();
+    canvas->reSet();
+    QCOMPARE(canvas->informationText(), QString());
+    canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), all);
+}
+
+void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
+{
+    int count = -1;
+    auto canvas = canvasFor(1, 0, 7, &count);
+    QCOMPARE(count, 0);
+    for (int i = 0; i < canvas->plottedPointCount(); ++i)
+        QCOMPARE(canvas->findSubgroup(i), -1);
+    canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
+    const QImage image = shot(*canvas);
+    for (const QPoint &anchor : {kAnchorRight, kAnchorLeft, kAnchorBottom, kAnchorTop})
+        QVERIFY(!showsColour(image, around(anchor, 2), kRed));
+}
+
+// Over every curve the program accepts, the subgroup list agrees with the
+// orders of the points counted one by one.
+void TestPaintingCanvas::everyAcceptedCurve()
+{
+    PaintingCanvas canvas;
+    int curves = 0;
+    for (int p = 3; p <= 17; ++p) {
+        if (!isPrime(p))
+            continue;
+        for (int a = 0; a < p; ++a) {
+            for (int b = 0; b < p; ++b) {
+                if (discriminantVanishes(a, b, p))
+                    continue;
+                ++curves;
+                canvas.a = a;
+                canvas.b = b;
+                canvas.p = p;
+                const int found = canvas.rebuildCurve();
+                const std::vector<CurvePoint> points = curvePoints(a, b, p);
+                QCOMPARE(canvas.plottedPointCount(), int(points.size()));
+                QMap<int, int> pointsOfOrder;
+                for (int i = 0; i < int(points.size()); ++i) {
+                    const int order = pointOrder(points[i], a, p);
+                    ++pointsOfOrder[order];
+                    const bool inPrimeSubgroup = order >= 3 && isPrime(order);
+                    if ((canvas.findSubgroup(i) >= 0) != inPrimeSubgroup)
+                        QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 p=%3 point %4 of order %5")
+                                             .arg(a).arg(b).arg(p).arg(i).arg(order)));
+                }
+                int expected = 0;
+                for (auto it = pointsOfOrder.cbegin(); it != pointsOfOrder.cend(); ++it) {
+                    if (it.key() >= 3 && isPrime(it.key()))
+                        expected += it.value() / (it.key() - 1);
+                }
+                if (found != expected)
+                    QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 p=%3: %4 subgroups, expected %5")
+                                         .arg(a).arg(b).arg(p).arg(found).arg(expected)));
+            }
+        }
+    }
+    QVERIFY(curves > 600);
+}
+
+void TestPaintingCanvas::slotsWithoutASelectionChangeNothing()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    const QImage before = shot(*canvas);
+    SignalLog log(*canvas);
+    canvas->showNext();
+    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(shot(*canvas), before);
+    const Detail d = detailOf(*canvas);
+    QCOMPARE(QList<long long>({d.x3, d.invAdd, d.invDbl, d.numAdd, d.numDbl, d.denAdd}),
+             QList<long long>({99, -1, -1, -1, -1, -1}));
+
+    auto nothing = canvasFor(0, 0, 0);
+    nothing->showNext();
+    nothing->showNextSubGroup();
+    nothing->unDo();
+    const Detail none = detailOf(*nothing);
+    QCOMPARE(none.x3, 99);
+    QCOMPARE(none.numDbl, -1LL);
+    QCOMPARE(nothing->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
+    QCOMPARE(nothing->addByIndex(0, 0), -2);
+    QCOMPARE(nothing->addByIndex(-1, -1), -2);
+}
+
+// Random clicks and button presses on random curves, some of them with huge
+// coefficients: the fixed tables and the text are never overrun (the
+// sanitizer build watches), and the text always fits its 100 characters.
+void TestPaintingCanvas::randomUseNeverBreaksTheTables()
+{
+    QRandomGenerator random(20261218);
+    PaintingCanvas canvas;
+    const int primes[] = {3, 5, 7, 11, 13, 17};
+    for (int step = 0; step < 3000; ++step) {
+        const int action = random.bounded(8);
+        if (action == 0 || step == 0) {
+            canvas.p = primes[random.bounded(6)];
+            canvas.a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            canvas.b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            canvas.rebuildCurve();
+        } else if (action <= 3 && canvas.plottedPointCount() > 0) {
+            const QPoint target = canvas.plottedPoint(random.bounded(canvas.plottedPointCount()));
+            clickAt(canvas, target + QPoint(random.bounded(-6, 7), random.bounded(-6, 7)));
+        } else if (action == 4) {
+            canvas.showNext();
+        } else if (action == 5) {
+            canvas.showNextSubGroup();
+        } else if (action == 6) {
+            canvas.unDo();
+        } else {
+            canvas.reSet();
+        }
+        QVERIFY(canvas.informationText().size() < 100);
+        if (step % 97 == 0) {
+            QImage image(canvas.size(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            canvas.render(painter);
+        }
+    }
+}
+
+void TestPaintingCanvas::encryptionWindowOpensAndCloses()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    QWidget *window = canvas->encryptionWindow();
+    QVERIFY(window->isHidden());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
+    clickPoint(*canvas, 5, 1);
+    SignalLog log(*canvas);
+    canvas->showEncryption();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->parentWidget() == nullptr);
+    QVERIFY(log.take().startsWith(QStringLiteral("undoDisable")));
+    // The lesson shows all prime-order subgroups, whose red arrows cover the
+    // markers; the selection is gone, so the next click picks a first point.
+    QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
+    clickPoint(*canvas, 6, 3);
+    QCOMPARE(log.take(), QStringList({"undoEnable", "kPEnable"}));
+
+    QCOMPARE(canvas->rebuildCurve(), 1);
+    QVERIFY(window->isHidden());
+    canvas->showEncryption();
+    QVERIFY(canvas->closeEncryption());
+    QVERIFY(window->isHidden());
+}
+
+// Set KELVANE_RENDER_DIR to keep the pictures of the main views for a look.
+void TestPaintingCanvas::renders()
+{
+    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
+    auto save = [&dir](PaintingCanvas &canvas, const char *name) {
+        const QImage image = shot(canvas);
+        QVERIFY(!image.isNull());
+        if (!dir.isEmpty())
+            QVERIFY(image.save(dir + QStringLiteral("/fpcanvas-%1.png").arg(QLatin1String(name))));
+    };
+    auto run = canvasFor(2, 2, 17);
+    clickPoint(*run, 5, 1);
+    for (int k = 2; k <= 7; ++k)
+        run->showNext();
+    save(*run, "kp-partway");
+    for (int k = 8; k <= 19; ++k)
+        run->showNext();
+    save(*run, "kp-closed");
+    auto sum = canvasFor(2, 2, 17);
+    clickPoint(*sum, 5, 1);
+    clickPoint(*sum, 6, 3);
+    save(*sum, "sum");
+    auto groups = canvasFor(0, 2, 7);
+    groups->showNextSubGroup();
+    save(*groups, "all-subgroups");
+    auto single = canvasFor(2, 2, 17);
+    for (int press = 0; press < 6; ++press)
+        single->showNextSubGroup();
+    save(*single, "single-subgroup");
+}
+
+QTEST_MAIN(TestPaintingCanvas)
+#include "tst_paintingcanvas.moc"

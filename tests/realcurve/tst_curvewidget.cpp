@@ -1,0 +1,298 @@
+#include "explorerfixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStringList>
+
+namespace {
+
+enum class Action { PickUpper, PickLower, Undo, Redo, Reset, Associate, ThirdPoint, Zoom, Enter };
+
+struct Step
+{
+    Action action;
+    double value; // curve x of a pick, or the zoom
+    // What the student sees afterwards.
+    bool undo;
+    bool redo;
+    bool associate;
+    bool thirdpoint;
+    int slider;
+    bool construction; // the cyan line of a finished construction
+};
+
+using Steps = QList<Step>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class TestCurveWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void initialStates();
+    void history_data();
+    void history();
+    void signalOrder_data();
+    void signalOrder();
+    void sliderSetsScale_data();
+    void sliderSetsScale();
+};
+
+void TestCurveWidget::controlsAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("zoom out label") << "zoomOutLabel" << "ZoomOut" << 16 << QRect(10, 520, 100, 40);
+    QTest::newRow("zoom in label") << "zoomInLabel" << "ZoomIn" << 16 << QRect(315, 520, 100, 40);
+    QTest::newRow("redo left of undo") << "redoButton" << "Redo" << 12 << QRect(400, 520, 50, 40);
+    QTest::newRow("undo") << "undoButton" << "Undo" << 12 << QRect(455, 520, 50, 40);
+    QTest::newRow("associative law") << "associateButton" << "Associative Law" << 12
+                                     << QRect(510, 520, 120, 40);
+    QTest::newRow("third point") << "thirdpointButton" << "Third Point" << 12
+                                 << QRect(635, 520, 90, 40);
+    QTest::newRow("reset") << "resetButton" << "Reset" << 14 << QRect(730, 520, 70, 40);
+}
+
+void TestCurveWidget::controlsAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QFETCH(QRect, geometry);
+
+    CurveWidget explorer(nullptr);
+    QWidget *widget = explorer.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const auto *label = qobject_cast<QLabel *>(widget);
+    const auto *button = qobject_cast<QPushButton *>(widget);
+    QCOMPARE(label ? label->text() : button->text(), text);
+    QCOMPARE(widget->font().family(), QStringLiteral("Times"));
+    QCOMPARE(widget->font().pointSize(), pointSize);
+    QCOMPARE(widget->font().weight(), QFont::Bold);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestCurveWidget::initialStates()
+{
+    ExplorerFixture fixture;
+    QCOMPARE(fixture.explorer.size(), QSize(800, 560));
+    QCOMPARE(fixture.canvas->geometry(), QRect(0, 0, 800, 500));
+    QCOMPARE(fixture.slider->geometry(), QRect(105, 520, 200, 40));
+    QCOMPARE(fixture.slider->orientation(), Qt::Horizontal);
+    QCOMPARE(fixture.slider->minimum(), 10);
+    QCOMPARE(fixture.slider->maximum(), 250);
+    QCOMPARE(fixture.slider->value(), 60);
+    QCOMPARE(fixture.slider->tickPosition(), QSlider::TicksBothSides);
+    QVERIFY(!fixture.button("redoButton")->isEnabled());
+    QVERIFY(!fixture.button("undoButton")->isEnabled());
+    QVERIFY(fixture.button("associateButton")->isEnabled());
+    QVERIFY(!fixture.button("thirdpointButton")->isEnabled());
+    QVERIFY(fixture.button("resetButton")->isEnabled());
+    QVERIFY(fixture.canvas->hasMouseTracking());
+}
+
+// The curve is y² = x³ - x; picks at x = -0.8, 1.3 and 1.8 exist on it and give chords with
+// distinct x.
+void TestCurveWidget::history_data()
+{
+    QTest::addColumn<Steps>("steps");
+    using A = Action;
+
+    QTest::newRow("third point: pick P, pick Q, undo both, redo both")
+        << Steps{{A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 60, true},
+                 {A::Undo, 0, true, true, true, false, 60, false},
+                 {A::Undo, 0, false, true, true, false, 60, false},
+                 {A::Redo, 0, true, true, true, false, 60, false},
+                 {A::Redo, 0, true, false, true, false, 60, true}};
+    QTest::newRow("third point: a new pick after an undo disables redo")
+        << Steps{{A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 60, true},
+                 {A::Undo, 0, true, true, true, false, 60, false},
+                 {A::PickUpper, 1.8, true, false, true, false, 60, true}};
+    QTest::newRow("third point: further picks are ignored")
+        << Steps{{A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 60, true},
+                 {A::Undo, 0, true, true, true, false, 60, false},
+                 {A::Redo, 0, true, false, true, false, 60, true},
+                 {A::PickUpper, 1.8, true, false, true, false, 60, true},
+                 {A::Undo, 0, true, true, true, false, 60, false}};
+    QTest::newRow("reset after zooming puts the slider back to 60")
+        << Steps{{A::Zoom, 150, false, false, true, false, 150, false},
+                 {A::PickUpper, -0.8, true, false, true, false, 150, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 150, true},
+                 {A::Undo, 0, true, true, true, false, 150, false},
+                 {A::Reset, 0, false, false, true, false, 60, false}};
+    QTest::newRow("associative law: three picks, undo and redo one at a time")
+        << Steps{{A::Associate, 0, false, false, false, true, 60, false},
+                 {A::PickUpper, -0.8, true, false, false, true, 60, false},
+                 {A::PickLower, 1.3, true, false, false, true, 60, false},
+                 {A::PickUpper, 1.8, true, false, false, true, 60, true},
+                 {A::PickUpper, 0.5, true, false, false, true, 60, true},
+                 {A::Undo, 0, true, true, false, true, 60, false},
+                 {A::Undo, 0, true, true, false, true, 60, false},
+                 {A::Undo, 0, false, true, false, true, 60, false},
+                 {A::Redo, 0, true, true, false, true, 60, false},
+                 {A::Redo, 0, true, true, false, true, 60, false},
+                 {A::Redo, 0, true, false, false, true, 60, true}};
+    QTest::newRow("switching mode clears the canvas and swaps the mode buttons")
+        << Steps{{A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 60, true},
+                 {A::Zoom, 200, true, false, true, false, 200, true},
+                 {A::Associate, 0, false, false, false, true, 60, false},
+                 {A::PickUpper, -0.8, true, false, false, true, 60, false},
+                 {A::Zoom, 10, true, false, false, true, 10, false},
+                 {A::ThirdPoint, 0, false, false, true, false, 60, false}};
+    QTest::newRow("entering the mode again clears the construction but keeps the mode")
+        << Steps{{A::Associate, 0, false, false, false, true, 60, false},
+                 {A::PickUpper, -0.8, true, false, false, true, 60, false},
+                 {A::PickLower, 1.3, true, false, false, true, 60, false},
+                 {A::PickUpper, 1.8, true, false, false, true, 60, true},
+                 {A::Enter, 0, false, false, false, true, 60, false},
+                 {A::PickUpper, -0.8, true, false, false, true, 60, false}};
+    QTest::newRow("a click where there is no curve changes nothing")
+        << Steps{{A::PickUpper, 0.5, false, false, true, false, 60, false},
+                 {A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickLower, 0.5, true, false, true, false, 60, false},
+                 {A::Undo, 0, false, true, true, false, 60, false}};
+}
+
+void TestCurveWidget::history()
+{
+    QFETCH(Steps, steps);
+    ExplorerFixture fixture;
+    fixture.explorer.setCurve(-1, 0);
+
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        switch (step.action) {
+        case Action::PickUpper:
+        case Action::PickLower:
+            fixture.pickAt(step.value, step.action == Action::PickUpper);
+            break;
+        case Action::Undo:
+            QTest::mouseClick(fixture.button("undoButton"), Qt::LeftButton);
+            break;
+        case Action::Redo:
+            QTest::mouseClick(fixture.button("redoButton"), Qt::LeftButton);
+            break;
+        case Action::Reset:
+            QTest::mouseClick(fixture.button("resetButton"), Qt::LeftButton);
+            break;
+        case Action::Associate:
+            QTest::mouseClick(fixture.button("associateButton"), Qt::LeftButton);
+            break;
+        case Action::ThirdPoint:
+            QTest::mouseClick(fixture.button("thirdpointButton"), Qt::LeftButton);
+            break;
+        case Action::Zoom:
+            fixture.slider->setValue(int(step.value));
+            break;
+        case Action::Enter:
+            fixture.explorer.setCurve(-1, 0);
+            break;
+        }
+        const QByteArray where = "after step " + QByteArray::number(i + 1);
+        QVERIFY2(fixture.button("undoButton")->isEnabled() == step.undo, where);
+        QVERIFY2(fixture.button("redoButton")->isEnabled() == step.redo, where);
+        QVERIFY2(fixture.button("associateButton")->isEnabled() == step.associate, where);
+        QVERIFY2(fixture.button("thirdpointButton")->isEnabled() == step.thirdpoint, where);
+        QVERIFY2(fixture.slider->value() == step.slider, where);
+        QVERIFY2((countColour(fixture.picture(), Qt::cyan) > 0) == step.construction, where);
+    }
+}
+
+void TestCurveWidget::signalOrder_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("reset") << "reset"
+                           << QStringList{"resetClick", "redoDisable", "undoDisable"};
+    QTest::newRow("pick") << "pick" << QStringList{"redoDisable", "undoEnable"};
+    QTest::newRow("undo of the only point") << "undo" << QStringList{"redoEnable", "undoDisable"};
+    QTest::newRow("redo of the only undone step") << "redo"
+                                                  << QStringList{"undoEnable", "redoDisable"};
+    QTest::newRow("associative law")
+        << "associate"
+        << QStringList{"thirdpointEnable", "associateDisable", "resetClick", "redoDisable",
+                       "undoDisable"};
+    QTest::newRow("third point")
+        << "thirdpoint"
+        << QStringList{"thirdpointDisable", "associateEnable", "resetClick", "redoDisable",
+                       "undoDisable"};
+}
+
+void TestCurveWidget::signalOrder()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, expected);
+    ExplorerFixture fixture;
+    fixture.explorer.setCurve(-1, 0);
+    if (action == "undo" || action == "redo")
+        fixture.pickAt(-0.8, true);
+    if (action == "redo")
+        fixture.canvas->unDo();
+
+    QStringList emitted;
+    CurveCanvas *canvas = fixture.canvas;
+    const auto record = [&](void (CurveCanvas::*signal)(), const char *name) {
+        QObject::connect(canvas, signal, canvas, [&emitted, name] { emitted << name; });
+    };
+    record(&CurveCanvas::resetClick, "resetClick");
+    record(&CurveCanvas::redoDisable, "redoDisable");
+    record(&CurveCanvas::undoDisable, "undoDisable");
+    record(&CurveCanvas::redoEnable, "redoEnable");
+    record(&CurveCanvas::undoEnable, "undoEnable");
+    record(&CurveCanvas::thirdpointDisable, "thirdpointDisable");
+    record(&CurveCanvas::thirdpointEnable, "thirdpointEnable");
+    record(&CurveCanvas::associateDisable, "associateDisable");
+    record(&CurveCanvas::associateEnable, "associateEnable");
+
+    if (action == "reset")
+        canvas->reSet();
+    else if (action == "pick")
+        fixture.pickAt(-0.8, true);
+    else if (action == "undo")
+        canvas->unDo();
+    else if (action == "redo")
+        canvas->reDo();
+    else if (action == "associate")
+        canvas->showAssociate();
+    else
+        canvas->showThirdpoint();
+    QCOMPARE(emitted, expected);
+}
+
+void TestCurveWidget::sliderSetsScale_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("zoomed out to 10") << 10;
+    QTest::newRow("zoomed in to 250") << 250;
+}
+
+// A point picked at x = 1.2 sits 1.2 · zoom pixels right of the centre, and its disc follows
+// the zoom exactly.
+void TestCurveWidget::sliderSetsScale()
+{
+    QFETCH(int, zoom);
+    ExplorerFixture fixture;
+    fixture.explorer.setCurve(-1, 0);
+    fixture.slider->setValue(zoom);
+    fixture.pickAt(1.2, true);
+    const QPoint expected = fixture.pixelOf(1.2, upperY(1.2, -1, 0));
+    QCOMPARE(fixture.picture().pixel(expected), QColor(Qt::blue).rgb());
+    const QPoint beside = expected - QPoint(6, 0);
+    QVERIFY(fixture.picture().pixel(beside) != QColor(Qt::blue).rgb());
+}
+
+QTEST_MAIN(TestCurveWidget)
+#include "tst_curvewidget.moc"
