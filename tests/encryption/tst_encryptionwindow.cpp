@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 constexpr int kEncryptionTab = 0;
@@ -57,6 +59,8 @@ private slots:
     void plaintextChecks_data();
     void plaintextChecks();
     void plaintextForms();
+    void plaintextWithHugeCoefficients_data();
+    void plaintextWithHugeCoefficients();
 
     void tabGuardRefusesWhilePracticeUnsolved();
     void tabChangeFreeOnceSolved();
@@ -283,6 +287,11 @@ void TestEncryptionWindow::windowAndPointEntries()
         QVERIFY2(child<QLineEdit>(name)->isReadOnly(), name);
     QVERIFY(!child<QLineEdit>("dEdit")->isReadOnly());
     QVERIFY(!child<QLineEdit>("kEdit")->isReadOnly());
+
+    // Without layouts, a larger window moves nothing.
+    window->resize(900, 700);
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 650, 420));
+    QCOMPARE(child<PointInput>("c2Input")->geometry(), QRect(242, 350, 170, 30));
 }
 
 void TestEncryptionWindow::plaintextWorkedExamples_data()
@@ -453,6 +462,39 @@ void TestEncryptionWindow::plaintextForms()
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kPlaintextTab);
     QCOMPARE(refusalWindows().size(), 1);
+}
+
+void TestEncryptionWindow::plaintextWithHugeCoefficients_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::newRow("largest a and b") << INT_MAX << INT_MAX;
+    QTest::newRow("smallest a and b") << INT_MIN << INT_MIN;
+    QTest::newRow("mixed signs") << INT_MIN << INT_MAX;
+}
+
+// a·x leaves 32 bits here; the example shown must still satisfy its equation.
+void TestEncryptionWindow::plaintextWithHugeCoefficients()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    openWindow(a, b, 17);
+    clickTab(kPlaintextTab);
+    for (int round = 0; round < 3; ++round) {
+        click("randomtpButton");
+        QCOMPARE(textOf("atpEdit"), QString::number(a));
+        QCOMPARE(textOf("btpEdit"), QString::number(b));
+        const long long k = textOf("ktpEdit").toLongLong();
+        const long long m = textOf("mtpEdit").toLongLong();
+        const long long p = textOf("ptpEdit").toLongLong();
+        const long long j = textOf("jtpEdit").toLongLong();
+        const long long x = textOf("xtpEdit").toLongLong();
+        const long long y = textOf("ytpEdit").toLongLong();
+        QVERIFY(p > 0);
+        QCOMPARE(x, m * k + j);
+        const long long residue = ((x * x % p * x + a * x + b) % p + p) % p;
+        QCOMPARE(y * y, residue);
+    }
 }
 
 void TestEncryptionWindow::tabGuardRefusesWhilePracticeUnsolved()
