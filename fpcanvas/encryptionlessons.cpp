@@ -66,25 +66,19 @@ void PaintingCanvas::setupEncryptionWindow()
     encForm->setupUi(encWindow);
     encWindow->setWindowTitle(tr("Encryption & Decryption"));
 
-    const auto placeInput = [](QWidget *page, int x, int y) {
+    const auto placeInput = [](QWidget *page, const char *name, int x, int y) {
         auto *input = new PointInput(page);
+        input->setObjectName(QString::fromLatin1(name));
         input->setGeometry(x, y, kPointInputWidth, kPointInputHeight);
         return input;
     };
-    qInput = placeInput(encForm->encryptionTab, 202, 150);
-    c1Input = placeInput(encForm->encryptionTab, 212, 270);
-    kqInput = placeInput(encForm->encryptionTab, 172, 310);
-    c2Input = placeInput(encForm->encryptionTab, 242, 350);
-    dc1Input = placeInput(encForm->decryptionTab, 200, 150);
-    negDc1Input = placeInput(encForm->decryptionTab, 200, 190);
-    mInput = placeInput(encForm->decryptionTab, 200, 230);
-    qInput->setObjectName(QStringLiteral("qInput"));
-    c1Input->setObjectName(QStringLiteral("c1Input"));
-    kqInput->setObjectName(QStringLiteral("kqInput"));
-    c2Input->setObjectName(QStringLiteral("c2Input"));
-    dc1Input->setObjectName(QStringLiteral("dc1Input"));
-    negDc1Input->setObjectName(QStringLiteral("negDc1Input"));
-    mInput->setObjectName(QStringLiteral("mInput"));
+    qInput = placeInput(encForm->encryptionTab, "qInput", 202, 150);
+    c1Input = placeInput(encForm->encryptionTab, "c1Input", 212, 270);
+    kqInput = placeInput(encForm->encryptionTab, "kqInput", 172, 310);
+    c2Input = placeInput(encForm->encryptionTab, "c2Input", 242, 350);
+    dc1Input = placeInput(encForm->decryptionTab, "dc1Input", 200, 150);
+    negDc1Input = placeInput(encForm->decryptionTab, "negDc1Input", 200, 190);
+    mInput = placeInput(encForm->decryptionTab, "mInput", 200, 230);
 
     for (QLineEdit *edit : {encForm->mtpEdit, encForm->ptpEdit, encForm->ktpEdit,
                             encForm->atpEdit, encForm->btpEdit, encForm->jtpEdit,
