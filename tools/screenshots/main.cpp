@@ -174,10 +174,13 @@ int main(int argc, char *argv[])
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-third-point.png"));
 
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("7"));
+    trigger(&window, "curvesAction");
     click(panel, "associateButton");
-    pickRealPoint(realCanvas, -1.1, true);
-    pickRealPoint(realCanvas, 0.2, false);
-    pickRealPoint(realCanvas, 1.5, false);
+    pickRealPoint(realCanvas, -1.8, true);
+    pickRealPoint(realCanvas, 0.5, true);
+    pickRealPoint(realCanvas, 2.3, false);
     save(&window, QStringLiteral("curves-associative.png"));
     return 0;
 }
