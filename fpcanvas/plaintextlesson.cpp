@@ -65,20 +65,13 @@ int PaintingCanvas::findTPPoint(int m, int k, int p, int &x, int &y) const
 void PaintingCanvas::randomTPExample()
 {
     srand(unsigned(time(nullptr)));
-    int m, k, p, j, x = 0, y = 0;
+    // Every pass draws all three anew until the search finds a point.
+    int m, k, p;
     do {
         p = lesson::draw();
         k = lesson::draw() % kKChoices + kMinK;
         m = lesson::draw() % kMChoices;
-        j = k * (m + 1) < p ? findTPPoint(m, k, p, x, y) : -1;
-    } while (j < 0);
-    tpM = m;
-    tpP = p;
-    tpK = k;
-    tpJ = j;
-    tpX = x;
-    tpY = y;
-    refreshTPLesson();
+    } while (!setTPExample(m, k, p));
 }
 
 bool PaintingCanvas::setTPExample(int m, int k, int p)
