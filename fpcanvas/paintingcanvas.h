@@ -150,9 +150,9 @@ private:
 
     // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
 public:
-    // Sets the plaintext lesson's m, k and p and shows the example, as
-    // "Random New" would with these draws; false (and nothing changes) when
-    // p < 1 or no j in [0, k - 1] works. For tests and screenshots.
+    // Sets the plaintext lesson's m, k and p, finds j, x and y and shows the
+    // example; false (and nothing changes) when k·(m + 1) >= p or no j in
+    // [0, k - 1] works. "Random New" draws until this succeeds.
     bool setTPExample(int m, int k, int p);
 
 private:
