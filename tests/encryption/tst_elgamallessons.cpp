@@ -3,6 +3,7 @@
 // answers typed into the point entries and checked.
 #include "curvepoint.h"
 #include "modarith.h"
+#include "encryptionfixture.h"
 #include "paintingcanvas.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
@@ -38,11 +39,8 @@ extern "C" time_t time(time_t *out) noexcept
 
 namespace {
 
-constexpr int kEncryptionTab = 0;
-constexpr int kDecryptionTab = 1;
 const CurvePoint kO = makePoint(kInfinity, 0);
 
-const QString kRefusal = QStringLiteral("<font color='red'>Please finish this practice first!</font>");
 
 QPoint pixelOf(CurvePoint point)
 {
@@ -77,17 +75,6 @@ CurvePoint entryPoint(const QString &text)
     if (text == QLatin1String("INF"))
         return kO;
     return makePoint(text.mid(1, 2).trimmed().toInt(), text.mid(4, 2).trimmed().toInt());
-}
-
-QList<QLabel *> refusalWindows()
-{
-    QList<QLabel *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        if (label && label->isVisible() && label->text() == kRefusal)
-            found << label;
-    }
-    return found;
 }
 
 // The canvas's subgroup list, worked out with the group law: for each point
@@ -145,7 +132,7 @@ struct Example
 
 } // namespace
 
-class TestElGamalLessons : public QObject
+class TestElGamalLessons : public EncryptionFixture
 {
     Q_OBJECT
 
@@ -177,23 +164,11 @@ private slots:
     void renders();
 
 private:
-    // Saved as <dir>/encryption-<name>.png when KELVANE_RENDER_DIR is set.
     void render(const QString &name);
     void openWindow(int a, int b, int p);
-    template <class T>
-    T *child(const char *name) const
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no child %s", name);
-        return found;
-    }
     QString text(const char *name) const;
     QString entryText(const char *input) const;
     QString mark(const char *input) const;
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-    void clickTab(int index);
-    int currentTab() const { return child<QTabWidget>("tabWidget")->currentIndex(); }
     void pick(const char *selectButton, CurvePoint point);
     void typeKey(const char *edit, const QString &value);
     void typePoint(const char *input, const QString &answer);
@@ -201,23 +176,16 @@ private:
     Example shownExample() const;
 
     int a = 2, b = 2, p = 17;
-    PaintingCanvas *canvas = nullptr;
-    QWidget *window = nullptr;
 };
 
 void TestElGamalLessons::init()
 {
-    canvas = new PaintingCanvas(nullptr);
-    window = canvas->encryptionWindow();
+    createCanvas();
 }
 
 void TestElGamalLessons::cleanup()
 {
-    for (QLabel *label : refusalWindows())
-        label->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete canvas;
-    canvas = nullptr;
+    destroyCanvas();
 }
 
 void TestElGamalLessons::openWindow(int curveA, int curveB, int prime)
@@ -225,12 +193,7 @@ void TestElGamalLessons::openWindow(int curveA, int curveB, int prime)
     a = curveA;
     b = curveB;
     p = prime;
-    canvas->a = a;
-    canvas->b = b;
-    canvas->p = p;
-    QVERIFY(canvas->rebuildCurve() > 0);
-    canvas->show();
-    canvas->showEncryption();
+    QVERIFY(EncryptionFixture::openWindow(a, b, p) > 0);
     QVERIFY(window->isVisible());
 }
 
@@ -251,12 +214,6 @@ QString TestElGamalLessons::mark(const char *input) const
 {
     auto *label = child<PointInput>(input)->findChild<QLabel *>(QStringLiteral("markLabel"));
     return label->isVisible() ? label->accessibleName() : QStringLiteral("none");
-}
-
-void TestElGamalLessons::clickTab(int index)
-{
-    QTabBar *bar = child<QTabWidget>("tabWidget")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 void TestElGamalLessons::pick(const char *selectButton, CurvePoint point)
@@ -734,8 +691,7 @@ void TestElGamalLessons::examplesDrawnInOrderFromTheSecond()
     for (time_t second : {time_t(1000000), time_t(1000001), time_t(1767225600)}) {
         fakeNow = second;
         delete canvas;
-        canvas = new PaintingCanvas(nullptr);
-        window = canvas->encryptionWindow();
+        createCanvas();
         openWindow(a, b, p);
 
         srand(unsigned(second));
@@ -815,11 +771,7 @@ void TestElGamalLessons::everyDrawnExampleDecrypts()
 
 void TestElGamalLessons::render(const QString &name)
 {
-    const QImage image = window->grab().toImage();
-    QVERIFY(!image.isNull());
-    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(image.save(dir + "/encryption-" + name + ".png"));
+    QVERIFY(!EncryptionFixture::render(name).isNull());
 }
 
 void TestElGamalLessons::renders()

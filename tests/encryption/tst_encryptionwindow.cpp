@@ -1,5 +1,6 @@
 // The "Encryption & Decryption" window as the student meets it: opened from
 // the finite-field canvas, its form, the tab guard, and the plaintext lesson.
+#include "encryptionfixture.h"
 #include "paintingcanvas.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
@@ -16,33 +17,9 @@
 
 namespace {
 
-constexpr int kEncryptionTab = 0;
-constexpr int kDecryptionTab = 1;
-constexpr int kPlaintextTab = 2;
-
-const QString kRefusal = QStringLiteral("<font color='red'>Please finish this practice first!</font>");
-
-QList<QLabel *> refusalWindows()
-{
-    QList<QLabel *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        if (label && label->isVisible() && label->text() == kRefusal)
-            found << label;
-    }
-    return found;
-}
-
-void closeRefusalWindows()
-{
-    for (QLabel *label : refusalWindows())
-        label->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
-class TestEncryptionWindow : public QObject
+class TestEncryptionWindow : public EncryptionFixture
 {
     Q_OBJECT
 
@@ -68,60 +45,29 @@ private slots:
     void renders();
 
 private:
-    // The window as the student sees it; saved as <dir>/encryption-<name>.png
-    // when KELVANE_RENDER_DIR is set, for looking at it by hand.
-    void render(const QString &name);
     void openWindow(int a, int b, int p);
-    template <class T>
-    T *child(const char *name) const
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no child %s", name);
-        return found;
-    }
-    void click(const char *buttonName) { QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton); }
-    void clickTab(int index);
-    int currentTab() const { return child<QTabWidget>("tabWidget")->currentIndex(); }
+    void render(const QString &name);
     void typeInto(const char *editName, const QString &text);
     QString textOf(const char *name) const;
     QStringList tpMarks() const;
     // Puts the plaintext tab into its practice form with a known example.
     void startPlaintextPractice(int m, int k, int p);
-
-    PaintingCanvas *canvas = nullptr;
-    QWidget *window = nullptr;
 };
 
 void TestEncryptionWindow::init()
 {
-    canvas = new PaintingCanvas(nullptr);
-    window = canvas->encryptionWindow();
+    createCanvas();
 }
 
 void TestEncryptionWindow::cleanup()
 {
-    closeRefusalWindows();
-    delete canvas;
-    canvas = nullptr;
-    window = nullptr;
+    destroyCanvas();
 }
 
 void TestEncryptionWindow::openWindow(int a, int b, int p)
 {
-    canvas->a = a;
-    canvas->b = b;
-    canvas->p = p;
-    canvas->rebuildCurve();
-    canvas->show();
-    canvas->showEncryption();
+    EncryptionFixture::openWindow(a, b, p);
     QVERIFY(window->isVisible());
-}
-
-void TestEncryptionWindow::clickTab(int index)
-{
-    QTabBar *bar = child<QTabWidget>("tabWidget")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 void TestEncryptionWindow::typeInto(const char *editName, const QString &text)
@@ -569,11 +515,8 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
 
 void TestEncryptionWindow::render(const QString &name)
 {
-    const QImage image = window->grab().toImage();
+    const QImage image = EncryptionFixture::render(name);
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(670, 443));
-    const QString dir = qEnvironmentVariable("KELVANE_RENDER_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(image.save(dir + "/encryption-" + name + ".png"));
 }
 
 void TestEncryptionWindow::renders()
