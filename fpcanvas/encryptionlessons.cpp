@@ -287,54 +287,54 @@ void PaintingCanvas::completeLessonPick(int index)
     encWindow->activateWindow();
 }
 
-void PaintingCanvas::selectEncP()
+// Both "Select Another" buttons: show which points qualify, then wait for a click.
+void PaintingCanvas::startLessonPick(int which)
 {
     reSet();
     subgroupCursor = pointCount;
     showSubgroups = true;
     window()->activateWindow();
-    encSelect = 1;
+    encSelect = which;
     update();
+}
+
+void PaintingCanvas::selectEncP()
+{
+    startLessonPick(1);
 }
 
 void PaintingCanvas::selectEncM()
 {
-    reSet();
-    subgroupCursor = pointCount;
-    showSubgroups = true;
-    window()->activateWindow();
-    encSelect = 2;
-    update();
+    startLessonPick(2);
+}
+
+// A typed d or k: a number in [1, q - 1] replaces the key and clears the alert;
+// text that is not a number is ignored.
+void PaintingCanvas::setLessonKey(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage,
+                                  int &key)
+{
+    const std::optional<long long> value = typedKey(edit->text());
+    if (!value)
+        return;
+    if (*value >= 1 && *value <= encOrder - 1) {
+        key = int(*value);
+        alert->clear();
+        refreshEncLessons();
+    } else {
+        alert->setText(rangeMessage.arg(encOrder - 1));
+    }
 }
 
 void PaintingCanvas::setEncK()
 {
-    const std::optional<long long> value = typedKey(encForm->kEdit->text());
-    if (!value)
-        return;
-    if (*value >= 1 && *value <= encOrder - 1) {
-        encK = int(*value);
-        encForm->kAlertLabel->clear();
-        refreshEncLessons();
-    } else {
-        encForm->kAlertLabel->setText(
-            tr("<font color='red'>k should be in the range of [1,%1]</font>").arg(encOrder - 1));
-    }
+    setLessonKey(encForm->kEdit, encForm->kAlertLabel,
+                 tr("<font color='red'>k should be in the range of [1,%1]</font>"), encK);
 }
 
 void PaintingCanvas::setEncD()
 {
-    const std::optional<long long> value = typedKey(encForm->dEdit->text());
-    if (!value)
-        return;
-    if (*value >= 1 && *value <= encOrder - 1) {
-        encD = int(*value);
-        encForm->dAlertLabel->clear();
-        refreshEncLessons();
-    } else {
-        encForm->dAlertLabel->setText(
-            tr("<font color='red'>d should be in the range of [1,%1]</font>").arg(encOrder - 1));
-    }
+    setLessonKey(encForm->dEdit, encForm->dAlertLabel,
+                 tr("<font color='red'>d should be in the range of [1,%1]</font>"), encD);
 }
 
 void PaintingCanvas::practiceEnc()

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class PointInput;
+class QLabel;
+class QLineEdit;
 class QColor;
 class QPainter;
 class Ui_encryptionWindow;
@@ -162,8 +164,11 @@ private:
     void refreshEncLessons();
     void refreshEncryptionTab();
     void refreshDecryptionTab();
+    // Waits for the student to pick P (which = 1) or M (which = 2) on the canvas.
+    void startLessonPick(int which);
     // Hands a point picked on the canvas to the lesson waiting for it (encSelect 1 or 2).
     void completeLessonPick(int index);
+    void setLessonKey(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage, int &key);
     // Point index of count·base by repeated addition; base itself for count <= 1.
     int lessonMultiple(int count, int base) const;
     // Grid coordinates of a table index; -1 outside the table.
