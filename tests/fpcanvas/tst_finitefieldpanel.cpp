@@ -1,6 +1,7 @@
 #include "mywidget.h"
 #include "paintingcanvas.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -156,20 +157,26 @@ void TestFiniteFieldPanel::detailHandsOverTheComputation_data()
 {
     QTest::addColumn<QPoint>("P");
     QTest::addColumn<QPoint>("Q");
-    QTest::addColumn<QList<long long>>("handedOver");
-    QTest::newRow("doubling (5, 1)") << QPoint(5, 1) << QPoint(5, 1)
-                                     << QList<long long>{6, 3, 13, -1, 9, 77, -1, -1, 5, 5, 1, 1};
-    QTest::newRow("(5, 1) + (6, 3)") << QPoint(5, 1) << QPoint(6, 3)
-                                     << QList<long long>{10, 6, 2, 1, -1, -1, 2, 1, 5, 6, 1, 3};
+    // What the detail window shows after "Run": widget name, then its text.
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("doubling (5, 1)")
+        << QPoint(5, 1) << QPoint(5, 1)
+        << QStringList{"dblTextLabel", "(5, 1)\tx1: 5\ty1: 1", "numEdit", "77", "denEdit", "9",
+                       "lambdaDblEdit", "13", "xDblEdit", "6", "yDblEdit", "3"};
+    QTest::newRow("(5, 1) + (6, 3)")
+        << QPoint(5, 1) << QPoint(6, 3)
+        << QStringList{"pTextLabel", "(5, 1)\tx1: 5\ty1: 1", "qTextLabel", "(6, 3)\tx2: 6\ty2: 3",
+                       "dyEdit", "2", "dxEdit", "1", "invDxEdit", "1", "lambdaSumEdit", "2",
+                       "xSumEdit", "10", "ySumEdit", "6"};
 }
 
-// "Detail" shows the window and hands it, in setComputation's order, the values
-// of getDetail (numDbl before numAdd) and the grid coordinates x1, x2, y1, y2.
+// "Detail" opens the window on the selected pair; "Run" there shows every value
+// the canvas computed, each in its own box.
 void TestFiniteFieldPanel::detailHandsOverTheComputation()
 {
     QFETCH(QPoint, P);
     QFETCH(QPoint, Q);
-    QFETCH(QList<long long>, handedOver);
+    QFETCH(QStringList, shown);
     commit(2, 2, 17);
     clickPoint(P.x(), P.y());
     clickPoint(Q.x(), Q.y());
@@ -181,15 +188,18 @@ void TestFiniteFieldPanel::detailHandsOverTheComputation()
     }
     QVERIFY(detailWindow);
     QVERIFY(detailWindow->isVisible());
+    QTest::mouseClick(detailWindow->findChild<QPushButton *>(QStringLiteral("runButton")), Qt::LeftButton);
 
-    int x3 = 0, y3 = 0, lambda = 0, invAdd = 0, invDbl = 0, numAdd = 0, denAdd = 0;
-    long long numDbl = 0;
-    canvas->getDetail(x3, y3, lambda, invAdd, invDbl, numAdd, numDbl, denAdd);
-    const auto grid = [](int pixel, bool vertical) { return vertical ? (550 - pixel) / 30 : (pixel - 60) / 30; };
-    const QList<long long> passed = {x3, y3, lambda, invAdd, invDbl, numDbl, numAdd, denAdd,
-                                     grid(canvas->selX[0], false), grid(canvas->selX[1], false),
-                                     grid(canvas->selY[0], true), grid(canvas->selY[1], true)};
-    QCOMPARE(passed, handedOver);
+    for (int i = 0; i + 1 < shown.size(); i += 2) {
+        QWidget *widget = detailWindow->findChild<QWidget *>(shown[i]);
+        QVERIFY2(widget, qPrintable(shown[i]));
+        QVERIFY2(widget->isVisible(), qPrintable(shown[i]));
+        const auto *edit = qobject_cast<QLineEdit *>(widget);
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const QString text = edit ? edit->text() : label ? label->text() : QString();
+        QCOMPARE(text, shown[i + 1]);
+    }
+    detailWindow->close();
 }
 
 QTEST_MAIN(TestFiniteFieldPanel)
