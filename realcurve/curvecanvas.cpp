@@ -86,9 +86,10 @@ void drawLineAcross(CurvePrimitives &primitives, float m, float c, Qt::GlobalCol
                             colour, Qt::DashLine);
 }
 
+// A point on the axis lies on both branches: it is its own negative.
 bool onOppositeBranches(float y0, float y1)
 {
-    return (y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0);
+    return y0 != y1 && (y0 == 0 || y1 == 0 || (y0 < 0) != (y1 < 0));
 }
 
 bool usablePointer(QPointF position)

@@ -185,20 +185,27 @@ void TestCurveCanvas::negativePointsShowInfinityAtTheEdges_data()
 {
     QTest::addColumn<int>("pickZoom");
     QTest::addColumn<int>("laterZoom");
-    QTest::newRow("picked at 60, zoomed in to 150") << 60 << 150;
-    QTest::newRow("picked at 250, zoomed out to 10") << 250 << 10;
+    QTest::addColumn<double>("pickX");
+    QTest::addColumn<QPoint>("secondFromFirst"); // pixels from the first click to the second
+    QTest::newRow("picked at 60, zoomed in to 150") << 60 << 150 << -0.8 << QPoint(0, 300);
+    QTest::newRow("picked at 250, zoomed out to 10") << 250 << 10 << -0.8 << QPoint(0, 300);
+    // A point on the axis is its own negative, so a point just beside it is -P on either branch.
+    QTest::newRow("P on the axis, Q a pixel beside it below") << 250 << 60 << 0.0 << QPoint(-1, 300);
+    QTest::newRow("P on the axis, Q two pixels beside it above") << 250 << 60 << 0.0 << QPoint(-2, 0);
 }
 
 void TestCurveCanvas::negativePointsShowInfinityAtTheEdges()
 {
     QFETCH(int, pickZoom);
     QFETCH(int, laterZoom);
+    QFETCH(double, pickX);
+    QFETCH(QPoint, secondFromFirst);
     ExplorerFixture fixture;
     fixture.explorer.setCurve(-1, 0);
     fixture.slider->setValue(pickZoom);
-    const int column = fixture.column(-0.8);
+    const int column = fixture.column(pickX);
     fixture.click(QPoint(column, 100));
-    fixture.click(QPoint(column, 400));
+    fixture.click(QPoint(column, 100) + secondFromFirst);
     const double x = (column - 400.0) / pickZoom;
 
     for (int zoom : {pickZoom, laterZoom}) {
