@@ -186,6 +186,8 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
 
 // The box reaches past the canvas's right edge; with a wide default font a line
 // such as "Prime-order" would be cut off there, so the box moves left just enough.
+// A line wider than the box (e.g. "11P:(13, 10)") would be clipped by the box
+// itself, so the box also grows to the widest line.
 void PaintingCanvas::drawInformation(QPainter &painter) const
 {
     const QString text = informationText();
@@ -196,7 +198,7 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
     qreal widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const float boxWidth = 80;
+    const float boxWidth = std::max(80.0f, float(std::ceil(widest)) + 1);
     const float left = std::min(595.0f, float(width() - widest - 2));
     drawLabel(painter, left + boxWidth / 2, 100, boxWidth, 50, Qt::AlignLeft | Qt::AlignTop,
               kLabelPixelSize, text, kBlack);

@@ -192,6 +192,36 @@ const GridPoints kF17Points = {{0, 6},  {0, 11}, {3, 1},  {3, 16}, {5, 1},   {5,
                                {6, 3},  {6, 14}, {7, 6},  {7, 11}, {9, 1},   {9, 16},
                                {10, 6}, {10, 11}, {13, 7}, {13, 10}, {16, 4}, {16, 13}};
 
+
+// How many pixels of the area differ clearly in brightness between the two pictures.
+int differingPixels(const QImage &seen, const QImage &wanted)
+{
+    int count = 0;
+    for (int y = 0; y < wanted.height(); ++y) {
+        for (int x = 0; x < wanted.width(); ++x) {
+            if (qAbs(qGray(seen.pixel(x, y)) - qGray(wanted.pixel(x, y))) > 64)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The information text drawn unclipped with its left edge at x = left, as seen in area.
+QImage unclippedText(const QFont &canvasFont, const QString &text, qreal left, const QRect &area)
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    QFont font = canvasFont;
+    font.setBold(true);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(left, 75, 1000, 50), Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GridPoint)
@@ -221,6 +251,8 @@ private slots:
     void singleSubgroupViews_data();
     void singleSubgroupViews();
     void browserCyclesThroughEveryView();
+    void informationTextIsDrawnInFull_data();
+    void informationTextIsDrawnInFull();
     void noSubgroupsOnXCubedPlusX();
     void everyAcceptedCurve();
     void slotsWithoutASelectionChangeNothing();
@@ -624,6 +656,49 @@ void TestPaintingCanvas::browserCyclesThroughEveryView()
     QCOMPARE(canvas->informationText(), QString());
     canvas->showNextSubGroup();
     QCOMPARE(canvas->informationText(), all);
+}
+
+void TestPaintingCanvas::informationTextIsDrawnInFull_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("kPresses"); // of the run of (5, 1)
+    QTest::addColumn<int>("subgroupPresses");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("11P of the worked example") << 2 << 2 << 17 << 10 << 0
+                                               << QStringLiteral("P:(5, 1)\n11P:(13, 10)");
+    QTest::newRow("16P of the worked example") << 2 << 2 << 17 << 15 << 0
+                                               << QStringLiteral("P:(5, 1)\n16P:(10, 11)");
+    QTest::newRow("all prime-order subgroups") << 0 << 2 << 7 << 0 << 1
+                                               << QStringLiteral("All\nPrime-order\nSubgroups");
+}
+
+// Right of the frame the text must look exactly as if drawn without any box
+// around it: no line may lose its last letters.
+void TestPaintingCanvas::informationTextIsDrawnInFull()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(int, kPresses);
+    QFETCH(int, subgroupPresses);
+    QFETCH(QString, text);
+    auto canvas = canvasFor(a, b, p);
+    if (kPresses > 0)
+        clickPoint(*canvas, 5, 1);
+    for (int press = 0; press < kPresses; ++press)
+        canvas->showNext();
+    for (int press = 0; press < subgroupPresses; ++press)
+        canvas->showNextSubGroup();
+    QCOMPARE(canvas->informationText(), text);
+
+    const QRect area(592, 70, canvas->width() - 592, 60);
+    const QImage seen = shot(*canvas).copy(area);
+    int fewest = area.width() * area.height();
+    for (qreal left = 560; left <= 600; left += 0.125)
+        fewest = qMin(fewest, differingPixels(seen, unclippedText(canvas->font(), text, left, area)));
+    QCOMPARE(fewest, 0);
 }
 
 void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
