@@ -321,9 +321,11 @@ void PointCoordEdit::selectYField()
 
 void PointCoordEdit::selectSpan(int start, int length)
 {
-    const int size = int(text().size());
-    start = qBound(0, start, size);
-    setSelection(start, qMin(length, size - start));
+    // "INF" has no y field: like the line editor itself, leave the selection
+    // and caret as they are, only without its warning about the position.
+    if (start > int(text().size()))
+        return;
+    setSelection(start, length);
 }
 
 void PointCoordEdit::placeCaret(int position)

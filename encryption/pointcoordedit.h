@@ -50,7 +50,7 @@ private:
     bool yFieldSelected() const;
     void selectXField();
     void selectYField();
-    // Clamped to the text, so "INF" never asks for a position past its end.
+    // A span starting past the end of the text ("INF") changes nothing.
     void selectSpan(int start, int length);
     void placeCaret(int position);
     void clearXField();

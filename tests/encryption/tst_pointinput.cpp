@@ -273,6 +273,9 @@ void TestPointInput::keySequences_data()
     QTest::newRow("backspace on INF with a stored 12 gives x = 1")
         << QStringList{"F", "1", "2", "INF", "BS"}
         << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "INF|", "( 1|,  )"};
+    QTest::newRow("INF has no y field to select: the selection stays and backspace keeps INF")
+        << QStringList{"F", "5", "INF", "F", "RIGHT", "BS", "7"}
+        << QStringList{"([  ]|,  )", "( 5|,  )", "INF|", "I[NF]|", "I[NF]|", "I[NF]|", "(57,[  ]|)"};
     QTest::newRow("a click into INF empties the entry")
         << QStringList{"F", "1", "2", "3", "INF", "CLICK5"}
         << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "(12, 3|)", "INF|", "(  ,[  ]|)"};
