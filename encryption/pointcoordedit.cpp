@@ -29,6 +29,13 @@ int fieldNumber(const QString &field)
     return digits.isEmpty() ? 0 : digits.toInt();
 }
 
+// A field shown for a value of 100 or more has no characters to overwrite.
+void setTensPlace(QString &field, QChar character)
+{
+    if (!field.isEmpty())
+        field[0] = character;
+}
+
 } // namespace
 
 PointCoordEdit::PointCoordEdit(QWidget *parent)
@@ -151,7 +158,7 @@ void PointCoordEdit::handleBackspace()
     switch (cursorPosition()) {
     case 2:
         if (xValue >= 10) {
-            xText[0] = QLatin1Char(' ');
+            setTensPlace(xText, QLatin1Char(' '));
             xValue %= 10;
             refreshText();
             selectSpan(kXStart, 1);
@@ -172,7 +179,7 @@ void PointCoordEdit::handleBackspace()
         return;
     case 5:
         if (yValue >= 10) {
-            yText[0] = QLatin1Char(' ');
+            setTensPlace(yText, QLatin1Char(' '));
             yValue %= 10;
             refreshText();
             selectSpan(yStart, 1);
@@ -228,14 +235,14 @@ void PointCoordEdit::handleDigit(int digit)
     // The tens place left selected by Backspace: overwrite it.
     const bool oneCharSelected = selectedText().size() == 1;
     if (oneCharSelected && selectionStart() == kXStart) {
-        xText[0] = QLatin1Char('0' + digit);
+        setTensPlace(xText, QLatin1Char('0' + digit));
         xValue = fieldNumber(xText);
         xText = twoDigits(xValue);
         refreshText();
         return;
     }
     if (oneCharSelected && selectionStart() == yStart) {
-        yText[0] = QLatin1Char('0' + digit);
+        setTensPlace(yText, QLatin1Char('0' + digit));
         yValue = fieldNumber(yText);
         yText = twoDigits(yValue);
         refreshText();

@@ -119,6 +119,7 @@ private slots:
     void checkPointShowsTickOrCross();
     void demonstrationAndPracticeForms();
     void randomSequencesKeepTheTemplate();
+    void threeDigitCoordinatesSurviveEditing();
 
 private:
     void apply(const QString &token);
@@ -488,6 +489,27 @@ void TestPointInput::randomSequencesKeepTheTemplate()
             QVERIFY2(capturedMessages.isEmpty(), qPrintable(where + capturedMessages.join('\n')));
         }
     }
+}
+
+// The lessons never show a coordinate of 100 or more, but an entry given one
+// must still take every editing key without touching memory it does not have.
+void TestPointInput::threeDigitCoordinatesSurviveEditing()
+{
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (int caret = 0; caret <= 7; ++caret) {
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_5}) {
+            edit->setReadOnly(false);
+            edit->setPoint(123, 456);
+            edit->setCursorPosition(qMin(caret, edit->text().size()));
+            QTest::keyClick(edit, key);
+            if (edit->text().size() >= 2)
+                edit->setSelection(1, 1);
+            QTest::keyClick(edit, Qt::Key_7);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(edit->text().startsWith(QLatin1Char('(')));
 }
 
 QTEST_MAIN(TestPointInput)
