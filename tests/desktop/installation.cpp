@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextStream>
 
 #include <algorithm>
@@ -94,6 +96,23 @@ QStringList Installation::expectedFiles()
     for (int size : iconSizes())
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
     return files;
+}
+
+void Installation::addExpectedFileRows()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : expectedFiles())
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+QString Installation::fileProblem(const QString &file) const
+{
+    const QFileInfo info(path(file));
+    if (!info.isFile() || info.size() == 0)
+        return QStringLiteral("%1 is missing or empty").arg(info.filePath());
+    if (info.isExecutable() != file.startsWith(QLatin1String("bin/")))
+        return QStringLiteral("%1 has the wrong executable bit").arg(info.filePath());
+    return {};
 }
 
 QMap<QString, QString> Installation::desktopEntry() const

@@ -33,8 +33,12 @@ public:
     QString path(const QString &relative) const;
     QString packageFile() const { return debFile; }
 
-    // The files every installation holds, relative to its prefix.
+    // The files every installation holds, relative to its prefix, as rows of a
+    // data-driven test with the column "file".
     static QStringList expectedFiles();
+    static void addExpectedFileRows();
+    // What is wrong with an installed file: missing, empty, executable or not as it should be.
+    QString fileProblem(const QString &file) const;
     static QList<int> iconSizes();
     static QString applicationId();
 

@@ -50,18 +50,14 @@ QDomDocument TestInstallation::metainfo() const
 
 void TestInstallation::fileIsInstalled_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString &file : Installation::expectedFiles())
-        QTest::newRow(qPrintable(file)) << file;
+    Installation::addExpectedFileRows();
 }
 
 void TestInstallation::fileIsInstalled()
 {
     QFETCH(QString, file);
-    const QFileInfo info(installation.path(file));
-    QVERIFY2(info.isFile(), qPrintable(info.filePath()));
-    QVERIFY(info.size() > 0);
-    QCOMPARE(info.isExecutable(), file.startsWith(QLatin1String("bin/")));
+    const QString problem = installation.fileProblem(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestInstallation::iconHasItsSize_data()

@@ -1,7 +1,6 @@
 #include "installation.h"
 #include "xsession.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -71,15 +70,14 @@ void TestPackage::dependsOnTheQtRuntimeOnly()
 
 void TestPackage::holdsFile_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString &file : Installation::expectedFiles())
-        QTest::newRow(qPrintable(file)) << file;
+    Installation::addExpectedFileRows();
 }
 
 void TestPackage::holdsFile()
 {
     QFETCH(QString, file);
-    QVERIFY2(QFileInfo(package.path(file)).isFile(), qPrintable(package.path(file)));
+    const QString problem = package.fileProblem(file);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPackage::unpackedProgramStartsAndCloses()
