@@ -94,6 +94,7 @@ void TestRealWindow::sessionEndsCleanly()
 
     const XSession::Window main = x.waitForWindow(pid, QStringLiteral("Kelvane"));
     QVERIFY2(main, qPrintable(stderrSoFar()));
+    QVERIFY2(x.hasIcon(main), "the main window shows no icon");
 
     // y² = x³ + 2x + 2 over F_17, typed into the three entries, then "Done".
     const std::pair<const char *, const char *> entries[] = {{"aEntry", "2"}, {"bEntry", "2"}, {"pEntry", "17"}};
@@ -111,6 +112,7 @@ void TestRealWindow::sessionEndsCleanly()
     QVERIFY(x.click(main, map.controls.value(QStringLiteral("detailButton"))));
     const XSession::Window detail = x.waitForWindow(pid, QStringLiteral("Detail Computation"));
     QVERIFY2(detail, "no Detail Computation window: the curve or the two points did not arrive");
+    QVERIFY2(x.hasIcon(detail), "the program's icon is not every window's");
 
     QVERIFY(x.click(main, map.controls.value(QStringLiteral("encryptionButton"))));
     QVERIFY(x.waitForWindow(pid, QStringLiteral("Encryption & Decryption")));

@@ -36,6 +36,7 @@ XSession::XSession()
     connection = opened;
     wmProtocols = internAtom(connection, "WM_PROTOCOLS");
     wmDeleteWindow = internAtom(connection, "WM_DELETE_WINDOW");
+    netWmIcon = internAtom(connection, "_NET_WM_ICON");
 }
 
 XSession::~XSession()
@@ -99,6 +100,19 @@ bool XSession::click(Window window, QPoint at) const
 bool XSession::type(const QString &text) const
 {
     return xdotool({QStringLiteral("type"), text});
+}
+
+bool XSession::hasIcon(Window window) const
+{
+    // Two words of width and height, then the pixels of at least one size.
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, netWmIcon, XCB_ATOM_CARDINAL, 0, 3);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return false;
+    const bool present = reply->format == 32 && xcb_get_property_value_length(reply) == 3 * 4;
+    std::free(reply);
+    return present;
 }
 
 void XSession::requestClose(Window window) const

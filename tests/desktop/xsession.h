@@ -37,6 +37,8 @@ public:
     bool click(Window window, QPoint at) const;
     // Key presses into whatever has the keyboard focus.
     bool type(const QString &text) const;
+    // Whether the window offers the desktop an icon (_NET_WM_ICON) for its frame and task bar.
+    bool hasIcon(Window window) const;
     // WM_DELETE_WINDOW: what the close button of a window's frame sends.
     void requestClose(Window window) const;
     QImage grab(Window window, const QRect &area) const;
@@ -49,4 +51,5 @@ private:
     xcb_connection_t *connection = nullptr;
     std::uint32_t wmProtocols = 0;
     std::uint32_t wmDeleteWindow = 0;
+    std::uint32_t netWmIcon = 0;
 };
