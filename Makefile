@@ -1,7 +1,10 @@
 # Kelvane: `make run` builds and starts the program, `make test` builds and runs every test,
 # `make bench` builds and runs the benchmarks. Each first installs what is missing.
+# `make install PREFIX=…` installs the program and its desktop files (DESTDIR is honoured),
+# `make package` builds a Debian package of them in the build directory.
 
 BUILD_TYPE ?= RelWithDebInfo
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
 ifeq ($(SANITIZE),1)
@@ -18,7 +21,7 @@ endif
 # CMake's own make runs as a fresh build, not as a sub-make of this one: quieter output.
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build
 
-.PHONY: all run test bench build configure bootstrap clean
+.PHONY: all run test bench install package build configure bootstrap clean
 
 all: build
 
@@ -40,6 +43,12 @@ test: build
 
 bench: build
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target run_benchmarks
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target package
 
 clean:
 	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log

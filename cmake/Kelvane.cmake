@@ -1,14 +1,26 @@
-# kelvane_add_test(name SOURCES a.cpp ... LIBS lib ...)
-# A QtTest executable, registered with CTest and run headless.
+# kelvane_add_test(name SOURCES a.cpp ... LIBS lib ... [XVFB])
+# A QtTest executable, registered with CTest and run headless: offscreen, or with
+# XVFB on a private X server with the real xcb platform, for tests of real windows.
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} kelvane_resources)
-  add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen")
+  if(ARG_XVFB)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/with-xvfb $<TARGET_FILE:${name}>)
+    set(env "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
   if(KELVANE_SANITIZE)
+    # libxkbcommon-x11 passes strndup atom names without a terminating zero, which
+    # strict string checks take for an overflow: the xcb platform cannot start under them.
+    set(strict_strings ":strict_string_checks=1")
+    if(ARG_XVFB)
+      set(strict_strings "")
+    endif()
     list(APPEND env
-      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1${strict_strings}"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   endif()
