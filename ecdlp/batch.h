@@ -66,24 +66,25 @@ bool walkProgression(const Curve &curve, const MPoint &first, const MPoint &step
     for (u64 c = 1; c < chains; ++c)
         points[c] = curve.addM(points[c - 1], stride);
 
+    // Each point visited costs about one addition.
     std::vector<u64> scratch;
     for (u64 round = 0; round < length; ++round) {
         u64 active = 0;
-        for (u64 c = 0; c < chains; ++c) {
+        bool done = false;
+        for (u64 c = 0; c < chains && !done; ++c) {
             const u64 t = begin + c * length + round;
             if (t >= end)
                 break;
             active = c + 1;
-            if (visit(t, points[c]))
-                return true;
+            done = visit(t, points[c]);
         }
-        if (round + 1 == length)
-            break;
-        batchAdd(curve, points.data(), active, [&](size_t) -> const MPoint & { return step; }, scratch);
         if (operations)
             operations->fetch_add(active, std::memory_order_relaxed);
-        if (stop())
+        if (done)
+            return true;
+        if (round + 1 == length || stop())
             return false;
+        batchAdd(curve, points.data(), active, [&](size_t) -> const MPoint & { return step; }, scratch);
     }
     return false;
 }

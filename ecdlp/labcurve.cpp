@@ -32,7 +32,7 @@ bool makeLabInstance(int bits, Random &random, LabInstance &instance)
             instance.curve = curve;
             instance.order = n;
             instance.base = curve.randomPoint(random);
-            instance.secret = 1 + random.below(n - 1);
+            instance.secret = 1 + random.belowWide(n - 1);
             instance.target = curve.multiply(instance.secret, instance.base);
             return true;
         }

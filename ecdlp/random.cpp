@@ -36,7 +36,7 @@ u64 Random::below(u64 bound)
     }
 }
 
-u128 Random::below(u128 bound)
+u128 Random::belowWide(u128 bound)
 {
     if (bound >> 64 == 0)
         return below(static_cast<u64>(bound));

@@ -12,7 +12,7 @@ public:
     virtual u64 next() = 0;
 
     u64 below(u64 bound);     // uniform in [0, bound), bound > 0
-    u128 below(u128 bound);   // uniform in [0, bound), bound > 0
+    u128 belowWide(u128 bound); // uniform in [0, bound), bound > 0
 };
 
 // The same sequence for the same seed on every machine (xoshiro256**), so that

@@ -260,7 +260,7 @@ public:
         walk_.maxSteps = (u64(40) << walk_.dpBits) + 4096;
 
         const MPoint P = problem.curve.toM(problem.base), Q = problem.curve.toM(problem.target);
-        auto draw = [&] { return Coefficients{random.below(problem.order), random.below(problem.order)}; };
+        auto draw = [&] { return Coefficients{random.belowWide(problem.order), random.belowWide(problem.order)}; };
         std::vector<Coefficients> wanted;
         for (u32 j = 0; j < kTableSize; ++j)
             wanted.push_back(draw());
@@ -284,10 +284,17 @@ public:
         walk_.table.assign(points_.begin(), points_.begin() + kTableSize);
     }
 
-    // Gives up after `budget` operations (0: never) as Q would not be in <P>.
-    AttackResult run(u64 budget)
+    // With giveUp, stops after many times the expected work, as then Q is
+    // almost surely not in <P>.
+    AttackResult run(bool giveUp)
     {
-        budget_ = budget;
+        if (giveUp) {
+            // Eight times the expectation fails by chance with odds e^-50; the
+            // walks still on their way to a distinguished point come on top.
+            const double expected = std::sqrt(M_PI * static_cast<double>(problem_.order) / 4);
+            budget_ = monitor_.operations + static_cast<u64>(8 * expected) +
+                      (walks_ * threads_ * (u64(16) << walk_.dpBits));
+        }
         onThreads(threads_, [this](int t) { runThread(t); });
         const u64 operations = monitor_.operations;
         if (found_)
@@ -507,10 +514,8 @@ AttackResult rhoPrimeOrder(const DlogProblem &problem, AttackMonitor &monitor, i
     }
     // Q outside <P> but n·Q = O needs a second subgroup of order n, so n² | #E.
     const bool mayBeOutside = problem.groupOrder % (problem.order * problem.order) == 0;
-    const double expected = std::sqrt(M_PI * static_cast<double>(problem.order) / 4);
     RhoSearch search(problem, monitor, threads, random);
-    const u64 budget = mayBeOutside ? static_cast<u64>(8 * expected) + (u64(1) << 20) : 0;
-    return search.run(budget == 0 ? 0 : budget + monitor.operations);
+    return search.run(mayBeOutside);
 }
 
 } // namespace
