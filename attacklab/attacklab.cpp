@@ -42,7 +42,10 @@ AttackLab::AttackLab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->threadsSpinBox->setMaximum(cores());
     ui->threadsSpinBox->setValue(cores());
     chart_ = new AttackChart;
+    // The view gives up its own first chart without deleting it.
+    QChart *placeholder = ui->chartView->chart();
     ui->chartView->setChart(chart_);
+    delete placeholder;
     ui->chartView->setRenderHint(QPainter::Antialiasing);
 
     connect(ui->newCurveButton, &QPushButton::clicked, this, &AttackLab::newCurve);
