@@ -84,6 +84,7 @@ private slots:
     void specialTargets();
     void composite_orders_data();
     void composite_orders();
+    void orderPastTheWord();
     void targetOutsideSubgroup_data();
     void targetOutsideSubgroup();
     void problemRefusals_data();
@@ -186,6 +187,35 @@ void TestEcdlpAttacks::composite_orders()
         QCOMPARE(text(result.k), text(k));
     }
     QVERIFY(composite > 0);
+}
+
+// Over the largest 64-bit prime about half the curves have more than 2^64
+// points. One whose largest prime factor is small lets Pohlig-Hellman finish
+// quickly with scalars, coefficients and remainders past the word.
+void TestEcdlpAttacks::orderPastTheWord()
+{
+    const u64 p = 18446744073709551557ULL;
+    const u128 word = static_cast<u128>(1) << 64;
+    SeededRandom random(64);
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        const u64 a = random.below(p), b = random.below(p);
+        if (Curve::check(p, a, b) != CurveError::None)
+            continue;
+        const Curve curve(p, a, b);
+        const u128 count = countPoints(curve);
+        if (count <= word || factorize(count).back().first > (u128(1) << 28))
+            continue;
+        const Point P = curve.randomPoint(random);
+        const DlogProblem base = problemFor(curve, P, P);
+        if (base.order <= word)
+            continue;
+        const u128 k = word + random.belowWide(base.order - word);
+        const AttackResult result = attack(Method::PollardRho, problemFor(curve, P, curve.multiply(k, P)), 2);
+        QCOMPARE(int(result.outcome), int(Outcome::Found));
+        QCOMPARE(text(result.k), text(k));
+        return;
+    }
+    QFAIL("no smooth order past 2^64 found");
 }
 
 void TestEcdlpAttacks::targetOutsideSubgroup_data()
