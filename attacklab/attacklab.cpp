@@ -5,7 +5,9 @@
 #include "random.h"
 #include "ui_attacklab.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cmath>
@@ -99,6 +101,9 @@ void AttackLab::newCurve()
     const QString seedText = ui->seedEdit->text().trimmed();
     ecdlp::LabInstance lab;
     const int bits = ui->bitsSpinBox->value();
+    // A 64-bit curve of prime order can take half a second to find.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     if (seedText.isEmpty()) {
         ecdlp::SystemRandom random;
         ecdlp::makeLabInstance(bits, random, lab);
@@ -106,6 +111,9 @@ void AttackLab::newCurve()
         bool ok = false;
         const qulonglong seed = seedText.toULongLong(&ok);
         if (!ok) {
+            lab_.reset();
+            ui->bsgsMemoryLabel->clear();
+            enableControls();
             ui->curveLabel->setText(
                 tr("<font color='red'>The seed must be a whole number from 0 to 18446744073709551615.</font>"));
             return;

@@ -89,6 +89,17 @@ AttackResult notInSubgroupResult(u64 operations, const std::string &how)
     return result;
 }
 
+AttackResult exhaustiveResult(const DlogProblem &problem, const AttackMonitor &monitor, bool found, u128 k,
+                              const std::string &how)
+{
+    const u64 operations = monitor.operations;
+    if (found)
+        return checkedResult(problem, k, operations);
+    if (monitor.cancel)
+        return cancelledResult(operations);
+    return notInSubgroupResult(operations, how);
+}
+
 void onThreads(int threads, const std::function<void(int)> &body)
 {
     std::vector<std::thread> others;

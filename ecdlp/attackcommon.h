@@ -18,6 +18,11 @@ bool settledWithoutSearch(const DlogProblem &problem, AttackResult &result);
 AttackResult cancelledResult(u64 operations);
 AttackResult notInSubgroupResult(u64 operations, const std::string &how);
 
+// The end of an exhaustive search: k if found, else cancelled, else Q lies
+// outside <P> because the search covered every k (`how` says how).
+AttackResult exhaustiveResult(const DlogProblem &problem, const AttackMonitor &monitor, bool found, u128 k,
+                              const std::string &how);
+
 // body(index) on `threads` threads at once (the caller's among them).
 void onThreads(int threads, const std::function<void(int)> &body);
 

@@ -41,12 +41,7 @@ AttackResult bruteForce(const DlogProblem &problem, AttackMonitor &monitor, int 
         walkProgression(curve, MPoint{}, P, begin, end, visit, halt, &monitor.operations);
     });
 
-    const u64 operations = monitor.operations;
-    if (found != 0)
-        return checkedResult(problem, found, operations);
-    if (monitor.cancel)
-        return cancelledResult(operations);
-    return notInSubgroupResult(operations, "no multiple of P equals it");
+    return exhaustiveResult(problem, monitor, found != 0, found, "no multiple of P equals it");
 }
 
 } // namespace ecdlp

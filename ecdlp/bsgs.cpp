@@ -4,6 +4,9 @@
 #include "babysteps.h"
 #include "batch.h"
 
+#include <memory>
+#include <new>
+
 namespace ecdlp {
 
 AttackResult babyStepGiantStep(const DlogProblem &problem, AttackMonitor &monitor, int threads,
@@ -28,7 +31,14 @@ AttackResult babyStepGiantStep(const DlogProblem &problem, AttackMonitor &monito
     u128 k = 0;
 
     // Baby steps j·P, 1 <= j <= b; Q among them is found on the way.
-    BabyStepTable table(baby);
+    std::unique_ptr<BabyStepTable> owned;
+    try {
+        owned = std::make_unique<BabyStepTable>(baby);
+    } catch (const std::bad_alloc &) {
+        result.message = "not enough memory for the baby-step table";
+        return result;
+    }
+    BabyStepTable &table = *owned;
     walkProgression(curve, MPoint{}, P, 1, baby + 1, [&](u64 j, const MPoint &B) {
         if (B.infinity)
             return false;
@@ -70,12 +80,7 @@ AttackResult babyStepGiantStep(const DlogProblem &problem, AttackMonitor &monito
         });
     }
 
-    const u64 operations = monitor.operations;
-    if (haveK)
-        return checkedResult(problem, k, operations);
-    if (monitor.cancel)
-        return cancelledResult(operations);
-    return notInSubgroupResult(operations, "no giant step met a baby step");
+    return exhaustiveResult(problem, monitor, haveK, k, "no giant step met a baby step");
 }
 
 } // namespace ecdlp

@@ -34,8 +34,6 @@ int Field::legendre(u64 a) const
 {
     if (a == 0)
         return 0;
-    if (p_ == 3)
-        return a == one_ ? 1 : -1;
     const u64 e = pow(a, (p_ - 1) / 2);
     return e == one_ ? 1 : -1;
 }

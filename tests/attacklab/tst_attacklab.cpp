@@ -120,10 +120,13 @@ void TestAttackLab::seedMakesTheSameCurve()
 void TestAttackLab::badSeedIsRefused()
 {
     AttackLab lab;
+    makeCurve(lab, 16, "1");
+    QVERIFY(lab.instance());
     makeCurve(lab, 16, "seven");
     QVERIFY(!lab.instance());
     QVERIFY(child<QLabel>(lab, "curveLabel")->text().contains("The seed must be a whole number"));
     QVERIFY(!child<QPushButton>(lab, "rhoButton")->isEnabled());
+    QVERIFY(child<QLabel>(lab, "bsgsMemoryLabel")->text().isEmpty());
 }
 
 void TestAttackLab::everyMethodFindsTheSecret_data()
