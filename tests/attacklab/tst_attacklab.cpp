@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <QChartView>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -58,6 +60,19 @@ void makeCurve(AttackLab &lab, int bits, const QString &seed)
     seedEdit->clear();
     QTest::keyClicks(seedEdit, seed);
     QTest::mouseClick(child<QPushButton>(lab, "newCurveButton"), Qt::LeftButton);
+}
+
+// Pixels of the colour the chart gives Pollard rho.
+int greenPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 120 && c.red() < 90 && c.blue() < 110 && c.green() - c.red() > 60;
+        }
+    }
+    return count;
 }
 
 bool runToEnd(AttackLab &lab, Method method)
@@ -200,6 +215,9 @@ void TestAttackLab::memoryOfTheTable()
 void TestAttackLab::chartAndForecastFollowTheRuns()
 {
     AttackLab lab;
+    lab.resize(900, 760);
+    auto *view = child<QChartView>(lab, "chartView");
+    const int before = greenPixels(view->grab().toImage());
     for (int bits : {24, 28}) {
         makeCurve(lab, bits, "11");
         QVERIFY(runToEnd(lab, Method::PollardRho));
@@ -212,6 +230,9 @@ void TestAttackLab::chartAndForecastFollowTheRuns()
     for (const char *name : {"128 bits: about", "160 bits: about", "P-256: about", "P-521: about"})
         QVERIFY2(forecast.contains(name), qPrintable(forecast));
     QVERIFY(forecast.contains("years with all"));
+    // Rho's points and its dashed trend across the chart, in rho's green.
+    const int after = greenPixels(view->grab().toImage());
+    QVERIFY2(after > before + 300, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
 
 void TestAttackLab::trendFit_data()
