@@ -61,6 +61,8 @@ private slots:
     void countsAgainstSquareTable();
     void countsAgainstPointOrders_data();
     void countsAgainstPointOrders();
+    void supersingularCounts_data();
+    void supersingularCounts();
     void twoTorsion();
     void agreesWithFieldmathOnSmallCurves();
     void groupLawAgainstFieldmath();
@@ -169,6 +171,29 @@ void TestEcdlpCounting::countsAgainstPointOrders()
         for (int j = 0; j < 8; ++j)
             QVERIFY2(twist.multiply(twistCount, twist.randomPoint(random)).infinity, qPrintable(which));
     }
+}
+
+void TestEcdlpCounting::supersingularCounts_data()
+{
+    QTest::addColumn<quint64>("p");
+    QTest::addColumn<quint64>("a");
+    QTest::addColumn<quint64>("b");
+    // y² = x³ + ax over p ≡ 3 (mod 4) and y² = x³ + b over p ≡ 2 (mod 3) have p + 1 points.
+    QTest::newRow("y^2 = x^3 - x, p = 10007") << quint64(10007) << quint64(10006) << quint64(0);
+    QTest::newRow("y^2 = x^3 + x, p = 2^61 - 1: a cyclic 2-part of 2^61") << quint64(2305843009213693951ULL)
+                                                                             << quint64(1) << quint64(0);
+    QTest::newRow("y^2 = x^3 + 1, p = 10^9 + 7") << quint64(1000000007) << quint64(0) << quint64(1);
+    QTest::newRow("y^2 = x^3 + 5, p = 2^64 - 59: more points than 2^64")
+        << quint64(18446744073709551557ULL) << quint64(0) << quint64(5);
+}
+
+void TestEcdlpCounting::supersingularCounts()
+{
+    QFETCH(quint64, p);
+    QFETCH(quint64, a);
+    QFETCH(quint64, b);
+    QCOMPARE(int(Curve::check(p, a, b)), int(CurveError::None));
+    QCOMPARE(text(countPoints(Curve(p, a, b))), text(static_cast<u128>(p) + 1));
 }
 
 void TestEcdlpCounting::twoTorsion()
