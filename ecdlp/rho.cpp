@@ -50,10 +50,9 @@ struct Walk
 
     static u64 hash(u64 x) { return x * kHashMultiplier; }
     static u32 index(u64 h) { return static_cast<u32>(h >> (64 - kTableBits)); }
-    bool distinguished(u64 h) const
-    {
-        return dpBits == 0 || ((h << kTableBits) >> (64 - dpBits)) == 0;
-    }
+    // The dpBits bits of the hash below the table index are all zero.
+    u64 dpMask() const { return ((u64(1) << dpBits) - 1) << (64 - kTableBits - dpBits); }
+    bool distinguished(u64 h) const { return (h & dpMask()) == 0; }
     u128 addMod(u128 x, u128 y) const
     {
         const u128 s = x + y;
@@ -348,7 +347,8 @@ void RhoSearch::runThread(int t)
     u64 nextStart = 0;
     std::vector<u64> scratch;
 
-    std::vector<u64> X(W), Y(W), steps(W), mark(W), start(W), prefix(W);
+    std::vector<u64> X(W), Y(W), steps(W), mark(W), start(W), prefix(W), dxs(W);
+    const u64 dpMask = walk_.dpMask();
     std::vector<u32> J(W);
     auto restart = [&](size_t w) {
         for (;;) {
@@ -380,6 +380,7 @@ void RhoSearch::runThread(int t)
         u64 product = f.one();
         for (size_t w = 0; w < W; ++w) {
             const u64 dx = f.sub(table[J[w]].x, X[w]);
+            dxs[w] = dx;
             prefix[w] = product;
             product = f.mul(product, dx == 0 ? f.one() : dx);
         }
@@ -387,7 +388,7 @@ void RhoSearch::runThread(int t)
         for (size_t w = W; w-- > 0;) {
             const MPoint &R = table[J[w]];
             const u64 x = X[w], y = Y[w];
-            const u64 dx = f.sub(R.x, x);
+            const u64 dx = dxs[w];
             if (dx == 0) {
                 events.push_back(w);
                 continue;
@@ -407,7 +408,7 @@ void RhoSearch::runThread(int t)
                 X[w] = x3;
                 Y[w] = y3;
                 J[w] = j3;
-                if (x3 == mark[w] || walk_.distinguished(h)) {
+                if (x3 == mark[w] || (h & dpMask) == 0) {
                     events.push_back(w);
                     continue;
                 }
