@@ -2,8 +2,6 @@
 
 #include "field.h"
 
-#include <string>
-
 namespace ecdlp {
 
 class Random;
