@@ -1,0 +1,78 @@
+#pragma once
+
+#include "curve.h"
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+
+namespace ecdlp {
+
+// Find k with kP = Q, given the order n of P.
+struct DlogProblem
+{
+    Curve curve{3, 1, 0};
+    Point base;      // P
+    Point target;    // Q
+    u128 order = 0;  // n, the order of P
+    u128 groupOrder = 0; // the number of points of the curve
+};
+
+enum class ProblemError { None, BaseNotOnCurve, TargetNotOnCurve, BaseIsInfinity };
+const char *describe(ProblemError error);
+
+// Checks both points and finds the orders (counting the curve).
+ProblemError makeProblem(const Curve &curve, const Point &base, const Point &target, DlogProblem &problem);
+
+// Shared between an attack and whoever watches it from another thread.
+struct AttackMonitor
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<u64> operations{0}; // group operations so far, every thread together
+    std::atomic<u64> expected{0};   // what the attack expects to need, for a progress bar
+};
+
+enum class Method { BruteForce, BabyStepGiantStep, PollardRho };
+enum class Outcome { Found, NotInSubgroup, Cancelled, Refused };
+
+struct AttackResult
+{
+    Outcome outcome = Outcome::Refused;
+    u128 k = 0;          // checked: kP = Q
+    u64 operations = 0;  // group operations
+    std::string message; // why, when not Found
+};
+
+struct AttackOptions
+{
+    int threads = 1;
+    size_t memoryLimit = 0; // baby-step table; 0 means defaultMemoryLimit()
+    u64 seed = 0;           // Pollard rho's walks; 0 means from the system
+};
+
+constexpr int kBruteForceMaxBits = 32;
+// A quarter of physical memory, at most 4 GiB.
+size_t defaultMemoryLimit();
+
+// The baby-step giant-step layout for an order and a memory limit.
+struct BsgsPlan
+{
+    u64 babySteps = 0;
+    u64 giantSteps = 0;
+    size_t tableBytes = 0;     // what it will take
+    size_t fullTableBytes = 0; // what the fastest layout (√(n/2) baby steps) would take
+    bool limited = false;      // the limit made the table smaller than that
+};
+BsgsPlan planBsgs(u128 order, size_t memoryLimit);
+
+// Group operations the method needs on average (rho: √(πn/4) with the negation map).
+double expectedOperations(Method method, u128 order, size_t memoryLimit = 0);
+
+AttackResult bruteForce(const DlogProblem &problem, AttackMonitor &monitor, int threads);
+AttackResult babyStepGiantStep(const DlogProblem &problem, AttackMonitor &monitor, int threads,
+                               size_t memoryLimit);
+AttackResult pollardRho(const DlogProblem &problem, AttackMonitor &monitor, int threads, u64 seed);
+AttackResult runAttack(Method method, const DlogProblem &problem, AttackMonitor &monitor,
+                       const AttackOptions &options);
+
+} // namespace ecdlp
