@@ -10,6 +10,8 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
 {
     ui.setupUi(this);
     setWindowTitle(tr("Kelvane"));
+    // The modes are reachable only through the tool bar, so nothing may take it away.
+    ui.mainToolBar->toggleViewAction()->setVisible(false);
     panel = new MyWidget;
     setCentralWidget(panel);
     setMinimumSize(820, 650);
@@ -24,6 +26,11 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
 }
 
 kelvane::~kelvane() = default;
+
+QMenu *kelvane::createPopupMenu()
+{
+    return nullptr;
+}
 
 QAction *kelvane::addModeAction(const QString &name, const QString &text)
 {

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +24,9 @@ private slots:
     void toolBarHoldsTheModesInOrder();
     void toolBarButtonsEnterTheirModes_data();
     void toolBarButtonsEnterTheirModes();
+    void toolBarCannotBeHidden();
+    void toolBarCannotBeMoved_data();
+    void toolBarCannotBeMoved();
     void closingClosesTheEncryptionWindow();
     void closingLeavesTheDetailWindowOpen();
 
@@ -137,6 +142,74 @@ void TestKelvane::toolBarButtonsEnterTheirModes()
     QVERIFY(panelChild(qPrintable(shown))->isVisible());
     for (const QString &name : hidden)
         QVERIFY2(!panelChild(qPrintable(name))->isVisible(), qPrintable(name));
+}
+
+// A right click on the tool bar offers no menu whose item would hide it for good.
+void TestKelvane::toolBarCannotBeHidden()
+{
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(toolBar);
+    QStringList offered;
+    // A menu, if one opens, runs its own event loop: take every item in it, as a curious user would.
+    QTimer::singleShot(0, this, [&offered]() {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                offered << action->text();
+                action->trigger();
+            }
+            menu->close();
+        }
+    });
+    // What the window system sends for a right click, on a button and on the empty end.
+    for (QWidget *target : {static_cast<QWidget *>(toolButton("curvesAction")),
+                            static_cast<QWidget *>(toolBar)}) {
+        const QPoint at = target == toolBar ? QPoint(toolBar->width() - 5, toolBar->height() / 2)
+                                            : target->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &rightClick);
+    }
+    QApplication::processEvents();
+
+    QVERIFY2(offered.isEmpty(), qPrintable(offered.join(QLatin1Char(','))));
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->toggleViewAction()->isVisible());
+    QVERIFY(!window->createPopupMenu());
+    QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
+    QVERIFY(panelChild("explorer")->isVisible());
+}
+
+void TestKelvane::toolBarCannotBeMoved_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("dragged into the window, where it would float") << QPoint(400, 300);
+    QTest::newRow("dragged to the left edge") << QPoint(2, 300);
+    QTest::newRow("dragged to the bottom edge") << QPoint(400, 645);
+}
+
+// Neither dragged elsewhere nor floated off: the modes stay in reach.
+void TestKelvane::toolBarCannotBeMoved()
+{
+    QFETCH(QPoint, to);
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(toolBar);
+    const QRect before = toolBar->geometry();
+    // Where a movable tool bar has its grip.
+    const QPoint start(8, toolBar->height() / 2);
+    // Through the window, as the window system delivers a drag, so that grabs take effect.
+    QWindow *handle = window->windowHandle();
+    const QPoint offset = toolBar->mapTo(window, QPoint());
+    QTest::mousePress(handle, Qt::LeftButton, {}, offset + start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(handle, offset + start + (to - start) * step / 10);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, offset + to);
+    QApplication::processEvents();
+
+    QVERIFY(!toolBar->isFloating());
+    QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(toolBar->geometry(), before);
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->isMovable());
+    QVERIFY(!toolBar->isFloatable());
 }
 
 void TestKelvane::closingClosesTheEncryptionWindow()
