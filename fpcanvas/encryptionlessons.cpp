@@ -169,6 +169,7 @@ void PaintingCanvas::newEncExample()
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
+    update();
 
     if (subgroups.isEmpty())
         return;
