@@ -117,13 +117,20 @@ void PaintingCanvas::encTabChanged(int curr)
     if (curr == lessonMode)
         return;
 
-    auto *message = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
+    // One message at a time: a further refusal brings the open one back to the front.
+    if (refusalWindow && refusalWindow->isVisible()) {
+        refusalWindow->showNormal();
+        refusalWindow->raise();
+        refusalWindow->activateWindow();
+        return;
+    }
+    refusalWindow = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
+    refusalWindow->setAttribute(Qt::WA_DeleteOnClose);
     QFont font(QStringLiteral("Courier"), kRefusalPointSize);
     font.setWeight(kRefusalWeight);
-    message->setFont(font);
-    message->setGeometry(kRefusalGeometry);
-    message->show();
+    refusalWindow->setFont(font);
+    refusalWindow->setGeometry(kRefusalGeometry);
+    refusalWindow->show();
 }
 
 int PaintingCanvas::lessonX(int index) const

@@ -5,6 +5,7 @@
 #include "encryptwindow.h"
 #include "ui_encryptionwindow.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
 
 PaintingCanvas::~PaintingCanvas()
 {
+    delete refusalWindow;
     delete encWindow;
     delete encForm;
 }
@@ -56,7 +58,7 @@ int PaintingCanvas::rebuildCurve()
     }
     subgroupCursor = pointCount - 1;
     computeSubgroups();
-    closeEncryption();
+    encWindow->close();
     reSet();
     update();
     return int(subgroups.size());
@@ -69,6 +71,9 @@ QWidget *PaintingCanvas::encryptionWindow() const
 
 bool PaintingCanvas::closeEncryption()
 {
+    // A message window has no parent; left open it would keep the program running.
+    if (refusalWindow)
+        refusalWindow->close();
     return encWindow->close();
 }
 

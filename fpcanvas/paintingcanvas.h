@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class PointInput;
@@ -26,6 +27,7 @@ public:
     // Re-enumerates the points of the curve a, b, p and clears every demonstration.
     // Returns the number of subgroups of prime order q >= 3.
     int rebuildCurve();
+    // For the main window's close: the encryption window and any refused-tab message.
     bool closeEncryption();
 
     // The intermediate values of the current sum, for the detail window.
@@ -184,6 +186,8 @@ private:
 
     Ui_encryptionWindow *encForm = nullptr;
     EncryptWindow *encWindow = nullptr;
+    // The message of a refused tab change, while it is open.
+    QPointer<QLabel> refusalWindow;
     PointInput *qInput = nullptr;
     PointInput *c1Input = nullptr;
     PointInput *kqInput = nullptr;

@@ -6,7 +6,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -29,11 +32,13 @@ private slots:
     void toolBarCannotBeMoved();
     void closingClosesTheEncryptionWindow();
     void closingLeavesTheDetailWindowOpen();
+    void closingEndsTheProgramWithARefusalOpen();
 
 private:
     QWidget *panelChild(const char *name) const;
     QToolButton *toolButton(const char *actionName) const;
     QWidget *detailWindow() const;
+    QList<QWidget *> visibleWindows() const;
 
     kelvane *window = nullptr;
 };
@@ -72,6 +77,16 @@ QWidget *TestKelvane::detailWindow() const
             return widget;
     }
     return nullptr;
+}
+
+QList<QWidget *> TestKelvane::visibleWindows() const
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
 }
 
 void TestKelvane::opensAtItsMinimumSizeInTablesMode()
@@ -232,6 +247,37 @@ void TestKelvane::closingLeavesTheDetailWindowOpen()
     detail->show();
     QVERIFY(window->close());
     QVERIFY(detail->isVisible());
+}
+
+// A refused tab change during a practice opens a message window of its own; closing the main
+// window still closes everything and ends the program.
+void TestKelvane::closingEndsTheProgramWithARefusalOpen()
+{
+    const std::pair<const char *, const char *> curve[] = {{"aEntry", "2"}, {"bEntry", "2"},
+                                                           {"pEntry", "17"}};
+    for (const auto &[entry, text] : curve)
+        QTest::keyClicks(panelChild(entry), QLatin1String(text));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    auto *canvas = window->centralWidget()->findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
+    QWidget *encryption = canvas->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("pracEncButton")),
+                      Qt::LeftButton);
+    QTabBar *tabs = encryption->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(visibleWindows().size(), 3); // main, encryption and the refusal
+
+    // The program's event loop, which ends by itself once no window is left; a stuck one is
+    // ended with an error after a while.
+    QTimer::singleShot(0, window, [this]() { window->close(); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, qApp, []() { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 QTEST_MAIN(TestKelvane)
