@@ -162,6 +162,14 @@ void MyWidget::showAndEnable(const QList<QWidget *> &widgets)
     }
 }
 
+QSize MyWidget::minimumSizeHint() const
+{
+    QRect needed;
+    for (const QWidget *widget : modeWidgets())
+        needed |= widget->geometry();
+    return QSize(needed.right() + 1, needed.bottom() + 1);
+}
+
 bool MyWidget::closeEncryption()
 {
     return fpCanvas->closeEncryption();

@@ -23,6 +23,9 @@ public:
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
 
+    // Room for every mode at once: the widgets are placed at fixed positions.
+    QSize minimumSizeHint() const override;
+
 public slots:
     void case1();
     void case2();

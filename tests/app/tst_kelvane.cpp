@@ -27,6 +27,8 @@ private slots:
     void toolBarHoldsTheModesInOrder();
     void toolBarButtonsEnterTheirModes_data();
     void toolBarButtonsEnterTheirModes();
+    void wholeModeShowsAtTheMinimumSize_data();
+    void wholeModeShowsAtTheMinimumSize();
     void toolBarCannotBeHidden();
     void toolBarCannotBeMoved_data();
     void toolBarCannotBeMoved();
@@ -92,8 +94,10 @@ QList<QWidget *> TestKelvane::visibleWindows() const
 void TestKelvane::opensAtItsMinimumSizeInTablesMode()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Kelvane"));
-    QCOMPARE(window->size(), QSize(820, 650));
-    QCOMPARE(window->minimumSize(), QSize(820, 650));
+    // 820 wide, and tall enough for the bars and the whole 610-px canvas between them.
+    QCOMPARE(window->minimumWidth(), 820);
+    QVERIFY(window->minimumHeight() >= 650);
+    QCOMPARE(window->size(), window->minimumSize());
     QCOMPARE(window->centralWidget()->metaObject()->className(), "MyWidget");
     QVERIFY(panelChild("addView")->isVisible());
     QVERIFY(panelChild("doneButton")->isVisible());
@@ -157,6 +161,34 @@ void TestKelvane::toolBarButtonsEnterTheirModes()
     QVERIFY(panelChild(qPrintable(shown))->isVisible());
     for (const QString &name : hidden)
         QVERIFY2(!panelChild(qPrintable(name))->isVisible(), qPrintable(name));
+}
+
+void TestKelvane::wholeModeShowsAtTheMinimumSize_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("the Finite Field canvas down to its bottom \"inf\"")
+        << "finiteFieldAction" << "fpCanvas";
+    QTest::newRow("the Curves explorer with its buttons") << "curvesAction" << "explorer";
+    QTest::newRow("the inverse table") << "tablesAction" << "invView";
+}
+
+// At the smallest window nothing of a mode is cut off by the status bar or the window's edge.
+void TestKelvane::wholeModeShowsAtTheMinimumSize()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, widget);
+    window->resize(window->minimumSize());
+    QTest::mouseClick(toolButton(qPrintable(action)), Qt::LeftButton);
+    QWidget *shown = panelChild(qPrintable(widget));
+    QVERIFY(shown->isVisible());
+    const QRect inPanel(shown->mapTo(window->centralWidget(), QPoint()), shown->size());
+    QVERIFY(window->centralWidget()->rect().contains(inPanel));
+    const QRect inWindow(shown->mapTo(window, QPoint()), shown->size());
+    QVERIFY(!window->statusBar()->geometry().intersects(inWindow));
+
+    const QImage own = shown->grab().toImage();
+    QCOMPARE(window->grab(inWindow).toImage().convertToFormat(own.format()), own);
 }
 
 // A right click on the tool bar offers no menu whose item would hide it for good.
