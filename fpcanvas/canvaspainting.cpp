@@ -1,6 +1,7 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
+#include "informationtext.h"
 
 #include <QPainter>
 
@@ -184,13 +185,8 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     return int(multiples.size()) + 1;
 }
 
-// The box reaches past the canvas's right edge; with a wide default font a line
-// such as "Prime-order" would be cut off there, so the box moves left just enough.
-// A line wider than the box (e.g. "11P:(13, 10)") would be clipped by the box
-// itself, so the box also grows to the widest line.
-void PaintingCanvas::drawInformation(QPainter &painter) const
+qreal PaintingCanvas::widestInformationLine(const QString &text) const
 {
-    const QString text = informationText();
     QFont labelFont = font();
     labelFont.setBold(true);
     labelFont.setPixelSize(kLabelPixelSize);
@@ -198,10 +194,34 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
     qreal widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const float boxWidth = std::max(80.0f, float(std::ceil(widest)) + 1);
-    const float left = std::min(595.0f, float(width() - widest - 2));
-    drawLabel(painter, left + boxWidth / 2, 100, boxWidth, 50, Qt::AlignLeft | Qt::AlignTop,
-              kLabelPixelSize, text, kBlack);
+    return widest;
+}
+
+int PaintingCanvas::informationRightEdge() const
+{
+    using namespace InformationText;
+    // Every number shown has at most two digits; the widest digit of the font stands in for all.
+    qreal widest = widestInformationLine(tr(kAllSubgroups));
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int n = 11 * digit;
+        for (const QString &text :
+             {QString::asprintf(tr(kSubgroup).toLatin1().constData(), n, n, n),
+              QString::asprintf(tr(kMultiple).toLatin1().constData(), n, n, n, n, n),
+              QString::asprintf(tr(kMultipleAtInfinity).toLatin1().constData(), n, n, n)})
+            widest = std::max(widest, widestInformationLine(text));
+    }
+    return kInformationLeft + int(std::ceil(widest)) + 2;
+}
+
+// Left-aligned at x = 595 whatever it says, so it neither touches the frame nor
+// moves from one press to the next; the canvas is wide enough for its widest line.
+// The box grows to that line, which it would otherwise clip.
+void PaintingCanvas::drawInformation(QPainter &painter) const
+{
+    const QString text = informationText();
+    const float boxWidth = std::max(80.0f, float(std::ceil(widestInformationLine(text))) + 1);
+    drawLabel(painter, kInformationLeft + boxWidth / 2, 100, boxWidth, 50,
+              Qt::AlignLeft | Qt::AlignTop, kLabelPixelSize, text, kBlack);
 }
 
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.

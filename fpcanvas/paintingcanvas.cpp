@@ -18,6 +18,12 @@ namespace {
 // bound also keeps the enumeration short whatever p the canvas is handed.
 constexpr int kLargestPlottedPrime = 17;
 
+// The canvas sits right of the panel's buttons and reaches the right edge of the
+// 820-px window, where the text right of the grid has room.
+const QPoint kCanvasPlace(130, 0);
+constexpr int kCanvasWidth = 690;
+constexpr int kCanvasHeight = 610;
+
 } // namespace
 
 PaintingCanvas::PaintingCanvas(QWidget *parent)
@@ -28,7 +34,7 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
-    setGeometry(130, 0, 670, 610);
+    setGeometry(QRect(kCanvasPlace, QSize(std::max(kCanvasWidth, informationRightEdge()), kCanvasHeight)));
     setupEncryptionWindow();
 }
 

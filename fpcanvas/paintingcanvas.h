@@ -150,6 +150,10 @@ private:
     void drawMarkers(QPainter &painter) const;
     void drawSubgroupOverlay(QPainter &painter) const;
     void drawInformation(QPainter &painter) const;
+    qreal widestInformationLine(const QString &text) const;
+    // Where the widest text right of the grid can end.
+    int informationRightEdge() const;
+    static constexpr int kInformationLeft = 595;
     void drawMultiplesChain(QPainter &painter) const;
 
     // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).

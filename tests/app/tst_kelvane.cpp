@@ -167,10 +167,11 @@ void TestKelvane::wholeModeShowsAtTheMinimumSize_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("widget");
-    QTest::newRow("the Finite Field canvas down to its bottom \"inf\"")
-        << "finiteFieldAction" << "fpCanvas";
-    QTest::newRow("the Curves explorer with its buttons") << "curvesAction" << "explorer";
-    QTest::newRow("the inverse table") << "tablesAction" << "invView";
+    QTest::addColumn<bool>("toRightEdge");
+    QTest::newRow("the Finite Field canvas down to its bottom \"inf\", across to the edge")
+        << "finiteFieldAction" << "fpCanvas" << true;
+    QTest::newRow("the Curves explorer with its buttons") << "curvesAction" << "explorer" << false;
+    QTest::newRow("the inverse table") << "tablesAction" << "invView" << false;
 }
 
 // At the smallest window nothing of a mode is cut off by the status bar or the window's edge.
@@ -178,6 +179,7 @@ void TestKelvane::wholeModeShowsAtTheMinimumSize()
 {
     QFETCH(QString, action);
     QFETCH(QString, widget);
+    QFETCH(bool, toRightEdge);
     window->resize(window->minimumSize());
     QTest::mouseClick(toolButton(qPrintable(action)), Qt::LeftButton);
     QWidget *shown = panelChild(qPrintable(widget));
@@ -189,6 +191,8 @@ void TestKelvane::wholeModeShowsAtTheMinimumSize()
 
     const QImage own = shown->grab().toImage();
     QCOMPARE(window->grab(inWindow).toImage().convertToFormat(own.format()), own);
+    if (toRightEdge)
+        QCOMPARE(inWindow.right(), window->width() - 1);
 }
 
 // A right click on the tool bar offers no menu whose item would hide it for good.
