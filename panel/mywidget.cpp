@@ -7,6 +7,7 @@
 #include "modarith.h"
 #include "paintingcanvas.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +181,12 @@ void MyWidget::showTable(QTableView *view, QStandardItemModel *model)
     // The view does not own its model; free the old one once the view has let go of it.
     QAbstractItemModel *previous = view->model();
     view->setModel(model);
+    // Nor does it free the selection models that it and its headers made for each model set
+    // on them; the headers share the view's, so every other one is left over.
+    for (QItemSelectionModel *selection : view->findChildren<QItemSelectionModel *>()) {
+        if (selection != view->selectionModel())
+            delete selection;
+    }
     if (previous && previous->parent() == this)
         delete previous;
     view->setEnabled(true);

@@ -3,6 +3,8 @@
 #include "paintingcanvas.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +90,7 @@ private slots:
     void largeTablesScrollWithFixedCells();
     void cellsCannotBeEdited();
     void rebuildReplacesTheModels();
+    void tablesEntriesKeepOneSelectionModelPerView();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -633,6 +636,28 @@ void TestMyWidget::rebuildReplacesTheModels()
     for (const char *name : {"addView", "mulView", "invView"})
         QVERIFY(after.contains(child<QTableView>(name)->model()));
     QCOMPARE(rowTexts(model("addView"), 3), QStringList({"3", "4", "0", "1", "2"}));
+}
+
+// Each entry into the Tables mode replaces the models; their selection models go with them.
+void TestMyWidget::tablesEntriesKeepOneSelectionModelPerView()
+{
+    commit("1", "0", "5");
+    for (int entry = 0; entry < 50; ++entry)
+        panel->case1();
+    for (const char *name : {"addView", "mulView", "invView"}) {
+        auto *view = child<QTableView>(name);
+        const auto selections = view->findChildren<QItemSelectionModel *>();
+        QCOMPARE(selections.size(), 1);
+        QCOMPARE(selections.first(), view->selectionModel());
+        QCOMPARE(view->selectionModel()->model(), view->model());
+        QCOMPARE(view->horizontalHeader()->selectionModel(), view->selectionModel());
+        QCOMPARE(view->verticalHeader()->selectionModel(), view->selectionModel());
+    }
+    // Selecting still works: a click selects the cell under it.
+    auto *add = child<QTableView>("addView");
+    const QModelIndex cell = add->model()->index(2, 3);
+    QTest::mouseClick(add->viewport(), Qt::LeftButton, {}, add->visualRect(cell).center());
+    QVERIFY(add->selectionModel()->isSelected(cell));
 }
 
 QTEST_MAIN(TestMyWidget)
