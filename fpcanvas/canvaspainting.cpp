@@ -1,7 +1,6 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
-#include "informationtext.h"
 
 #include <QPainter>
 
@@ -26,6 +25,8 @@ constexpr float kHeadCos = 0.9063f;
 constexpr float kHeadSin = 0.4226f;
 
 constexpr int kGridLines = 18;
+// The text right of the grid starts here, clear of the frame at x = 590.
+constexpr float kInformationLeft = 595;
 
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)
@@ -185,8 +186,13 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     return int(multiples.size()) + 1;
 }
 
-qreal PaintingCanvas::widestInformationLine(const QString &text) const
+// Left-aligned at x = 595 whatever it says, so that it neither touches the frame
+// nor moves from one press to the next; the canvas reaches the window's right edge
+// to give it room. A line wider than the box (e.g. "11P:(13, 10)") would be
+// clipped by the box itself, so the box grows to the widest line.
+void PaintingCanvas::drawInformation(QPainter &painter) const
 {
+    const QString text = informationText();
     QFont labelFont = font();
     labelFont.setBold(true);
     labelFont.setPixelSize(kLabelPixelSize);
@@ -194,32 +200,7 @@ qreal PaintingCanvas::widestInformationLine(const QString &text) const
     qreal widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-int PaintingCanvas::informationRightEdge() const
-{
-    using namespace InformationText;
-    // Every number shown has at most two digits; the widest digit of the font stands in for all.
-    qreal widest = widestInformationLine(tr(kAllSubgroups));
-    for (int digit = 1; digit <= 9; ++digit) {
-        const int n = 11 * digit;
-        for (const QString &text :
-             {QString::asprintf(tr(kSubgroup).toLatin1().constData(), n, n, n),
-              QString::asprintf(tr(kMultiple).toLatin1().constData(), n, n, n, n, n),
-              QString::asprintf(tr(kMultipleAtInfinity).toLatin1().constData(), n, n, n)})
-            widest = std::max(widest, widestInformationLine(text));
-    }
-    return kInformationLeft + int(std::ceil(widest)) + 2;
-}
-
-// Left-aligned at x = 595 whatever it says, so it neither touches the frame nor
-// moves from one press to the next; the canvas is wide enough for its widest line.
-// The box grows to that line, which it would otherwise clip.
-void PaintingCanvas::drawInformation(QPainter &painter) const
-{
-    const QString text = informationText();
-    const float boxWidth = std::max(80.0f, float(std::ceil(widestInformationLine(text))) + 1);
+    const float boxWidth = std::max(80.0f, float(std::ceil(widest)) + 1);
     drawLabel(painter, kInformationLeft + boxWidth / 2, 100, boxWidth, 50,
               Qt::AlignLeft | Qt::AlignTop, kLabelPixelSize, text, kBlack);
 }

@@ -2,7 +2,6 @@
 
 #include "canvasgeometry.h"
 #include "curvepoint.h"
-#include "informationtext.h"
 #include "modarith.h"
 
 #include <QMouseEvent>
@@ -131,7 +130,7 @@ void PaintingCanvas::computeSum()
     if (!steps.finite) {
         sumAtInfinity = true;
         if (runActive)
-            qsnprintf(infoText, sizeof infoText, tr(InformationText::kMultipleAtInfinity).toLatin1().constData(),
+            qsnprintf(infoText, sizeof infoText, tr("P:(%d, %d)\n%dP: inf").toLatin1().constData(),
                       P.x, P.y, kpCount);
         return;
     }
@@ -142,7 +141,7 @@ void PaintingCanvas::computeSum()
         kpLast = result;
         if (kpCount >= 1 && kpCount <= kTableSize)
             kpChain[kpCount - 1] = result;
-        qsnprintf(infoText, sizeof infoText, tr(InformationText::kMultiple).toLatin1().constData(),
+        qsnprintf(infoText, sizeof infoText, tr("P:(%d, %d)\n%dP:(%d, %d)").toLatin1().constData(),
                   P.x, P.y, kpCount, steps.sum.x, steps.sum.y);
         ++kpCount;
     }

@@ -2,7 +2,6 @@
 
 #include "canvasgeometry.h"
 #include "curvepoint.h"
-#include "informationtext.h"
 #include "modarith.h"
 
 #include <algorithm>
@@ -87,11 +86,11 @@ void PaintingCanvas::showNextSubGroup()
 QString PaintingCanvas::overlayText() const
 {
     if (subgroupCursor == pointCount)
-        return tr(InformationText::kAllSubgroups);
+        return tr("All\nPrime-order\nSubgroups");
     if (subgroupCursor < 0 || subgroupCursor > pointCount)
         return QString();
     const int order = int(multiplesOf(subgroupCursor).size()) + 1;
-    return QString::asprintf(tr(InformationText::kSubgroup).toLatin1().constData(),
+    return QString::asprintf(tr("Subgroup\nP=(%2i,%2i)\nOrder %2i").toLatin1().constData(),
                              gridX(pointX[subgroupCursor]), gridY(pointY[subgroupCursor]), order);
 }
 

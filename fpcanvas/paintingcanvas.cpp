@@ -34,8 +34,7 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
-    setGeometry(QRect(kCanvasPlace, QSize(std::max(kCanvasWidth, informationRightEdge()), kCanvasHeight)));
-    setupEncryptionWindow();
+    setGeometry(QRect(kCanvasPlace, QSize(kCanvasWidth, kCanvasHeight)));
 }
 
 PaintingCanvas::~PaintingCanvas()
@@ -64,14 +63,16 @@ int PaintingCanvas::rebuildCurve()
     }
     subgroupCursor = pointCount - 1;
     computeSubgroups();
-    encWindow->close();
+    if (encWindow)
+        encWindow->close();
     reSet();
     update();
     return int(subgroups.size());
 }
 
-QWidget *PaintingCanvas::encryptionWindow() const
+QWidget *PaintingCanvas::encryptionWindow()
 {
+    encryptionForm();
     return encWindow;
 }
 
@@ -80,7 +81,7 @@ bool PaintingCanvas::closeEncryption()
     // A message window has no parent; left open it would keep the program running.
     if (refusalWindow)
         refusalWindow->close();
-    return encWindow->close();
+    return !encWindow || encWindow->close();
 }
 
 int PaintingCanvas::plottedPointCount() const
@@ -129,7 +130,7 @@ void PaintingCanvas::reSet()
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
-    encSelect = encWindow->isHidden() ? -1 : 0;
+    encSelect = encWindow && !encWindow->isHidden() ? 0 : -1;
     lessonMode = -1;
     update();
 }
@@ -143,10 +144,11 @@ void PaintingCanvas::clearDemonstrations()
 
 void PaintingCanvas::showEncryption()
 {
+    QWidget *window = encryptionWindow();
     reSet();
     newEncExample();
     randomTPExample();
-    encWindow->show();
+    window->show();
     update();
 }
 

@@ -39,8 +39,9 @@ public:
     // Position in the subgroup list of the prime-order subgroup holding index, or -1.
     int findSubgroup(int index) const;
 
-    // The "Encryption & Decryption" window that the canvas owns.
-    QWidget *encryptionWindow() const;
+    // The "Encryption & Decryption" window that the canvas owns, built on first use:
+    // its fonts, pictures and seven point entries are not needed before it opens.
+    QWidget *encryptionWindow();
 
     // Draws the whole canvas; paintEvent and offscreen renders both use it.
     void render(QPainter &painter) const;
@@ -150,10 +151,6 @@ private:
     void drawMarkers(QPainter &painter) const;
     void drawSubgroupOverlay(QPainter &painter) const;
     void drawInformation(QPainter &painter) const;
-    qreal widestInformationLine(const QString &text) const;
-    // Where the widest text right of the grid can end.
-    int informationRightEdge() const;
-    static constexpr int kInformationLeft = 595;
     void drawMultiplesChain(QPainter &painter) const;
 
     // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
@@ -165,6 +162,8 @@ public:
 
 private:
     void setupEncryptionWindow();
+    // The window's form, the window built first if need be.
+    Ui_encryptionWindow &encryptionForm();
     void connectEncryptionWindow();
     void newEncExample();
     void refreshEncLessons();

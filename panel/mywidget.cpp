@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -29,11 +30,6 @@ constexpr int kCellHeight = 20;
 MyWidget::MyWidget(QWidget *parent)
     : QWidget(parent)
 {
-    detailWindow = new ComputeWindow;
-    detailWindow->setObjectName(QStringLiteral("detailWindow"));
-    detailWindow->setWindowTitle(tr("Detail Computation"));
-    detailWindow->setGeometry(100, 100, 400, 640);
-
     createWidgets();
     connectWidgets();
     p = 0;
@@ -43,6 +39,33 @@ MyWidget::MyWidget(QWidget *parent)
 MyWidget::~MyWidget()
 {
     delete detailWindow;
+}
+
+bool MyWidget::event(QEvent *event)
+{
+    // Posted from the first paint, the building waits until that frame is on the screen.
+    if (event->type() == QEvent::Paint && !windowsScheduled) {
+        windowsScheduled = true;
+        QTimer::singleShot(0, this, &MyWidget::prepareWindows);
+    }
+    return QWidget::event(event);
+}
+
+void MyWidget::prepareWindows()
+{
+    detail();
+    fpCanvas->encryptionWindow();
+}
+
+ComputeWindow *MyWidget::detail()
+{
+    if (!detailWindow) {
+        detailWindow = new ComputeWindow;
+        detailWindow->setObjectName(QStringLiteral("detailWindow"));
+        detailWindow->setWindowTitle(tr("Detail Computation"));
+        detailWindow->setGeometry(100, 100, 400, 640);
+    }
+    return detailWindow;
 }
 
 QPushButton *MyWidget::makeButton(const QString &name, const QString &text, int pointSize,
@@ -280,6 +303,7 @@ void MyWidget::setCoe()
 
 void MyWidget::showDetail()
 {
+    ComputeWindow *detailWindow = detail();
     detailWindow->show();
 
     // The sum at infinity leaves x3, y3 and lambda untouched; the window then ignores them.

@@ -278,8 +278,8 @@ void TestKelvane::closingClosesTheEncryptionWindow()
 
 void TestKelvane::closingLeavesTheDetailWindowOpen()
 {
+    QTRY_VERIFY(detailWindow()); // built once the first frame is up
     QWidget *detail = detailWindow();
-    QVERIFY(detail);
     detail->show();
     QVERIFY(window->close());
     QVERIFY(detail->isVisible());
