@@ -4,15 +4,24 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
+
+namespace {
+
+constexpr int kMinimumWidth = 820;
+constexpr int kMinimumHeight = 650;
+
+} // namespace
 
 kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     ui.setupUi(this);
     setWindowTitle(tr("Kelvane"));
+    // The modes are reachable only through the tool bar, so nothing may take it away.
+    ui.mainToolBar->toggleViewAction()->setVisible(false);
     panel = new MyWidget;
     setCentralWidget(panel);
-    setMinimumSize(820, 650);
 
     // Tool-bar order differs from the slot numbering: "Curves" is case3, "Finite Field" case2.
     QAction *tables = addModeAction(QStringLiteral("tablesAction"), tr("Tables"));
@@ -21,9 +30,18 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     connect(tables, &QAction::triggered, panel, &MyWidget::case1);
     connect(finiteField, &QAction::triggered, panel, &MyWidget::case2);
     connect(curves, &QAction::triggered, panel, &MyWidget::case3);
+
+    // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
+    // leave the panel its whole height.
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize()));
 }
 
 kelvane::~kelvane() = default;
+
+QMenu *kelvane::createPopupMenu()
+{
+    return nullptr;
+}
 
 QAction *kelvane::addModeAction(const QString &name, const QString &text)
 {

@@ -6,6 +6,7 @@
 
 class MyWidget;
 class QAction;
+class QMenu;
 
 // The main window: a tool bar of three mode actions around the control panel.
 class kelvane : public QMainWindow
@@ -15,6 +16,9 @@ class kelvane : public QMainWindow
 public:
     explicit kelvane(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~kelvane() override;
+
+    // No menu of tool bars: its only item would hide the mode buttons for good.
+    QMenu *createPopupMenu() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -295,6 +295,14 @@ void PointCoordEdit::focusInEvent(QFocusEvent *event)
 
 void PointCoordEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    // On-screen keyboards and some input methods send digits this way. One committed
+    // digit is that digit's key; anything else, composing text included, could break
+    // the template and is dropped.
+    const QString committed = event->commitString();
+    if (!isReadOnly() && committed.size() == 1 && committed.at(0).isDigit()) {
+        handleDigit(committed.at(0).digitValue());
+        checkInvariant();
+    }
     event->accept();
 }
 

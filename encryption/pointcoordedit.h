@@ -37,7 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    // An input method could commit arbitrary text past the template.
+    // A committed digit is typed; other input-method text would break the template.
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:

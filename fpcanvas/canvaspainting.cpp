@@ -25,6 +25,8 @@ constexpr float kHeadCos = 0.9063f;
 constexpr float kHeadSin = 0.4226f;
 
 constexpr int kGridLines = 18;
+// The text right of the grid starts here, clear of the frame at x = 590.
+constexpr float kInformationLeft = 595;
 
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)
@@ -184,10 +186,10 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     return int(multiples.size()) + 1;
 }
 
-// The box reaches past the canvas's right edge; with a wide default font a line
-// such as "Prime-order" would be cut off there, so the box moves left just enough.
-// A line wider than the box (e.g. "11P:(13, 10)") would be clipped by the box
-// itself, so the box also grows to the widest line.
+// Left-aligned at x = 595 whatever it says, so that it neither touches the frame
+// nor moves from one press to the next; the canvas reaches the window's right edge
+// to give it room. A line wider than the box (e.g. "11P:(13, 10)") would be
+// clipped by the box itself, so the box grows to the widest line.
 void PaintingCanvas::drawInformation(QPainter &painter) const
 {
     const QString text = informationText();
@@ -199,9 +201,8 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const float boxWidth = std::max(80.0f, float(std::ceil(widest)) + 1);
-    const float left = std::min(595.0f, float(width() - widest - 2));
-    drawLabel(painter, left + boxWidth / 2, 100, boxWidth, 50, Qt::AlignLeft | Qt::AlignTop,
-              kLabelPixelSize, text, kBlack);
+    drawLabel(painter, kInformationLeft + boxWidth / 2, 100, boxWidth, 50,
+              Qt::AlignLeft | Qt::AlignTop, kLabelPixelSize, text, kBlack);
 }
 
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.

@@ -58,6 +58,13 @@ bool isUnsolvedPractice(int mode)
 
 } // namespace
 
+Ui_encryptionWindow &PaintingCanvas::encryptionForm()
+{
+    if (!encWindow)
+        setupEncryptionWindow();
+    return *encForm;
+}
+
 void PaintingCanvas::setupEncryptionWindow()
 {
     encWindow = new EncryptWindow;
@@ -113,17 +120,24 @@ void PaintingCanvas::encTabChanged(int curr)
         return;
     }
     // Snaps back; the nested call sees curr == lessonMode and stops there.
-    encForm->tabWidget->setCurrentIndex(lessonMode);
+    encryptionForm().tabWidget->setCurrentIndex(lessonMode);
     if (curr == lessonMode)
         return;
 
-    auto *message = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
+    // One message at a time: a further refusal brings the open one back to the front.
+    if (refusalWindow && refusalWindow->isVisible()) {
+        refusalWindow->showNormal();
+        refusalWindow->raise();
+        refusalWindow->activateWindow();
+        return;
+    }
+    refusalWindow = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
+    refusalWindow->setAttribute(Qt::WA_DeleteOnClose);
     QFont font(QStringLiteral("Courier"), kRefusalPointSize);
     font.setWeight(kRefusalWeight);
-    message->setFont(font);
-    message->setGeometry(kRefusalGeometry);
-    message->show();
+    refusalWindow->setFont(font);
+    refusalWindow->setGeometry(kRefusalGeometry);
+    refusalWindow->show();
 }
 
 int PaintingCanvas::lessonX(int index) const
@@ -169,6 +183,7 @@ void PaintingCanvas::newEncExample()
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
+    update();
 
     if (subgroups.isEmpty())
         return;
@@ -208,7 +223,7 @@ void PaintingCanvas::refreshEncLessons()
 
 void PaintingCanvas::refreshEncryptionTab()
 {
-    const Ui_encryptionWindow &form = *encForm;
+    const Ui_encryptionWindow &form = encryptionForm();
     form.pLabel->setText(tr("P=(%1,%2)").arg(lessonX(encP)).arg(lessonY(encP)));
     form.sgOrderLabel->setText(tr("Subgroup Order:%1").arg(encOrder));
     form.kEdit->setText(QString::number(encK));
@@ -238,7 +253,7 @@ void PaintingCanvas::refreshEncryptionTab()
 
 void PaintingCanvas::refreshDecryptionTab()
 {
-    const Ui_encryptionWindow &form = *encForm;
+    const Ui_encryptionWindow &form = encryptionForm();
     form.c1DecLabel->setText(tr("C1=(%1,%2)").arg(lessonX(encC1)).arg(lessonY(encC1)));
     if (encC2 < 0)
         form.c2DecLabel->setText(tr("C2=0"));
@@ -269,12 +284,12 @@ void PaintingCanvas::completeLessonPick(int index)
 {
     if (encSelect == 1) {
         if (findSubgroup(index) < 0) {
-            encForm->pAlertLabel->setText(
+            encryptionForm().pAlertLabel->setText(
                 tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
                     .arg(lessonX(index))
                     .arg(lessonY(index)));
         } else {
-            encForm->pAlertLabel->clear();
+            encryptionForm().pAlertLabel->clear();
             encP = index;
             refreshEncLessons();
         }
@@ -284,7 +299,7 @@ void PaintingCanvas::completeLessonPick(int index)
     }
     encSelect = 0;
     update();
-    encWindow->activateWindow();
+    encryptionWindow()->activateWindow();
 }
 
 // Both "Select Another" buttons: show which points qualify, then wait for a click.
@@ -327,19 +342,19 @@ void PaintingCanvas::setLessonKey(const QLineEdit *edit, QLabel *alert, const QS
 
 void PaintingCanvas::setEncK()
 {
-    setLessonKey(encForm->kEdit, encForm->kAlertLabel,
+    setLessonKey(encryptionForm().kEdit, encryptionForm().kAlertLabel,
                  tr("<font color='red'>k should be in the range of [1,%1]</font>"), encK);
 }
 
 void PaintingCanvas::setEncD()
 {
-    setLessonKey(encForm->dEdit, encForm->dAlertLabel,
+    setLessonKey(encryptionForm().dEdit, encryptionForm().dAlertLabel,
                  tr("<font color='red'>d should be in the range of [1,%1]</font>"), encD);
 }
 
 void PaintingCanvas::practiceEnc()
 {
-    if (encForm->pracEncButton->text() == tr("To Practice")) {
+    if (encryptionForm().pracEncButton->text() == tr("To Practice")) {
         lessonMode = kEncPractice;
         newEncExample();
     } else {
@@ -350,7 +365,7 @@ void PaintingCanvas::practiceEnc()
 
 void PaintingCanvas::practiceDec()
 {
-    if (encForm->pracDecButton->text() == tr("To Practice")) {
+    if (encryptionForm().pracDecButton->text() == tr("To Practice")) {
         lessonMode = kDecPractice;
         newEncExample();
     } else {
@@ -361,7 +376,7 @@ void PaintingCanvas::practiceDec()
 
 void PaintingCanvas::checkAnsEnc()
 {
-    if (encForm->chkEncButton->text() != tr("Check Ans")) {
+    if (encryptionForm().chkEncButton->text() != tr("Check Ans")) {
         newEncExample();
         return;
     }
@@ -372,13 +387,13 @@ void PaintingCanvas::checkAnsEnc()
     allRight = checkLessonPoint(c2Input, encC2) && allRight;
     if (allRight) {
         lessonMode = kEncPractice + kSolved;
-        encForm->chkEncButton->setText(tr("Try Another"));
+        encryptionForm().chkEncButton->setText(tr("Try Another"));
     }
 }
 
 void PaintingCanvas::checkAnsDec()
 {
-    if (encForm->chkDecButton->text() != tr("Check Ans")) {
+    if (encryptionForm().chkDecButton->text() != tr("Check Ans")) {
         newEncExample();
         return;
     }
@@ -387,6 +402,6 @@ void PaintingCanvas::checkAnsDec()
     allRight = checkLessonPoint(mInput, encM) && allRight;
     if (allRight) {
         lessonMode = kDecPractice + kSolved;
-        encForm->chkDecButton->setText(tr("Try Another"));
+        encryptionForm().chkDecButton->setText(tr("Try Another"));
     }
 }

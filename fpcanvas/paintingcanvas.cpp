@@ -5,6 +5,7 @@
 #include "encryptwindow.h"
 #include "ui_encryptionwindow.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,6 +18,12 @@ namespace {
 // bound also keeps the enumeration short whatever p the canvas is handed.
 constexpr int kLargestPlottedPrime = 17;
 
+// The canvas sits right of the panel's buttons and reaches the right edge of the
+// 820-px window, where the text right of the grid has room.
+const QPoint kCanvasPlace(130, 0);
+constexpr int kCanvasWidth = 690;
+constexpr int kCanvasHeight = 610;
+
 } // namespace
 
 PaintingCanvas::PaintingCanvas(QWidget *parent)
@@ -27,12 +34,12 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
-    setGeometry(130, 0, 670, 610);
-    setupEncryptionWindow();
+    setGeometry(QRect(kCanvasPlace, QSize(kCanvasWidth, kCanvasHeight)));
 }
 
 PaintingCanvas::~PaintingCanvas()
 {
+    delete refusalWindow;
     delete encWindow;
     delete encForm;
 }
@@ -56,20 +63,25 @@ int PaintingCanvas::rebuildCurve()
     }
     subgroupCursor = pointCount - 1;
     computeSubgroups();
-    closeEncryption();
+    if (encWindow)
+        encWindow->close();
     reSet();
     update();
     return int(subgroups.size());
 }
 
-QWidget *PaintingCanvas::encryptionWindow() const
+QWidget *PaintingCanvas::encryptionWindow()
 {
+    encryptionForm();
     return encWindow;
 }
 
 bool PaintingCanvas::closeEncryption()
 {
-    return encWindow->close();
+    // A message window has no parent; left open it would keep the program running.
+    if (refusalWindow)
+        refusalWindow->close();
+    return !encWindow || encWindow->close();
 }
 
 int PaintingCanvas::plottedPointCount() const
@@ -118,7 +130,7 @@ void PaintingCanvas::reSet()
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
-    encSelect = encWindow->isHidden() ? -1 : 0;
+    encSelect = encWindow && !encWindow->isHidden() ? 0 : -1;
     lessonMode = -1;
     update();
 }
@@ -132,10 +144,11 @@ void PaintingCanvas::clearDemonstrations()
 
 void PaintingCanvas::showEncryption()
 {
+    QWidget *window = encryptionWindow();
     reSet();
     newEncExample();
     randomTPExample();
-    encWindow->show();
+    window->show();
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class PointInput;
@@ -26,6 +27,7 @@ public:
     // Re-enumerates the points of the curve a, b, p and clears every demonstration.
     // Returns the number of subgroups of prime order q >= 3.
     int rebuildCurve();
+    // For the main window's close: the encryption window and any refused-tab message.
     bool closeEncryption();
 
     // The intermediate values of the current sum, for the detail window.
@@ -37,8 +39,9 @@ public:
     // Position in the subgroup list of the prime-order subgroup holding index, or -1.
     int findSubgroup(int index) const;
 
-    // The "Encryption & Decryption" window that the canvas owns.
-    QWidget *encryptionWindow() const;
+    // The "Encryption & Decryption" window that the canvas owns, built on first use:
+    // its fonts, pictures and seven point entries are not needed before it opens.
+    QWidget *encryptionWindow();
 
     // Draws the whole canvas; paintEvent and offscreen renders both use it.
     void render(QPainter &painter) const;
@@ -159,6 +162,8 @@ public:
 
 private:
     void setupEncryptionWindow();
+    // The window's form, the window built first if need be.
+    Ui_encryptionWindow &encryptionForm();
     void connectEncryptionWindow();
     void newEncExample();
     void refreshEncLessons();
@@ -184,6 +189,8 @@ private:
 
     Ui_encryptionWindow *encForm = nullptr;
     EncryptWindow *encWindow = nullptr;
+    // The message of a refused tab change, while it is open.
+    QPointer<QLabel> refusalWindow;
     PointInput *qInput = nullptr;
     PointInput *c1Input = nullptr;
     PointInput *kqInput = nullptr;

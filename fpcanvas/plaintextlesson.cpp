@@ -95,7 +95,7 @@ bool PaintingCanvas::setTPExample(int m, int k, int p)
 
 void PaintingCanvas::refreshTPLesson()
 {
-    const Ui_encryptionWindow &form = *encForm;
+    const Ui_encryptionWindow &form = encryptionForm();
     form.mtpEdit->setText(QString::number(uint(tpM)));
     form.ptpEdit->setText(QString::number(uint(tpP)));
     form.ktpEdit->setText(QString::number(uint(tpK)));
@@ -122,7 +122,7 @@ void PaintingCanvas::refreshTPLesson()
 
 void PaintingCanvas::practiceTP()
 {
-    if (encForm->pracTPButton->text() == tr("To Practice")) {
+    if (encryptionForm().pracTPButton->text() == tr("To Practice")) {
         lessonMode = lesson::kTPPractice;
         randomTPExample();
     } else {
@@ -133,7 +133,7 @@ void PaintingCanvas::practiceTP()
 
 void PaintingCanvas::checkAnsTP()
 {
-    const Ui_encryptionWindow &form = *encForm;
+    const Ui_encryptionWindow &form = encryptionForm();
     if (form.chkTPButton->text() != tr("Check Ans")) {
         randomTPExample();
         return;

@@ -7,11 +7,13 @@
 #include "modarith.h"
 #include "paintingcanvas.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -28,11 +30,6 @@ constexpr int kCellHeight = 20;
 MyWidget::MyWidget(QWidget *parent)
     : QWidget(parent)
 {
-    detailWindow = new ComputeWindow;
-    detailWindow->setObjectName(QStringLiteral("detailWindow"));
-    detailWindow->setWindowTitle(tr("Detail Computation"));
-    detailWindow->setGeometry(100, 100, 400, 640);
-
     createWidgets();
     connectWidgets();
     p = 0;
@@ -42,6 +39,33 @@ MyWidget::MyWidget(QWidget *parent)
 MyWidget::~MyWidget()
 {
     delete detailWindow;
+}
+
+bool MyWidget::event(QEvent *event)
+{
+    // Posted from the first paint, the building waits until that frame is on the screen.
+    if (event->type() == QEvent::Paint && !windowsScheduled) {
+        windowsScheduled = true;
+        QTimer::singleShot(0, this, &MyWidget::prepareWindows);
+    }
+    return QWidget::event(event);
+}
+
+void MyWidget::prepareWindows()
+{
+    detail();
+    fpCanvas->encryptionWindow();
+}
+
+ComputeWindow *MyWidget::detail()
+{
+    if (!detailWindow) {
+        detailWindow = new ComputeWindow;
+        detailWindow->setObjectName(QStringLiteral("detailWindow"));
+        detailWindow->setWindowTitle(tr("Detail Computation"));
+        detailWindow->setGeometry(100, 100, 400, 640);
+    }
+    return detailWindow;
 }
 
 QPushButton *MyWidget::makeButton(const QString &name, const QString &text, int pointSize,
@@ -162,6 +186,14 @@ void MyWidget::showAndEnable(const QList<QWidget *> &widgets)
     }
 }
 
+QSize MyWidget::minimumSizeHint() const
+{
+    QRect needed;
+    for (const QWidget *widget : modeWidgets())
+        needed |= widget->geometry();
+    return QSize(needed.right() + 1, needed.bottom() + 1);
+}
+
 bool MyWidget::closeEncryption()
 {
     return fpCanvas->closeEncryption();
@@ -172,6 +204,12 @@ void MyWidget::showTable(QTableView *view, QStandardItemModel *model)
     // The view does not own its model; free the old one once the view has let go of it.
     QAbstractItemModel *previous = view->model();
     view->setModel(model);
+    // Nor does it free the selection models that it and its headers made for each model set
+    // on them; the headers share the view's, so every other one is left over.
+    for (QItemSelectionModel *selection : view->findChildren<QItemSelectionModel *>()) {
+        if (selection != view->selectionModel())
+            delete selection;
+    }
     if (previous && previous->parent() == this)
         delete previous;
     view->setEnabled(true);
@@ -265,6 +303,7 @@ void MyWidget::setCoe()
 
 void MyWidget::showDetail()
 {
+    ComputeWindow *detailWindow = detail();
     detailWindow->show();
 
     // The sum at infinity leaves x3, y3 and lambda untouched; the window then ignores them.

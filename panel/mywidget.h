@@ -23,6 +23,17 @@ public:
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
 
+    // Room for every mode at once: the widgets are placed at fixed positions.
+    QSize minimumSizeHint() const override;
+
+    // Builds the "Detail Computation" and "Encryption & Decryption" windows if they are not
+    // built yet. The panel does it itself once its first frame is up, so that they cost the
+    // start nothing and open at once; whichever is wanted earlier is built then.
+    void prepareWindows();
+
+protected:
+    bool event(QEvent *event) override;
+
 public slots:
     void case1();
     void case2();
@@ -45,6 +56,7 @@ private:
     QList<QWidget *> modeWidgets() const;
     void showTable(QTableView *view, QStandardItemModel *model);
     void reject(const QString &message);
+    ComputeWindow *detail();
 
     QPushButton *makeButton(const QString &name, const QString &text, int pointSize, const QRect &geometry);
     QLabel *makeLabel(const QString &name, const QString &text, const QRect &geometry);
@@ -57,6 +69,7 @@ private:
     int p = 0;
 
     ComputeWindow *detailWindow = nullptr;
+    bool windowsScheduled = false;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

@@ -19,9 +19,9 @@ constexpr int kMinScale = 10;
 constexpr int kMaxScale = 250;
 constexpr float kMarkerSize = 8;
 // Chords are drawn between these x, far outside the canvas at every zoom.
-constexpr float kChordReach = 800;
+constexpr double kChordReach = 800;
 // The vertical line through Q = -P runs between these y, beyond both edges.
-constexpr float kVerticalReach = 250;
+constexpr double kVerticalReach = 250;
 // Pointer positions beyond this many pixels are not on any screen.
 constexpr double kMaxPointerPixels = 1.0e6;
 
@@ -80,14 +80,14 @@ void drawStyledLabel(CurvePrimitives &primitives, UnitPoint point, const LabelSt
 }
 
 // The line through two points, across the whole canvas at any zoom.
-void drawLineAcross(CurvePrimitives &primitives, float m, float c, Qt::GlobalColor colour)
+void drawLineAcross(CurvePrimitives &primitives, double m, double c, Qt::GlobalColor colour)
 {
     primitives.drawUnitLine({-kChordReach, -kChordReach * m + c}, {kChordReach, kChordReach * m + c},
                             colour, Qt::DashLine);
 }
 
 // A point on the axis lies on both branches: it is its own negative.
-bool onOppositeBranches(float y0, float y1)
+bool onOppositeBranches(double y0, double y1)
 {
     return y0 != y1 && (y0 == 0 || y1 == 0 || (y0 < 0) != (y1 < 0));
 }
@@ -103,8 +103,8 @@ bool usablePointer(QPointF position)
 struct AssociativeFigure
 {
     UnitPoint sumPQ, sumQR, sumPQR, negSumPQR;
-    float slopePQ = 0, interceptPQ = 0; // through P+Q and -((P+Q)+R)
-    float slopeQR = 0, interceptQR = 0; // through Q+R and P
+    double slopePQ = 0, interceptPQ = 0; // through P+Q and -((P+Q)+R)
+    double slopeQR = 0, interceptQR = 0; // through Q+R and P
 };
 
 bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, AssociativeFigure &figure)
@@ -293,9 +293,9 @@ void CurveCanvas::storeEntry(int index, UnitPoint point)
     ptY[index] = point.y;
 }
 
-float CurveCanvas::pixelToUnitX(double pixelX) const
+double CurveCanvas::pixelToUnitX(double pixelX) const
 {
-    return (float(pixelX) - CurvePrimitives::kOriginX) / float(scale);
+    return (pixelX - CurvePrimitives::kOriginX) / scale;
 }
 
 CurveCanvas::PairCase CurveCanvas::pairCase() const
@@ -322,8 +322,8 @@ void CurveCanvas::buildThirdPoint()
     }
     case PairCase::Vertical:
         // The y of the point at infinity follows the zoom; see drawThirdPoint.
-        storeEntry(2, {ptX[0], kCanvasHeight / 2.0f / scale});
-        storeEntry(3, {ptX[0], -kCanvasHeight / 2.0f / scale});
+        storeEntry(2, {ptX[0], kCanvasHeight / 2.0 / scale});
+        storeEntry(3, {ptX[0], -kCanvasHeight / 2.0 / scale});
         lastIndex += 2;
         return;
     case PairCase::Coinciding:
@@ -345,7 +345,7 @@ void CurveCanvas::drawThirdPoint(CurvePrimitives &primitives) const
         return;
     const PairCase kind = lastIndex >= 1 ? pairCase() : PairCase::Chord;
     if (lastIndex >= 1 && kind == PairCase::Chord) {
-        float m = 0, c = 0;
+        double m = 0, c = 0;
         if (lineThrough(entry(0), entry(1), m, c))
             drawLineAcross(primitives, m, c, Qt::darkGreen);
         if (lastIndex == 3)
@@ -372,7 +372,7 @@ void CurveCanvas::drawThirdPointLabels(CurvePrimitives &primitives, PairCase kin
     if (lastIndex < 3)
         return;
     // Infinity is shown at the bottom and top edges, wherever they are at this zoom.
-    const float edge = kCanvasHeight / 2.0f / scale;
+    const double edge = kCanvasHeight / 2.0 / scale;
     const UnitPoint sum = vertical ? UnitPoint{ptX[2], edge} : entry(2);
     const UnitPoint third = vertical ? UnitPoint{ptX[3], -edge} : entry(3);
     primitives.drawDot(sum, Qt::darkYellow);

@@ -62,7 +62,7 @@ private:
     void storeEntry(int index, UnitPoint point);
     PairCase pairCase() const;
     void buildThirdPoint();
-    float pixelToUnitX(double pixelX) const;
+    double pixelToUnitX(double pixelX) const;
 
     void drawHover(CurvePrimitives &primitives) const;
     void drawThirdPoint(CurvePrimitives &primitives) const;
@@ -74,14 +74,14 @@ private:
     int b = 0;
     float markerSize = 8;
     float mouseX = 0;
-    float hoverX = 0;
-    float hoverY = 0;
+    double hoverX = 0;
+    double hoverY = 0;
     bool hoverVisible = false;
 
     int mode = ThirdPointMode;
     int lastIndex = -1;
-    float ptX[4] = {};
-    float ptY[4] = {};
+    double ptX[4] = {};
+    double ptY[4] = {};
     int redoCount = 0;
 
     std::unique_ptr<CurveLayer> curveLayer;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-bool curvePointAt(float x, int a, int b, bool lower, UnitPoint &point)
+bool curvePointAt(double x, int a, int b, bool lower, UnitPoint &point)
 {
-    const float r = curveValue(x, a, b);
-    if (!std::isfinite(x) || !curveExistsAt(r))
+    const double r = x * x * x + double(a) * x + double(b);
+    if (!std::isfinite(x) || !std::isfinite(r) || r < 0)
         return false;
-    const float root = std::sqrt(r);
+    const double root = std::sqrt(r);
     point = {x, lower ? root : -root};
     return true;
 }
@@ -21,9 +21,9 @@ bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum)
 {
     if (!isFinite(A) || !isFinite(B) || !(std::fabs(A.x - B.x) > kMinChordWidth))
         return false;
-    const float lambda = (B.y - A.y) / (B.x - A.x);
-    const float X = lambda * lambda - A.x - B.x;
-    const float Y = -A.y + lambda * (A.x - X);
+    const double lambda = (B.y - A.y) / (B.x - A.x);
+    const double X = lambda * lambda - A.x - B.x;
+    const double Y = -A.y + lambda * (A.x - X);
     const UnitPoint result{X, Y};
     if (!isFinite(result))
         return false;
@@ -31,12 +31,12 @@ bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum)
     return true;
 }
 
-bool lineThrough(UnitPoint A, UnitPoint B, float &m, float &c)
+bool lineThrough(UnitPoint A, UnitPoint B, double &m, double &c)
 {
     if (!isFinite(A) || !isFinite(B) || !(std::fabs(A.x - B.x) > kMinChordWidth))
         return false;
-    const float slope = (A.y - B.y) / (A.x - B.x);
-    const float intercept = A.y - slope * A.x;
+    const double slope = (A.y - B.y) / (A.x - B.x);
+    const double intercept = A.y - slope * A.x;
     if (!std::isfinite(slope) || !std::isfinite(intercept))
         return false;
     m = slope;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-// A point of the real curve in curve units; y grows downwards like the screen.
+// A point of the real curve in curve units; y grows downwards like the screen. Picked and
+// constructed points are kept in double: chords through nearby points magnify every rounding,
+// and in single precision a sum of sums can land pixels off the curve.
 struct UnitPoint
 {
-    float x = 0;
-    float y = 0;
+    double x = 0;
+    double y = 0;
 };
 
 // r = x³ + ax + b in single precision, the precision the curve is sampled in.
@@ -23,7 +25,7 @@ inline bool curveExistsAt(float r)
 
 // The curve point at x on the branch below the axis (lower = true, y = +√r) or above it.
 // False where the curve does not exist at x.
-bool curvePointAt(float x, int a, int b, bool lower, UnitPoint &point);
+bool curvePointAt(double x, int a, int b, bool lower, UnitPoint &point);
 
 // One sample of the curve: the point (x, y) and its mirror (x, -y), y = √r ≥ 0.
 struct CurveSample
@@ -76,13 +78,13 @@ void forEachCurveSample(int a, int b, int scale, Visit &&visit)
 }
 
 // Chords closer to vertical than this are not constructed.
-constexpr float kMinChordWidth = 0.01f;
+constexpr double kMinChordWidth = 0.01;
 
 // The third intersection of the chord through A and B with the curve, reflected: the sum A+B.
 // False when the chord is nearly vertical or the result overflows.
 bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum);
 
 // Slope m and intercept c of the line through A and B; false when nearly vertical or not finite.
-bool lineThrough(UnitPoint A, UnitPoint B, float &m, float &c);
+bool lineThrough(UnitPoint A, UnitPoint B, double &m, double &c);
 
 bool isFinite(UnitPoint point);

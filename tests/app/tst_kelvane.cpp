@@ -3,8 +3,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -22,13 +27,20 @@ private slots:
     void toolBarHoldsTheModesInOrder();
     void toolBarButtonsEnterTheirModes_data();
     void toolBarButtonsEnterTheirModes();
+    void wholeModeShowsAtTheMinimumSize_data();
+    void wholeModeShowsAtTheMinimumSize();
+    void toolBarCannotBeHidden();
+    void toolBarCannotBeMoved_data();
+    void toolBarCannotBeMoved();
     void closingClosesTheEncryptionWindow();
     void closingLeavesTheDetailWindowOpen();
+    void closingEndsTheProgramWithARefusalOpen();
 
 private:
     QWidget *panelChild(const char *name) const;
     QToolButton *toolButton(const char *actionName) const;
     QWidget *detailWindow() const;
+    QList<QWidget *> visibleWindows() const;
 
     kelvane *window = nullptr;
 };
@@ -69,11 +81,23 @@ QWidget *TestKelvane::detailWindow() const
     return nullptr;
 }
 
+QList<QWidget *> TestKelvane::visibleWindows() const
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
+}
+
 void TestKelvane::opensAtItsMinimumSizeInTablesMode()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Kelvane"));
-    QCOMPARE(window->size(), QSize(820, 650));
-    QCOMPARE(window->minimumSize(), QSize(820, 650));
+    // 820 wide, and tall enough for the bars and the whole 610-px canvas between them.
+    QCOMPARE(window->minimumWidth(), 820);
+    QVERIFY(window->minimumHeight() >= 650);
+    QCOMPARE(window->size(), window->minimumSize());
     QCOMPARE(window->centralWidget()->metaObject()->className(), "MyWidget");
     QVERIFY(panelChild("addView")->isVisible());
     QVERIFY(panelChild("doneButton")->isVisible());
@@ -139,6 +163,106 @@ void TestKelvane::toolBarButtonsEnterTheirModes()
         QVERIFY2(!panelChild(qPrintable(name))->isVisible(), qPrintable(name));
 }
 
+void TestKelvane::wholeModeShowsAtTheMinimumSize_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("toRightEdge");
+    QTest::newRow("the Finite Field canvas down to its bottom \"inf\", across to the edge")
+        << "finiteFieldAction" << "fpCanvas" << true;
+    QTest::newRow("the Curves explorer with its buttons") << "curvesAction" << "explorer" << false;
+    QTest::newRow("the inverse table") << "tablesAction" << "invView" << false;
+}
+
+// At the smallest window nothing of a mode is cut off by the status bar or the window's edge.
+void TestKelvane::wholeModeShowsAtTheMinimumSize()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, widget);
+    QFETCH(bool, toRightEdge);
+    window->resize(window->minimumSize());
+    QTest::mouseClick(toolButton(qPrintable(action)), Qt::LeftButton);
+    QWidget *shown = panelChild(qPrintable(widget));
+    QVERIFY(shown->isVisible());
+    const QRect inPanel(shown->mapTo(window->centralWidget(), QPoint()), shown->size());
+    QVERIFY(window->centralWidget()->rect().contains(inPanel));
+    const QRect inWindow(shown->mapTo(window, QPoint()), shown->size());
+    QVERIFY(!window->statusBar()->geometry().intersects(inWindow));
+
+    const QImage own = shown->grab().toImage();
+    QCOMPARE(window->grab(inWindow).toImage().convertToFormat(own.format()), own);
+    if (toRightEdge)
+        QCOMPARE(inWindow.right(), window->width() - 1);
+}
+
+// A right click on the tool bar offers no menu whose item would hide it for good.
+void TestKelvane::toolBarCannotBeHidden()
+{
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(toolBar);
+    QStringList offered;
+    // A menu, if one opens, runs its own event loop: take every item in it, as a curious user would.
+    QTimer::singleShot(0, this, [&offered]() {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                offered << action->text();
+                action->trigger();
+            }
+            menu->close();
+        }
+    });
+    // What the window system sends for a right click, on a button and on the empty end.
+    for (QWidget *target : {static_cast<QWidget *>(toolButton("curvesAction")),
+                            static_cast<QWidget *>(toolBar)}) {
+        const QPoint at = target == toolBar ? QPoint(toolBar->width() - 5, toolBar->height() / 2)
+                                            : target->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &rightClick);
+    }
+    QApplication::processEvents();
+
+    QVERIFY2(offered.isEmpty(), qPrintable(offered.join(QLatin1Char(','))));
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->toggleViewAction()->isVisible());
+    QVERIFY(!window->createPopupMenu());
+    QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
+    QVERIFY(panelChild("explorer")->isVisible());
+}
+
+void TestKelvane::toolBarCannotBeMoved_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("dragged into the window, where it would float") << QPoint(400, 300);
+    QTest::newRow("dragged to the left edge") << QPoint(2, 300);
+    QTest::newRow("dragged to the bottom edge") << QPoint(400, 645);
+}
+
+// Neither dragged elsewhere nor floated off: the modes stay in reach.
+void TestKelvane::toolBarCannotBeMoved()
+{
+    QFETCH(QPoint, to);
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(toolBar);
+    const QRect before = toolBar->geometry();
+    // Where a movable tool bar has its grip.
+    const QPoint start(8, toolBar->height() / 2);
+    // Through the window, as the window system delivers a drag, so that grabs take effect.
+    QWindow *handle = window->windowHandle();
+    const QPoint offset = toolBar->mapTo(window, QPoint());
+    QTest::mousePress(handle, Qt::LeftButton, {}, offset + start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(handle, offset + start + (to - start) * step / 10);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, offset + to);
+    QApplication::processEvents();
+
+    QVERIFY(!toolBar->isFloating());
+    QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(toolBar->geometry(), before);
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->isMovable());
+    QVERIFY(!toolBar->isFloatable());
+}
+
 void TestKelvane::closingClosesTheEncryptionWindow()
 {
     auto *canvas = window->centralWidget()->findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
@@ -154,11 +278,42 @@ void TestKelvane::closingClosesTheEncryptionWindow()
 
 void TestKelvane::closingLeavesTheDetailWindowOpen()
 {
+    QTRY_VERIFY(detailWindow()); // built once the first frame is up
     QWidget *detail = detailWindow();
-    QVERIFY(detail);
     detail->show();
     QVERIFY(window->close());
     QVERIFY(detail->isVisible());
+}
+
+// A refused tab change during a practice opens a message window of its own; closing the main
+// window still closes everything and ends the program.
+void TestKelvane::closingEndsTheProgramWithARefusalOpen()
+{
+    const std::pair<const char *, const char *> curve[] = {{"aEntry", "2"}, {"bEntry", "2"},
+                                                           {"pEntry", "17"}};
+    for (const auto &[entry, text] : curve)
+        QTest::keyClicks(panelChild(entry), QLatin1String(text));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    auto *canvas = window->centralWidget()->findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
+    QWidget *encryption = canvas->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("pracEncButton")),
+                      Qt::LeftButton);
+    QTabBar *tabs = encryption->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(visibleWindows().size(), 3); // main, encryption and the refusal
+
+    // The program's event loop, which ends by itself once no window is left; a stuck one is
+    // ended with an error after a while.
+    QTimer::singleShot(0, window, [this]() { window->close(); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, qApp, []() { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 QTEST_MAIN(TestKelvane)

@@ -25,7 +25,7 @@ void TestResources::pictureIsCompiledIn_data()
         {":/Kelvane/formulars/x1.png", 197, 25},      {":/Kelvane/formulars/x2.png", 158, 25},
         {":/Kelvane/formulars/y.png", 232, 24},       {":/Kelvane/formulars/invse1.png", 86, 52},
         {":/Kelvane/formulars/x12.png", 84, 27},      {":/Kelvane/formulars/x121.png", 83, 14},
-        {":/Kelvane/formulars/y12.png", 50, 25},      {":/Kelvane/formulars/y121.png", 80, 15},
+        {":/Kelvane/formulars/y12.png", 78, 27},      {":/Kelvane/formulars/y121.png", 80, 15},
         {":/Kelvane/formulars/yTP.png", 190, 28},     {":/Kelvane/Resources/tick.png", 30, 30},
         {":/Kelvane/Resources/cross.png", 30, 30},
     };

@@ -60,6 +60,7 @@ private slots:
     void pointTexts_data();
     void pointTexts();
     void widestExplanationFits();
+    void doublingPicturesShareOneGlyphHeight();
 
     void stepAnswerAtEachPosition_data();
     void stepAnswerAtEachPosition();
@@ -189,7 +190,7 @@ void TestComputeWindow::widgetsAsBuilt_data()
         {"messageLabel", "", 16, {150, 500, 400, 30}},
         {"numImage", nullptr, 0, {180, 150, 90, 25}},
         {"dyImage", nullptr, 0, {185, 200, 85, 25}},
-        {"denImage", nullptr, 0, {220, 205, 50, 25}},
+        {"denImage", nullptr, 0, {186, 202, 84, 27}}, // "(2y₁)⁻¹ :" as large as its neighbours
         {"dxImage", nullptr, 0, {180, 250, 90, 25}},
         {"invDxImage", nullptr, 0, {180, 280, 90, 60}},
         {"lambdaDblImage", nullptr, 0, {120, 250, 150, 60}},
@@ -259,6 +260,46 @@ void TestComputeWindow::closingOnlyHides()
     request(doubling51);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QString("Detail Computation"));
+}
+
+// The height in pixels of the colon that ends a formula picture, as the window shows it.
+int colonHeight(const QImage &shown, const QRect &picture)
+{
+    auto ink = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 128; };
+    int right = picture.right();
+    auto columnHasInk = [&](int x) {
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            if (ink(x, y))
+                return true;
+        return false;
+    };
+    while (right > picture.left() && !columnHasInk(right))
+        --right;
+    int left = right;
+    while (left > picture.left() && columnHasInk(left - 1))
+        --left;
+    int top = picture.bottom(), bottom = picture.top();
+    for (int x = left; x <= right; ++x) {
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            if (ink(x, y)) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+// "(2y₁)⁻¹ :" is as legible as "3x₁² + a :" above it: the same glyph size, whole, beside its box.
+void TestComputeWindow::doublingPicturesShareOneGlyphHeight()
+{
+    request(doubling51);
+    const QImage shown = window->grab().toImage();
+    auto *den = window->findChild<QLabel *>("denImage");
+    auto *num = window->findChild<QLabel *>("numImage");
+    QVERIFY(qAbs(colonHeight(shown, den->geometry()) - colonHeight(shown, num->geometry())) <= 1);
+    QVERIFY(QRect(QPoint(), den->size()).contains(QRect(QPoint(), den->pixmap().size())));
+    QCOMPARE(den->geometry().right() + 1, window->findChild<QLineEdit *>("denEdit")->x());
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,6 +51,17 @@ QPoint pixelOf(CurvePoint point)
 CurvePoint negated(CurvePoint point, int p)
 {
     return isInfinity(point) ? point : makePoint(point.x, mod(-point.y, p));
+}
+
+// What the screen shows of a widget once pending repaints have happened.
+QImage onScreen(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    QWidget *top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint());
+    return widget->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
 }
 
 QString shown(CurvePoint point)
@@ -158,6 +170,8 @@ private slots:
     void solvedPracticeFreesTheTabs();
     void tabChangeDropsAPendingPick();
     void closingDuringPracticeEndsIt();
+    void lessonActionsRepaintTheCanvas_data();
+    void lessonActionsRepaintTheCanvas();
     void examplesDrawnInOrderFromTheSecond();
     void everyDrawnExampleDecrypts_data();
     void everyDrawnExampleDecrypts();
@@ -173,6 +187,7 @@ private:
     void typeKey(const char *edit, const QString &value);
     void typePoint(const char *input, const QString &answer);
     void setUpWorkedExample(CurvePoint M);
+    void solveDecryptionPractice();
     Example shownExample() const;
 
     int a = 2, b = 2, p = 17;
@@ -254,6 +269,24 @@ void TestElGamalLessons::setUpWorkedExample(CurvePoint M)
     pick("mSelectButton", M);
     typeKey("dEdit", QStringLiteral("3"));
     typeKey("kEdit", QStringLiteral("2"));
+}
+
+// On the Decryption tab: "To Practice", the three right answers, "Check Ans".
+void TestElGamalLessons::solveDecryptionPractice()
+{
+    clickTab(kDecryptionTab);
+    click("pracDecButton");
+    const CurvePoint C1 = labelPoint(text("c1DecLabel"));
+    const CurvePoint C2 = labelPoint(text("c2DecLabel"));
+    const int d = text("dDecLabel").mid(2).toInt();
+    const CurvePoint dC1 = pointMultiple(d, C1, a, p);
+    const CurvePoint M = text("c2DecLabel") == QLatin1String("C2=0")
+                             ? negated(dC1, p)
+                             : pointAdd(C2, negated(dC1, p), a, p);
+    typePoint("dc1Input", QStringLiteral("%1,%2").arg(dC1.x).arg(dC1.y));
+    typePoint("negDc1Input", QStringLiteral("%1,%2").arg(dC1.x).arg(mod(-dC1.y, p)));
+    typePoint("mInput", QStringLiteral("%1,%2").arg(M.x).arg(M.y));
+    click("chkDecButton");
 }
 
 // The givens as the Encryption tab shows them.
@@ -624,19 +657,7 @@ void TestElGamalLessons::tabGuardDuringEncryptionPractice()
 void TestElGamalLessons::solvedPracticeFreesTheTabs()
 {
     openWindow(2, 2, 17);
-    clickTab(kDecryptionTab);
-    click("pracDecButton");
-    const CurvePoint C1 = labelPoint(text("c1DecLabel"));
-    const CurvePoint C2 = labelPoint(text("c2DecLabel"));
-    const int d = text("dDecLabel").mid(2).toInt();
-    const CurvePoint dC1 = pointMultiple(d, C1, a, p);
-    const CurvePoint M = text("c2DecLabel") == QLatin1String("C2=0")
-                             ? negated(dC1, p)
-                             : pointAdd(C2, negated(dC1, p), a, p);
-    typePoint("dc1Input", QStringLiteral("%1,%2").arg(dC1.x).arg(dC1.y));
-    typePoint("negDc1Input", QStringLiteral("%1,%2").arg(dC1.x).arg(mod(-dC1.y, p)));
-    typePoint("mInput", QStringLiteral("%1,%2").arg(M.x).arg(M.y));
-    click("chkDecButton");
+    solveDecryptionPractice();
     QCOMPARE(child<QPushButton>("chkDecButton")->text(), QStringLiteral("Try Another"));
 
     clickTab(kEncryptionTab);
@@ -675,6 +696,46 @@ void TestElGamalLessons::closingDuringPracticeEndsIt()
     clickTab(kDecryptionTab);
     QCOMPARE(currentTab(), kDecryptionTab);
     QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestElGamalLessons::lessonActionsRepaintTheCanvas_data()
+{
+    QTest::addColumn<bool>("solveFirst"); // else M is picked with "Select Another"
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("To Practice on Encryption after M was picked")
+        << false << kEncryptionTab << "pracEncButton";
+    QTest::newRow("To Practice on Decryption after M was picked")
+        << false << kDecryptionTab << "pracDecButton";
+    QTest::newRow("Try Another after a solved practice and a point clicked")
+        << true << kDecryptionTab << "chkDecButton";
+}
+
+// A lesson action that resets the canvas's markers and overlay repaints the canvas on the
+// screen, so that no stale red pick stays there.
+void TestElGamalLessons::lessonActionsRepaintTheCanvas()
+{
+    QFETCH(bool, solveFirst);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    openWindow(2, 2, 17);
+    QVERIFY(QTest::qWaitForWindowExposed(canvas));
+    const CurvePoint picked = makePoint(3, 1);
+    if (solveFirst) {
+        solveDecryptionPractice();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(picked));
+    } else {
+        pick("mSelectButton", picked);
+        clickTab(tab);
+    }
+    const QImage withPick = onScreen(canvas);
+    QCOMPARE(withPick, canvas->grab().toImage().convertToFormat(withPick.format()));
+
+    click(qPrintable(button));
+    const QImage shown = onScreen(canvas);
+    const QImage current = canvas->grab().toImage().convertToFormat(shown.format());
+    QVERIFY(current != withPick);
+    QCOMPARE(shown, current);
 }
 
 // The example comes from srand(the second) and then, in this order, the

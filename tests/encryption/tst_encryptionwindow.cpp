@@ -460,18 +460,28 @@ void TestEncryptionWindow::tabGuardRefusesWhilePracticeUnsolved()
     QCOMPARE(message->font().pointSize(), 16);
     QVERIFY(message->font().weight() > QFont::DemiBold && message->font().weight() < QFont::Bold);
 
-    // The practice's own tab is no change; each refusal opens one more window.
+    // The practice's own tab is no change; a further refusal brings the open window to the
+    // front instead of stacking another one on it.
     clickTab(kPlaintextTab);
     QCOMPARE(refusalWindows().size(), 1);
+    QWidget *other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    other->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), other);
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kPlaintextTab);
-    QCOMPARE(refusalWindows().size(), 2);
+    QCOMPARE(refusalWindows(), QList<QLabel *>{message});
+    QTRY_COMPARE(QApplication::activeWindow(), message);
+    other->close();
 
-    // Closed by the user, a message window goes away for good.
+    // Closed by the user, a message window goes away for good; the next refusal opens a new one.
     QPointer<QLabel> closed = message;
     message->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
+    QVERIFY(refusalWindows().isEmpty());
+    clickTab(kEncryptionTab);
     QCOMPARE(refusalWindows().size(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "pointcoordedit.h"
 #include "pointinput.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -164,10 +165,17 @@ void TestPointInput::cleanup()
 
 // Tokens: F focus in, 0-9 digits, BS, DEL, LEFT, RIGHT, KEY (a key outside
 // the rules), INF the Inf button, CLICK<n> a click at the pixel of caret
-// position n; CARET<n> puts the caret at n, SELECT<n> selects the character at n.
+// position n; CARET<n> puts the caret at n, SELECT<n> selects the character at n;
+// IM<text> text committed by an input method, PRE<text> its composition in progress.
 void TestPointInput::apply(const QString &token)
 {
-    if (token == QLatin1String("F")) {
+    if (token.startsWith(QLatin1String("IM")) || token.startsWith(QLatin1String("PRE"))) {
+        const bool committed = token.startsWith(QLatin1String("IM"));
+        QInputMethodEvent event(committed ? QString() : token.mid(3), {});
+        if (committed)
+            event.setCommitString(token.mid(2));
+        QApplication::sendEvent(edit, &event);
+    } else if (token == QLatin1String("F")) {
         window->findChild<QPushButton *>(QStringLiteral("other"))->setFocus();
         edit->setFocus(Qt::TabFocusReason);
     } else if (token == QLatin1String("BS")) {
@@ -283,6 +291,26 @@ void TestPointInput::keySequences_data()
     QTest::newRow("a click selects the field under the pointer")
         << QStringList{"F", "1", "2", "3", "CLICK2", "CLICK6", "CLICK0", "CLICK4"}
         << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "(12, 3|)", "([12]|, 3)", "(12,[ 3]|)", "([12]|, 3)", "(12,[ 3]|)"};
+    QTest::newRow("digits committed by an input method act as digit keys")
+        << QStringList{"F", "IM1", "IM2", "IM3", "IM4"}
+        << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "(12, 3|)", "(12,34)|"};
+    QTest::newRow("a committed digit follows the rules of its key")
+        << QStringList{"F", "IM0", "IM7", "BS", "IM9", "RIGHT", "IM5"}
+        << QStringList{"([  ]|,  )", "( 0|,  )", "( 7|,  )", "(  |,  )", "( 9|,  )", "( 9,[  ]|)",
+                       "( 9, 5|)"};
+    QTest::newRow("a full-width digit committed counts as that digit")
+        << QStringList{"F", QStringLiteral("IM\uFF13")}
+        << QStringList{"([  ]|,  )", "( 3|,  )"};
+    QTest::newRow("any other committed text is ignored")
+        << QStringList{"F", "IM12", "IMa", "IM(1,2)", "IM ", "IM", "IM-", "IM1 "}
+        << QStringList{"([  ]|,  )", "([  ]|,  )", "([  ]|,  )", "([  ]|,  )", "([  ]|,  )",
+                       "([  ]|,  )", "([  ]|,  )", "([  ]|,  )"};
+    QTest::newRow("text still being composed shows nothing")
+        << QStringList{"F", "5", "PRE3", "PRE34", "IM3"}
+        << QStringList{"([  ]|,  )", "( 5|,  )", "( 5|,  )", "( 5|,  )", "(53,[  ]|)"};
+    QTest::newRow("a committed digit on INF does what the typed one does")
+        << QStringList{"F", "5", "INF", "IM7"}
+        << QStringList{"([  ]|,  )", "( 5|,  )", "INF|", "(57,[  ]|)"};
     QTest::newRow("backspace at the caret positions of y")
         << QStringList{"F", "1", "RIGHT", "2", "7", "LEFT", "RIGHT", "BS", "BS"}
         << QStringList{"([  ]|,  )", "( 1|,  )", "( 1,[  ]|)", "( 1, 2|)", "( 1,27)|", "( 1,[27]|)", "( 1,[27]|)", "( 1,[  ]|)", "([ 1]|,  )"};
@@ -365,7 +393,7 @@ void TestPointInput::readOnlyEntryIgnoresKeysAndClicks()
     MessageCapture capture;
     input->showPoint(12, 34);
     QVERIFY(edit->isReadOnly());
-    for (const char *token : {"F", "5", "BS", "DEL", "LEFT", "BS", "RIGHT", "DEL", "0", "CLICK2"})
+    for (const char *token : {"F", "5", "BS", "DEL", "LEFT", "BS", "RIGHT", "DEL", "0", "CLICK2", "IM7"})
         apply(QString::fromLatin1(token));
     QCOMPARE(edit->text(), QStringLiteral("(12,34)"));
     QCOMPARE(matchedPoints(edit), QStringLiteral("12,34"));
@@ -445,8 +473,13 @@ void TestPointInput::randomSequencesKeepTheTemplate()
         edit->setFocus(Qt::TabFocusReason);
         for (int event = 0; event < kEventsPerSequence; ++event) {
             const int kind = random.bounded(100);
-            if (kind < 40) {
+            if (kind < 34) {
                 QTest::keyClick(edit, Qt::Key(Qt::Key_0 + random.bounded(10)));
+            } else if (kind < 40) {
+                const QString commits[] = {QString::number(random.bounded(10)),
+                                           QString::number(random.bounded(10, 100)),
+                                           QStringLiteral("x"), QStringLiteral("\uFF17"), QString()};
+                apply(QStringLiteral("IM") + commits[random.bounded(int(std::size(commits)))]);
             } else if (kind < 52) {
                 QTest::keyClick(edit, Qt::Key_Backspace);
             } else if (kind < 60) {

@@ -253,6 +253,8 @@ private slots:
     void browserCyclesThroughEveryView();
     void informationTextIsDrawnInFull_data();
     void informationTextIsDrawnInFull();
+    void informationTextKeepsItsPlace_data();
+    void informationTextKeepsItsPlace();
     void noSubgroupsOnXCubedPlusX();
     void everyAcceptedCurve();
     void slotsWithoutASelectionChangeNothing();
@@ -699,6 +701,54 @@ void TestPaintingCanvas::informationTextIsDrawnInFull()
     for (qreal left = 560; left <= 600; left += 0.125)
         fewest = qMin(fewest, differingPixels(seen, unclippedText(canvas->font(), text, left, area)));
     QCOMPARE(fewest, 0);
+}
+
+void TestPaintingCanvas::informationTextKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoint>("runFrom"); // x = -1: the subgroup button is pressed instead
+    QTest::addColumn<int>("presses");
+    QTest::newRow("every kP press from (5, 1), 2P to 19P: inf") << 2 << 2 << 17 << GridPoint{5, 1} << 18;
+    QTest::newRow("every kP press from (16, 13)") << 2 << 2 << 17 << GridPoint{16, 13} << 18;
+    QTest::newRow("every subgroup view over F_17") << 2 << 2 << 17 << GridPoint{-1, 0} << 19;
+    QTest::newRow("every subgroup view of y^2 = x^3 + 2 over F_7") << 0 << 2 << 7 << GridPoint{-1, 0} << 9;
+}
+
+// The text right of the grid is left-aligned at x = 595 on every press, clear of the dashed
+// frame at x = 590 and whole inside the canvas.
+void TestPaintingCanvas::informationTextKeepsItsPlace()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoint, runFrom);
+    QFETCH(int, presses);
+    auto canvas = canvasFor(a, b, p);
+    const QRect besideFrame(586, 70, 9, 60);
+    const QImage withoutText = shot(*canvas).copy(besideFrame);
+    if (runFrom.x >= 0)
+        clickPoint(*canvas, runFrom.x, runFrom.y);
+    for (int press = 1; press <= presses; ++press) {
+        if (runFrom.x >= 0)
+            canvas->showNext();
+        else
+            canvas->showNextSubGroup();
+        const QString text = canvas->informationText();
+        const QByteArray where = "press " + QByteArray::number(press) + ": " + text.toLatin1();
+        const QImage seen = shot(*canvas);
+
+        const QRect area(592, 70, canvas->width() - 592, 60);
+        QVERIFY2(differingPixels(seen.copy(area), unclippedText(canvas->font(), text, 595, area)) == 0,
+                 where);
+        QVERIFY2(seen.copy(besideFrame) == withoutText, where);
+        // Drawn unclipped, the text would end inside the canvas.
+        const QRect beyond(canvas->width() - 1, 70, 300, 60);
+        QImage blank(beyond.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY2(differingPixels(unclippedText(canvas->font(), text, 595, beyond), blank) == 0, where);
+    }
 }
 
 void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()

@@ -3,6 +3,8 @@
 #include "paintingcanvas.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -67,6 +71,8 @@ private slots:
     void widgetsHaveTheirTextsFontsAndPlaces();
     void messageLabelIsBottomMost();
     void detailWindowIsBuiltHidden();
+    void hiddenWindowsWaitForTheFirstFrame();
+    void windowsOpenedBeforeThenAreBuiltOnFirstUse();
 
     void doneChecksTheParameters_data();
     void doneChecksTheParameters();
@@ -88,6 +94,7 @@ private slots:
     void largeTablesScrollWithFixedCells();
     void cellsCannotBeEdited();
     void rebuildReplacesTheModels();
+    void tablesEntriesKeepOneSelectionModelPerView();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -232,12 +239,67 @@ void TestMyWidget::messageLabelIsBottomMost()
 
 void TestMyWidget::detailWindowIsBuiltHidden()
 {
+    QTRY_VERIFY(detailWindow()); // once the panel's first frame is up
     ComputeWindow *window = detailWindow();
-    QVERIFY(window);
     QVERIFY(!window->parent());
     QVERIFY(window->isHidden());
     QCOMPARE(window->windowTitle(), QStringLiteral("Detail Computation"));
     QCOMPARE(window->geometry(), QRect(100, 100, 400, 640));
+}
+
+// Neither further window is built before the panel is painted: they would only delay the
+// first frame. Once it is up they are built, hidden.
+void TestMyWidget::hiddenWindowsWaitForTheFirstFrame()
+{
+    const auto windowsTitled = [](const QString &title) {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->windowTitle() == title && widget->isHidden();
+        return count;
+    };
+    const int details = windowsTitled(QStringLiteral("Detail Computation"));
+    const int encryptions = windowsTitled(QStringLiteral("Encryption & Decryption"));
+    auto fresh = std::make_unique<MyWidget>();
+    QCOMPARE(windowsTitled(QStringLiteral("Detail Computation")), details);
+    QCOMPARE(windowsTitled(QStringLiteral("Encryption & Decryption")), encryptions);
+
+    fresh->show();
+    QTRY_COMPARE(windowsTitled(QStringLiteral("Detail Computation")), details + 1);
+    QCOMPARE(windowsTitled(QStringLiteral("Encryption & Decryption")), encryptions + 1);
+}
+
+// A panel asked for its windows before its first frame builds them there and then.
+void TestMyWidget::windowsOpenedBeforeThenAreBuiltOnFirstUse()
+{
+    MyWidget fresh;
+    const std::pair<const char *, const char *> curve[] = {{"aEntry", "2"}, {"bEntry", "2"},
+                                                           {"pEntry", "17"}};
+    for (const auto &[name, text] : curve)
+        fresh.findChild<QLineEdit *>(QLatin1String(name))->setText(QLatin1String(text));
+    QTest::mouseClick(fresh.findChild<QPushButton *>(QStringLiteral("doneButton")), Qt::LeftButton);
+    fresh.case2();
+    auto *canvas = fresh.findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(fresh.findChild<QPushButton *>(QStringLiteral("detailButton")), Qt::LeftButton);
+    ComputeWindow *detail = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QLatin1String("Detail Computation"))
+            detail = qobject_cast<ComputeWindow *>(widget);
+    }
+    QVERIFY(detail);
+    QCOMPARE(detail->geometry(), QRect(100, 100, 400, 640));
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("dblTextLabel"))->text(),
+             QStringLiteral("(5, 1)\tx1: 5\ty1: 1"));
+    detail->close();
+
+    QTest::mouseClick(fresh.findChild<QPushButton *>(QStringLiteral("encryptionButton")),
+                      Qt::LeftButton);
+    QWidget *encryption = canvas->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QCOMPARE(encryption->windowTitle(), QStringLiteral("Encryption & Decryption"));
+    QVERIFY(encryption->findChild<QLabel *>(QStringLiteral("pLabel"))->text().startsWith("P=("));
+    encryption->close();
 }
 
 void TestMyWidget::doneChecksTheParameters_data()
@@ -497,8 +559,8 @@ void TestMyWidget::resetDisablesTheSelectionButtons()
 void TestMyWidget::detailOpensTheWindowFromItsStart()
 {
     panel->case2();
+    QTRY_VERIFY(detailWindow());
     ComputeWindow *window = detailWindow();
-    QVERIFY(window);
     window->messageLabel->setText(QStringLiteral("Wrong!"));
     window->stepIndex = 3;
     window->practiceIndex = 4;
@@ -633,6 +695,28 @@ void TestMyWidget::rebuildReplacesTheModels()
     for (const char *name : {"addView", "mulView", "invView"})
         QVERIFY(after.contains(child<QTableView>(name)->model()));
     QCOMPARE(rowTexts(model("addView"), 3), QStringList({"3", "4", "0", "1", "2"}));
+}
+
+// Each entry into the Tables mode replaces the models; their selection models go with them.
+void TestMyWidget::tablesEntriesKeepOneSelectionModelPerView()
+{
+    commit("1", "0", "5");
+    for (int entry = 0; entry < 50; ++entry)
+        panel->case1();
+    for (const char *name : {"addView", "mulView", "invView"}) {
+        auto *view = child<QTableView>(name);
+        const auto selections = view->findChildren<QItemSelectionModel *>();
+        QCOMPARE(selections.size(), 1);
+        QCOMPARE(selections.first(), view->selectionModel());
+        QCOMPARE(view->selectionModel()->model(), view->model());
+        QCOMPARE(view->horizontalHeader()->selectionModel(), view->selectionModel());
+        QCOMPARE(view->verticalHeader()->selectionModel(), view->selectionModel());
+    }
+    // Selecting still works: a click selects the cell under it.
+    auto *add = child<QTableView>("addView");
+    const QModelIndex cell = add->model()->index(2, 3);
+    QTest::mouseClick(add->viewport(), Qt::LeftButton, {}, add->visualRect(cell).center());
+    QVERIFY(add->selectionModel()->isSelected(cell));
 }
 
 QTEST_MAIN(TestMyWidget)

@@ -1,3 +1,4 @@
+#include "drawingrecorder.h"
 #include "explorerfixture.h"
 #include "referencecurve.h"
 
@@ -5,19 +6,35 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 const QColor kBlue(Qt::blue);
 const QColor kGreen(Qt::green);
 
-// The sum P+Q by the chord rule, in double, for checking where the canvas puts it.
+// A curve point in curve units, in extended precision.
+struct ExactPoint
+{
+    long double x = 0;
+    long double y = 0;
+};
+
+// The sum P+Q by the chord rule, for checking where the canvas puts it.
+ExactPoint exactChordSum(ExactPoint P, ExactPoint Q)
+{
+    const long double lambda = (Q.y - P.y) / (Q.x - P.x);
+    const long double X = lambda * lambda - P.x - Q.x;
+    return {X, -P.y + lambda * (P.x - X)};
+}
+
 QPointF chordSum(QPointF P, QPointF Q)
 {
-    const double lambda = (Q.y() - P.y()) / (Q.x() - P.x());
-    const double X = lambda * lambda - P.x() - Q.x();
-    return QPointF(X, -P.y() + lambda * (P.x() - X));
+    const ExactPoint sum = exactChordSum({P.x(), P.y()}, {Q.x(), Q.y()});
+    return QPointF(double(sum.x), double(sum.y));
 }
 
 // The curve point a click in the top (upper) or bottom half at this pixel column picks.
@@ -31,6 +48,62 @@ QPointF pickedPoint(const ExplorerFixture &fixture, int column, int a, int b, bo
 bool hasColourNear(const QImage &image, QPoint pixel, const QColor &colour)
 {
     return countColour(image, around(pixel, 1), colour) > 0;
+}
+
+QPointF exactPixel(ExactPoint point, int zoom)
+{
+    return QPointF(double(400 + point.x * zoom), double(250 + point.y * zoom));
+}
+
+bool onCanvas(QPointF pixel)
+{
+    return pixel.x() >= 0 && pixel.x() <= 800 && pixel.y() >= 0 && pixel.y() <= 500;
+}
+
+// An upper bound of the distance in pixels from a pixel to the curve at this zoom: the nearest
+// of the curve points straight above or below it, sampled every hundredth of a pixel around it,
+// and where the curve turns vertical.
+long double pixelsFromCurve(QPointF pixel, int a, int b, int zoom)
+{
+    const long double scale = zoom;
+    const long double X = (pixel.x() - 400) / scale;
+    const long double Y = (pixel.y() - 250) / scale;
+    auto value = [a, b](long double x) { return x * x * x + a * x + b; };
+    long double nearest = std::numeric_limits<long double>::infinity();
+    auto consider = [&](long double x, long double y) {
+        nearest = std::min({nearest, std::hypot((x - X) * scale, (y - Y) * scale),
+                            std::hypot((x - X) * scale, (-y - Y) * scale)});
+    };
+    auto considerAt = [&](long double x) {
+        if (value(x) >= 0)
+            consider(x, std::sqrt(value(x)));
+    };
+    considerAt(X);
+    constexpr int kSamples = 400;
+    const long double from = X - 2 / scale;
+    const long double step = 4 / scale / kSamples;
+    for (int i = 0; i < kSamples; ++i) {
+        long double left = from + i * step;
+        long double right = left + step;
+        considerAt(left);
+        if ((value(left) >= 0) == (value(right) >= 0))
+            continue;
+        for (int halving = 0; halving < 80; ++halving) {
+            const long double middle = (left + right) / 2;
+            ((value(middle) >= 0) == (value(left) >= 0) ? left : right) = middle;
+        }
+        consider(left, 0);
+    }
+    return nearest;
+}
+
+// Distance in pixels from a pixel to the whole line through a drawn segment.
+long double pixelsFromLine(QPointF pixel, const QLineF &line)
+{
+    const long double dx = line.dx();
+    const long double dy = line.dy();
+    const long double cross = dx * (pixel.y() - line.y1()) - dy * (pixel.x() - line.x1());
+    return std::fabs(cross) / std::hypot(dx, dy);
 }
 
 QImage blankCanvas(QSize size = QSize(800, 500))
@@ -61,6 +134,8 @@ private slots:
     void thirdPointConstruction();
     void associativeLaw();
     void associativeLawNeedsFiveChords();
+    void constructionStaysOnTheCurve_data();
+    void constructionStaysOnTheCurve();
     void curvePixelsMatchReference_data();
     void curvePixelsMatchReference();
     void spuriousHistoryCallsChangeNothing();
@@ -374,6 +449,139 @@ void TestCurveCanvas::associativeLawNeedsFiveChords()
     QCOMPARE(countColour(picture, kGreen), 0);
     QCOMPARE(countColour(picture, QColor(Qt::darkBlue)), 0);
     QVERIFY(countColour(picture, kBlue) > 100); // three discs and labels
+}
+
+void TestCurveCanvas::constructionStaysOnTheCurve_data()
+{
+    QTest::addColumn<bool>("associative");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("pickZoom");
+    QTest::addColumn<int>("viewZoom");
+
+    QTest::newRow("law on x³ - x at 10") << true << -1 << 0 << 10 << 10;
+    QTest::newRow("law on x³ - x at 60") << true << -1 << 0 << 60 << 60;
+    QTest::newRow("law on x³ + 2x + 2 at 137") << true << 2 << 2 << 137 << 137;
+    QTest::newRow("law on x³ - 7x + 6 at 250") << true << -7 << 6 << 250 << 250;
+    QTest::newRow("law on x³ - x picked at 10, seen at 250") << true << -1 << 0 << 10 << 250;
+    QTest::newRow("law on x³ + 2x + 2 picked at 60, seen at 250") << true << 2 << 2 << 60 << 250;
+    QTest::newRow("third point on x³ - x at 10") << false << -1 << 0 << 10 << 10;
+    QTest::newRow("third point on x³ - 7x + 6 picked at 10, seen at 250")
+        << false << -7 << 6 << 10 << 250;
+}
+
+// Many random picks: every constructed point is drawn where the curve is, within a pixel, and
+// every dashed line passes within a pixel of the points it runs through.
+void TestCurveCanvas::constructionStaysOnTheCurve()
+{
+    QFETCH(bool, associative);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, pickZoom);
+    QFETCH(int, viewZoom);
+    constexpr int kFigures = 500;
+    // Chords this close to the canvas's limit of 0.01 may go either way.
+    constexpr long double kUndecided = 1e-9L;
+    ExplorerFixture fixture;
+    // Unshown, the canvas paints only into the recorder, which keeps its curve pixels cached.
+    fixture.explorer.hide();
+    fixture.explorer.setCurve(a, b);
+    if (associative)
+        QTest::mouseClick(fixture.button("associateButton"), Qt::LeftButton);
+    QRandomGenerator random(uint(pickZoom * 7919 + viewZoom) ^ uint(a * 31 + b));
+
+    for (int figure = 0; figure < kFigures; ++figure) {
+        QTest::mouseClick(fixture.button("resetButton"), Qt::LeftButton);
+        fixture.slider->setValue(pickZoom);
+        std::vector<ExactPoint> picks;
+        QByteArray where = "figure " + QByteArray::number(figure) + " picked at";
+        while (int(picks.size()) < (associative ? 3 : 2)) {
+            const QPoint pixel(random.bounded(800), random.bounded(500));
+            const long double x = (pixel.x() - 400.0L) / pickZoom;
+            const long double r = x * x * x + a * x + b;
+            if (r < 1e-6L || pixel.y() == 250)
+                continue;
+            fixture.click(pixel);
+            picks.push_back({x, pixel.y() > 250 ? std::sqrt(r) : -std::sqrt(r)});
+            where += " (" + QByteArray::number(pixel.x()) + ", " + QByteArray::number(pixel.y()) + ")";
+        }
+        fixture.slider->setValue(viewZoom);
+        DrawingRecorder drawing(QSize(800, 500));
+        {
+            QPainter painter(&drawing);
+            fixture.canvas->render(painter);
+        }
+
+        auto discsOnCurve = [&]() {
+            for (const QColor &colour :
+                 {QColor(Qt::blue), QColor(Qt::darkBlue), QColor(Qt::darkYellow)})
+                for (const DrawingRecorder::Disc &disc : drawing.discsOf(colour))
+                    if (pixelsFromCurve(disc.centre, a, b, viewZoom) > 1)
+                        return false;
+            return true;
+        };
+        // Each point the figure has on the canvas is drawn within a pixel of where it belongs.
+        auto drawnNear = [&](ExactPoint point, const QColor &colour) {
+            const QPointF pixel = exactPixel(point, viewZoom);
+            if (!onCanvas(pixel))
+                return true;
+            const std::vector<DrawingRecorder::Disc> discs = drawing.discsOf(colour);
+            return std::any_of(discs.begin(), discs.end(), [pixel](const auto &disc) {
+                return QLineF(disc.centre, pixel).length() <= 1;
+            });
+        };
+        // A line of this colour is drawn through every point that is on the canvas.
+        auto lineThrough = [&](const QColor &colour, std::initializer_list<ExactPoint> points) {
+            const std::vector<QLineF> lines = drawing.dashedLinesOf(colour);
+            for (const ExactPoint &point : points) {
+                const QPointF pixel = exactPixel(point, viewZoom);
+                if (!onCanvas(pixel))
+                    continue;
+                if (lines.empty())
+                    return false;
+                for (const QLineF &line : lines)
+                    if (pixelsFromLine(pixel, line) > 1) {
+                        qDebug() << "DEBUG" << line << pixel << double(pixelsFromLine(pixel, line)) << lines.size();
+                        return false;
+                    }
+            }
+            return true;
+        };
+        auto chordWidth = [](ExactPoint A, ExactPoint B) { return std::fabs(A.x - B.x); };
+
+        const ExactPoint P = picks[0], Q = picks[1];
+        if (!associative) {
+            if (chordWidth(P, Q) <= 0.01L + kUndecided)
+                continue; // no chord: Q = -P, shown at the edges, or Q = P
+            QVERIFY2(discsOnCurve(), where);
+            const ExactPoint sum = exactChordSum(P, Q);
+            const ExactPoint third{sum.x, -sum.y};
+            QVERIFY2(drawnNear(sum, QColor(Qt::darkYellow)), where);
+            QVERIFY2(drawnNear(third, QColor(Qt::darkBlue)), where);
+            QVERIFY2(lineThrough(QColor(Qt::darkGreen), {P, Q, third}), where);
+            continue;
+        }
+
+        const ExactPoint R = picks[2];
+        const ExactPoint sumPQ = exactChordSum(P, Q);
+        const ExactPoint sumQR = exactChordSum(Q, R);
+        const ExactPoint sumPQR = exactChordSum(sumPQ, R);
+        const ExactPoint negSumPQR{sumPQR.x, -sumPQR.y};
+        const long double narrowest = std::min({chordWidth(P, Q), chordWidth(Q, R),
+                                                chordWidth(sumPQ, R), chordWidth(sumQR, P),
+                                                chordWidth(sumPQ, negSumPQR)});
+        QVERIFY2(discsOnCurve(), where);
+        if (std::fabs(narrowest - 0.01L) <= kUndecided)
+            continue;
+        if (narrowest < 0.01L) {
+            QVERIFY2(drawing.discsOf(QColor(Qt::darkBlue)).empty(), where);
+            continue;
+        }
+        for (const ExactPoint &point : {sumPQ, sumQR, sumPQR, negSumPQR})
+            QVERIFY2(drawnNear(point, QColor(Qt::darkBlue)), where);
+        QVERIFY2(lineThrough(QColor(Qt::magenta), {sumPQ, R, negSumPQR}), where);
+        QVERIFY2(lineThrough(QColor(Qt::green), {sumQR, P, negSumPQR}), where);
+    }
 }
 
 void TestCurveCanvas::curvePixelsMatchReference_data()

@@ -7,6 +7,7 @@
 // The build never runs it, so the pictures do not depend on the fonts of the build machine.
 
 #include <QDir>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -236,17 +238,32 @@ QImage transparentImage(int width, int height)
     return image;
 }
 
-// Renders the formula at the largest font size that fits, centred.
-QImage render(const Formula &formula, int width, int height)
+constexpr qreal kMargin = 1;
+
+// The largest font size at which the formula fits the picture.
+qreal fittingSize(const Formula &formula, int width, int height)
 {
-    constexpr qreal kMargin = 1;
     constexpr qreal kLargest = 24;
-    Box box;
-    for (qreal size = kLargest; size >= 6; size -= 0.25) {
-        box = formula(size);
+    constexpr qreal kSmallest = 6;
+    qreal size = kLargest;
+    for (; size > kSmallest; size -= 0.25) {
+        const Box box = formula(size);
         if (box.width <= width - 2 * kMargin && box.ascent + box.descent <= height - 2 * kMargin)
             break;
     }
+    return size;
+}
+
+// The picture width the formula needs at a font size.
+int neededWidth(const Formula &formula, qreal size)
+{
+    return int(std::ceil(formula(size).width + 2 * kMargin));
+}
+
+// Renders the formula at a font size, centred.
+QImage render(const Formula &formula, qreal size, int width, int height)
+{
+    const Box box = formula(size);
     QImage image = transparentImage(width, height);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -338,7 +355,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    struct Picture { const char *name; Formula formula; int width; int height; };
+    // A picture either fits its formula into a given size, or, with sizeOf, draws it at the
+    // font size of another picture and is as wide as that needs.
+    struct Picture { const char *name; Formula formula; int width; int height; const char *sizeOf = nullptr; };
     const QString minus = QString(QChar(0x2212));
     auto m = [&](QString text) { return text.replace(QLatin1Char('-'), minus); };
     const Picture pictures[] = {
@@ -350,16 +369,28 @@ int main(int argc, char *argv[])
         {"invse1", sequence({over("1", m("x_2 - x_1")), line(" :")}), 86, 52},
         {"x12", line("3x_1^2 + a :"), 84, 27},
         {"x121", line(m("x_2 - x_1 :")), 83, 14},
-        // Shows the inverse of 2y1, which is the value its box holds.
-        {"y12", line(m("(2y_1)^{-1} :")), 50, 25},
+        // Shows the inverse of 2y1, which is the value its box holds; as legible as the
+        // numerator's picture above it.
+        {"y12", line(m("(2y_1)^{-1} :")), 0, 27, "x12"},
         {"y121", line(m("y_2 - y_1 :")), 80, 15},
         {"yTP", sequence({line("y = "), root("x^3 + ax + b"), line(" =")}), 190, 28},
     };
 
     bool ok = true;
     std::vector<QImage> drawn;
+    QHash<QString, qreal> sizes;
     for (const Picture &picture : pictures) {
-        QImage image = render(picture.formula, picture.width, picture.height);
+        const qreal size = picture.sizeOf ? sizes.value(QLatin1String(picture.sizeOf))
+                                          : fittingSize(picture.formula, picture.width, picture.height);
+        sizes.insert(QLatin1String(picture.name), size);
+        const int width = picture.sizeOf ? neededWidth(picture.formula, size) : picture.width;
+        const Box box = picture.formula(size);
+        if (box.ascent + box.descent > picture.height - 2 * kMargin) {
+            std::fprintf(stderr, "%s does not fit %d px at %.2f px\n", picture.name, picture.height, size);
+            ok = false;
+        }
+        std::printf("%s: %d x %d at %.2f px\n", picture.name, width, picture.height, size);
+        QImage image = render(picture.formula, size, width, picture.height);
         if (qstrcmp(picture.name, "yTP") == 0)
             image = blackInkPalette(image);
         ok &= save(image, out.filePath(QStringLiteral("formulars/%1.png").arg(QLatin1String(picture.name))));

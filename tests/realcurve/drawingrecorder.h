@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
+#include <QTransform>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+// A paint device that keeps the discs and lines drawn on it as shapes with their unrounded
+// coordinates, so that a test can see where a construction put each point, below the pixel grid.
+class DrawingRecorder : public QPaintDevice
+{
+public:
+    struct Disc
+    {
+        QPointF centre;
+        QColor colour;
+    };
+    struct Line
+    {
+        QLineF line;
+        QColor colour;
+        Qt::PenStyle style;
+    };
+
+    explicit DrawingRecorder(QSize size) : size(size), engine(std::make_unique<Engine>(*this)) {}
+    ~DrawingRecorder() override = default;
+
+    QPaintEngine *paintEngine() const override { return engine.get(); }
+
+    std::vector<Disc> discsOf(const QColor &colour) const
+    {
+        std::vector<Disc> found;
+        for (const Disc &disc : discs)
+            if (disc.colour == colour)
+                found.push_back(disc);
+        return found;
+    }
+
+    // Dashed lines of this colour, whatever their dash offset.
+    std::vector<QLineF> dashedLinesOf(const QColor &colour) const
+    {
+        std::vector<QLineF> found;
+        for (const Line &line : lines)
+            if (line.colour == colour && line.style != Qt::SolidLine && line.style != Qt::NoPen)
+                found.push_back(line.line);
+        return found;
+    }
+
+    std::vector<Disc> discs;
+    std::vector<Line> lines;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmWidthMM:
+            return size.width() * 254 / 960;
+        case PdmHeightMM:
+            return size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    // Records ellipses by their centre and brush, lines by their pen; everything else
+    // (curve points, text, fills) is dropped.
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(DrawingRecorder &recorder) : QPaintEngine(AllFeatures), recorder(recorder) {}
+
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyPen)
+                pen = state.pen();
+            if (state.state() & DirtyBrush)
+                brush = state.brush();
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+
+        void drawEllipse(const QRectF &rect) override
+        {
+            recorder.discs.push_back({transform.map(rect.center()), brush.color()});
+        }
+        void drawLines(const QLineF *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                recorder.lines.push_back({transform.map(lines[i]), pen.color(), pen.style()});
+        }
+        void drawPoints(const QPointF *, int) override {}
+        void drawPoints(const QPoint *, int) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+
+    private:
+        DrawingRecorder &recorder;
+        QPen pen;
+        QBrush brush;
+        QTransform transform;
+    };
+
+    QSize size;
+    std::unique_ptr<Engine> engine;
+};
