@@ -173,6 +173,26 @@ ExactDoubling exactDoubling(ExactPoint P, int a, int b)
     return {slope, {X, -tangentY}, {X, tangentY}};
 }
 
+// The point at infinity as the canvas shows it above a column: half discs at the bottom (dark
+// yellow) and top (dark blue) edges, their labels beside them, and the vertical dark green line
+// between. Names the first part missing, or gives an empty text.
+QByteArray missingInfinityMarks(const QImage &picture, int markColumn)
+{
+    const QColor darkYellow(Qt::darkYellow);
+    const QColor darkBlue(Qt::darkBlue);
+    if (countColour(picture, QRect(markColumn - 3, 496, 7, 4), darkYellow) < 12)
+        return "the half disc at the bottom edge";
+    if (countColour(picture, QRect(markColumn - 3, 0, 7, 4), darkBlue) < 12)
+        return "the half disc at the top edge";
+    if (countColour(picture, QRect(markColumn, 470, 120, 30), darkYellow) <= 20)
+        return "the label at the bottom edge";
+    if (countColour(picture, QRect(markColumn, 0, 120, 30), darkBlue) <= 20)
+        return "the label at the top edge";
+    if (countColour(picture, QRect(markColumn - 2, 20, 5, 460), QColor(Qt::darkGreen)) <= 100)
+        return "the vertical line";
+    return QByteArray();
+}
+
 QImage blankCanvas(QSize size = QSize(800, 500))
 {
     QImage image(size, QImage::Format_RGB32);
@@ -370,19 +390,10 @@ void TestCurveCanvas::negativePointsShowInfinityAtTheEdges()
         fixture.slider->setValue(zoom);
         const QImage picture = fixture.picture();
         const int markColumn = fixture.column(x);
-        const QByteArray where = "at zoom " + QByteArray::number(zoom);
-        // Q+P = 0 at the bottom edge, -(Q+P) at the top edge: half discs.
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 496, 7, 4), QColor(Qt::darkYellow)) >= 12,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 0, 7, 4), QColor(Qt::darkBlue)) >= 12,
-                 where);
-        // Their labels "(Q+P)=0" beside them, and the vertical chord between.
-        QVERIFY2(countColour(picture, QRect(markColumn, 470, 120, 30), QColor(Qt::darkYellow)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn, 0, 120, 30), QColor(Qt::darkBlue)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 2, 20, 5, 460), QColor(Qt::darkGreen)) > 100,
-                 where);
+        // Q+P = 0 at the bottom edge, -(Q+P) at the top edge, labelled "(Q+P)=0", and the
+        // vertical chord between.
+        const QByteArray missing = missingInfinityMarks(picture, markColumn);
+        QVERIFY2(missing.isEmpty(), missing + " at zoom " + QByteArray::number(zoom));
     }
 }
 
@@ -695,18 +706,8 @@ void TestCurveCanvas::doublingOnTheAxis()
         QVERIFY2(labelledNear(drawing, QColor(Qt::darkBlue), "2P=0", QPointF(column, 0)), where);
 
         // On the screen: half discs at both edges, the labels beside them, the tangent between.
-        const QImage picture = fixture.picture();
-        const int markColumn = int(column);
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 496, 7, 4), QColor(Qt::darkYellow)) >= 12,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 0, 7, 4), QColor(Qt::darkBlue)) >= 12,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn, 470, 120, 30), QColor(Qt::darkYellow)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn, 0, 120, 30), QColor(Qt::darkBlue)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 2, 20, 5, 460), QColor(Qt::darkGreen)) > 100,
-                 where);
+        const QByteArray missing = missingInfinityMarks(fixture.picture(), int(column));
+        QVERIFY2(missing.isEmpty(), missing + " " + where);
     }
 }
 
