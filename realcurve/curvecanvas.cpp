@@ -22,6 +22,8 @@ constexpr float kMarkerSize = 8;
 constexpr double kChordReach = 800;
 // The vertical line through Q = -P runs between these y, beyond both edges.
 constexpr double kVerticalReach = 250;
+// Tangents are drawn between these x, or these y where they are steep.
+constexpr double kTangentReach = 800;
 // Pointer positions beyond this many pixels are not on any screen.
 constexpr double kMaxPointerPixels = 1.0e6;
 
@@ -59,6 +61,15 @@ const LabelStyle kLabelInfinityBottom{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=0"
 const LabelStyle kLabelInfinityTop{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=0"), {10, 30},
                                    kInfinityLabelBox, kRightTop, 20, Qt::darkBlue};
 
+const LabelStyle kLabelDouble{QT_TRANSLATE_NOOP("CurveCanvas", "2P"), {10, -10}, kSumLabelBox,
+                              kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelNegDouble{QT_TRANSLATE_NOOP("CurveCanvas", "-(2P)"), {10, -10},
+                                 kSumLabelBox, kRightTop, 20, Qt::darkBlue};
+const LabelStyle kLabelDoubleInfinityBottom{QT_TRANSLATE_NOOP("CurveCanvas", "2P=0"), {10, 0},
+                                            kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelDoubleInfinityTop{QT_TRANSLATE_NOOP("CurveCanvas", "2P=0"), {10, 30},
+                                         kInfinityLabelBox, kRightTop, 20, Qt::darkBlue};
+
 const LabelStyle kAssociativePointLabels[3] = {
     {QT_TRANSLATE_NOOP("CurveCanvas", "P"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
     {QT_TRANSLATE_NOOP("CurveCanvas", "Q"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
@@ -86,10 +97,38 @@ void drawLineAcross(CurvePrimitives &primitives, double m, double c, Qt::GlobalC
                             colour, Qt::DashLine);
 }
 
-// A point on the axis lies on both branches: it is its own negative.
 bool onOppositeBranches(double y0, double y1)
 {
-    return y0 != y1 && (y0 == 0 || y1 == 0 || (y0 < 0) != (y1 < 0));
+    return y0 != y1 && (onAxis(y0) || onAxis(y1) || (y0 < 0) != (y1 < 0));
+}
+
+// The line through P in direction (dx, dy), across the whole canvas at any zoom. Its ends sit
+// at ±800 units of the coordinate it changes faster in, whole pixels at every zoom, so that
+// truncating them moves the line by less than a pixel however steep it is.
+void drawLineThrough(CurvePrimitives &primitives, UnitPoint P, double dx, double dy,
+                     Qt::GlobalColor colour)
+{
+    if (std::fabs(dy) <= std::fabs(dx)) {
+        const double m = dy / dx;
+        primitives.drawUnitLine({-kTangentReach, P.y + m * (-kTangentReach - P.x)},
+                                {kTangentReach, P.y + m * (kTangentReach - P.x)}, colour,
+                                Qt::DashLine);
+        return;
+    }
+    const double k = dx / dy;
+    primitives.drawUnitLine({P.x + k * (-kTangentReach - P.y), -kTangentReach},
+                            {P.x + k * (kTangentReach - P.y), kTangentReach}, colour,
+                            Qt::DashLine);
+}
+
+// A sum in dark yellow and its negative, the third point on the line, in dark blue.
+void drawSumAndNegative(CurvePrimitives &primitives, UnitPoint sum, const LabelStyle &sumLabel,
+                        UnitPoint negative, const LabelStyle &negativeLabel)
+{
+    primitives.drawDot(sum, Qt::darkYellow);
+    drawStyledLabel(primitives, sum, sumLabel);
+    primitives.drawDot(negative, Qt::darkBlue);
+    drawStyledLabel(primitives, negative, negativeLabel);
 }
 
 bool usablePointer(QPointF position)
@@ -196,6 +235,7 @@ void CurveCanvas::showAssociate()
     mode = AssociativeMode;
     emit thirdpointEnable();
     emit associateDisable();
+    emit doublingEnable();
     reSet();
 }
 
@@ -204,6 +244,16 @@ void CurveCanvas::showThirdpoint()
     mode = ThirdPointMode;
     emit thirdpointDisable();
     emit associateEnable();
+    emit doublingEnable();
+    reSet();
+}
+
+void CurveCanvas::showDoubling()
+{
+    mode = DoublingMode;
+    emit thirdpointEnable();
+    emit associateEnable();
+    emit doublingDisable();
     reSet();
 }
 
@@ -222,8 +272,7 @@ void CurveCanvas::mouseMoveEvent(QMouseEvent *event)
         hoverVisible = false;
     } else {
         hoverY = point.y;
-        const int lastShownIndex = mode == ThirdPointMode ? 3 : 2;
-        hoverVisible = lastIndex < lastShownIndex;
+        hoverVisible = hoverShown();
     }
     update();
 }
@@ -266,10 +315,17 @@ void CurveCanvas::render(QPainter &painter)
                      QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), rect());
     primitives.drawSquareMark({0, 0}, Qt::red);
     drawHover(primitives);
-    if (mode == ThirdPointMode)
+    switch (mode) {
+    case ThirdPointMode:
         drawThirdPoint(primitives);
-    else
+        break;
+    case AssociativeMode:
         drawAssociative(primitives);
+        break;
+    case DoublingMode:
+        drawDoubling(primitives);
+        break;
+    }
 }
 
 bool CurveCanvas::pickable() const
@@ -277,9 +333,27 @@ bool CurveCanvas::pickable() const
     return lastIndex < lastPickableIndex();
 }
 
+// Third Point keeps showing the pointer over P and a coinciding Q, which take no more picks.
+bool CurveCanvas::hoverShown() const
+{
+    return mode == ThirdPointMode ? lastIndex < 3 : pickable();
+}
+
 int CurveCanvas::lastPickableIndex() const
 {
-    return mode == ThirdPointMode ? 1 : 2;
+    switch (mode) {
+    case ThirdPointMode:
+        return 1;
+    case AssociativeMode:
+        return 2;
+    default: // doubling: P alone
+        return 0;
+    }
+}
+
+double CurveCanvas::infinityEdge() const
+{
+    return kCanvasHeight / 2.0 / scale;
 }
 
 UnitPoint CurveCanvas::entry(int index) const
@@ -322,8 +396,8 @@ void CurveCanvas::buildThirdPoint()
     }
     case PairCase::Vertical:
         // The y of the point at infinity follows the zoom; see drawThirdPoint.
-        storeEntry(2, {ptX[0], kCanvasHeight / 2.0 / scale});
-        storeEntry(3, {ptX[0], -kCanvasHeight / 2.0 / scale});
+        storeEntry(2, {ptX[0], infinityEdge()});
+        storeEntry(3, {ptX[0], -infinityEdge()});
         lastIndex += 2;
         return;
     case PairCase::Coinciding:
@@ -372,13 +446,10 @@ void CurveCanvas::drawThirdPointLabels(CurvePrimitives &primitives, PairCase kin
     if (lastIndex < 3)
         return;
     // Infinity is shown at the bottom and top edges, wherever they are at this zoom.
-    const double edge = kCanvasHeight / 2.0 / scale;
-    const UnitPoint sum = vertical ? UnitPoint{ptX[2], edge} : entry(2);
-    const UnitPoint third = vertical ? UnitPoint{ptX[3], -edge} : entry(3);
-    primitives.drawDot(sum, Qt::darkYellow);
-    drawStyledLabel(primitives, sum, vertical ? kLabelInfinityBottom : kLabelSum);
-    primitives.drawDot(third, Qt::darkBlue);
-    drawStyledLabel(primitives, third, vertical ? kLabelInfinityTop : kLabelThird);
+    const UnitPoint sum = vertical ? UnitPoint{ptX[2], infinityEdge()} : entry(2);
+    const UnitPoint third = vertical ? UnitPoint{ptX[3], -infinityEdge()} : entry(3);
+    drawSumAndNegative(primitives, sum, vertical ? kLabelInfinityBottom : kLabelSum, third,
+                       vertical ? kLabelInfinityTop : kLabelThird);
 }
 
 void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
@@ -402,4 +473,27 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     primitives.drawUnitLine(figure.sumPQR, figure.negSumPQR, Qt::cyan, Qt::DashDotLine);
     drawLineAcross(primitives, figure.slopePQ, figure.interceptPQ, Qt::magenta);
     drawLineAcross(primitives, figure.slopeQR, figure.interceptQR, Qt::green);
+}
+
+void CurveCanvas::drawDoubling(CurvePrimitives &primitives) const
+{
+    if (lastIndex < 0)
+        return;
+    const UnitPoint P = entry(0);
+    double dx = 0, dy = 0;
+    if (tangentDirection(P, a, dx, dy))
+        drawLineThrough(primitives, P, dx, dy, Qt::darkGreen);
+    UnitPoint doubled;
+    const bool vertical = onAxis(P.y);
+    const bool constructed = !vertical && tangentDouble(P, a, doubled);
+    const UnitPoint negative{doubled.x, -doubled.y};
+    if (constructed)
+        primitives.drawUnitLine(doubled, negative, Qt::cyan, Qt::DashDotLine);
+    primitives.drawDot(P, Qt::blue);
+    drawStyledLabel(primitives, P, kLabelP);
+    if (vertical)
+        drawSumAndNegative(primitives, {P.x, infinityEdge()}, kLabelDoubleInfinityBottom,
+                           {P.x, -infinityEdge()}, kLabelDoubleInfinityTop);
+    else if (constructed)
+        drawSumAndNegative(primitives, doubled, kLabelDouble, negative, kLabelNegDouble);
 }

@@ -11,8 +11,8 @@ class QPaintEvent;
 class QPainter;
 struct UnitPoint;
 
-// The curve y² = x³ + ax + b over the real numbers, with the chord construction
-// and the associative-law demonstration.
+// The curve y² = x³ + ax + b over the real numbers, with the chord construction,
+// the associative-law demonstration and the tangent construction of 2P.
 class CurveCanvas : public QWidget
 {
     Q_OBJECT
@@ -37,6 +37,8 @@ signals:
     void thirdpointEnable();
     void associateDisable();
     void associateEnable();
+    void doublingDisable();
+    void doublingEnable();
 
 public slots:
     void zoom(int scalef);
@@ -45,6 +47,7 @@ public slots:
     void unDo();
     void showAssociate();
     void showThirdpoint();
+    void showDoubling();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -52,11 +55,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    enum Mode { ThirdPointMode = 1, AssociativeMode = 2 };
+    enum Mode { ThirdPointMode = 1, AssociativeMode = 2, DoublingMode = 3 };
     // How P and Q relate in the third-point construction.
     enum class PairCase { Chord, Vertical, Coinciding };
 
     bool pickable() const;
+    bool hoverShown() const;
     int lastPickableIndex() const;
     UnitPoint entry(int index) const;
     void storeEntry(int index, UnitPoint point);
@@ -68,6 +72,8 @@ private:
     void drawThirdPoint(CurvePrimitives &primitives) const;
     void drawThirdPointLabels(CurvePrimitives &primitives, PairCase kind) const;
     void drawAssociative(CurvePrimitives &primitives) const;
+    void drawDoubling(CurvePrimitives &primitives) const;
+    double infinityEdge() const;
 
     int scale = 60;
     int a = -1;

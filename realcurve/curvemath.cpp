@@ -17,11 +17,11 @@ bool isFinite(UnitPoint point)
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum)
+namespace {
+
+// A+B from the slope of the line through them (the tangent when A = B).
+bool sumOnLine(UnitPoint A, UnitPoint B, double lambda, UnitPoint &sum)
 {
-    if (!isFinite(A) || !isFinite(B) || !(std::fabs(A.x - B.x) > kMinChordWidth))
-        return false;
-    const double lambda = (B.y - A.y) / (B.x - A.x);
     const double X = lambda * lambda - A.x - B.x;
     const double Y = -A.y + lambda * (A.x - X);
     const UnitPoint result{X, Y};
@@ -29,6 +29,42 @@ bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum)
         return false;
     sum = result;
     return true;
+}
+
+} // namespace
+
+bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum)
+{
+    if (!isFinite(A) || !isFinite(B) || !(std::fabs(A.x - B.x) > kMinChordWidth))
+        return false;
+    return sumOnLine(A, B, (B.y - A.y) / (B.x - A.x), sum);
+}
+
+bool tangentDirection(UnitPoint P, int a, double &dx, double &dy)
+{
+    if (!isFinite(P))
+        return false;
+    if (onAxis(P.y)) {
+        dx = 0;
+        dy = 1;
+        return true;
+    }
+    const double run = 2 * P.y;
+    const double rise = 3 * P.x * P.x + double(a);
+    if (!std::isfinite(run) || !std::isfinite(rise))
+        return false;
+    dx = run;
+    dy = rise;
+    return true;
+}
+
+bool tangentDouble(UnitPoint P, int a, UnitPoint &doubled)
+{
+    double dx = 0, dy = 0;
+    if (onAxis(P.y) || !tangentDirection(P, a, dx, dy))
+        return false;
+    const double lambda = dy / dx;
+    return std::isfinite(lambda) && sumOnLine(P, P, lambda, doubled);
 }
 
 bool lineThrough(UnitPoint A, UnitPoint B, double &m, double &c)

@@ -84,6 +84,20 @@ constexpr double kMinChordWidth = 0.01;
 // False when the chord is nearly vertical or the result overflows.
 bool chordSum(UnitPoint A, UnitPoint B, UnitPoint &sum);
 
+// A point on the axis lies on both branches: it is its own negative, and its tangent is vertical.
+inline bool onAxis(double y)
+{
+    return y == 0;
+}
+
+// A direction of the tangent to y² = x³ + ax + b at its point P: (2y, 3x² + a), from
+// 2y·dy = (3x² + a)·dx. Vertical (0, 1) for P on the axis. False when not finite.
+bool tangentDirection(UnitPoint P, int a, double &dx, double &dy);
+
+// 2P: the tangent at P meets the curve once more, at -2P, and its reflection is the sum P+P.
+// False for P on the axis (2P is the point at infinity) or when the result overflows.
+bool tangentDouble(UnitPoint P, int a, UnitPoint &doubled);
+
 // Slope m and intercept c of the line through A and B; false when nearly vertical or not finite.
 bool lineThrough(UnitPoint A, UnitPoint B, double &m, double &c);
 

@@ -41,7 +41,8 @@ void CurveWidget::createControls()
 
     zoomSlider = new QSlider(Qt::Horizontal, this);
     zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
-    zoomSlider->setGeometry(105, 520, 200, 40);
+    // 120 pixels leave room for all six buttons of the row at the minimum window width.
+    zoomSlider->setGeometry(105, 520, 120, 40);
     zoomSlider->setRange(kMinZoom, kMaxZoom);
     zoomSlider->setValue(kInitialZoom);
     zoomSlider->setTickPosition(QSlider::TicksBothSides);
@@ -49,17 +50,19 @@ void CurveWidget::createControls()
     auto *zoomInLabel = new QLabel(tr("ZoomIn"), this);
     zoomInLabel->setObjectName(QStringLiteral("zoomInLabel"));
     zoomInLabel->setFont(timesBold(16));
-    zoomInLabel->setGeometry(315, 520, 100, 40);
+    zoomInLabel->setGeometry(235, 520, 100, 40);
 
-    redoButton = makeButton(QStringLiteral("redoButton"), tr("Redo"), 12, QRect(400, 520, 50, 40));
+    redoButton = makeButton(QStringLiteral("redoButton"), tr("Redo"), 12, QRect(320, 520, 50, 40));
     redoButton->setEnabled(false);
-    undoButton = makeButton(QStringLiteral("undoButton"), tr("Undo"), 12, QRect(455, 520, 50, 40));
+    undoButton = makeButton(QStringLiteral("undoButton"), tr("Undo"), 12, QRect(375, 520, 50, 40));
     undoButton->setEnabled(false);
     associateButton = makeButton(QStringLiteral("associateButton"), tr("Associative Law"), 12,
-                                 QRect(510, 520, 120, 40));
+                                 QRect(430, 520, 120, 40));
     thirdpointButton = makeButton(QStringLiteral("thirdpointButton"), tr("Third Point"), 12,
-                                  QRect(635, 520, 90, 40));
+                                  QRect(555, 520, 90, 40));
     thirdpointButton->setEnabled(false);
+    doublingButton = makeButton(QStringLiteral("doublingButton"), tr("Doubling"), 12,
+                                QRect(650, 520, 75, 40));
     resetButton = makeButton(QStringLiteral("resetButton"), tr("Reset"), 14, QRect(730, 520, 70, 40));
 }
 
@@ -81,6 +84,7 @@ void CurveWidget::connectControls()
     connect(undoButton, &QPushButton::clicked, canvas, &CurveCanvas::unDo);
     connect(associateButton, &QPushButton::clicked, canvas, &CurveCanvas::showAssociate);
     connect(thirdpointButton, &QPushButton::clicked, canvas, &CurveCanvas::showThirdpoint);
+    connect(doublingButton, &QPushButton::clicked, canvas, &CurveCanvas::showDoubling);
     connect(canvas, &CurveCanvas::resetClick, this, &CurveWidget::resetSlider);
     connect(canvas, &CurveCanvas::redoDisable, this, &CurveWidget::setredoDisable);
     connect(canvas, &CurveCanvas::undoDisable, this, &CurveWidget::setundoDisable);
@@ -90,6 +94,8 @@ void CurveWidget::connectControls()
     connect(canvas, &CurveCanvas::associateDisable, this, &CurveWidget::setassociateDisable);
     connect(canvas, &CurveCanvas::thirdpointEnable, this, &CurveWidget::setthirdpointEnable);
     connect(canvas, &CurveCanvas::thirdpointDisable, this, &CurveWidget::setthirdpointDisable);
+    connect(canvas, &CurveCanvas::doublingEnable, this, &CurveWidget::setdoublingEnable);
+    connect(canvas, &CurveCanvas::doublingDisable, this, &CurveWidget::setdoublingDisable);
 }
 
 void CurveWidget::setCurve(int a, int b)
@@ -140,4 +146,14 @@ void CurveWidget::setthirdpointEnable()
 void CurveWidget::setthirdpointDisable()
 {
     thirdpointButton->setEnabled(false);
+}
+
+void CurveWidget::setdoublingEnable()
+{
+    doublingButton->setEnabled(true);
+}
+
+void CurveWidget::setdoublingDisable()
+{
+    doublingButton->setEnabled(false);
 }

@@ -29,6 +29,8 @@ public slots:
     void setassociateDisable();
     void setthirdpointEnable();
     void setthirdpointDisable();
+    void setdoublingEnable();
+    void setdoublingDisable();
 
 private:
     void createControls();
@@ -42,5 +44,6 @@ private:
     QPushButton *undoButton = nullptr;
     QPushButton *associateButton = nullptr;
     QPushButton *thirdpointButton = nullptr;
+    QPushButton *doublingButton = nullptr;
     QPushButton *resetButton = nullptr;
 };

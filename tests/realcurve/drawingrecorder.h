@@ -6,13 +6,16 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QString>
+#include <QStringList>
+#include <QTextItem>
 #include <QTransform>
 
 #include <climits>
 #include <memory>
 #include <vector>
 
-// A paint device that keeps the discs and lines drawn on it as shapes with their unrounded
+// A paint device that keeps the discs, lines and texts drawn on it with their unrounded
 // coordinates, so that a test can see where a construction put each point, below the pixel grid.
 class DrawingRecorder : public QPaintDevice
 {
@@ -27,6 +30,12 @@ public:
         QLineF line;
         QColor colour;
         Qt::PenStyle style;
+    };
+    struct Text
+    {
+        QPointF origin; // of the baseline
+        QColor colour;
+        QString text;
     };
 
     explicit DrawingRecorder(QSize size) : size(size), engine(std::make_unique<Engine>(*this)) {}
@@ -53,8 +62,35 @@ public:
         return found;
     }
 
+    // The texts drawn in this colour.
+    QStringList textsOf(const QColor &colour) const
+    {
+        QStringList found;
+        for (const Text &text : texts)
+            if (text.colour == colour)
+                found << text.text;
+        return found;
+    }
+
+    // Whether every recorded coordinate is finite: nothing else should reach a painter.
+    bool allFinite() const
+    {
+        auto finite = [](QPointF point) { return qIsFinite(point.x()) && qIsFinite(point.y()); };
+        for (const Disc &disc : discs)
+            if (!finite(disc.centre))
+                return false;
+        for (const Line &line : lines)
+            if (!finite(line.line.p1()) || !finite(line.line.p2()))
+                return false;
+        for (const Text &text : texts)
+            if (!finite(text.origin))
+                return false;
+        return true;
+    }
+
     std::vector<Disc> discs;
     std::vector<Line> lines;
+    std::vector<Text> texts;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -86,8 +122,8 @@ protected:
     }
 
 private:
-    // Records ellipses by their centre and brush, lines by their pen; everything else
-    // (curve points, text, fills) is dropped.
+    // Records ellipses by their centre and brush, lines and texts by their pen; everything else
+    // (curve points, fills) is dropped.
     class Engine : public QPaintEngine
     {
     public:
@@ -115,6 +151,10 @@ private:
         {
             for (int i = 0; i < count; ++i)
                 recorder.lines.push_back({transform.map(lines[i]), pen.color(), pen.style()});
+        }
+        void drawTextItem(const QPointF &origin, const QTextItem &item) override
+        {
+            recorder.texts.push_back({transform.map(origin), pen.color(), item.text()});
         }
         void drawPoints(const QPointF *, int) override {}
         void drawPoints(const QPoint *, int) override {}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -106,6 +107,92 @@ long double pixelsFromLine(QPointF pixel, const QLineF &line)
     return std::fabs(cross) / std::hypot(dx, dy);
 }
 
+// Distance in pixels from a pixel to a drawn segment, ends included.
+long double pixelsFromSegment(QPointF pixel, const QLineF &line)
+{
+    const long double dx = line.dx();
+    const long double dy = line.dy();
+    const long double t = ((pixel.x() - line.x1()) * dx + (pixel.y() - line.y1()) * dy)
+                          / (dx * dx + dy * dy);
+    if (t < 0)
+        return QLineF(pixel, line.p1()).length();
+    if (t > 1)
+        return QLineF(pixel, line.p2()).length();
+    return pixelsFromLine(pixel, line);
+}
+
+// Where the line through a pixel with direction (dx, dy) crosses the canvas's border.
+std::vector<QPointF> canvasCrossings(QPointF through, long double dx, long double dy)
+{
+    std::vector<QPointF> crossings;
+    if (dx != 0)
+        for (long double column : {0.0L, 800.0L}) {
+            const long double row = through.y() + (column - through.x()) * dy / dx;
+            if (row >= 0 && row <= 500)
+                crossings.emplace_back(double(column), double(row));
+        }
+    if (dy != 0)
+        for (long double row : {0.0L, 500.0L}) {
+            const long double column = through.x() + (row - through.y()) * dx / dy;
+            if (column >= 0 && column <= 800)
+                crossings.emplace_back(double(column), double(row));
+        }
+    return crossings;
+}
+
+// Whether this text is drawn in this colour beside a pixel, as a point's label is: its
+// baseline starts within 40 pixels of the point.
+bool labelledNear(const DrawingRecorder &drawing, const QColor &colour, const QString &text,
+                  QPointF pixel)
+{
+    return std::any_of(drawing.texts.begin(), drawing.texts.end(), [&](const auto &drawn) {
+        return drawn.colour == colour && drawn.text == text
+               && QLineF(drawn.origin, pixel).length() <= 40;
+    });
+}
+
+// The doubling construction for a picked P, computed apart from the canvas: the tangent's slope
+// by implicit differentiation of y² = x³ + ax + b, and x(2P) by the duplication formula, which
+// needs no slope. -2P is where the tangent meets the curve again; 2P is its reflection.
+struct ExactDoubling
+{
+    long double slope;
+    ExactPoint doubled;
+    ExactPoint negative;
+};
+
+ExactDoubling exactDoubling(ExactPoint P, int a, int b)
+{
+    const long double x = P.x;
+    const long double A = a;
+    const long double B = b;
+    const long double slope = (3 * x * x + A) / (2 * P.y);
+    const long double X = (x * x * x * x - 2 * A * x * x - 8 * B * x + A * A)
+                          / (4 * (x * x * x + A * x + B));
+    const long double tangentY = P.y + slope * (X - x);
+    return {slope, {X, -tangentY}, {X, tangentY}};
+}
+
+// The point at infinity as the canvas shows it above a column: half discs at the bottom (dark
+// yellow) and top (dark blue) edges, their labels beside them, and the vertical dark green line
+// between. Names the first part missing, or gives an empty text.
+QByteArray missingInfinityMarks(const QImage &picture, int markColumn)
+{
+    const QColor darkYellow(Qt::darkYellow);
+    const QColor darkBlue(Qt::darkBlue);
+    if (countColour(picture, QRect(markColumn - 3, 496, 7, 4), darkYellow) < 12)
+        return "the half disc at the bottom edge";
+    if (countColour(picture, QRect(markColumn - 3, 0, 7, 4), darkBlue) < 12)
+        return "the half disc at the top edge";
+    if (countColour(picture, QRect(markColumn, 470, 120, 30), darkYellow) <= 20)
+        return "the label at the bottom edge";
+    if (countColour(picture, QRect(markColumn, 0, 120, 30), darkBlue) <= 20)
+        return "the label at the top edge";
+    if (countColour(picture, QRect(markColumn - 2, 20, 5, 460), QColor(Qt::darkGreen)) <= 100)
+        return "the vertical line";
+    return QByteArray();
+}
+
 QImage blankCanvas(QSize size = QSize(800, 500))
 {
     QImage image(size, QImage::Format_RGB32);
@@ -123,6 +210,7 @@ private slots:
     void branchUnderPointer_data();
     void branchUnderPointer();
     void nothingWhereThereIsNoCurve();
+    void furtherClicksIgnored_data();
     void furtherClicksIgnored();
     void coincidingPointsConstructNothing();
     void nearbyPointsOnOneBranchAreNotNegatives();
@@ -134,6 +222,10 @@ private slots:
     void thirdPointConstruction();
     void associativeLaw();
     void associativeLawNeedsFiveChords();
+    void doublingConstruction_data();
+    void doublingConstruction();
+    void doublingOnTheAxis_data();
+    void doublingOnTheAxis();
     void constructionStaysOnTheCurve_data();
     void constructionStaysOnTheCurve();
     void curvePixelsMatchReference_data();
@@ -199,12 +291,23 @@ void TestCurveCanvas::nothingWhereThereIsNoCurve()
     QCOMPARE(countColour(fixture.picture(), kBlue), 0);
 }
 
+void TestCurveCanvas::furtherClicksIgnored_data()
+{
+    QTest::addColumn<QString>("construction"); // the button that chooses it
+    QTest::addColumn<QList<double>>("picks");   // curve x, above the axis
+    QTest::newRow("third point after P and Q") << "thirdpointButton" << QList<double>{-0.8, 1.3};
+    QTest::newRow("doubling after P") << "doublingButton" << QList<double>{-0.8};
+}
+
 void TestCurveCanvas::furtherClicksIgnored()
 {
+    QFETCH(QString, construction);
+    QFETCH(QList<double>, picks);
     ExplorerFixture fixture;
     fixture.explorer.setCurve(-1, 0);
-    fixture.pickAt(-0.8, true);
-    fixture.pickAt(1.3, true);
+    QTest::mouseClick(fixture.button(qPrintable(construction)), Qt::LeftButton);
+    for (double x : picks)
+        fixture.pickAt(x, true);
     fixture.hover(QPoint(fixture.column(1.8), 100));
     const QImage constructed = fixture.picture();
     // A finished construction takes no more points, so the pointer indicator is gone.
@@ -287,19 +390,10 @@ void TestCurveCanvas::negativePointsShowInfinityAtTheEdges()
         fixture.slider->setValue(zoom);
         const QImage picture = fixture.picture();
         const int markColumn = fixture.column(x);
-        const QByteArray where = "at zoom " + QByteArray::number(zoom);
-        // Q+P = 0 at the bottom edge, -(Q+P) at the top edge: half discs.
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 496, 7, 4), QColor(Qt::darkYellow)) >= 12,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 3, 0, 7, 4), QColor(Qt::darkBlue)) >= 12,
-                 where);
-        // Their labels "(Q+P)=0" beside them, and the vertical chord between.
-        QVERIFY2(countColour(picture, QRect(markColumn, 470, 120, 30), QColor(Qt::darkYellow)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn, 0, 120, 30), QColor(Qt::darkBlue)) > 20,
-                 where);
-        QVERIFY2(countColour(picture, QRect(markColumn - 2, 20, 5, 460), QColor(Qt::darkGreen)) > 100,
-                 where);
+        // Q+P = 0 at the bottom edge, -(Q+P) at the top edge, labelled "(Q+P)=0", and the
+        // vertical chord between.
+        const QByteArray missing = missingInfinityMarks(picture, markColumn);
+        QVERIFY2(missing.isEmpty(), missing + " at zoom " + QByteArray::number(zoom));
     }
 }
 
@@ -451,30 +545,207 @@ void TestCurveCanvas::associativeLawNeedsFiveChords()
     QVERIFY(countColour(picture, kBlue) > 100); // three discs and labels
 }
 
+void TestCurveCanvas::doublingConstruction_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("pickZoom");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("viewZoom");
+
+    // Columns are chosen at the pick zoom: 352 is x = -0.8 at 60, 478 is x = 1.3.
+    QTest::newRow("P on the oval of x³ - x, above the axis") << -1 << 0 << 60 << QPoint(352, 100) << 60;
+    QTest::newRow("P on the right branch, below the axis") << -1 << 0 << 60 << QPoint(478, 400) << 60;
+    QTest::newRow("a horizontal tangent at the top of x³ - 3x + 3")
+        << -3 << 3 << 60 << QPoint(340, 100) << 60;
+    QTest::newRow("x³ + 2x + 2 at an odd zoom") << 2 << 2 << 137 << QPoint(414, 400) << 137;
+    QTest::newRow("zoomed in to 250") << -1 << 0 << 250 << QPoint(250, 100) << 250;
+    QTest::newRow("picked at 10, seen at 250: 2P off the canvas")
+        << -1 << 0 << 10 << QPoint(392, 100) << 250;
+    QTest::newRow("picked at 250, seen at 10") << -1 << 0 << 250 << QPoint(200, 400) << 10;
+    QTest::newRow("a pixel beside a root: a steep tangent, 2P far off the canvas")
+        << -1 << 0 << 250 << QPoint(651, 100) << 250;
+    QTest::newRow("largest coefficients: P far below the canvas, its tangent crossing it")
+        << INT_MAX << INT_MIN << 60 << QPoint(520, 400) << 60;
+    QTest::newRow("P picked far right of the canvas") << -1 << 0 << 60 << QPoint(999999, 100) << 60;
+}
+
+// Picking P draws the tangent at P, -2P and 2P where an independent computation puts them, the
+// cyan line between them, and their labels; whatever lies off the canvas is not drawn at all.
+void TestCurveCanvas::doublingConstruction()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, pickZoom);
+    QFETCH(QPoint, click);
+    QFETCH(int, viewZoom);
+    ExplorerFixture fixture;
+    fixture.explorer.setCurve(a, b);
+    QSignalSpy doublingDisabled(fixture.canvas, &CurveCanvas::doublingDisable);
+    QTest::mouseClick(fixture.button("doublingButton"), Qt::LeftButton);
+    QCOMPARE(doublingDisabled.count(), 1);
+    fixture.slider->setValue(pickZoom);
+    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::undoEnable);
+    fixture.click(click);
+    QCOMPARE(undoEnabled.count(), 1);
+    fixture.slider->setValue(viewZoom);
+    fixture.hover(QPoint(fixture.column(0.5), 100));
+
+    const long double x = (click.x() - 400.0L) / pickZoom;
+    const long double root = std::sqrt(x * x * x + (long double)a * x + b);
+    const ExactPoint P{x, click.y() > 250 ? root : -root};
+    const ExactDoubling expected = exactDoubling(P, a, b);
+    // The test's own two formulas agree: -2P is on the curve.
+    const long double X = expected.negative.x;
+    const long double curveAtX = X * X * X + (long double)a * X + b;
+    QVERIFY(std::fabs(expected.negative.y * expected.negative.y - curveAtX)
+            <= 1e-9L * std::max(1.0L, std::fabs(curveAtX)));
+
+    DrawingRecorder drawing(QSize(800, 500));
+    {
+        QPainter painter(&drawing);
+        fixture.canvas->render(painter);
+    }
+    QVERIFY(drawing.allFinite());
+    const QImage picture = fixture.picture();
+    const struct
+    {
+        ExactPoint point;
+        QColor colour;
+        const char *label;
+    } points[] = {{P, kBlue, "P"},
+                  {expected.doubled, QColor(Qt::darkYellow), "2P"},
+                  {expected.negative, QColor(Qt::darkBlue), "-(2P)"}};
+    for (const auto &point : points) {
+        const QPointF pixel = exactPixel(point.point, viewZoom);
+        const std::vector<DrawingRecorder::Disc> discs = drawing.discsOf(point.colour);
+        if (onCanvas(pixel)) {
+            QVERIFY2(discs.size() == 1, point.label);
+            QVERIFY2(QLineF(discs.front().centre, pixel).length() <= 1, point.label);
+            QCOMPARE(drawing.textsOf(point.colour), QStringList{point.label});
+            QVERIFY2(labelledNear(drawing, point.colour, point.label, pixel), point.label);
+            QVERIFY2(hasColourNear(picture, pixel.toPoint(), point.colour), point.label);
+        } else if (!QRectF(-200, -200, 1200, 900).contains(pixel)) {
+            // Far off the canvas: neither the point nor its label is drawn.
+            QVERIFY2(discs.empty(), point.label);
+            QVERIFY2(drawing.textsOf(point.colour).isEmpty(), point.label);
+        }
+    }
+    QVERIFY(!drawing.textsOf(QColor(Qt::darkYellow)).contains("2P=0"));
+
+    // One dashed tangent, within a pixel of the true one wherever that crosses the canvas.
+    const std::vector<QLineF> tangents = drawing.dashedLinesOf(QColor(Qt::darkGreen));
+    const std::vector<QPointF> crossings = canvasCrossings(exactPixel(P, viewZoom), 1,
+                                                           expected.slope);
+    QVERIFY(tangents.size() <= 1);
+    QCOMPARE(tangents.empty(), crossings.empty());
+    for (const QPointF &crossing : crossings)
+        QVERIFY(pixelsFromSegment(crossing, tangents.front()) <= 1);
+    if (onCanvas(exactPixel(P, viewZoom)))
+        QVERIFY(pixelsFromLine(exactPixel(P, viewZoom), tangents.front()) <= 1);
+
+    // The cyan line stands between 2P and -2P.
+    const std::vector<QLineF> reflections = drawing.dashedLinesOf(QColor(Qt::cyan));
+    const long double column = 400 + X * viewZoom;
+    QCOMPARE(reflections.empty(), !(column >= -16 && column <= 816));
+    for (const QLineF &line : reflections) {
+        QVERIFY(std::fabs(line.x1() - double(column)) <= 1);
+        QVERIFY(std::fabs(line.x2() - double(column)) <= 1);
+    }
+}
+
+void TestCurveCanvas::doublingOnTheAxis_data()
+{
+    QTest::addColumn<int>("pickZoom");
+    QTest::addColumn<int>("laterZoom");
+    QTest::addColumn<double>("root");
+    QTest::addColumn<int>("row");
+    QTest::newRow("the left root, clicked above, zoomed in") << 60 << 150 << -1.0 << 100;
+    QTest::newRow("the origin, clicked below, zoomed out") << 250 << 10 << 0.0 << 400;
+    QTest::newRow("the right root, clicked on the axis row") << 60 << 250 << 1.0 << 250;
+}
+
+// P with y = 0 is its own negative: the tangent is vertical and 2P is the point at infinity,
+// shown "2P=0" at both edges like the sum of a point and its negative.
+void TestCurveCanvas::doublingOnTheAxis()
+{
+    QFETCH(int, pickZoom);
+    QFETCH(int, laterZoom);
+    QFETCH(double, root);
+    QFETCH(int, row);
+    ExplorerFixture fixture;
+    fixture.explorer.setCurve(-1, 0);
+    QTest::mouseClick(fixture.button("doublingButton"), Qt::LeftButton);
+    fixture.slider->setValue(pickZoom);
+    fixture.click(QPoint(fixture.column(root), row));
+
+    for (int zoom : {pickZoom, laterZoom}) {
+        fixture.slider->setValue(zoom);
+        fixture.hover(QPoint(fixture.column(0.5), 100));
+        const QByteArray where = "at zoom " + QByteArray::number(zoom);
+        DrawingRecorder drawing(QSize(800, 500));
+        {
+            QPainter painter(&drawing);
+            fixture.canvas->render(painter);
+        }
+        const double column = 400 + root * zoom;
+        QCOMPARE(drawing.textsOf(QColor(Qt::darkYellow)), QStringList{"2P=0"});
+        QCOMPARE(drawing.textsOf(QColor(Qt::darkBlue)), QStringList{"2P=0"});
+        QCOMPARE(drawing.textsOf(kBlue), QStringList{"P"});
+        QVERIFY2(drawing.dashedLinesOf(QColor(Qt::cyan)).empty(), where);
+        const std::vector<QLineF> tangents = drawing.dashedLinesOf(QColor(Qt::darkGreen));
+        QVERIFY2(tangents.size() == 1, where);
+        QVERIFY2(tangents.front().x1() == tangents.front().x2(), where);
+        QVERIFY2(std::fabs(tangents.front().x1() - column) <= 1, where);
+        QVERIFY2(std::fabs(tangents.front().dy()) >= 500, where);
+        const std::vector<DrawingRecorder::Disc> bottom = drawing.discsOf(QColor(Qt::darkYellow));
+        const std::vector<DrawingRecorder::Disc> top = drawing.discsOf(QColor(Qt::darkBlue));
+        QVERIFY2(bottom.size() == 1 && bottom.front().centre == QPointF(column, 500), where);
+        QVERIFY2(top.size() == 1 && top.front().centre == QPointF(column, 0), where);
+        QVERIFY2(labelledNear(drawing, QColor(Qt::darkYellow), "2P=0", QPointF(column, 500)), where);
+        QVERIFY2(labelledNear(drawing, QColor(Qt::darkBlue), "2P=0", QPointF(column, 0)), where);
+
+        // On the screen: half discs at both edges, the labels beside them, the tangent between.
+        const QByteArray missing = missingInfinityMarks(fixture.picture(), int(column));
+        QVERIFY2(missing.isEmpty(), missing + " " + where);
+    }
+}
+
 void TestCurveCanvas::constructionStaysOnTheCurve_data()
 {
-    QTest::addColumn<bool>("associative");
+    QTest::addColumn<QString>("construction"); // the button that chooses it
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("pickZoom");
     QTest::addColumn<int>("viewZoom");
 
-    QTest::newRow("law on x³ - x at 10") << true << -1 << 0 << 10 << 10;
-    QTest::newRow("law on x³ - x at 60") << true << -1 << 0 << 60 << 60;
-    QTest::newRow("law on x³ + 2x + 2 at 137") << true << 2 << 2 << 137 << 137;
-    QTest::newRow("law on x³ - 7x + 6 at 250") << true << -7 << 6 << 250 << 250;
-    QTest::newRow("law on x³ - x picked at 10, seen at 250") << true << -1 << 0 << 10 << 250;
-    QTest::newRow("law on x³ + 2x + 2 picked at 60, seen at 250") << true << 2 << 2 << 60 << 250;
-    QTest::newRow("third point on x³ - x at 10") << false << -1 << 0 << 10 << 10;
+    const QString law = QStringLiteral("associateButton");
+    const QString thirdPoint = QStringLiteral("thirdpointButton");
+    const QString doubling = QStringLiteral("doublingButton");
+    QTest::newRow("law on x³ - x at 10") << law << -1 << 0 << 10 << 10;
+    QTest::newRow("law on x³ - x at 60") << law << -1 << 0 << 60 << 60;
+    QTest::newRow("law on x³ + 2x + 2 at 137") << law << 2 << 2 << 137 << 137;
+    QTest::newRow("law on x³ - 7x + 6 at 250") << law << -7 << 6 << 250 << 250;
+    QTest::newRow("law on x³ - x picked at 10, seen at 250") << law << -1 << 0 << 10 << 250;
+    QTest::newRow("law on x³ + 2x + 2 picked at 60, seen at 250") << law << 2 << 2 << 60 << 250;
+    QTest::newRow("third point on x³ - x at 10") << thirdPoint << -1 << 0 << 10 << 10;
     QTest::newRow("third point on x³ - 7x + 6 picked at 10, seen at 250")
-        << false << -7 << 6 << 10 << 250;
+        << thirdPoint << -7 << 6 << 10 << 250;
+    QTest::newRow("doubling on x³ - x at 10") << doubling << -1 << 0 << 10 << 10;
+    QTest::newRow("doubling on x³ - x at 60") << doubling << -1 << 0 << 60 << 60;
+    QTest::newRow("doubling on x³ + 2x + 2 at 137") << doubling << 2 << 2 << 137 << 137;
+    QTest::newRow("doubling on x³ - 7x + 6 at 250") << doubling << -7 << 6 << 250 << 250;
+    QTest::newRow("doubling on x³ - 7x + 6 picked at 10, seen at 250")
+        << doubling << -7 << 6 << 10 << 250;
+    QTest::newRow("doubling on x³ + 2x + 2 picked at 250, seen at 10")
+        << doubling << 2 << 2 << 250 << 10;
 }
 
 // Many random picks: every constructed point is drawn where the curve is, within a pixel, and
 // every dashed line passes within a pixel of the points it runs through.
 void TestCurveCanvas::constructionStaysOnTheCurve()
 {
-    QFETCH(bool, associative);
+    QFETCH(QString, construction);
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, pickZoom);
@@ -486,16 +757,18 @@ void TestCurveCanvas::constructionStaysOnTheCurve()
     // Unshown, the canvas paints only into the recorder, which keeps its curve pixels cached.
     fixture.explorer.hide();
     fixture.explorer.setCurve(a, b);
-    if (associative)
-        QTest::mouseClick(fixture.button("associateButton"), Qt::LeftButton);
-    QRandomGenerator random(uint(pickZoom * 7919 + viewZoom) ^ uint(a * 31 + b));
+    QTest::mouseClick(fixture.button(qPrintable(construction)), Qt::LeftButton);
+    const bool associative = construction == QLatin1String("associateButton");
+    const bool doubling = construction == QLatin1String("doublingButton");
+    const int pickCount = associative ? 3 : doubling ? 1 : 2;
+    QRandomGenerator random(uint(pickZoom * 7919 + viewZoom) ^ uint(a * 31 + b) ^ uint(doubling));
 
     for (int figure = 0; figure < kFigures; ++figure) {
         QTest::mouseClick(fixture.button("resetButton"), Qt::LeftButton);
         fixture.slider->setValue(pickZoom);
         std::vector<ExactPoint> picks;
         QByteArray where = "figure " + QByteArray::number(figure) + " picked at";
-        while (int(picks.size()) < (associative ? 3 : 2)) {
+        while (int(picks.size()) < pickCount) {
             const QPoint pixel(random.bounded(800), random.bounded(500));
             const long double x = (pixel.x() - 400.0L) / pickZoom;
             const long double r = x * x * x + a * x + b;
@@ -530,26 +803,43 @@ void TestCurveCanvas::constructionStaysOnTheCurve()
                 return QLineF(disc.centre, pixel).length() <= 1;
             });
         };
-        // A line of this colour is drawn through every point that is on the canvas.
-        auto lineThrough = [&](const QColor &colour, std::initializer_list<ExactPoint> points) {
+        // A line of this colour is drawn through every pixel that is on the canvas.
+        auto linePassing = [&](const QColor &colour, const std::vector<QPointF> &pixels) {
             const std::vector<QLineF> lines = drawing.dashedLinesOf(colour);
-            for (const ExactPoint &point : points) {
-                const QPointF pixel = exactPixel(point, viewZoom);
+            for (const QPointF &pixel : pixels) {
                 if (!onCanvas(pixel))
                     continue;
                 if (lines.empty())
                     return false;
                 for (const QLineF &line : lines)
-                    if (pixelsFromLine(pixel, line) > 1) {
-                        qDebug() << "DEBUG" << line << pixel << double(pixelsFromLine(pixel, line)) << lines.size();
+                    if (pixelsFromLine(pixel, line) > 1)
                         return false;
-                    }
             }
             return true;
         };
+        auto lineThrough = [&](const QColor &colour, std::initializer_list<ExactPoint> points) {
+            std::vector<QPointF> pixels;
+            for (const ExactPoint &point : points)
+                pixels.push_back(exactPixel(point, viewZoom));
+            return linePassing(colour, pixels);
+        };
         auto chordWidth = [](ExactPoint A, ExactPoint B) { return std::fabs(A.x - B.x); };
 
-        const ExactPoint P = picks[0], Q = picks[1];
+        const ExactPoint P = picks[0];
+        if (doubling) {
+            QVERIFY2(discsOnCurve(), where);
+            const ExactDoubling expected = exactDoubling(P, a, b);
+            QVERIFY2(drawnNear(expected.doubled, QColor(Qt::darkYellow)), where);
+            QVERIFY2(drawnNear(expected.negative, QColor(Qt::darkBlue)), where);
+            QVERIFY2(lineThrough(QColor(Qt::cyan), {expected.doubled, expected.negative}), where);
+            // The tangent: through P and -2P, and at the true slope all across the canvas.
+            QVERIFY2(lineThrough(QColor(Qt::darkGreen), {P, expected.negative}), where);
+            QVERIFY2(linePassing(QColor(Qt::darkGreen),
+                                 canvasCrossings(exactPixel(P, viewZoom), 1, expected.slope)),
+                     where);
+            continue;
+        }
+        const ExactPoint Q = picks[1];
         if (!associative) {
             if (chordWidth(P, Q) <= 0.01L + kUndecided)
                 continue; // no chord: Q = -P, shown at the edges, or Q = P
@@ -674,7 +964,8 @@ void TestCurveCanvas::hugeCoefficientsAndRandomUse_data()
 }
 
 // The sanitizer build runs this: random moves, clicks (also far outside the canvas), button
-// presses and zooms must never crash or reach undefined behaviour.
+// presses and zooms must never crash or reach undefined behaviour, and nothing non-finite is
+// handed to the painter.
 void TestCurveCanvas::hugeCoefficientsAndRandomUse()
 {
     QFETCH(int, a);
@@ -683,7 +974,7 @@ void TestCurveCanvas::hugeCoefficientsAndRandomUse()
     fixture.explorer.setCurve(a, b);
     QRandomGenerator random(uint(a) ^ (uint(b) * 2654435761u));
     const char *buttons[] = {"undoButton", "redoButton", "resetButton", "associateButton",
-                             "thirdpointButton"};
+                             "thirdpointButton", "doublingButton"};
     for (int step = 0; step < 400; ++step) {
         const QPoint near(random.bounded(-50, 850), random.bounded(-50, 550));
         const QPoint far(random.bounded(-2000000, 2000000), random.bounded(-2000000, 2000000));
@@ -698,14 +989,20 @@ void TestCurveCanvas::hugeCoefficientsAndRandomUse()
             QTest::mouseClick(fixture.canvas, Qt::LeftButton, Qt::NoModifier, pixel);
             break;
         case 4:
-            QTest::mouseClick(fixture.button(buttons[random.bounded(5)]), Qt::LeftButton);
+            QTest::mouseClick(fixture.button(buttons[random.bounded(int(std::size(buttons)))]),
+                              Qt::LeftButton);
             break;
         default:
             fixture.slider->setValue(random.bounded(10, 251));
             break;
         }
-        if (step % 20 == 0)
+        if (step % 20 == 0) {
             fixture.picture();
+            DrawingRecorder drawing(QSize(800, 500));
+            QPainter painter(&drawing);
+            fixture.canvas->render(painter);
+            QVERIFY2(drawing.allFinite(), qPrintable(QString::number(step)));
+        }
     }
     fixture.picture();
     QVERIFY(fixture.slider->value() >= 10 && fixture.slider->value() <= 250);

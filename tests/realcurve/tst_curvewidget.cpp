@@ -6,7 +6,8 @@
 
 namespace {
 
-enum class Action { PickUpper, PickLower, Undo, Redo, Reset, Associate, ThirdPoint, Zoom, Enter };
+enum class Action { PickUpper, PickLower, Undo, Redo, Reset, Associate, ThirdPoint, Doubling, Zoom,
+                    Enter };
 
 struct Step
 {
@@ -19,6 +20,7 @@ struct Step
     bool thirdpoint;
     int slider;
     bool construction; // the cyan line of a finished construction
+    bool doubling = true;
 };
 
 using Steps = QList<Step>;
@@ -34,6 +36,7 @@ class TestCurveWidget : public QObject
 private slots:
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
+    void controlRowFits();
     void initialStates();
     void history_data();
     void history();
@@ -51,13 +54,15 @@ void TestCurveWidget::controlsAsLaidOut_data()
     QTest::addColumn<QRect>("geometry");
 
     QTest::newRow("zoom out label") << "zoomOutLabel" << "ZoomOut" << 16 << QRect(10, 520, 100, 40);
-    QTest::newRow("zoom in label") << "zoomInLabel" << "ZoomIn" << 16 << QRect(315, 520, 100, 40);
-    QTest::newRow("redo left of undo") << "redoButton" << "Redo" << 12 << QRect(400, 520, 50, 40);
-    QTest::newRow("undo") << "undoButton" << "Undo" << 12 << QRect(455, 520, 50, 40);
+    QTest::newRow("zoom in label") << "zoomInLabel" << "ZoomIn" << 16 << QRect(235, 520, 100, 40);
+    QTest::newRow("redo left of undo") << "redoButton" << "Redo" << 12 << QRect(320, 520, 50, 40);
+    QTest::newRow("undo") << "undoButton" << "Undo" << 12 << QRect(375, 520, 50, 40);
     QTest::newRow("associative law") << "associateButton" << "Associative Law" << 12
-                                     << QRect(510, 520, 120, 40);
+                                     << QRect(430, 520, 120, 40);
     QTest::newRow("third point") << "thirdpointButton" << "Third Point" << 12
-                                 << QRect(635, 520, 90, 40);
+                                 << QRect(555, 520, 90, 40);
+    QTest::newRow("doubling right of third point") << "doublingButton" << "Doubling" << 12
+                                                   << QRect(650, 520, 75, 40);
     QTest::newRow("reset") << "resetButton" << "Reset" << 14 << QRect(730, 520, 70, 40);
 }
 
@@ -80,12 +85,43 @@ void TestCurveWidget::controlsAsLaidOut()
     QCOMPARE(widget->geometry(), geometry);
 }
 
+// Every control of the row shows whole, side by side, inside the explorer: a text wider than
+// its button or a control over its neighbour is cut off on the screen.
+void TestCurveWidget::controlRowFits()
+{
+    constexpr int kTextMargin = 3; // the least space a button's frame takes beside its text
+    CurveWidget explorer(nullptr);
+    explorer.show();
+    const char *names[] = {"zoomOutLabel", "zoomSlider", "zoomInLabel", "redoButton", "undoButton",
+                           "associateButton", "thirdpointButton", "doublingButton",
+                           "resetButton"};
+    QList<QPair<QString, QRect>> shown;
+    for (const char *name : names) {
+        const QWidget *widget = explorer.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(widget, name);
+        QVERIFY2(widget->isVisible(), name);
+        QRect extent = widget->geometry();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            extent.setWidth(label->fontMetrics().horizontalAdvance(label->text()));
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(text + 2 * kTextMargin <= extent.width(), name);
+        }
+        shown.append({QLatin1String(name), extent});
+    }
+    for (int i = 0; i + 1 < shown.size(); ++i)
+        QVERIFY2(shown[i].second.right() < shown[i + 1].second.left(),
+                 qPrintable(shown[i].first + " overlaps " + shown[i + 1].first));
+    QVERIFY(explorer.rect().contains(shown.last().second));
+    QVERIFY(shown.first().second.left() >= 0);
+}
+
 void TestCurveWidget::initialStates()
 {
     ExplorerFixture fixture;
     QCOMPARE(fixture.explorer.size(), QSize(800, 560));
     QCOMPARE(fixture.canvas->geometry(), QRect(0, 0, 800, 500));
-    QCOMPARE(fixture.slider->geometry(), QRect(105, 520, 200, 40));
+    QCOMPARE(fixture.slider->geometry(), QRect(105, 520, 120, 40));
     QCOMPARE(fixture.slider->orientation(), Qt::Horizontal);
     QCOMPARE(fixture.slider->minimum(), 10);
     QCOMPARE(fixture.slider->maximum(), 250);
@@ -95,6 +131,7 @@ void TestCurveWidget::initialStates()
     QVERIFY(!fixture.button("undoButton")->isEnabled());
     QVERIFY(fixture.button("associateButton")->isEnabled());
     QVERIFY(!fixture.button("thirdpointButton")->isEnabled());
+    QVERIFY(fixture.button("doublingButton")->isEnabled());
     QVERIFY(fixture.button("resetButton")->isEnabled());
     QVERIFY(fixture.canvas->hasMouseTracking());
 }
@@ -158,6 +195,47 @@ void TestCurveWidget::history_data()
                  {A::PickUpper, 1.8, true, false, false, true, 60, true},
                  {A::Enter, 0, false, false, false, true, 60, false},
                  {A::PickUpper, -0.8, true, false, false, true, 60, false}};
+    QTest::newRow("doubling: pick P, further picks ignored, undo, redo, zoom, reset")
+        << Steps{{A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::PickUpper, -0.8, true, false, true, true, 60, true, false},
+                 {A::PickLower, 1.3, true, false, true, true, 60, true, false},
+                 {A::Undo, 0, false, true, true, true, 60, false, false},
+                 {A::Redo, 0, true, false, true, true, 60, true, false},
+                 {A::Zoom, 150, true, false, true, true, 150, true, false},
+                 {A::Reset, 0, false, false, true, true, 60, false, false}};
+    QTest::newRow("doubling: a new pick after an undo disables redo")
+        << Steps{{A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::PickLower, 1.3, true, false, true, true, 60, true, false},
+                 {A::Undo, 0, false, true, true, true, 60, false, false},
+                 {A::PickUpper, 1.8, true, false, true, true, 60, true, false},
+                 {A::Redo, 0, true, false, true, true, 60, true, false}};
+    // x = 1 is a root of x³ - x: the tangent is vertical and 2P is at infinity, with no cyan line.
+    QTest::newRow("doubling: P on the axis is picked and undone like any other")
+        << Steps{{A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::PickUpper, 1.0, true, false, true, true, 60, false, false},
+                 {A::Undo, 0, false, true, true, true, 60, false, false},
+                 {A::Redo, 0, true, false, true, true, 60, false, false}};
+    QTest::newRow("only the chosen construction's button is disabled, whichever was before")
+        << Steps{{A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::Associate, 0, false, false, false, true, 60, false, true},
+                 {A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::ThirdPoint, 0, false, false, true, false, 60, false, true},
+                 {A::Associate, 0, false, false, false, true, 60, false, true},
+                 {A::ThirdPoint, 0, false, false, true, false, 60, false, true},
+                 {A::Doubling, 0, false, false, true, true, 60, false, false}};
+    QTest::newRow("switching to doubling clears the canvas and the zoom")
+        << Steps{{A::PickUpper, -0.8, true, false, true, false, 60, false},
+                 {A::PickUpper, 1.3, true, false, true, false, 60, true},
+                 {A::Zoom, 200, true, false, true, false, 200, true},
+                 {A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::PickUpper, -0.8, true, false, true, true, 60, true, false},
+                 {A::Zoom, 10, true, false, true, true, 10, true, false},
+                 {A::ThirdPoint, 0, false, false, true, false, 60, false}};
+    QTest::newRow("entering the mode again keeps doubling chosen")
+        << Steps{{A::Doubling, 0, false, false, true, true, 60, false, false},
+                 {A::PickUpper, -0.8, true, false, true, true, 60, true, false},
+                 {A::Enter, 0, false, false, true, true, 60, false, false},
+                 {A::PickLower, -0.8, true, false, true, true, 60, true, false}};
     QTest::newRow("a click where there is no curve changes nothing")
         << Steps{{A::PickUpper, 0.5, false, false, true, false, 60, false},
                  {A::PickUpper, -0.8, true, false, true, false, 60, false},
@@ -193,6 +271,9 @@ void TestCurveWidget::history()
         case Action::ThirdPoint:
             QTest::mouseClick(fixture.button("thirdpointButton"), Qt::LeftButton);
             break;
+        case Action::Doubling:
+            QTest::mouseClick(fixture.button("doublingButton"), Qt::LeftButton);
+            break;
         case Action::Zoom:
             fixture.slider->setValue(int(step.value));
             break;
@@ -205,6 +286,7 @@ void TestCurveWidget::history()
         QVERIFY2(fixture.button("redoButton")->isEnabled() == step.redo, where);
         QVERIFY2(fixture.button("associateButton")->isEnabled() == step.associate, where);
         QVERIFY2(fixture.button("thirdpointButton")->isEnabled() == step.thirdpoint, where);
+        QVERIFY2(fixture.button("doublingButton")->isEnabled() == step.doubling, where);
         QVERIFY2(fixture.slider->value() == step.slider, where);
         QVERIFY2((countColour(fixture.picture(), Qt::cyan) > 0) == step.construction, where);
     }
@@ -223,12 +305,16 @@ void TestCurveWidget::signalOrder_data()
                                                   << QStringList{"undoEnable", "redoDisable"};
     QTest::newRow("associative law")
         << "associate"
-        << QStringList{"thirdpointEnable", "associateDisable", "resetClick", "redoDisable",
-                       "undoDisable"};
+        << QStringList{"thirdpointEnable", "associateDisable", "doublingEnable", "resetClick",
+                       "redoDisable", "undoDisable"};
     QTest::newRow("third point")
         << "thirdpoint"
-        << QStringList{"thirdpointDisable", "associateEnable", "resetClick", "redoDisable",
-                       "undoDisable"};
+        << QStringList{"thirdpointDisable", "associateEnable", "doublingEnable", "resetClick",
+                       "redoDisable", "undoDisable"};
+    QTest::newRow("doubling")
+        << "doubling"
+        << QStringList{"thirdpointEnable", "associateEnable", "doublingDisable", "resetClick",
+                       "redoDisable", "undoDisable"};
 }
 
 void TestCurveWidget::signalOrder()
@@ -256,6 +342,8 @@ void TestCurveWidget::signalOrder()
     record(&CurveCanvas::thirdpointEnable, "thirdpointEnable");
     record(&CurveCanvas::associateDisable, "associateDisable");
     record(&CurveCanvas::associateEnable, "associateEnable");
+    record(&CurveCanvas::doublingDisable, "doublingDisable");
+    record(&CurveCanvas::doublingEnable, "doublingEnable");
 
     if (action == "reset")
         canvas->reSet();
@@ -267,6 +355,8 @@ void TestCurveWidget::signalOrder()
         canvas->reDo();
     else if (action == "associate")
         canvas->showAssociate();
+    else if (action == "doubling")
+        canvas->showDoubling();
     else
         canvas->showThirdpoint();
     QCOMPARE(emitted, expected);

@@ -182,5 +182,10 @@ int main(int argc, char *argv[])
     pickRealPoint(realCanvas, 0.5, true);
     pickRealPoint(realCanvas, 2.3, false);
     save(&window, QStringLiteral("curves-associative.png"));
+
+    click(panel, "doublingButton");
+    pickRealPoint(realCanvas, -1.2, true);
+    QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
+    save(&window, QStringLiteral("curves-doubling.png"));
     return 0;
 }
