@@ -208,6 +208,14 @@ public:
     // r = a·b·R⁻¹ mod p (CIOS), for a, b < p; r may alias a or b.
     BIGCURVE_INLINE void mul(Element &r, const Element &a, const Element &b) const
     {
+#ifdef BIGCURVE_HAVE_MULX
+        if constexpr (N == 4) {
+            if (m_useMulx) {
+                mulMulx4(r.data(), a.data(), b.data(), m_p);
+                return;
+            }
+        }
+#endif
         if constexpr (N <= kInlineLimbs)
             mulInline(r, a, b);
         else
@@ -230,6 +238,9 @@ public:
             subOutline(r, a, b);
     }
 
+    // The portable multiplication that mul() replaces by mulx/adx code where it can.
+    void mulPortable(Element &r, const Element &a, const Element &b) const { mulInline(r, a, b); }
+
 private:
     BIGCURVE_OUTLINE void mulOutline(Element &r, const Element &a, const Element &b) const { mulInline(r, a, b); }
     BIGCURVE_OUTLINE void addOutline(Element &r, const Element &a, const Element &b) const { addInline(r, a, b); }
@@ -237,14 +248,6 @@ private:
 
     BIGCURVE_INLINE void mulInline(Element &r, const Element &a, const Element &b) const
     {
-#ifdef BIGCURVE_HAVE_MULX
-        if constexpr (N == 4) {
-            if (m_useMulx) {
-                mulMulx4(r.data(), a.data(), b.data(), m_p);
-                return;
-            }
-        }
-#endif
         Limb t[N + 2] = {};
         for (int i = 0; i < N; ++i) {
             Limb carry = 0;
