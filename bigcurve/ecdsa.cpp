@@ -153,10 +153,12 @@ Result<Verification> verify(const Curve &curve, const Point &Q, std::string_view
     Verification verification;
     verification.hash = messageHash(curve, message);
     if (signature.r < 1 || signature.r >= n) {
+        verification.rejection = Verification::Rejection::ROutOfRange;
         verification.reason = "r lies outside [1, n − 1]";
         return verification;
     }
     if (signature.s < 1 || signature.s >= n) {
+        verification.rejection = Verification::Rejection::SOutOfRange;
         verification.reason = "s lies outside [1, n − 1]";
         return verification;
     }
@@ -165,6 +167,7 @@ Result<Verification> verify(const Curve &curve, const Point &Q, std::string_view
     verification.u2 = reduce(signature.r * verification.w, n);
     verification.X = *curve.combination(verification.u1, curve.g(), verification.u2, Q);
     if (verification.X.infinity) {
+        verification.rejection = Verification::Rejection::XAtInfinity;
         verification.reason = "X is the point at infinity";
         return verification;
     }

@@ -48,8 +48,12 @@ Result<Signing> sign(const Curve &curve, const Integer &d, std::string_view mess
 // [1, n − 1] the signature is invalid before any of that (reason says why).
 struct Verification
 {
+    // Why the signature was refused before v could be compared with r.
+    enum class Rejection { None, ROutOfRange, SOutOfRange, XAtInfinity };
+
     bool valid = false;
-    std::string reason; // empty when the values were computed
+    Rejection rejection = Rejection::None;
+    std::string reason; // the rejection in words; empty when None
     Integer hash, w, u1, u2;
     Point X = Point::atInfinity();
     Integer v;
