@@ -1,7 +1,10 @@
 #include "computation.h"
 
+#include <QFutureWatcher>
 #include <QPromise>
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 
@@ -9,24 +12,35 @@ constexpr int kProgressSteps = 1000;
 
 } // namespace
 
-Computation::Computation(QObject *parent) : QObject(parent)
-{
-    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &Computation::deliver);
-    connect(&m_watcher, &QFutureWatcher<void>::progressValueChanged, this,
-            [this](int value) { emit progressChanged(double(value) / kProgressSteps); });
-}
+Computation::Computation(QObject *parent) : QObject(parent) {}
 
+// No finished() here: whoever listens may be part-way through its own destruction.
 Computation::~Computation()
 {
-    cancel();
+    if (m_current)
+        m_current->future().cancel();
 }
 
 void Computation::start(Work work)
 {
-    m_watcher.future().cancel();
+    cancel();
     auto apply = std::make_shared<Apply>();
-    m_apply = apply;
-    m_watcher.setFuture(QtConcurrent::run([work = std::move(work), apply](QPromise<void> &promise) {
+    auto *watcher = new QFutureWatcher<void>(this);
+    m_current = watcher;
+    connect(watcher, &QFutureWatcher<void>::progressValueChanged, this, [this, watcher](int value) {
+        if (watcher == m_current)
+            emit progressChanged(double(value) / kProgressSteps);
+    });
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, apply] {
+        watcher->deleteLater();
+        if (watcher != m_current)
+            return;
+        m_current = nullptr;
+        if (*apply)
+            (*apply)();
+        emit finished();
+    });
+    watcher->setFuture(QtConcurrent::run([work = std::move(work), apply](QPromise<void> &promise) {
         promise.setProgressRange(0, kProgressSteps);
         const Progress progress = [&promise](double fraction) {
             promise.setProgressValue(int(fraction * kProgressSteps));
@@ -39,24 +53,9 @@ void Computation::start(Work work)
 
 void Computation::cancel()
 {
-    if (!isRunning())
+    if (!m_current)
         return;
-    m_watcher.future().cancel();
-    m_apply.reset();
-    // The thread finishes on its own; nobody takes its result.
-    m_watcher.setFuture(QFuture<void>());
-    emit finished();
-}
-
-bool Computation::isRunning() const
-{
-    return m_apply && !m_watcher.isFinished();
-}
-
-void Computation::deliver()
-{
-    const std::shared_ptr<Apply> apply = std::move(m_apply);
-    if (apply && *apply && !m_watcher.isCanceled())
-        (*apply)();
+    m_current->future().cancel();
+    m_current = nullptr;
     emit finished();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QObject>
 
 #include <functional>
-#include <memory>
+
+template <typename T>
+class QFutureWatcher;
 
 // One kind of request of a Large Curves tab ("Alice's public key", "sign"),
 // computed on a pool thread so the window never blocks. Starting it again
@@ -26,7 +27,8 @@ public:
 
     void start(Work work);
     void cancel();
-    bool isRunning() const;
+    // From start() until the result is applied or dropped.
+    bool isRunning() const { return m_current != nullptr; }
 
 signals:
     void started();
@@ -35,8 +37,6 @@ signals:
     void finished();
 
 private:
-    void deliver();
-
-    QFutureWatcher<void> m_watcher;
-    std::shared_ptr<Apply> m_apply;
+    // The run whose result is wanted; superseded runs finish on their own and are dropped.
+    QFutureWatcher<void> *m_current = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "ui_largecurveswindow.h"
 
 #include <QFontDatabase>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace bigcurve;
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kDetailLines = 8;
 constexpr CurveId kFirstCurve = CurveId::P256;
+// Room for a 256-bit number in decimal and for the tallest tab, where the screen has it.
+constexpr int kWidth = 1000;
+constexpr int kHeight = 910;
 
 // The custom curve the student typed, as far as it is valid.
 struct CustomCurve
@@ -57,20 +62,39 @@ LargeCurvesWindow::LargeCurvesWindow(QWidget *parent)
     addTab(new ArithmeticTab, tr("Arithmetic"));
     addTab(new EcdhTab, tr("ECDH"));
     addTab(new EcdsaTab, tr("ECDSA"));
-    resize(1000, 780);
+    resize(QSize(kWidth, kHeight).boundedTo(screen()->availableGeometry().size()));
 }
 
 LargeCurvesWindow::~LargeCurvesWindow() = default;
 
 void LargeCurvesWindow::addTab(LargeCurveTab *tab, const QString &title)
 {
-    ui->tabWidget->addTab(tab, title);
+    // A scroll area lets the window be smaller than the tallest tab.
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(tab);
+    ui->tabWidget->addTab(scroll, title);
     m_tabs.push_back(tab);
     for (Computation *computation : tab->findChildren<Computation *>())
         watch(computation);
     tab->setNumberBase(m_base);
     tab->setCurve(*m_curve);
     updateTabs();
+}
+
+int LargeCurvesWindow::indexOf(const LargeCurveTab *tab) const
+{
+    for (int i = 0; i < ui->tabWidget->count(); ++i) {
+        if (ui->tabWidget->widget(i)->isAncestorOf(tab))
+            return i;
+    }
+    return -1;
+}
+
+void LargeCurvesWindow::showTab(const LargeCurveTab *tab)
+{
+    ui->tabWidget->setCurrentIndex(indexOf(tab));
 }
 
 bool LargeCurvesWindow::isBusy() const
@@ -126,7 +150,8 @@ void LargeCurvesWindow::useCustomCurve()
             custom.curve = withFoundOrder(*curve, progress);
         return [this, custom] {
             if (!custom.curve) {
-                ui->customInfoLabel->setText(NumberText::redText(tr("The curve is refused: %1").arg(custom.problem)));
+                ui->customInfoLabel->setText(
+                    NumberText::redText(tr("The curve is refused: %1 The curve in use stays.").arg(custom.problem)));
                 return;
             }
             setCurve(*custom.curve);
@@ -232,7 +257,7 @@ void LargeCurvesWindow::updateProgress()
 void LargeCurvesWindow::updateTabs()
 {
     for (LargeCurveTab *tab : m_tabs)
-        ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(tab), tab->supports(*m_curve));
+        ui->tabWidget->setTabEnabled(indexOf(tab), tab->supports(*m_curve));
     if (!ui->tabWidget->isTabEnabled(ui->tabWidget->currentIndex())) {
         for (int i = 0; i < ui->tabWidget->count(); ++i) {
             if (ui->tabWidget->isTabEnabled(i)) {

@@ -30,6 +30,10 @@ public:
     // change later, and its Computation children drive the progress bar.
     void addTab(LargeCurveTab *tab, const QString &title);
 
+    // The tab-bar index of a tab added with addTab(), and showing it.
+    int indexOf(const LargeCurveTab *tab) const;
+    void showTab(const LargeCurveTab *tab);
+
     const bigcurve::Curve &curve() const { return *m_curve; }
     bool isBusy() const;
 

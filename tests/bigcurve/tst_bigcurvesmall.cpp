@@ -512,20 +512,20 @@ void TestBigCurveSmall::keysRefused()
     Curve curve = textbookCurve();
     Integer d = 7;
     Point peer = Point::affine(6, 3);
-    // y² = x³ + x + 1 over F_23 has 28 points: (13, 7) of order 7 and (11, 3) of order 14.
+    // y² = x³ + x + 1 over F_23 has 28 points: (13, 7) of order 7, (6, 4) of order 14, (4, 0) of order 2.
     const Curve even = smallCurve(1, 1, 23);
     if (situation.startsWith("d = "))
         d = situation == "d = n" ? curve.n() : integerOf(situation.mid(4));
     else if (situation == "no G")
         curve = smallCurve(2, 2, 17);
     else if (situation == "n = 14")
-        curve = withFoundOrder(*even.withBasePoint(Point::affine(11, 3)));
+        curve = withFoundOrder(*even.withBasePoint(Point::affine(6, 4)));
     else if (situation.startsWith("peer of order 2") || situation == "peer O" || situation == "peer off curve") {
         curve = withFoundOrder(*even.withBasePoint(Point::affine(13, 7)));
         d = 3;
         peer = situation == "peer O" ? Point::atInfinity()
              : situation == "peer off curve" ? Point::affine(13, 8)
-                                             : *even.multiply(7, Point::affine(11, 3));
+                                             : Point::affine(4, 0);
     } else if (situation == "n unknown") {
         Integer p;
         const Integer start = Integer(1) << 70;

@@ -248,7 +248,7 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
     QTest::newRow("keygen without G") << QStringList{"keygen", "--curve", "17,2,2"}
                                       << "--curve: the curve has no base point G";
     QTest::newRow("keygen with G of composite order 14")
-        << QStringList{"keygen", "--curve", "23,1,1,11,3"} << "--curve: the order n of G is not prime";
+        << QStringList{"keygen", "--curve", "23,1,1,6,4"} << "--curve: the order n of G is not prime";
     QTest::newRow("keygen when n cannot be found (p of 66 bits)")
         << QStringList{"keygen", "--curve", "73786976294838206473,1,1,0,1"} << "--curve: the order n of G is unknown";
     QTest::newRow("private key 0") << QStringList{"ecdh", "--curve", "17,2,2,5,1", "--key", "0", "--peer", "6,3"}
