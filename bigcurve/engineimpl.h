@@ -434,7 +434,7 @@ private:
             r = P;
             return;
         }
-        Element Z1Z1, Z2Z2, U1, U2, S1, S2, H, R, I, J, V, t;
+        Element Z1Z1, Z2Z2, U1, U2, S1, S2, H, R, I, J, V;
         o.mul(Z1Z1, P.Z, P.Z);
         o.mul(Z2Z2, Q.Z, Q.Z);
         o.mul(U1, P.X, Z2Z2);
@@ -445,28 +445,14 @@ private:
         o.mul(S2, S2, Z1Z1);
         o.sub(H, U2, U1);
         o.sub(R, S2, S1);
-        if (Field::isZero(H)) {
-            if (Field::isZero(R))
-                doubleJacobian(r, P, o);
-            else
-                r = infinity();
+        if (sameX(r, P, H, R, o))
             return;
-        }
-        o.twice(R, R);
         o.twice(I, H);
         o.mul(I, I, I);
         o.mul(J, H, I);
         o.mul(V, U1, I);
         Jacobian sum;
-        o.mul(sum.X, R, R);
-        o.sub(sum.X, sum.X, J);
-        o.twice(t, V);
-        o.sub(sum.X, sum.X, t);
-        o.sub(t, V, sum.X);
-        o.mul(sum.Y, R, t);
-        o.mul(t, S1, J);
-        o.twice(t, t);
-        o.sub(sum.Y, sum.Y, t);
+        finishSum(sum, R, J, V, S1, o);
         o.add(sum.Z, P.Z, Q.Z);
         o.mul(sum.Z, sum.Z, sum.Z);
         o.sub(sum.Z, sum.Z, Z1Z1);
@@ -482,41 +468,56 @@ private:
             r = Jacobian{q.x, q.y, m_field.one()};
             return;
         }
-        Element Z1Z1, U2, S2, H, HH, R, I, J, V, t;
+        Element Z1Z1, U2, S2, H, HH, R, I, J, V;
         o.mul(Z1Z1, P.Z, P.Z);
         o.mul(U2, q.x, Z1Z1);
         o.mul(S2, q.y, P.Z);
         o.mul(S2, S2, Z1Z1);
         o.sub(H, U2, P.X);
         o.sub(R, S2, P.Y);
-        if (Field::isZero(H)) {
-            if (Field::isZero(R))
-                doubleJacobian(r, P, o);
-            else
-                r = infinity();
+        if (sameX(r, P, H, R, o))
             return;
-        }
-        o.twice(R, R);
         o.mul(HH, H, H);
         o.twice(I, HH);
         o.twice(I, I);
         o.mul(J, H, I);
         o.mul(V, P.X, I);
         Jacobian sum;
-        o.mul(sum.X, R, R);
-        o.sub(sum.X, sum.X, J);
-        o.twice(t, V);
-        o.sub(sum.X, sum.X, t);
-        o.sub(t, V, sum.X);
-        o.mul(sum.Y, R, t);
-        o.mul(t, P.Y, J);
-        o.twice(t, t);
-        o.sub(sum.Y, sum.Y, t);
+        finishSum(sum, R, J, V, P.Y, o);
         o.add(sum.Z, P.Z, H);
         o.mul(sum.Z, sum.Z, sum.Z);
         o.sub(sum.Z, sum.Z, Z1Z1);
         o.sub(sum.Z, sum.Z, HH);
         r = sum;
+    }
+
+    // When the two points share x (H = 0) the sum is 2P (R = 0, same y) or O.
+    bool sameX(Jacobian &r, const Jacobian &P, const Element &H, const Element &R, Ops &o) const
+    {
+        if (!Field::isZero(H))
+            return false;
+        if (Field::isZero(R))
+            doubleJacobian(r, P, o);
+        else
+            r = infinity();
+        return true;
+    }
+
+    // X3 = r² − J − 2V and Y3 = r·(V − X3) − 2·S·J with r = 2R: the end both additions share.
+    void finishSum(Jacobian &sum, const Element &R, const Element &J, const Element &V, const Element &S,
+                   Ops &o) const
+    {
+        Element r, t;
+        o.twice(r, R);
+        o.mul(sum.X, r, r);
+        o.sub(sum.X, sum.X, J);
+        o.twice(t, V);
+        o.sub(sum.X, sum.X, t);
+        o.sub(t, V, sum.X);
+        o.mul(sum.Y, r, t);
+        o.mul(t, S, J);
+        o.twice(t, t);
+        o.sub(sum.Y, sum.Y, t);
     }
 
     Table oddMultiples(const Affine &p, int width, Ops &o) const

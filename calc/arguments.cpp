@@ -3,6 +3,7 @@
 #include "namedcurves.h"
 #include "order.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace calc {
@@ -44,42 +45,8 @@ Result<std::vector<Integer>> integers(const std::vector<std::string> &parts)
     return values;
 }
 
-} // namespace
-
-bool Arguments::has(const std::string &option) const
+Result<Curve> parseCurve(const std::string &value)
 {
-    return values.count(option) > 0;
-}
-
-const std::string &Arguments::text(const std::string &option) const
-{
-    static const std::string none;
-    const auto found = values.find(option);
-    return found == values.end() ? none : found->second;
-}
-
-Result<Integer> Arguments::integer(const std::string &option) const
-{
-    return parseInteger(trimmed(text(option)));
-}
-
-Result<Point> Arguments::point(const std::string &option, const Curve &curve) const
-{
-    const std::string &value = text(option);
-    if (trimmed(value) == "infinity")
-        return Point::atInfinity();
-    const std::vector<std::string> parts = splitAtCommas(value);
-    if (parts.size() != 2)
-        return makeError(ErrorCode::MalformedNumber, "a point is written X,Y (or infinity)");
-    Result<std::vector<Integer>> xy = integers(parts);
-    if (!xy)
-        return xy.error();
-    return curve.check(Point::affine((*xy)[0], (*xy)[1]));
-}
-
-Result<Curve> Arguments::curve() const
-{
-    const std::string &value = text("--curve");
     const std::vector<std::string> parts = splitAtCommas(value);
     if (parts.size() == 1)
         return findNamedCurve(trimmed(value));
@@ -96,6 +63,73 @@ Result<Curve> Arguments::curve() const
     if (!withBase)
         return withBase;
     return withFoundOrder(*withBase);
+}
+
+Result<Point> parsePoint(const std::string &value, const Curve &curve)
+{
+    if (trimmed(value) == "infinity")
+        return Point::atInfinity();
+    const std::vector<std::string> parts = splitAtCommas(value);
+    if (parts.size() != 2)
+        return makeError(ErrorCode::MalformedNumber, "a point is written X,Y (or infinity)");
+    Result<std::vector<Integer>> xy = integers(parts);
+    if (!xy)
+        return xy.error();
+    return curve.check(Point::affine((*xy)[0], (*xy)[1]));
+}
+
+} // namespace
+
+std::optional<std::string> Arguments::parse(const std::vector<OptionSpec> &specs,
+                                            const std::map<std::string, std::string> &raw)
+{
+    // The curve comes first: points are read on it.
+    std::vector<const OptionSpec *> ordered;
+    for (const OptionSpec &spec : specs)
+        ordered.push_back(&spec);
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const OptionSpec *spec) { return spec->kind == OptionKind::Curve; });
+    for (const OptionSpec *spec : ordered) {
+        const auto found = raw.find(spec->name);
+        if (found == raw.end())
+            continue;
+        const std::string &value = found->second;
+        m_given.insert(spec->name);
+        std::optional<Error> error;
+        switch (spec->kind) {
+        case OptionKind::Curve: {
+            Result<Curve> curve = parseCurve(value);
+            if (curve)
+                m_curve = *curve;
+            else
+                error = curve.error();
+            break;
+        }
+        case OptionKind::Integer: {
+            Result<Integer> number = parseInteger(trimmed(value));
+            if (number)
+                m_integers.emplace(spec->name, *number);
+            else
+                error = number.error();
+            break;
+        }
+        case OptionKind::Point: {
+            Result<Point> point = parsePoint(value, *m_curve);
+            if (point)
+                m_points.emplace(spec->name, *point);
+            else
+                error = point.error();
+            break;
+        }
+        case OptionKind::Text:
+        case OptionKind::Flag:
+            m_texts.emplace(spec->name, value);
+            break;
+        }
+        if (error)
+            return spec->name + ": " + error->message;
+    }
+    return std::nullopt;
 }
 
 void Output::line(const std::string &name, const std::string &value)
@@ -118,20 +152,15 @@ void Output::point(const Point &P)
     number("y", P.y);
 }
 
-int Output::error(const std::string &message)
+int Output::error(const std::string &option, const std::string &message)
 {
-    m_error = message;
+    m_error = option + ": " + message;
     return kBadInput;
-}
-
-int Output::error(const std::string &option, const Error &error)
-{
-    return this->error(option + ": " + error.message);
 }
 
 OptionSpec curveOption()
 {
-    return {"--curve", "C", "a named curve, or p,a,b or p,a,b,gx,gy for a curve of your own", true};
+    return {"--curve", "C", "a named curve, or p,a,b or p,a,b,gx,gy for a curve of your own", true, OptionKind::Curve};
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 namespace calc {
@@ -95,7 +96,7 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
     if (verb == verbs.end())
         return usageError(err, "unknown verb \"" + arguments[0] + "\"");
 
-    Arguments parsed;
+    std::map<std::string, std::string> raw;
     NumberBase base = NumberBase::Hex;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         std::string name = arguments[i];
@@ -118,7 +119,7 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
         if (!option)
             return usageError(err, verb->name + " takes no " + (name.rfind("-", 0) == 0 ? "option " : "argument ")
                                        + "\"" + name + "\"");
-        if (parsed.has(name))
+        if (raw.count(name))
             return usageError(err, name + " is given twice");
         if (option->valueName.empty()) {
             if (inlineValue)
@@ -128,13 +129,18 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
                 return usageError(err, name + " needs a value " + option->valueName);
             value = arguments[++i];
         }
-        parsed.values[name] = value;
+        raw[name] = value;
     }
     for (const OptionSpec &option : verb->options) {
-        if (option.required && !parsed.has(option.name))
+        if (option.required && !raw.count(option.name))
             return usageError(err, verb->name + " needs " + option.name + " " + option.valueName);
     }
 
+    Arguments parsed;
+    if (const std::optional<std::string> problem = parsed.parse(verb->options, raw)) {
+        err << kProgram << ": " << *problem << "\n";
+        return kBadInput;
+    }
     Output output(base);
     const int status = verb->run(parsed, output);
     if (status == kBadInput) {

@@ -8,25 +8,23 @@ namespace {
 
 int info(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    out.number("p", curve->p());
-    out.number("a", curve->a());
-    out.number("b", curve->b());
-    if (curve->hasBasePoint()) {
-        out.number("gx", curve->g().x);
-        out.number("gy", curve->g().y);
+    const Curve &curve = arguments.curve();
+    out.number("p", curve.p());
+    out.number("a", curve.a());
+    out.number("b", curve.b());
+    if (curve.hasBasePoint()) {
+        out.number("gx", curve.g().x);
+        out.number("gy", curve.g().y);
     } else {
         out.line("gx", "none");
         out.line("gy", "none");
     }
-    if (sgn(curve->n()) > 0)
-        out.number("n", curve->n());
+    if (sgn(curve.n()) > 0)
+        out.number("n", curve.n());
     else
         out.line("n", "unknown");
-    if (sgn(curve->h()) > 0)
-        out.number("h", curve->h());
+    if (sgn(curve.h()) > 0)
+        out.number("h", curve.h());
     else
         out.line("h", "unknown");
     return kSuccess;
@@ -34,53 +32,27 @@ int info(const Arguments &arguments, Output &out)
 
 int multiply(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Integer> k = arguments.integer("--k");
-    if (!k)
-        return out.error("--k", k.error());
-    Point P = curve->g();
-    if (arguments.has("--point")) {
-        Result<Point> given = arguments.point("--point", *curve);
-        if (!given)
-            return out.error("--point", given.error());
-        P = *given;
-    } else if (!curve->hasBasePoint()) {
-        return out.error("--curve: the curve has no base point G; give --point");
-    }
-    out.point(*curve->multiply(*k, P));
+    const Curve &curve = arguments.curve();
+    if (!arguments.has("--point") && !curve.hasBasePoint())
+        return out.error("--curve", "the curve has no base point G; give --point");
+    const Point &P = arguments.has("--point") ? arguments.point("--point") : curve.g();
+    out.point(*curve.multiply(arguments.integer("--k"), P));
     return kSuccess;
 }
 
 int add(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Point> P = arguments.point("--point", *curve);
-    if (!P)
-        return out.error("--point", P.error());
-    Result<Point> Q = arguments.point("--point2", *curve);
-    if (!Q)
-        return out.error("--point2", Q.error());
-    out.point(*curve->add(*P, *Q));
+    out.point(*arguments.curve().add(arguments.point("--point"), arguments.point("--point2")));
     return kSuccess;
 }
 
 int twice(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Point> P = arguments.point("--point", *curve);
-    if (!P)
-        return out.error("--point", P.error());
-    out.point(*curve->twice(*P));
+    out.point(*arguments.curve().twice(arguments.point("--point")));
     return kSuccess;
 }
 
-const OptionSpec kPointOption{"--point", "X,Y", "a point of the curve (or infinity)", true};
+const OptionSpec kPointOption{"--point", "X,Y", "a point of the curve (or infinity)", true, OptionKind::Point};
 
 } // namespace
 
@@ -90,11 +62,13 @@ std::vector<Verb> curveVerbs()
         {"info", "the curve's p, a, b, base point (gx, gy), its order n and the cofactor h",
          {curveOption()}, info},
         {"mul", "k·P, or k·G without --point: x and y, or point: infinity",
-         {curveOption(), {"--k", "K", "the integer k (may be negative or beyond n)", true},
-          {"--point", "X,Y", "the point P (default: the base point G)", false}},
+         {curveOption(), {"--k", "K", "the integer k (may be negative or beyond n)", true, OptionKind::Integer},
+          {"--point", "X,Y", "the point P (default: the base point G)", false, OptionKind::Point}},
          multiply},
         {"add", "P + Q: x and y, or point: infinity",
-         {curveOption(), kPointOption, {"--point2", "X,Y", "the second point Q (or infinity)", true}}, add},
+         {curveOption(), kPointOption,
+          {"--point2", "X,Y", "the second point Q (or infinity)", true, OptionKind::Point}},
+         add},
         {"double", "2P: x and y, or point: infinity", {curveOption(), kPointOption}, twice},
     };
 }

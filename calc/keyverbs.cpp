@@ -22,10 +22,7 @@ std::string culprit(const Curve &curve, const Integer &key, const std::string &o
 
 int keygen(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<KeyPair> key = generateKeyPair(*curve);
+    const Result<KeyPair> key = generateKeyPair(arguments.curve());
     if (!key)
         return out.error("--curve", key.error());
     out.number("private", key->privateKey);
@@ -35,46 +32,32 @@ int keygen(const Arguments &arguments, Output &out)
 
 int ecdh(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Integer> key = arguments.integer("--key");
-    if (!key)
-        return out.error("--key", key.error());
-    Result<Point> peer = arguments.point("--peer", *curve);
-    if (!peer)
-        return out.error("--peer", peer.error());
-    Result<Integer> shared = ecdhSharedSecret(*curve, *key, *peer);
+    const Curve &curve = arguments.curve();
+    const Integer &key = arguments.integer("--key");
+    const Result<Integer> shared = ecdhSharedSecret(curve, key, arguments.point("--peer"));
     if (!shared)
-        return out.error(culprit(*curve, *key, "--peer"), shared.error());
+        return out.error(culprit(curve, key, "--peer"), shared.error());
     out.number("shared", *shared);
     return kSuccess;
 }
 
 int signMessage(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Integer> key = arguments.integer("--key");
-    if (!key)
-        return out.error("--key", key.error());
+    const Curve &curve = arguments.curve();
+    const Integer &key = arguments.integer("--key");
     SignOptions options;
     options.lowS = arguments.has("--low-s");
     if (arguments.has("--nonce") && arguments.has("--rfc6979"))
-        return out.error("--nonce and --rfc6979 exclude each other");
+        return out.error("--nonce", "cannot be given together with --rfc6979");
     if (arguments.has("--rfc6979"))
         options.source = NonceSource::Deterministic;
     if (arguments.has("--nonce")) {
-        Result<Integer> nonce = arguments.integer("--nonce");
-        if (!nonce)
-            return out.error("--nonce", nonce.error());
         options.source = NonceSource::Given;
-        options.nonce = *nonce;
+        options.nonce = arguments.integer("--nonce");
     }
-    Result<Signing> signing = sign(*curve, *key, arguments.text("--message"), options);
+    const Result<Signing> signing = sign(curve, key, arguments.text("--message"), options);
     if (!signing)
-        return out.error(culprit(*curve, *key, "--nonce"), signing.error());
+        return out.error(culprit(curve, key, "--nonce"), signing.error());
     out.number("hash", signing->hash);
     out.number("r", signing->signature.r);
     out.number("s", signing->signature.s);
@@ -83,27 +66,19 @@ int signMessage(const Arguments &arguments, Output &out)
 
 int verifySignature(const Arguments &arguments, Output &out)
 {
-    Result<Curve> curve = arguments.curve();
-    if (!curve)
-        return out.error("--curve", curve.error());
-    Result<Point> Q = arguments.point("--public", *curve);
-    if (!Q)
-        return out.error("--public", Q.error());
-    Result<Integer> r = arguments.integer("--r");
-    if (!r)
-        return out.error("--r", r.error());
-    Result<Integer> s = arguments.integer("--s");
-    if (!s)
-        return out.error("--s", s.error());
-    Result<Verification> verification = verify(*curve, *Q, arguments.text("--message"), Signature{*r, *s});
+    const Curve &curve = arguments.curve();
+    const Signature signature{arguments.integer("--r"), arguments.integer("--s")};
+    const Result<Verification> verification =
+        verify(curve, arguments.point("--public"), arguments.text("--message"), signature);
     if (!verification)
-        return out.error(curve->supportsKeys() ? "--public" : "--curve", verification.error());
+        return out.error(curve.supportsKeys() ? "--public" : "--curve", verification.error());
     out.line("valid", verification->valid ? "yes" : "no");
     return verification->valid ? kSuccess : kVerificationFailed;
 }
 
-const OptionSpec kKeyOption{"--key", "K", "the private key, in [1, n − 1]", true};
-const OptionSpec kMessageOption{"--message", "TEXT", "the message, as bytes of the command line", true};
+const OptionSpec kKeyOption{"--key", "K", "the private key, in [1, n − 1]", true, OptionKind::Integer};
+const OptionSpec kMessageOption{"--message", "TEXT", "the message, as bytes of the command line", true,
+                                OptionKind::Text};
 
 } // namespace
 
@@ -113,16 +88,18 @@ std::vector<Verb> keyVerbs()
         {"keygen", "a random private key from the system's generator, and its public key x, y",
          {curveOption()}, keygen},
         {"ecdh", "the shared secret: the x-coordinate of K·peer",
-         {curveOption(), kKeyOption, {"--peer", "X,Y", "the other side's public key", true}}, ecdh},
+         {curveOption(), kKeyOption, {"--peer", "X,Y", "the other side's public key", true, OptionKind::Point}},
+         ecdh},
         {"sign", "an ECDSA signature r, s of the message, with the hash as the integer ECDSA uses",
          {curveOption(), kKeyOption, kMessageOption,
-          {"--nonce", "K", "the nonce k, in [1, n − 1] (default: a random one)", false},
-          {"--rfc6979", "", "the deterministic nonce of RFC 6979 instead of a random one", false},
-          {"--low-s", "", "replace s by n − s when s > n/2", false}},
+          {"--nonce", "K", "the nonce k, in [1, n − 1] (default: a random one)", false, OptionKind::Integer},
+          {"--rfc6979", "", "the deterministic nonce of RFC 6979 instead of a random one", false, OptionKind::Flag},
+          {"--low-s", "", "replace s by n − s when s > n/2", false, OptionKind::Flag}},
          signMessage},
         {"verify", "whether r, s is a valid signature of the message: valid: yes (exit 0) or no (exit 1)",
-         {curveOption(), {"--public", "X,Y", "the signer's public key", true}, kMessageOption,
-          {"--r", "R", "the signature's r", true}, {"--s", "S", "the signature's s", true}},
+         {curveOption(), {"--public", "X,Y", "the signer's public key", true, OptionKind::Point}, kMessageOption,
+          {"--r", "R", "the signature's r", true, OptionKind::Integer},
+          {"--s", "S", "the signature's s", true, OptionKind::Integer}},
          verifySignature},
     };
 }

@@ -268,7 +268,7 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
         << QString::fromUtf8("--nonce: the nonce must lie in [1, n − 1]");
     QTest::newRow("nonce and RFC 6979 together")
         << QStringList{"sign", "--curve", "P-256", "--key", "5", "--message", "m", "--nonce", "3", "--rfc6979"}
-        << "--nonce and --rfc6979 exclude each other";
+        << "--nonce: cannot be given together with --rfc6979";
     QTest::newRow("malformed r") << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY,
                                                 "--message", "m", "--r", "0x", "--s", "1"}
                                  << "--r: \"0x\" is not a number: use decimal digits, or hex digits after 0x";
