@@ -80,23 +80,23 @@ Result<Point> parsePoint(const std::string &value, const Curve &curve)
 
 } // namespace
 
-std::optional<std::string> Arguments::parse(const std::vector<OptionSpec> &specs,
+std::optional<std::string> Arguments::parse(const std::vector<Option> &options,
                                             const std::map<std::string, std::string> &raw)
 {
     // The curve comes first: points are read on it.
-    std::vector<const OptionSpec *> ordered;
-    for (const OptionSpec &spec : specs)
-        ordered.push_back(&spec);
+    std::vector<const Option *> ordered;
+    for (const Option &option : options)
+        ordered.push_back(&option);
     std::stable_partition(ordered.begin(), ordered.end(),
-                          [](const OptionSpec *spec) { return spec->kind == OptionKind::Curve; });
-    for (const OptionSpec *spec : ordered) {
-        const auto found = raw.find(spec->name);
+                          [](const Option *option) { return option->kind == OptionKind::Curve; });
+    for (const Option *option : ordered) {
+        const auto found = raw.find(option->name);
         if (found == raw.end())
             continue;
         const std::string &value = found->second;
-        m_given.insert(spec->name);
+        m_given.insert(option->name);
         std::optional<Error> error;
-        switch (spec->kind) {
+        switch (option->kind) {
         case OptionKind::Curve: {
             Result<Curve> curve = parseCurve(value);
             if (curve)
@@ -108,7 +108,7 @@ std::optional<std::string> Arguments::parse(const std::vector<OptionSpec> &specs
         case OptionKind::Integer: {
             Result<Integer> number = parseInteger(trimmed(value));
             if (number)
-                m_integers.emplace(spec->name, *number);
+                m_integers.emplace(option->name, *number);
             else
                 error = number.error();
             break;
@@ -116,18 +116,18 @@ std::optional<std::string> Arguments::parse(const std::vector<OptionSpec> &specs
         case OptionKind::Point: {
             Result<Point> point = parsePoint(value, *m_curve);
             if (point)
-                m_points.emplace(spec->name, *point);
+                m_points.emplace(option->name, *point);
             else
                 error = point.error();
             break;
         }
         case OptionKind::Text:
         case OptionKind::Flag:
-            m_texts.emplace(spec->name, value);
+            m_texts.emplace(option->name, value);
             break;
         }
         if (error)
-            return spec->name + ": " + error->message;
+            return option->name + ": " + error->message;
     }
     return std::nullopt;
 }
@@ -158,7 +158,7 @@ int Output::error(const std::string &option, const std::string &message)
     return kBadInput;
 }
 
-OptionSpec curveOption()
+Option curveOption()
 {
     return {"--curve", "C", "a named curve, or p,a,b or p,a,b,gx,gy for a curve of your own", true, OptionKind::Curve};
 }

@@ -23,12 +23,12 @@ std::vector<Verb> allVerbs()
     return verbs;
 }
 
-const OptionSpec kDecimalOption{"--dec", "", "print numbers in decimal instead of lower-case hex", false};
+const Option kDecimalOption{"--dec", "", "print numbers in decimal instead of lower-case hex", false};
 
 std::string synopsis(const Verb &verb)
 {
     std::string text = std::string(kProgram) + " " + verb.name;
-    for (const OptionSpec &option : verb.options) {
+    for (const Option &option : verb.options) {
         std::string part = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
         text += " " + (option.required ? part : "[" + part + "]");
     }
@@ -38,7 +38,7 @@ std::string synopsis(const Verb &verb)
 void printVerbHelp(const Verb &verb, std::ostream &out)
 {
     out << synopsis(verb) << "\n    " << verb.summary << "\n";
-    for (const OptionSpec &option : verb.options) {
+    for (const Option &option : verb.options) {
         const std::string left = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
         out << "      " << left << std::string(left.size() < 16 ? 16 - left.size() : 1, ' ') << option.help << "\n";
     }
@@ -74,10 +74,10 @@ int usageError(std::ostream &err, const std::string &message)
     return kBadInput;
 }
 
-const OptionSpec *findOption(const Verb &verb, const std::string &name)
+const Option *findOption(const Verb &verb, const std::string &name)
 {
     const auto found = std::find_if(verb.options.begin(), verb.options.end(),
-                                    [&](const OptionSpec &option) { return option.name == name; });
+                                    [&](const Option &option) { return option.name == name; });
     return found == verb.options.end() ? nullptr : &*found;
 }
 
@@ -115,7 +115,7 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
             base = NumberBase::Decimal;
             continue;
         }
-        const OptionSpec *option = findOption(*verb, name);
+        const Option *option = findOption(*verb, name);
         if (!option)
             return usageError(err, verb->name + " takes no " + (name.rfind("-", 0) == 0 ? "option " : "argument ")
                                        + "\"" + name + "\"");
@@ -131,7 +131,7 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
         }
         raw[name] = value;
     }
-    for (const OptionSpec &option : verb->options) {
+    for (const Option &option : verb->options) {
         if (option.required && !raw.count(option.name))
             return usageError(err, verb->name + " needs " + option.name + " " + option.valueName);
     }

@@ -52,7 +52,7 @@ int twice(const Arguments &arguments, Output &out)
     return kSuccess;
 }
 
-const OptionSpec kPointOption{"--point", "X,Y", "a point of the curve (or infinity)", true, OptionKind::Point};
+const Option kPointOption{"--point", "X,Y", "a point of the curve (or infinity)", true, OptionKind::Point};
 
 } // namespace
 

@@ -76,8 +76,8 @@ int verifySignature(const Arguments &arguments, Output &out)
     return verification->valid ? kSuccess : kVerificationFailed;
 }
 
-const OptionSpec kKeyOption{"--key", "K", "the private key, in [1, n − 1]", true, OptionKind::Integer};
-const OptionSpec kMessageOption{"--message", "TEXT", "the message, as bytes of the command line", true,
+const Option kKeyOption{"--key", "K", "the private key, in [1, n − 1]", true, OptionKind::Integer};
+const Option kMessageOption{"--message", "TEXT", "the message, as bytes of the command line", true,
                                 OptionKind::Text};
 
 } // namespace
