@@ -1,5 +1,6 @@
 #include "kelvane.h"
 
+#include "largecurveswindow.h"
 #include "mywidget.h"
 
 #include <QAction>
@@ -31,6 +32,10 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     connect(finiteField, &QAction::triggered, panel, &MyWidget::case2);
     connect(curves, &QAction::triggered, panel, &MyWidget::case3);
 
+    QAction *large = addModeAction(QStringLiteral("largeCurvesAction"), tr("Large Curves"));
+    large->setShortcut(QKeySequence(tr("Ctrl+4")));
+    connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
+
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
     // leave the panel its whole height.
     setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize()));
@@ -51,9 +56,20 @@ QAction *kelvane::addModeAction(const QString &name, const QString &text)
     return action;
 }
 
+void kelvane::showLargeCurves()
+{
+    if (!largeCurves)
+        largeCurves = std::make_unique<LargeCurvesWindow>();
+    largeCurves->show();
+    largeCurves->raise();
+    largeCurves->activateWindow();
+}
+
 void kelvane::closeEvent(QCloseEvent *event)
 {
-    // The encryption window has no parent, so it would outlive the main window otherwise.
+    // The encryption and large-curve windows have no parent, so they would outlive the main window otherwise.
     panel->closeEncryption();
+    if (largeCurves)
+        largeCurves->close();
     event->accept();
 }

@@ -4,6 +4,9 @@
 
 #include "ui_kelvane.h"
 
+#include <memory>
+
+class LargeCurvesWindow;
 class MyWidget;
 class QAction;
 class QMenu;
@@ -25,7 +28,9 @@ protected:
 
 private:
     QAction *addModeAction(const QString &name, const QString &text);
+    void showLargeCurves();
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
+    std::unique_ptr<LargeCurvesWindow> largeCurves; // made when first opened
 };

@@ -35,12 +35,15 @@ private slots:
     void closingClosesTheEncryptionWindow();
     void closingLeavesTheDetailWindowOpen();
     void closingEndsTheProgramWithARefusalOpen();
+    void largeCurvesOpensItsWindow();
+    void closingClosesTheLargeCurvesWindow();
 
 private:
     QWidget *panelChild(const char *name) const;
     QToolButton *toolButton(const char *actionName) const;
     QWidget *detailWindow() const;
     QList<QWidget *> visibleWindows() const;
+    QWidget *topLevel(const char *name) const;
 
     kelvane *window = nullptr;
 };
@@ -74,8 +77,13 @@ QToolButton *TestKelvane::toolButton(const char *actionName) const
 
 QWidget *TestKelvane::detailWindow() const
 {
+    return topLevel("detailWindow");
+}
+
+QWidget *TestKelvane::topLevel(const char *name) const
+{
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("detailWindow"))
+        if (widget->objectName() == QLatin1String(name))
             return widget;
     }
     return nullptr;
@@ -124,10 +132,14 @@ void TestKelvane::toolBarHoldsTheModesInOrder()
         QVERIFY(button->x() > previousX);
         previousX = button->x();
         QVERIFY(action->icon().isNull());
-        QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());
     }
-    QCOMPARE(texts, QStringList({"Tables", "Curves", "Finite Field"}));
+    // The three modes first, exactly as they always were; "Large Curves" after them.
+    QCOMPARE(texts, QStringList({"Tables", "Curves", "Finite Field", "Large Curves"}));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(toolBar->actions()[i]->shortcut().isEmpty());
+    QCOMPARE(toolBar->actions()[3]->objectName(), QStringLiteral("largeCurvesAction"));
+    QCOMPARE(toolBar->actions()[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_4));
     QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
 }
 
@@ -314,6 +326,32 @@ void TestKelvane::closingEndsTheProgramWithARefusalOpen()
     stuck.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(visibleWindows().isEmpty());
+}
+
+// The button and Ctrl+4 both open one window, which is not made before it is asked for.
+void TestKelvane::largeCurvesOpensItsWindow()
+{
+    QVERIFY(!topLevel("largeCurvesWindow"));
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QWidget *large = topLevel("largeCurvesWindow");
+    QVERIFY(large);
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    QCOMPARE(large->windowTitle(), QStringLiteral("Large Curves"));
+    large->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(large->isVisible());
+    QCOMPARE(topLevel("largeCurvesWindow"), large);
+}
+
+void TestKelvane::closingClosesTheLargeCurvesWindow()
+{
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QWidget *large = topLevel("largeCurvesWindow");
+    QVERIFY(large && large->isVisible());
+    QVERIFY(window->close());
+    QVERIFY(!large->isVisible());
 }
 
 QTEST_MAIN(TestKelvane)

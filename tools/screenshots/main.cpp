@@ -4,6 +4,8 @@
 #include "kelvane.h"
 
 #include "curvepoint.h"
+#include "largecurvetab.h"
+#include "largecurveswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +99,52 @@ void typePoint(QWidget *input, CurvePoint point)
     if (point.x < 10)
         QTest::keyClick(edit, Qt::Key_Right);
     QTest::keyClicks(edit, QString::number(point.y));
+}
+
+void waitWhileBusy(LargeCurvesWindow *window)
+{
+    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 30000))
+        qFatal("the Large Curves window stays busy");
+}
+
+// Arithmetic, ECDH and ECDSA on P-256, each tab after its buttons were pressed.
+void largeCurvesShots(QMainWindow *main)
+{
+    trigger(main, "largeCurvesAction");
+    auto *large = qobject_cast<LargeCurvesWindow *>(topLevel(QStringLiteral("Large Curves")));
+    if (!large)
+        qFatal("no Large Curves window");
+    large->resize(1000, 910); // the offscreen screen is smaller than the window's own size
+    waitWhileBusy(large);
+
+    QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
+    click(large, "computeButton");
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-arithmetic.png"));
+
+    large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
+    QTest::mouseClick(find<QRadioButton>(large, "hexRadio"), Qt::LeftButton);
+    for (const char *side : {"aliceBox", "bobBox"}) {
+        click(find<QWidget>(large, side), "generateButton");
+        waitWhileBusy(large);
+    }
+    click(large, "sharedButton");
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-ecdh.png"));
+
+    // A signature, then its message changed by one character: the verification fails.
+    large->showTab(find<LargeCurveTab>(large, "EcdsaTab"));
+    click(find<QWidget>(large, "signerBox"), "generateButton");
+    waitWhileBusy(large);
+    click(large, "signButton");
+    waitWhileBusy(large);
+    QLineEdit *message = find<QLineEdit>(large, "verifyMessageEdit");
+    message->end(false);
+    QTest::keyClick(message, Qt::Key_Backspace);
+    QTest::keyClicks(message, QStringLiteral("0"));
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-ecdsa.png"));
+    large->close();
 }
 
 } // namespace
@@ -187,5 +236,7 @@ int main(int argc, char *argv[])
     pickRealPoint(realCanvas, -1.2, true);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-doubling.png"));
+
+    largeCurvesShots(&window);
     return 0;
 }
