@@ -102,7 +102,15 @@ void PaintingCanvas::drawLabel(QPainter &painter, float x, float y, float w, flo
 void PaintingCanvas::drawArrowBetween(QPainter &painter, int from, int to,
                                       const QColor &colour) const
 {
-    drawArrow(painter, pointX[from], pointY[from], pointX[to], pointY[to], colour);
+    const QPointF start = pixelOf(from);
+    const QPointF end = pixelOf(to);
+    drawArrow(painter, start.x(), start.y(), end.x(), end.y(), colour);
+}
+
+void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF to,
+                                      const QColor &colour) const
+{
+    drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
 void PaintingCanvas::render(QPainter &painter) const
@@ -154,20 +162,21 @@ void PaintingCanvas::drawGrid(QPainter &painter) const
 
 void PaintingCanvas::drawMarkers(QPainter &painter) const
 {
-    for (int i = 0; i < pointCount; ++i) {
-        const QColor &colour = pointState[i] == kSelected ? kRed
-                            : pointState[i] == kResult ? kYellow
-                                                       : kBlue;
-        drawDot(painter, pointX[i], pointY[i], colour);
+    for (int i = 0; i < pointCount(); ++i) {
+        const int state = pointState[std::size_t(i)];
+        const QColor &colour = state == kSelected ? kRed : state == kResult ? kYellow : kBlue;
+        const QPointF centre = pixelOf(i);
+        drawDot(painter, centre.x(), centre.y(), colour);
     }
 }
 
 void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 {
-    if (subgroupCursor == pointCount) {
-        for (int s = 0; s < subgroups.size(); ++s)
-            drawCycle(painter, subgroups[s].first(), s, subgroupColour(s));
-    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount) {
+    if (subgroupCursor == pointCount()) {
+        const std::vector<std::vector<int>> &subgroups = curveModel.subgroups();
+        for (int s = 0; s < int(subgroups.size()); ++s)
+            drawCycle(painter, subgroups[std::size_t(s)].front(), s, subgroupColour(s));
+    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount()) {
         drawCycle(painter, subgroupCursor, 0, kRed);
     }
 }
@@ -176,13 +185,12 @@ void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
                               const QColor &colour) const
 {
-    const QList<int> multiples = multiplesOf(start);
-    for (int k = 1; k < multiples.size(); ++k)
+    const std::vector<int> multiples = curveModel.multiplesOf(start);
+    for (std::size_t k = 1; k < multiples.size(); ++k)
         drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
     const QPointF corner = infinityAnchor(anchor);
-    const int last = multiples.last();
-    drawArrow(painter, pointX[last], pointY[last], corner.x(), corner.y(), colour);
-    drawArrow(painter, corner.x(), corner.y(), pointX[start], pointY[start], colour);
+    drawArrowBetween(painter, pixelOf(multiples.back()), corner, colour);
+    drawArrowBetween(painter, corner, pixelOf(start), colour);
     return int(multiples.size()) + 1;
 }
 
@@ -208,7 +216,7 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.
 void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
 {
-    auto valid = [this](int index) { return index >= 0 && index < pointCount; };
+    auto valid = [this](int index) { return index >= 0 && index < pointCount(); };
     if (!valid(kpChain[0]))
         return;
     for (int k = 0; k + 1 < kTableSize; ++k) {
@@ -220,8 +228,8 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
         }
         if (sumAtInfinity && valid(kpChain[k])) {
             const QPointF corner = infinityAnchor(0);
-            drawArrow(painter, pointX[kpChain[k]], pointY[kpChain[k]], corner.x(), corner.y(), kRed);
-            drawArrow(painter, corner.x(), corner.y(), pointX[kpChain[0]], pointY[kpChain[0]], kRed);
+            drawArrowBetween(painter, pixelOf(kpChain[k]), corner, kRed);
+            drawArrowBetween(painter, corner, pixelOf(kpChain[0]), kRed);
         }
         return;
     }

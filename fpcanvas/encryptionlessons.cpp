@@ -142,25 +142,25 @@ void PaintingCanvas::encTabChanged(int curr)
 
 int PaintingCanvas::lessonX(int index) const
 {
-    return index >= 0 && index < pointCount ? gridX(pointX[index]) : -1;
+    return index >= 0 && index < pointCount() ? curveModel.point(index).x : -1;
 }
 
 int PaintingCanvas::lessonY(int index) const
 {
-    return index >= 0 && index < pointCount ? gridY(pointY[index]) : -1;
+    return index >= 0 && index < pointCount() ? curveModel.point(index).y : -1;
 }
 
 int PaintingCanvas::lessonMultiple(int count, int base) const
 {
     int multiple = base;
     for (int i = 1; i < count; ++i)
-        multiple = addByIndex(multiple, base);
+        multiple = curveModel.add(multiple, base);
     return multiple;
 }
 
 void PaintingCanvas::showLessonPoint(PointInput *input, int index) const
 {
-    if (index >= 0 && index < pointCount)
+    if (index >= 0 && index < pointCount())
         input->showPoint(lessonX(index), lessonY(index));
     else
         input->showPoint(-1, 0);
@@ -168,7 +168,7 @@ void PaintingCanvas::showLessonPoint(PointInput *input, int index) const
 
 bool PaintingCanvas::checkLessonPoint(PointInput *input, int index) const
 {
-    if (index >= 0 && index < pointCount)
+    if (index >= 0 && index < pointCount())
         return input->checkPoint(lessonX(index), lessonY(index));
     return input->checkPoint(-1, 0);
 }
@@ -178,20 +178,21 @@ void PaintingCanvas::newEncExample()
     // The overview of all prime-order subgroups shows which points may be P.
     sumAtInfinity = false;
     infoText[0] = '\0';
-    subgroupCursor = pointCount;
+    subgroupCursor = pointCount();
     showSubgroups = true;
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
     update();
 
-    if (subgroups.isEmpty())
+    const std::vector<std::vector<int>> &subgroups = curveModel.subgroups();
+    if (subgroups.empty())
         return;
     srand(unsigned(time(nullptr)));
-    const QList<int> &subgroup = subgroups.at(lesson::draw() % int(subgroups.size()));
+    const std::vector<int> &subgroup = subgroups.at(std::size_t(lesson::draw() % int(subgroups.size())));
     const int n = int(subgroup.size());
-    encP = subgroup.at(lesson::draw() % n);
-    encM = lesson::draw() % pointCount;
+    encP = subgroup.at(std::size_t(lesson::draw() % n));
+    encM = lesson::draw() % pointCount();
     encK = lesson::draw() % n + 1;
     encD = lesson::draw() % n + 1;
     refreshEncLessons();
@@ -199,10 +200,10 @@ void PaintingCanvas::newEncExample()
 
 void PaintingCanvas::refreshEncLessons()
 {
-    const int subgroup = encP >= 0 && encP < pointCount ? findSubgroup(encP) : -1;
-    if (subgroup < 0 || encM < 0 || encM >= pointCount)
+    const int subgroup = encP >= 0 && encP < pointCount() ? curveModel.subgroupOf(encP) : -1;
+    if (subgroup < 0 || encM < 0 || encM >= pointCount())
         return; // no example drawn on this curve yet
-    encOrder = int(subgroups.at(subgroup).size()) + 1;
+    encOrder = int(curveModel.subgroups().at(std::size_t(subgroup)).size()) + 1;
     // A P picked from a smaller subgroup brings d and k back into [1, q - 1],
     // so that no multiple on the way is the point at infinity.
     encD = mod(encD - 1, encOrder - 1) + 1;
@@ -211,13 +212,12 @@ void PaintingCanvas::refreshEncLessons()
     encQ = lessonMultiple(encD, encP);
     encC1 = lessonMultiple(encK, encP);
     encKQ = lessonMultiple(encK, encQ);
-    encC2 = addByIndex(encKQ, encM);
+    encC2 = curveModel.add(encKQ, encM);
     refreshEncryptionTab();
 
     encDC1 = lessonMultiple(encD, encC1);
-    encNegDC1 = encDC1 >= 0
-                    ? indexAtPixel(pixelX(lessonX(encDC1)), pixelY(mod(-lessonY(encDC1), p)))
-                    : kInvalidPoint;
+    encNegDC1 = encDC1 >= 0 ? curveModel.indexOf(curveModel.negated(curveModel.point(encDC1)))
+                            : kNoPoint;
     refreshDecryptionTab();
 }
 
@@ -283,7 +283,7 @@ void PaintingCanvas::refreshDecryptionTab()
 void PaintingCanvas::completeLessonPick(int index)
 {
     if (encSelect == 1) {
-        if (findSubgroup(index) < 0) {
+        if (curveModel.subgroupOf(index) < 0) {
             encryptionForm().pAlertLabel->setText(
                 tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
                     .arg(lessonX(index))
@@ -306,7 +306,7 @@ void PaintingCanvas::completeLessonPick(int index)
 void PaintingCanvas::startLessonPick(int which)
 {
     reSet();
-    subgroupCursor = pointCount;
+    subgroupCursor = pointCount();
     showSubgroups = true;
     window()->activateWindow();
     encSelect = which;

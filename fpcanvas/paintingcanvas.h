@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QList>
+#include "fieldcurve.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class PointInput;
 class QLabel;
@@ -34,10 +37,8 @@ public:
     void getDetail(int &x3, int &y3, int &lambda, int &invAdd, int &invDbl,
                    int &numAdd, long long &numDbl, int &denAdd) const;
 
-    // Index of P_i + P_j in the point table; -1 for infinity, -2 when invalid.
-    int addByIndex(int i, int j) const;
-    // Position in the subgroup list of the prime-order subgroup holding index, or -1.
-    int findSubgroup(int index) const;
+    // The curve the canvas shows, in field coordinates.
+    const FieldCurve &curve() const;
 
     // The "Encryption & Decryption" window that the canvas owns, built on first use:
     // its fonts, pictures and seven point entries are not needed before it opens.
@@ -95,13 +96,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Point table: pixel positions (60 + 30x, 550 - 30y) in x-then-y order.
-    static constexpr int kTableSize = 100;
-    int pointX[kTableSize] = {};
-    int pointY[kTableSize] = {};
+    FieldCurve curveModel;
+    // The marker of each point of the curve, by point index.
     enum MarkerState { kNormal = 0, kSelected = 1, kResult = 2 }; // blue, red, yellow
-    int pointState[kTableSize] = {};
-    int pointCount = 0;
+    std::vector<int> pointState;
+    // The length of the multiples chain; no walk on the plotted curves is longer.
+    static constexpr int kTableSize = 100;
 
     int clickCount = 0;
     float markerSize = 10.0f;
@@ -114,24 +114,23 @@ private:
     int kpCount = 0;
     int kpChain[kTableSize];
 
-    // Prime-order subgroups: each list holds G, 2G, ..., (q - 1)G.
-    QList<QList<int>> subgroups;
     char infoText[100] = {};
     bool sumAtInfinity = false;
     int subgroupCursor = -1;
     bool showSubgroups = false;
 
+    int pointCount() const;
+    // Where the point of an index is drawn.
+    QPointF pixelOf(int index) const;
+
     // Selection and sums (canvasselection.cpp).
     int hitTest(QPointF position) const;
-    int indexAtPixel(int pixelX, int pixelY) const;
     void selectPoint(int index);
     void startMultiplesRun(int index);
     void computeSum();
     void clearDemonstrations();
 
     // Multiples and subgroups (canvassubgroups.cpp).
-    QList<int> multiplesOf(int start) const;
-    void computeSubgroups();
     QString overlayText() const;
 
     // Painting (canvaspainting.cpp).
@@ -144,6 +143,7 @@ private:
                    Qt::Alignment alignment, int pixelSize, const QString &text,
                    const QColor &colour) const;
     void drawArrowBetween(QPainter &painter, int from, int to, const QColor &colour) const;
+    void drawArrowBetween(QPainter &painter, QPointF from, QPointF to, const QColor &colour) const;
     int drawCycle(QPainter &painter, int start, int anchor, const QColor &colour) const;
     void drawFrame(QPainter &painter) const;
     void drawInfinityLabels(QPainter &painter) const;

@@ -51,7 +51,8 @@ int PaintingCanvas::findTPPoint(int m, int k, int p, int &x, int &y) const
     for (int j = 0; j < k; ++j) {
         // 64 bits: a·x alone can leave 32 bits for large coefficients.
         const long long candidate = static_cast<long long>(m) * k + j;
-        const long long r = mod(cubeMod(candidate, p) + a * candidate + b, p);
+        const long long r =
+            mod(cubeMod(candidate, p) + curveModel.a() * candidate + curveModel.b(), p);
         const long long root = integerSqrt(r);
         if (root * root == r) {
             x = int(candidate);
@@ -99,8 +100,8 @@ void PaintingCanvas::refreshTPLesson()
     form.mtpEdit->setText(QString::number(uint(tpM)));
     form.ptpEdit->setText(QString::number(uint(tpP)));
     form.ktpEdit->setText(QString::number(uint(tpK)));
-    form.atpEdit->setText(QString::number(a));
-    form.btpEdit->setText(QString::number(b));
+    form.atpEdit->setText(QString::number(curveModel.a()));
+    form.btpEdit->setText(QString::number(curveModel.b()));
     form.jtpChkLabel->hide();
     form.xtpChkLabel->hide();
     form.ytpChkLabel->hide();

@@ -582,9 +582,9 @@ void TestPaintingCanvas::subgroupsOfF7()
     const QList<GridPoints> groups = {{{0, 3}, {0, 4}}, {{3, 1}, {3, 6}}, {{5, 1}, {5, 6}}, {{6, 1}, {6, 6}}};
     for (int s = 0; s < groups.size(); ++s) {
         for (const GridPoint &member : groups[s])
-            QCOMPARE(canvas->findSubgroup(indexOf(*canvas, member.x, member.y)), s);
+            QCOMPARE(canvas->curve().subgroupOf(indexOf(*canvas, member.x, member.y)), s);
     }
-    QCOMPARE(canvas->findSubgroup(-1), -1);
+    QCOMPARE(canvas->curve().subgroupOf(-1), -1);
 
     canvas->showNextSubGroup();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
@@ -757,7 +757,7 @@ void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
     auto canvas = canvasFor(1, 0, 7, &count);
     QCOMPARE(count, 0);
     for (int i = 0; i < canvas->plottedPointCount(); ++i)
-        QCOMPARE(canvas->findSubgroup(i), -1);
+        QCOMPARE(canvas->curve().subgroupOf(i), -1);
     canvas->showNextSubGroup();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
     const QImage image = shot(*canvas);
@@ -790,7 +790,7 @@ void TestPaintingCanvas::everyAcceptedCurve()
                     const int order = pointOrder(points[i], a, p);
                     ++pointsOfOrder[order];
                     const bool inPrimeSubgroup = order >= 3 && isPrime(order);
-                    if ((canvas.findSubgroup(i) >= 0) != inPrimeSubgroup)
+                    if ((canvas.curve().subgroupOf(i) >= 0) != inPrimeSubgroup)
                         QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 p=%3 point %4 of order %5")
                                              .arg(a).arg(b).arg(p).arg(i).arg(order)));
                 }
@@ -828,8 +828,8 @@ void TestPaintingCanvas::slotsWithoutASelectionChangeNothing()
     QCOMPARE(none.x3, 99);
     QCOMPARE(none.numDbl, -1LL);
     QCOMPARE(nothing->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
-    QCOMPARE(nothing->addByIndex(0, 0), -2);
-    QCOMPARE(nothing->addByIndex(-1, -1), -2);
+    QCOMPARE(nothing->curve().add(0, 0), -2);
+    QCOMPARE(nothing->curve().add(-1, -1), -2);
 }
 
 // Random clicks and button presses on random curves, some of them with huge
