@@ -61,8 +61,10 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (hit < 0)
         return;
     selectPoint(hit);
-    if (encSelect == 1 || encSelect == 2) {
-        completeLessonPick(hit);
+    if (pickPending) {
+        pickPending = false;
+        emit pointPicked(curveModel.point(hit));
+        update();
         return;
     }
     if (clickCount == 1) {

@@ -2,9 +2,7 @@
 
 #include "canvasgeometry.h"
 #include "encryptwindow.h"
-#include "ui_encryptionwindow.h"
 
-#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -34,9 +32,7 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
 
 PaintingCanvas::~PaintingCanvas()
 {
-    delete refusalWindow;
     delete encWindow;
-    delete encForm;
 }
 
 int PaintingCanvas::rebuildCurve()
@@ -73,16 +69,22 @@ QPointF PaintingCanvas::pixelOf(int index) const
 
 QWidget *PaintingCanvas::encryptionWindow()
 {
-    encryptionForm();
+    if (!encWindow) {
+        encWindow = new EncryptWindow(curveModel);
+        connect(encWindow, &EncryptWindow::pickRequested, this, &PaintingCanvas::requestPick);
+        connect(encWindow, &EncryptWindow::pickDropped, this, &PaintingCanvas::cancelPick);
+        connect(encWindow, &EncryptWindow::primeSubgroupsRequested, this,
+                &PaintingCanvas::showPrimeSubgroups);
+        connect(encWindow, &EncryptWindow::closed, this, &PaintingCanvas::reSet);
+        connect(this, &PaintingCanvas::pointPicked, encWindow, &EncryptWindow::takePick);
+        setupPlaintextLesson();
+    }
     return encWindow;
 }
 
 bool PaintingCanvas::closeEncryption()
 {
-    // A message window has no parent; left open it would keep the program running.
-    if (refusalWindow)
-        refusalWindow->close();
-    return !encWindow || encWindow->close();
+    return !encWindow || encWindow->closeEncryption();
 }
 
 int PaintingCanvas::plottedPointCount() const
@@ -107,8 +109,7 @@ void PaintingCanvas::reSet()
     clickCount = 0;
     emit undoDisable();
     clearDemonstrations();
-    encSelect = encWindow && !encWindow->isHidden() ? 0 : -1;
-    lessonMode = -1;
+    pickPending = false;
     update();
 }
 
@@ -121,12 +122,35 @@ void PaintingCanvas::clearDemonstrations()
 
 void PaintingCanvas::showEncryption()
 {
-    QWidget *window = encryptionWindow();
+    encryptionWindow();
     reSet();
-    newEncExample();
+    encWindow->open();
     randomTPExample();
-    window->show();
     update();
+}
+
+void PaintingCanvas::showPrimeSubgroups()
+{
+    sumAtInfinity = false;
+    infoText[0] = '\0';
+    subgroupCursor = pointCount();
+    showSubgroups = true;
+    clickCount = 0;
+    emit undoDisable();
+    clearDemonstrations();
+    update();
+}
+
+void PaintingCanvas::requestPick()
+{
+    showPrimeSubgroups();
+    window()->activateWindow();
+    pickPending = true;
+}
+
+void PaintingCanvas::cancelPick()
+{
+    pickPending = false;
 }
 
 void PaintingCanvas::mouseMoveEvent(QMouseEvent *)

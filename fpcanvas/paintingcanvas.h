@@ -2,28 +2,23 @@
 
 #include "fieldcurve.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
-class PointInput;
-class QLabel;
-class QLineEdit;
+class EncryptWindow;
 class QColor;
 class QPainter;
 class Ui_encryptionWindow;
 
 // The "Finite Field" mode: the points of y² = x³ + ax + b over F_p on a grid,
 // selection and sums, the multiples run and the subgroup browser. It also owns
-// the "Encryption & Decryption" window and the state of its lessons.
+// the "Encryption & Decryption" window, whose lessons pick points on it.
 class PaintingCanvas : public QWidget
 {
     Q_OBJECT
 
 public:
-    class EncryptWindow;
-
     explicit PaintingCanvas(QWidget *parent = nullptr);
     ~PaintingCanvas() override;
 
@@ -68,6 +63,8 @@ signals:
     void kPDisable();
     void undoDisable();
     void undoEnable();
+    // The point clicked after requestPick, in field coordinates.
+    void pointPicked(CurvePoint point);
 
 public slots:
     void reSet();
@@ -76,17 +73,16 @@ public slots:
     void showNextSubGroup();
     void showEncryption();
 
-    // Encryption window lessons.
+    // What the lessons ask of the canvas: the overview of all prime-order
+    // subgroups with the selection cleared, which shows which points may be a
+    // base point; and that overview with the next clicked point handed over by
+    // pointPicked, the main window made active for the click.
+    void showPrimeSubgroups();
+    void requestPick();
+    void cancelPick();
+
+    // The plaintext lesson.
     void randomTPExample();
-    void encTabChanged(int curr);
-    void selectEncP();
-    void selectEncM();
-    void setEncK();
-    void setEncD();
-    void practiceEnc();
-    void checkAnsEnc();
-    void practiceDec();
-    void checkAnsDec();
     void practiceTP();
     void checkAnsTP();
 
@@ -153,7 +149,7 @@ private:
     void drawInformation(QPainter &painter) const;
     void drawMultiplesChain(QPainter &painter) const;
 
-    // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
+    // The plaintext lesson (plaintextlesson.cpp).
 public:
     // Sets the plaintext lesson's m, k and p, finds j, x and y and shows the
     // example; false (and nothing changes) when k·(m + 1) >= p or no j in
@@ -161,58 +157,14 @@ public:
     bool setTPExample(int m, int k, int p);
 
 private:
-    void setupEncryptionWindow();
-    // The window's form, the window built first if need be.
     Ui_encryptionWindow &encryptionForm();
-    void connectEncryptionWindow();
-    void newEncExample();
-    void refreshEncLessons();
-    void refreshEncryptionTab();
-    void refreshDecryptionTab();
-    // Waits for the student to pick P (which = 1) or M (which = 2) on the canvas.
-    void startLessonPick(int which);
-    // Hands a point picked on the canvas to the lesson waiting for it (encSelect 1 or 2).
-    void completeLessonPick(int index);
-    void setLessonKey(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage, int &key);
-    // Point index of count·base by repeated addition; base itself for count <= 1.
-    int lessonMultiple(int count, int base) const;
-    // Grid coordinates of a table index; -1 outside the table.
-    int lessonX(int index) const;
-    int lessonY(int index) const;
-    // Shows or checks the point of a lesson index; -1 is the point at infinity.
-    void showLessonPoint(PointInput *input, int index) const;
-    bool checkLessonPoint(PointInput *input, int index) const;
-    // The first j in [0, k - 1] for which x = m·k + j makes x³ + ax + b a
-    // square modulo p, with that x and y; -1 when there is none.
+    void setupPlaintextLesson();
     int findTPPoint(int m, int k, int p, int &x, int &y) const;
     void refreshTPLesson();
 
-    Ui_encryptionWindow *encForm = nullptr;
     EncryptWindow *encWindow = nullptr;
-    // The message of a refused tab change, while it is open.
-    QPointer<QLabel> refusalWindow;
-    PointInput *qInput = nullptr;
-    PointInput *c1Input = nullptr;
-    PointInput *kqInput = nullptr;
-    PointInput *c2Input = nullptr;
-    PointInput *dc1Input = nullptr;
-    PointInput *negDc1Input = nullptr;
-    PointInput *mInput = nullptr;
-    int encSelect = -1; // -1 window hidden, 0 idle, 1 picking P, 2 picking M
-    int lessonMode = -1;
-
-    // ElGamal lesson: point indices into the table, -1 for infinity.
-    int encP = 0;
-    int encM = 0;
-    int encD = 1;
-    int encK = 1;
-    int encOrder = 0;
-    int encQ = 0;
-    int encC1 = 0;
-    int encKQ = 0;
-    int encC2 = 0;
-    int encDC1 = 0;
-    int encNegDC1 = 0;
+    // A lesson waits for a point to be clicked.
+    bool pickPending = false;
 
     // Plaintext-to-point lesson.
     int tpM = 0;

@@ -3,6 +3,7 @@
 #include "paintingcanvas.h"
 
 #include "answermark.h"
+#include "encryptwindow.h"
 #include "lessoncommon.h"
 #include "modarith.h"
 #include "ui_encryptionwindow.h"
@@ -45,6 +46,20 @@ long long typedAnswer(const QString &text)
 }
 
 } // namespace
+
+Ui_encryptionWindow &PaintingCanvas::encryptionForm()
+{
+    encryptionWindow();
+    return encWindow->lessonForm();
+}
+
+void PaintingCanvas::setupPlaintextLesson()
+{
+    const Ui_encryptionWindow &form = encWindow->lessonForm();
+    connect(form.randomtpButton, &QPushButton::clicked, this, &PaintingCanvas::randomTPExample);
+    connect(form.pracTPButton, &QPushButton::clicked, this, &PaintingCanvas::practiceTP);
+    connect(form.chkTPButton, &QPushButton::clicked, this, &PaintingCanvas::checkAnsTP);
+}
 
 int PaintingCanvas::findTPPoint(int m, int k, int p, int &x, int &y) const
 {
@@ -107,10 +122,7 @@ void PaintingCanvas::refreshTPLesson()
     form.ytpChkLabel->hide();
 
     form.chkTPButton->setText(tr("Check Ans"));
-    const bool practice =
-        lessonMode == lesson::kTPPractice || lessonMode == lesson::kTPPractice + lesson::kSolved;
-    if (practice)
-        lessonMode = lesson::kTPPractice;
+    const bool practice = encWindow->lessonBoard().takesPracticeForm(lesson::kTPPractice);
     form.chkTPButton->setEnabled(practice);
     form.pracTPButton->setText(practice ? tr("To Demo") : tr("To Practice"));
     const int answers[] = {tpJ, tpX, tpY};
@@ -124,10 +136,10 @@ void PaintingCanvas::refreshTPLesson()
 void PaintingCanvas::practiceTP()
 {
     if (encryptionForm().pracTPButton->text() == tr("To Practice")) {
-        lessonMode = lesson::kTPPractice;
+        encWindow->lessonBoard().startPractice(lesson::kTPPractice);
         randomTPExample();
     } else {
-        lessonMode = lesson::kNoPractice;
+        encWindow->lessonBoard().endPractice();
         refreshTPLesson();
     }
 }
@@ -146,7 +158,7 @@ void PaintingCanvas::checkAnsTP()
     showAnswerMark(form.xtpChkLabel, xRight);
     showAnswerMark(form.ytpChkLabel, yRight);
     if (jRight && xRight && yRight) {
-        lessonMode = lesson::kTPPractice + lesson::kSolved;
+        encWindow->lessonBoard().solvePractice(lesson::kTPPractice);
         form.chkTPButton->setText(tr("Try Another"));
     }
 }
