@@ -1,6 +1,7 @@
 #include "encryptwindow.h"
 
 #include "elgamallesson.h"
+#include "plaintextlesson.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
 
@@ -42,7 +43,10 @@ EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
                             form->btpEdit, form->jtpEdit, form->xtpEdit, form->ytpEdit})
         edit->setReadOnly(true);
 
-    lessons << new ElGamalLesson(board, *form, elGamal, this);
+    lessons << new ElGamalLesson(board, *form, elGamal, this)
+            << new PlaintextLesson(board, *form, this);
+    lessons[0]->setObjectName(QStringLiteral("elGamalLesson"));
+    lessons[1]->setObjectName(QStringLiteral("plaintextLesson"));
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
     connect(&board, &LessonBoard::pickRequested, this, &EncryptWindow::pickRequested);

@@ -30,10 +30,6 @@ public:
     // For the main window's close: the window and any refused-tab message.
     bool closeEncryption();
 
-    // For the plaintext lesson, until it is a lesson of the window's own.
-    Ui_encryptionWindow &lessonForm() { return *form; }
-    LessonBoard &lessonBoard() { return board; }
-
 signals:
     // The next point clicked on the canvas goes to takePick.
     void pickRequested();

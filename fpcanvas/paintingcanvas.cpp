@@ -77,7 +77,6 @@ QWidget *PaintingCanvas::encryptionWindow()
                 &PaintingCanvas::showPrimeSubgroups);
         connect(encWindow, &EncryptWindow::closed, this, &PaintingCanvas::reSet);
         connect(this, &PaintingCanvas::pointPicked, encWindow, &EncryptWindow::takePick);
-        setupPlaintextLesson();
     }
     return encWindow;
 }
@@ -125,7 +124,6 @@ void PaintingCanvas::showEncryption()
     encryptionWindow();
     reSet();
     encWindow->open();
-    randomTPExample();
     update();
 }
 

@@ -9,7 +9,6 @@
 class EncryptWindow;
 class QColor;
 class QPainter;
-class Ui_encryptionWindow;
 
 // The "Finite Field" mode: the points of y² = x³ + ax + b over F_p on a grid,
 // selection and sums, the multiples run and the subgroup browser. It also owns
@@ -81,11 +80,6 @@ public slots:
     void requestPick();
     void cancelPick();
 
-    // The plaintext lesson.
-    void randomTPExample();
-    void practiceTP();
-    void checkAnsTP();
-
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -149,28 +143,7 @@ private:
     void drawInformation(QPainter &painter) const;
     void drawMultiplesChain(QPainter &painter) const;
 
-    // The plaintext lesson (plaintextlesson.cpp).
-public:
-    // Sets the plaintext lesson's m, k and p, finds j, x and y and shows the
-    // example; false (and nothing changes) when k·(m + 1) >= p or no j in
-    // [0, k - 1] works. "Random New" draws until this succeeds.
-    bool setTPExample(int m, int k, int p);
-
-private:
-    Ui_encryptionWindow &encryptionForm();
-    void setupPlaintextLesson();
-    int findTPPoint(int m, int k, int p, int &x, int &y) const;
-    void refreshTPLesson();
-
     EncryptWindow *encWindow = nullptr;
     // A lesson waits for a point to be clicked.
     bool pickPending = false;
-
-    // Plaintext-to-point lesson.
-    int tpM = 0;
-    int tpP = 0;
-    int tpK = 0;
-    int tpJ = 0;
-    int tpX = 0;
-    int tpY = 0;
 };

@@ -4,6 +4,7 @@
 // the window opened on a curve, its widgets found by name, and the refused-tab
 // message windows.
 #include "paintingcanvas.h"
+#include "plaintextlesson.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,9 @@ protected:
         QTabBar *bar = child<QTabWidget>("tabWidget")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
+
+    // The lesson of the PlaintextToPoint tab, for examples chosen by hand.
+    PlaintextLesson *plaintextLesson() const { return child<PlaintextLesson>("plaintextLesson"); }
 
     int currentTab() const { return child<QTabWidget>("tabWidget")->currentIndex(); }
 
