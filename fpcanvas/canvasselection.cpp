@@ -15,11 +15,6 @@ namespace {
 // A click selects a marker within this many pixels of its centre, exclusive.
 constexpr double kHitRadius = 5.0;
 
-CurvePoint selectedPoint(const int (&selX)[2], const int (&selY)[2], int slot)
-{
-    return makePoint(gridX(selX[slot]), gridY(selY[slot]));
-}
-
 } // namespace
 
 int PaintingCanvas::hitTest(QPointF position) const
@@ -36,9 +31,7 @@ int PaintingCanvas::hitTest(QPointF position) const
 void PaintingCanvas::selectPoint(int index)
 {
     pointState[std::size_t(index)] = kSelected;
-    const QPoint marker = plottedPoint(index);
-    selX[clickCount] = marker.x();
-    selY[clickCount] = marker.y();
+    selected[clickCount] = curveModel.point(index);
     ++clickCount;
 }
 
@@ -83,9 +76,8 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void PaintingCanvas::computeSum()
 {
-    const CurvePoint P = selectedPoint(selX, selY, 0);
-    const CurvePoint Q = selectedPoint(selX, selY, 1);
-    const SumSteps steps = curveModel.sumSteps(P, Q);
+    const CurvePoint P = selected[0];
+    const SumSteps steps = curveModel.sumSteps(P, selected[1]);
     if (!steps.valid)
         return;
     const bool runActive = kpBase >= 0;
@@ -122,26 +114,4 @@ void PaintingCanvas::unDo()
     emit detailDisable();
     clearDemonstrations();
     update();
-}
-
-void PaintingCanvas::getDetail(int &x3, int &y3, int &lambda, int &invAdd, int &invDbl,
-                               int &numAdd, long long &numDbl, int &denAdd) const
-{
-    invAdd = invDbl = numAdd = denAdd = -1;
-    numDbl = -1;
-    const SumSteps steps =
-        curveModel.sumSteps(selectedPoint(selX, selY, 0), selectedPoint(selX, selY, 1));
-    if (!steps.finite)
-        return;
-    x3 = steps.sum.x;
-    y3 = steps.sum.y;
-    lambda = steps.lambda;
-    if (steps.doubling) {
-        invDbl = steps.inverse;
-        numDbl = steps.numerator;
-    } else {
-        invAdd = steps.inverse;
-        numAdd = int(steps.numerator);
-        denAdd = steps.denominator;
-    }
 }

@@ -7,9 +7,7 @@ void PaintingCanvas::showNext()
     if (kpLast < 0 || kpLast >= pointCount())
         return;
     showSubgroups = false;
-    const QPoint latest = plottedPoint(kpLast);
-    selX[1] = latest.x();
-    selY[1] = latest.y();
+    selected[1] = curveModel.point(kpLast);
     std::replace(std::begin(pointState), std::end(pointState), int(kResult), int(kNormal));
     if (kpLast == kpBase) {
         emit detailEnable();

@@ -35,7 +35,7 @@ PaintingCanvas::~PaintingCanvas()
     delete encWindow;
 }
 
-int PaintingCanvas::rebuildCurve()
+int PaintingCanvas::rebuildCurve(int a, int b, int p)
 {
     clickCount = 0;
     kpLast = -1;
@@ -54,6 +54,11 @@ int PaintingCanvas::rebuildCurve()
 const FieldCurve &PaintingCanvas::curve() const
 {
     return curveModel;
+}
+
+std::pair<CurvePoint, CurvePoint> PaintingCanvas::selectedPair() const
+{
+    return {selected[0], selected[1]};
 }
 
 int PaintingCanvas::pointCount() const

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class EncryptWindow;
@@ -21,18 +22,17 @@ public:
     explicit PaintingCanvas(QWidget *parent = nullptr);
     ~PaintingCanvas() override;
 
-    // Re-enumerates the points of the curve a, b, p and clears every demonstration.
+    // Shows the curve a, b, p (the committed one) and clears every demonstration.
     // Returns the number of subgroups of prime order q >= 3.
-    int rebuildCurve();
+    int rebuildCurve(int a, int b, int p);
     // For the main window's close: the encryption window and any refused-tab message.
     bool closeEncryption();
 
-    // The intermediate values of the current sum, for the detail window.
-    void getDetail(int &x3, int &y3, int &lambda, int &invAdd, int &invDbl,
-                   int &numAdd, long long &numDbl, int &denAdd) const;
-
     // The curve the canvas shows, in field coordinates.
     const FieldCurve &curve() const;
+    // The P and Q whose sum was shown last (Q = P for a doubling; during a kP run
+    // the multiple P was last added to), for the detail window.
+    std::pair<CurvePoint, CurvePoint> selectedPair() const;
 
     // The "Encryption & Decryption" window that the canvas owns, built on first use:
     // its fonts, pictures and seven point entries are not needed before it opens.
@@ -46,14 +46,6 @@ public:
     // Number of plotted points and the pixel position of one of them.
     int plottedPointCount() const;
     QPoint plottedPoint(int index) const;
-
-    // Curve parameters, written by the control panel before rebuildCurve.
-    int a = 0;
-    int b = 0;
-    int p = 0;
-    // Pixel positions of the selected P (slot 0) and Q (slot 1).
-    int selX[2] = {0, 0};
-    int selY[2] = {0, 0};
 
 signals:
     void detailEnable();
@@ -93,6 +85,8 @@ private:
     // The length of the multiples chain; no walk on the plotted curves is longer.
     static constexpr int kTableSize = 100;
 
+    // The selected P (slot 0) and Q (slot 1).
+    CurvePoint selected[2] = {{kInvalidPoint, 0}, {kInvalidPoint, 0}};
     int clickCount = 0;
     float markerSize = 10.0f;
     float tickBoxWidth = 30.0f;

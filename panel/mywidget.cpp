@@ -1,8 +1,8 @@
 #include "mywidget.h"
 
-#include "canvasgeometry.h"
 #include "computewindow.h"
 #include "curvewidget.h"
+#include "fieldcurve.h"
 #include "fieldtables.h"
 #include "modarith.h"
 #include "paintingcanvas.h"
@@ -232,10 +232,7 @@ void MyWidget::case1()
 
 void MyWidget::case2()
 {
-    fpCanvas->a = a;
-    fpCanvas->b = b;
-    fpCanvas->p = p;
-    const int subgroupCount = fpCanvas->rebuildCurve();
+    const int subgroupCount = fpCanvas->rebuildCurve(a, b, p);
 
     hideAll();
     fpCanvas->show();
@@ -306,20 +303,17 @@ void MyWidget::showDetail()
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
 
-    // The sum at infinity leaves x3, y3 and lambda untouched; the window then ignores them.
-    int x3 = 0, y3 = 0, lambda = 0, invAdd = 0, invDbl = 0, numAdd = 0, denAdd = 0;
-    long long numDbl = 0;
-    fpCanvas->getDetail(x3, y3, lambda, invAdd, invDbl, numAdd, numDbl, denAdd);
-
-    using CanvasGeometry::gridX;
-    using CanvasGeometry::gridY;
-    const int x1 = gridX(fpCanvas->selX[0]);
-    const int x2 = gridX(fpCanvas->selX[1]);
-    const int y1 = gridY(fpCanvas->selY[0]);
-    const int y2 = gridY(fpCanvas->selY[1]);
-
-    detailWindow->setComputation(x3, y3, lambda, invAdd, invDbl, numDbl, numAdd, denAdd,
-                                 x1, x2, y1, y2);
+    // The values of a sum or of a doubling, -1 for those of the other; the sum at
+    // infinity has none and hands over 0 for X, Y and lambda, which the window ignores.
+    const auto [P, Q] = fpCanvas->selectedPair();
+    const SumSteps steps = fpCanvas->curve().sumSteps(P, Q);
+    const bool sum = steps.finite && !steps.doubling;
+    const bool doubling = steps.finite && steps.doubling;
+    detailWindow->setComputation(steps.finite ? steps.sum.x : 0, steps.finite ? steps.sum.y : 0,
+                                 steps.finite ? steps.lambda : 0, sum ? steps.inverse : -1,
+                                 doubling ? steps.inverse : -1, doubling ? steps.numerator : -1,
+                                 sum ? int(steps.numerator) : -1, sum ? steps.denominator : -1,
+                                 P.x, Q.x, P.y, Q.y);
     detailWindow->prepareLayout();
     detailWindow->messageLabel->setText(QString());
     detailWindow->stepIndex = 0;

@@ -52,10 +52,7 @@ protected:
     // number of prime-order subgroups.
     int openWindow(int a, int b, int p)
     {
-        canvas->a = a;
-        canvas->b = b;
-        canvas->p = p;
-        const int subgroups = canvas->rebuildCurve();
+        const int subgroups = canvas->rebuildCurve(a, b, p);
         canvas->show();
         canvas->showEncryption();
         return subgroups;

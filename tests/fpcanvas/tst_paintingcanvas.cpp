@@ -53,10 +53,7 @@ const QRect kInfLabels[] = {QRect(575, 295, 50, 20), QRect(-25, 295, 50, 20),
 std::unique_ptr<PaintingCanvas> canvasFor(int a, int b, int p, int *subgroupCount = nullptr)
 {
     auto canvas = std::make_unique<PaintingCanvas>();
-    canvas->a = a;
-    canvas->b = b;
-    canvas->p = p;
-    const int count = canvas->rebuildCurve();
+    const int count = canvas->rebuildCurve(a, b, p);
     if (subgroupCount)
         *subgroupCount = count;
     return canvas;
@@ -144,10 +141,28 @@ struct Detail
     int denAdd = 99;
 };
 
+// The values of the sum the canvas showed last, -1 for those of the other kind of
+// sum; x3, y3 and lambda stay 99 when the sum is the point at infinity.
 Detail detailOf(const PaintingCanvas &canvas)
 {
     Detail d;
-    canvas.getDetail(d.x3, d.y3, d.lambda, d.invAdd, d.invDbl, d.numAdd, d.numDbl, d.denAdd);
+    d.invAdd = d.invDbl = d.numAdd = d.denAdd = -1;
+    d.numDbl = -1;
+    const auto [P, Q] = canvas.selectedPair();
+    const SumSteps steps = canvas.curve().sumSteps(P, Q);
+    if (!steps.finite)
+        return d;
+    d.x3 = steps.sum.x;
+    d.y3 = steps.sum.y;
+    d.lambda = steps.lambda;
+    if (steps.doubling) {
+        d.invDbl = steps.inverse;
+        d.numDbl = steps.numerator;
+    } else {
+        d.invAdd = steps.inverse;
+        d.numAdd = int(steps.numerator);
+        d.denAdd = steps.denominator;
+    }
     return d;
 }
 
@@ -779,10 +794,7 @@ void TestPaintingCanvas::everyAcceptedCurve()
                 if (discriminantVanishes(a, b, p))
                     continue;
                 ++curves;
-                canvas.a = a;
-                canvas.b = b;
-                canvas.p = p;
-                const int found = canvas.rebuildCurve();
+                const int found = canvas.rebuildCurve(a, b, p);
                 const std::vector<CurvePoint> points = curvePoints(a, b, p);
                 QCOMPARE(canvas.plottedPointCount(), int(points.size()));
                 QMap<int, int> pointsOfOrder;
@@ -843,10 +855,10 @@ void TestPaintingCanvas::randomUseNeverBreaksTheTables()
     for (int step = 0; step < 3000; ++step) {
         const int action = random.bounded(8);
         if (action == 0 || step == 0) {
-            canvas.p = primes[random.bounded(6)];
-            canvas.a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
-            canvas.b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
-            canvas.rebuildCurve();
+            const int p = primes[random.bounded(6)];
+            const int a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            const int b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            canvas.rebuildCurve(a, b, p);
         } else if (action <= 3 && canvas.plottedPointCount() > 0) {
             const QPoint target = canvas.plottedPoint(random.bounded(canvas.plottedPointCount()));
             clickAt(canvas, target + QPoint(random.bounded(-6, 7), random.bounded(-6, 7)));
@@ -886,7 +898,7 @@ void TestPaintingCanvas::encryptionWindowOpensAndCloses()
     clickPoint(*canvas, 6, 3);
     QCOMPARE(log.take(), QStringList({"undoEnable", "kPEnable"}));
 
-    QCOMPARE(canvas->rebuildCurve(), 1);
+    QCOMPARE(canvas->rebuildCurve(2, 2, 17), 1);
     QVERIFY(window->isHidden());
     canvas->showEncryption();
     QVERIFY(canvas->closeEncryption());
