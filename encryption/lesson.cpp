@@ -1,3 +1,5 @@
+// What the lessons of the encryption window share: the lesson board, answers,
+// the demonstration and practice forms, typed values and random draws.
 #include "lesson.h"
 
 #include "answermark.h"
