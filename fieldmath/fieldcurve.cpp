@@ -98,6 +98,29 @@ SumSteps FieldCurve::sumSteps(CurvePoint P, CurvePoint Q) const
     return steps;
 }
 
+std::vector<DoubleAddStep> FieldCurve::doubleAndAdd(int k, CurvePoint P) const
+{
+    std::vector<DoubleAddStep> steps;
+    if (k <= 1)
+        return steps;
+    int bit = 0;
+    while ((k >> (bit + 1)) != 0)
+        ++bit;
+    int multiple = 1;
+    CurvePoint point = P;
+    for (--bit; bit >= 0; --bit) {
+        multiple *= 2;
+        point = add(point, point);
+        steps.push_back({true, multiple, point});
+        if ((k >> bit) & 1) {
+            multiple += 1;
+            point = add(point, P);
+            steps.push_back({false, multiple, point});
+        }
+    }
+    return steps;
+}
+
 // Each multiple is P plus the previous one. On a curve over a prime field every
 // walk reaches O; the length bound and the stop at an invalid sum only matter for
 // a modulus that is not prime.

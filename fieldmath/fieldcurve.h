@@ -21,6 +21,15 @@ struct SumSteps
     CurvePoint sum{kInfinity, 0};
 };
 
+// One step of the double-and-add walk to k·P: a doubling or an addition of P,
+// and the multiple it reaches.
+struct DoubleAddStep
+{
+    bool doubling;
+    int multiple;     // m, for the point m·P
+    CurvePoint point; // m·P; O when m is the order of P
+};
+
 // The curve y² = x³ + ax + b over F_p as every window of the finite-field mode
 // sees it: its points in field coordinates, the group law on them by point and
 // by index, multiples, orders and the prime-order subgroups.
@@ -58,6 +67,10 @@ public:
     CurvePoint multiple(int k, CurvePoint P) const;
     // The values of P + Q a student computes by hand.
     SumSteps sumSteps(CurvePoint P, CurvePoint Q) const;
+    // k·P by double-and-add, from the highest bit of k down: P itself, then for
+    // every further bit a doubling and, when the bit is 1, an addition of P.
+    // Empty for k <= 1.
+    std::vector<DoubleAddStep> doubleAndAdd(int k, CurvePoint P) const;
 
     // P, 2P, ..., up to the multiple before O, for the point index start; empty
     // for an index outside the table.

@@ -95,6 +95,8 @@ private slots:
     void noCurveAndFieldsTooLarge();
     void inverseMod_data();
     void inverseMod();
+    void doubleAndAddAgainstRepeatedAddition_data();
+    void doubleAndAddAgainstRepeatedAddition();
     void everyAcceptedCurve();
 };
 
@@ -267,6 +269,64 @@ void TestFieldCurve::inverseMod()
         QCOMPARE(mulMod(v, inverse, prime), 1);
     }
     QCOMPARE(::inverseMod(0, prime), kNoSolution);
+}
+
+void TestFieldCurve::doubleAndAddAgainstRepeatedAddition_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::newRow("F_17, one subgroup of order 19") << 2 << 2 << 17;
+    QTest::newRow("F_7, four subgroups of order 3") << 0 << 2 << 7;
+    QTest::newRow("F_13, orders 3, 5 and 15") << 2 << 2 << 13;
+    QTest::newRow("F_7, orders 2, 4 and 8") << 1 << 0 << 7;
+    QTest::newRow("F_11 with a negative a") << -3 << 5 << 11;
+    QTest::newRow("F_17 with coefficients beyond 32-bit products") << INT_MAX << INT_MIN << 17;
+}
+
+// For every point and every k up to three times its order: each step reaches
+// the multiple that repeated addition gives, the steps follow the bits of k
+// from the top, and their numbers are the bit length less one and the number
+// of ones less one.
+void TestFieldCurve::doubleAndAddAgainstRepeatedAddition()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    const FieldCurve curve(a, b, p);
+    QVERIFY(curve.pointCount() > 0);
+    for (const CurvePoint &P : curve.points()) {
+        // P, 2P, 3P, ... by adding P once at a time.
+        std::vector<CurvePoint> byAddition{O, P};
+        const int last = 3 * curve.order(P) + 1;
+        while (int(byAddition.size()) <= last)
+            byAddition.push_back(pointAdd(byAddition.back(), P, a, p));
+        for (int k = 1; k <= last; ++k) {
+            const QByteArray where = QStringLiteral("P=(%1, %2) k=%3").arg(P.x).arg(P.y).arg(k).toLatin1();
+            const std::vector<DoubleAddStep> steps = curve.doubleAndAdd(k, P);
+            int multiple = 1;
+            int doublings = 0, additions = 0;
+            bool lastWasAddition = false;
+            for (const DoubleAddStep &step : steps) {
+                QVERIFY2(!(lastWasAddition && !step.doubling), where); // never two additions in a row
+                multiple = step.doubling ? 2 * multiple : multiple + 1;
+                QCOMPARE(step.multiple, multiple);
+                QVERIFY2(step.point == byAddition[std::size_t(multiple)], where);
+                (step.doubling ? doublings : additions) += 1;
+                lastWasAddition = !step.doubling;
+            }
+            QCOMPARE(multiple, k);
+            int bits = 0, ones = 0;
+            for (int rest = k; rest != 0; rest >>= 1) {
+                ++bits;
+                ones += rest & 1;
+            }
+            QCOMPARE(doublings, bits - 1);
+            QCOMPARE(additions, ones - 1);
+        }
+    }
+    QVERIFY(curve.doubleAndAdd(0, curve.point(0)).empty());
+    QVERIFY(curve.doubleAndAdd(-5, curve.point(0)).empty());
 }
 
 // Over every curve the program accepts: the points are those found by trying
