@@ -121,9 +121,14 @@ void PaintingCanvas::render(QPainter &painter) const
     drawMarkers(painter);
     if (showSubgroups)
         drawSubgroupOverlay(painter);
-    drawInformation(painter);
-    if (kpBase >= 0)
-        drawMultiplesChain(painter);
+    if (walkStart >= 0) {
+        drawWalkInformation(painter);
+        drawWalk(painter);
+    } else {
+        drawInformation(painter);
+        if (kpBase >= 0)
+            drawMultiplesChain(painter);
+    }
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const

@@ -41,6 +41,7 @@ void PaintingCanvas::startMultiplesRun(int index)
     emit undoEnable();
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     emit kPEnable();
+    emit doubleAddEnable();
     kpLast = kpBase = index;
     kpChain[0] = index;
     infoText[0] = '\0';
@@ -67,8 +68,10 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
         kpChain[0] = -1;
         infoText[0] = '\0';
         kpBase = -1;
+        endWalk();
         computeSum();
         emit kPDisable();
+        emit doubleAddDisable();
         emit detailEnable();
     }
     update();
@@ -111,6 +114,7 @@ void PaintingCanvas::unDo()
     clickCount = 0;
     emit undoDisable();
     emit kPDisable();
+    emit doubleAddDisable();
     emit detailDisable();
     clearDemonstrations();
     update();

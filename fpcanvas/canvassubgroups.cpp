@@ -7,6 +7,7 @@ void PaintingCanvas::showNext()
     if (kpLast < 0 || kpLast >= pointCount())
         return;
     showSubgroups = false;
+    endWalk();
     selected[1] = curveModel.point(kpLast);
     std::replace(std::begin(pointState), std::end(pointState), int(kResult), int(kNormal));
     if (kpLast == kpBase) {
@@ -22,6 +23,7 @@ void PaintingCanvas::showNextSubGroup()
     clickCount = 0;
     emit undoDisable();
     emit kPDisable();
+    emit doubleAddDisable();
     sumAtInfinity = false;
     infoText[0] = '\0';
     clearDemonstrations();

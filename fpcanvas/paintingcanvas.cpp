@@ -112,6 +112,7 @@ void PaintingCanvas::reSet()
     showSubgroups = false;
     clickCount = 0;
     emit undoDisable();
+    emit doubleAddDisable();
     clearDemonstrations();
     pickPending = false;
     update();
@@ -122,6 +123,7 @@ void PaintingCanvas::clearDemonstrations()
     std::fill(std::begin(pointState), std::end(pointState), int(kNormal));
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     kpBase = -1;
+    endWalk();
 }
 
 void PaintingCanvas::showEncryption()
@@ -140,6 +142,7 @@ void PaintingCanvas::showPrimeSubgroups()
     showSubgroups = true;
     clickCount = 0;
     emit undoDisable();
+    emit doubleAddDisable();
     clearDemonstrations();
     update();
 }

@@ -47,6 +47,12 @@ public:
     int plottedPointCount() const;
     QPoint plottedPoint(int index) const;
 
+    // "Double and Add": the walk from the picked P to kP, k reduced modulo the
+    // order of P into [1, order]. Returns the red message for a typed k that is
+    // empty, not a whole number, below 1 or longer than 9 digits, and then
+    // changes nothing; an empty text when the walk is shown.
+    QString doubleAndAdd(const QString &typedK);
+
 signals:
     void detailEnable();
     void detailDisable();
@@ -54,6 +60,9 @@ signals:
     void kPDisable();
     void undoDisable();
     void undoEnable();
+    // A P is picked alone, from which "Double and Add" can walk, or no longer.
+    void doubleAddEnable();
+    void doubleAddDisable();
     // The point clicked after requestPick, in field coordinates.
     void pointPicked(CurvePoint point);
 
@@ -117,6 +126,15 @@ private:
     // Multiples and subgroups (canvassubgroups.cpp).
     QString overlayText() const;
 
+    // The double-and-add walk (canvaswalk.cpp), from the point index walkStart
+    // (-1 while no walk is shown), with the numbers of its steps.
+    std::vector<DoubleAddStep> walk;
+    int walkStart = -1;
+    int walkDoublings = 0;
+    int walkAdditions = 0;
+    void endWalk();
+    QStringList countPieces() const;
+
     // Painting (canvaspainting.cpp).
     void drawGridLine(QPainter &painter, float x1, float y1, float x2, float y2,
                       const QColor &colour) const;
@@ -136,6 +154,8 @@ private:
     void drawSubgroupOverlay(QPainter &painter) const;
     void drawInformation(QPainter &painter) const;
     void drawMultiplesChain(QPainter &painter) const;
+    void drawWalk(QPainter &painter) const;
+    void drawWalkInformation(QPainter &painter) const;
 
     EncryptWindow *encWindow = nullptr;
     // A lesson waits for a point to be clicked.

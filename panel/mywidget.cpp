@@ -114,6 +114,14 @@ void MyWidget::createWidgets()
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
     encryptionButton = makeButton(QStringLiteral("encryptionButton"), tr("Encryption"), 10, {20, 370, 80, 40});
     fpResetButton = makeButton(QStringLiteral("fpResetButton"), tr("Reset"), 14, {20, 450, 80, 40});
+    kCaption = makeLabel(QStringLiteral("kCaption"), tr("k:"), {4, 502, 16, 22});
+    kEntry = makeEntry(QStringLiteral("kEntry"), {20, 502, 80, 22});
+    doubleAddButton = makeButton(QStringLiteral("doubleAddButton"), tr("Double and Add"), 9,
+                                 {10, 530, 100, 34});
+    doubleAddMessage = makeLabel(QStringLiteral("doubleAddMessage"), QString(), {4, 566, 122, 40});
+    doubleAddMessage->setTextFormat(Qt::RichText);
+    doubleAddMessage->setWordWrap(true);
+    doubleAddMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     aEntry = makeEntry(QStringLiteral("aEntry"), {30, 10, 40, 20});
     bEntry = makeEntry(QStringLiteral("bEntry"), {100, 10, 40, 20});
@@ -150,6 +158,8 @@ void MyWidget::connectWidgets()
     connect(doneButton, &QPushButton::clicked, this, &MyWidget::setCoe);
     connect(detailButton, &QPushButton::clicked, this, &MyWidget::showDetail);
     connect(fpResetButton, &QPushButton::clicked, this, &MyWidget::resett);
+    connect(doubleAddButton, &QPushButton::clicked, this, &MyWidget::doubleAndAdd);
+    connect(kEntry, &QLineEdit::returnPressed, this, &MyWidget::doubleAndAdd);
     connect(unselectButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::unDo);
     connect(kPButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNext);
     connect(subGroupButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNextSubGroup);
@@ -160,13 +170,16 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::kPDisable, this, &MyWidget::setKPDisable);
     connect(fpCanvas, &PaintingCanvas::undoEnable, this, &MyWidget::setundoEnable);
     connect(fpCanvas, &PaintingCanvas::undoDisable, this, &MyWidget::setundoDisable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
 }
 
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
 QList<QWidget *> MyWidget::modeWidgets() const
 {
     return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
-            fpResetButton, aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
+            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
+            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
 }
 
@@ -249,6 +262,10 @@ void MyWidget::case2()
     unselectButton->setEnabled(false);
     fpResetButton->show();
     fpResetButton->setEnabled(true);
+    showAndEnable({kCaption, doubleAddMessage});
+    kEntry->show();
+    doubleAddButton->show();
+    setDoubleAddDisable();
 }
 
 void MyWidget::case3()
@@ -265,6 +282,24 @@ void MyWidget::setDetailEnable() { detailButton->setEnabled(true); }
 void MyWidget::setDetailDisable() { detailButton->setEnabled(false); }
 void MyWidget::setKPEnable() { kPButton->setEnabled(true); }
 void MyWidget::setKPDisable() { kPButton->setEnabled(false); }
+
+void MyWidget::setDoubleAddEnable()
+{
+    kEntry->setEnabled(true);
+    doubleAddButton->setEnabled(true);
+}
+
+void MyWidget::setDoubleAddDisable()
+{
+    kEntry->setEnabled(false);
+    doubleAddButton->setEnabled(false);
+    doubleAddMessage->clear();
+}
+
+void MyWidget::doubleAndAdd()
+{
+    doubleAddMessage->setText(fpCanvas->doubleAndAdd(kEntry->text()));
+}
 
 void MyWidget::reject(const QString &message)
 {
