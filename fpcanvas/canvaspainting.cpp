@@ -16,6 +16,10 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kOrange(255, 160, 0);
+// The double-and-add walk: two colours the canvas uses for nothing else, dark
+// enough to read on white.
+const QColor kDoublingColour(128, 0, 160); // purple
+const QColor kAdditionColour(0, 128, 128); // teal
 
 constexpr int kLabelPixelSize = 12;
 constexpr qreal kArrowWidth = 1.8;
@@ -27,6 +31,9 @@ constexpr float kHeadSin = 0.4226f;
 constexpr int kGridLines = 18;
 // The text right of the grid starts here, clear of the frame at x = 590.
 constexpr float kInformationLeft = 595;
+constexpr float kInformationTop = 75;
+// The walk's text is set a little tighter, so that "k=19=10011b" fits beside the grid.
+constexpr qreal kWalkLetterSpacing = -0.3;
 
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)
@@ -238,4 +245,45 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
         }
         return;
     }
+}
+
+// From P along the steps; a step that reaches O ends beside the right "inf".
+void PaintingCanvas::drawWalk(QPainter &painter) const
+{
+    QPointF from = pixelOf(walkStart);
+    for (const DoubleAddStep &step : walk) {
+        const QPointF to = isInfinity(step.point) ? infinityAnchor(0)
+                                                  : pixelOf(curveModel.indexOf(step.point));
+        drawArrowBetween(painter, from, to, step.doubling ? kDoublingColour : kAdditionColour);
+        from = to;
+    }
+}
+
+// Line by line, left-aligned where the other information texts start; the
+// counts double as the legend of the two colours.
+void PaintingCanvas::drawWalkInformation(QPainter &painter) const
+{
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(kLabelPixelSize);
+    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, kWalkLetterSpacing);
+    const QFontMetricsF metrics(labelFont);
+    const QStringList lines = informationText().split(QLatin1Char('\n'));
+    const QStringList counts = countPieces();
+    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
+    painter.save();
+    painter.setFont(labelFont);
+    for (int line = 0; line < lines.size(); ++line) {
+        QPointF at(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
+        const bool countsLine = lines[line] == counts.join(QString());
+        const QStringList pieces = countsLine ? counts : QStringList{lines[line]};
+        for (int piece = 0; piece < pieces.size(); ++piece) {
+            painter.setPen(countsLine ? countColours[piece] : kBlack);
+            painter.drawText(QRectF(at, QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
+                                               metrics.lineSpacing())),
+                             Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
+            at.rx() += metrics.horizontalAdvance(pieces[piece]);
+        }
+    }
+    painter.restore();
 }

@@ -1,9 +1,6 @@
 // "Double and Add": k·P reached by doublings and additions of P along the bits of k.
 #include "paintingcanvas.h"
 
-#include "canvasgeometry.h"
-
-#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,18 +10,8 @@ namespace {
 // Longer numbers say nothing a shorter one does not once reduced modulo the order.
 constexpr int kMostDigits = 9;
 
-// Two colours the canvas uses for nothing else, dark enough to read on white.
-const QColor kDoublingColour(128, 0, 160); // purple
-const QColor kAdditionColour(0, 128, 128); // teal
-
 // The lines of the information text beside a walk.
 enum WalkLine { kBaseLine, kOrderLine, kBinaryLine, kResultLine, kCountsLine, kComparisonLine };
-
-constexpr int kLabelPixelSize = 12;
-// A little tighter than the other texts, so that "k=19=10011b" fits beside the grid.
-constexpr qreal kWalkLetterSpacing = -0.3;
-constexpr qreal kInformationLeft = 595;
-constexpr qreal kInformationTop = 75;
 
 } // namespace
 
@@ -79,54 +66,8 @@ QString PaintingCanvas::doubleAndAdd(const QString &typedK)
     return QString();
 }
 
-void PaintingCanvas::endWalk()
-{
-    walk.clear();
-    walkStart = -1;
-}
-
-// "3 dbl + 2 add", each count in the colour of its arrows.
+// "3 dbl + 2 add"; each count is drawn in the colour of its arrows.
 QStringList PaintingCanvas::countPieces() const
 {
     return {tr("%1 dbl").arg(walkDoublings), tr(" + "), tr("%1 add").arg(walkAdditions)};
-}
-
-// From P along the steps; a step that reaches O ends beside the right "inf".
-void PaintingCanvas::drawWalk(QPainter &painter) const
-{
-    QPointF from = pixelOf(walkStart);
-    for (const DoubleAddStep &step : walk) {
-        const QPointF to = isInfinity(step.point) ? CanvasGeometry::infinityAnchor(0)
-                                                  : pixelOf(curveModel.indexOf(step.point));
-        drawArrowBetween(painter, from, to, step.doubling ? kDoublingColour : kAdditionColour);
-        from = to;
-    }
-}
-
-// Line by line, left-aligned where the other information texts start; the
-// counts double as the legend of the two colours.
-void PaintingCanvas::drawWalkInformation(QPainter &painter) const
-{
-    QFont labelFont = font();
-    labelFont.setBold(true);
-    labelFont.setPixelSize(kLabelPixelSize);
-    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, kWalkLetterSpacing);
-    const QFontMetricsF metrics(labelFont);
-    const QStringList lines = informationText().split(QLatin1Char('\n'));
-    const QColor black(0, 0, 0);
-    const QColor pieceColours[] = {kDoublingColour, black, kAdditionColour};
-    painter.save();
-    painter.setFont(labelFont);
-    for (int line = 0; line < lines.size(); ++line) {
-        QPointF at(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
-        const QStringList pieces = line == kCountsLine ? countPieces() : QStringList{lines[line]};
-        for (int piece = 0; piece < pieces.size(); ++piece) {
-            painter.setPen(line == kCountsLine ? pieceColours[piece] : black);
-            painter.drawText(QRectF(at, QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
-                                               metrics.lineSpacing())),
-                             Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
-            at.rx() += metrics.horizontalAdvance(pieces[piece]);
-        }
-    }
-    painter.restore();
 }

@@ -126,6 +126,12 @@ void PaintingCanvas::clearDemonstrations()
     endWalk();
 }
 
+void PaintingCanvas::endWalk()
+{
+    walk.clear();
+    walkStart = -1;
+}
+
 void PaintingCanvas::showEncryption()
 {
     encryptionWindow();
