@@ -1,8 +1,8 @@
 #include "mywidget.h"
 
-#include "canvasgeometry.h"
 #include "computewindow.h"
 #include "curvewidget.h"
+#include "fieldcurve.h"
 #include "fieldtables.h"
 #include "modarith.h"
 #include "paintingcanvas.h"
@@ -114,6 +114,14 @@ void MyWidget::createWidgets()
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
     encryptionButton = makeButton(QStringLiteral("encryptionButton"), tr("Encryption"), 10, {20, 370, 80, 40});
     fpResetButton = makeButton(QStringLiteral("fpResetButton"), tr("Reset"), 14, {20, 450, 80, 40});
+    kCaption = makeLabel(QStringLiteral("kCaption"), tr("k:"), {4, 502, 16, 22});
+    kEntry = makeEntry(QStringLiteral("kEntry"), {20, 502, 80, 22});
+    doubleAddButton = makeButton(QStringLiteral("doubleAddButton"), tr("Double and Add"), 9,
+                                 {10, 530, 100, 34});
+    doubleAddMessage = makeLabel(QStringLiteral("doubleAddMessage"), QString(), {4, 566, 122, 40});
+    doubleAddMessage->setTextFormat(Qt::RichText);
+    doubleAddMessage->setWordWrap(true);
+    doubleAddMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     aEntry = makeEntry(QStringLiteral("aEntry"), {30, 10, 40, 20});
     bEntry = makeEntry(QStringLiteral("bEntry"), {100, 10, 40, 20});
@@ -150,6 +158,8 @@ void MyWidget::connectWidgets()
     connect(doneButton, &QPushButton::clicked, this, &MyWidget::setCoe);
     connect(detailButton, &QPushButton::clicked, this, &MyWidget::showDetail);
     connect(fpResetButton, &QPushButton::clicked, this, &MyWidget::resett);
+    connect(doubleAddButton, &QPushButton::clicked, this, &MyWidget::doubleAndAdd);
+    connect(kEntry, &QLineEdit::returnPressed, this, &MyWidget::doubleAndAdd);
     connect(unselectButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::unDo);
     connect(kPButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNext);
     connect(subGroupButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNextSubGroup);
@@ -160,13 +170,16 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::kPDisable, this, &MyWidget::setKPDisable);
     connect(fpCanvas, &PaintingCanvas::undoEnable, this, &MyWidget::setundoEnable);
     connect(fpCanvas, &PaintingCanvas::undoDisable, this, &MyWidget::setundoDisable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
 }
 
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
 QList<QWidget *> MyWidget::modeWidgets() const
 {
     return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
-            fpResetButton, aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
+            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
+            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
 }
 
@@ -232,10 +245,7 @@ void MyWidget::case1()
 
 void MyWidget::case2()
 {
-    fpCanvas->a = a;
-    fpCanvas->b = b;
-    fpCanvas->p = p;
-    const int subgroupCount = fpCanvas->rebuildCurve();
+    const int subgroupCount = fpCanvas->rebuildCurve(a, b, p);
 
     hideAll();
     fpCanvas->show();
@@ -252,6 +262,10 @@ void MyWidget::case2()
     unselectButton->setEnabled(false);
     fpResetButton->show();
     fpResetButton->setEnabled(true);
+    showAndEnable({kCaption, doubleAddMessage});
+    kEntry->show();
+    doubleAddButton->show();
+    setDoubleAddDisable();
 }
 
 void MyWidget::case3()
@@ -268,6 +282,24 @@ void MyWidget::setDetailEnable() { detailButton->setEnabled(true); }
 void MyWidget::setDetailDisable() { detailButton->setEnabled(false); }
 void MyWidget::setKPEnable() { kPButton->setEnabled(true); }
 void MyWidget::setKPDisable() { kPButton->setEnabled(false); }
+
+void MyWidget::setDoubleAddEnable()
+{
+    kEntry->setEnabled(true);
+    doubleAddButton->setEnabled(true);
+}
+
+void MyWidget::setDoubleAddDisable()
+{
+    kEntry->setEnabled(false);
+    doubleAddButton->setEnabled(false);
+    doubleAddMessage->clear();
+}
+
+void MyWidget::doubleAndAdd()
+{
+    doubleAddMessage->setText(fpCanvas->doubleAndAdd(kEntry->text()));
+}
 
 void MyWidget::reject(const QString &message)
 {
@@ -306,20 +338,17 @@ void MyWidget::showDetail()
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
 
-    // The sum at infinity leaves x3, y3 and lambda untouched; the window then ignores them.
-    int x3 = 0, y3 = 0, lambda = 0, invAdd = 0, invDbl = 0, numAdd = 0, denAdd = 0;
-    long long numDbl = 0;
-    fpCanvas->getDetail(x3, y3, lambda, invAdd, invDbl, numAdd, numDbl, denAdd);
-
-    using CanvasGeometry::gridX;
-    using CanvasGeometry::gridY;
-    const int x1 = gridX(fpCanvas->selX[0]);
-    const int x2 = gridX(fpCanvas->selX[1]);
-    const int y1 = gridY(fpCanvas->selY[0]);
-    const int y2 = gridY(fpCanvas->selY[1]);
-
-    detailWindow->setComputation(x3, y3, lambda, invAdd, invDbl, numDbl, numAdd, denAdd,
-                                 x1, x2, y1, y2);
+    // The values of a sum or of a doubling, -1 for those of the other; the sum at
+    // infinity has none and hands over 0 for X, Y and lambda, which the window ignores.
+    const auto [P, Q] = fpCanvas->selectedPair();
+    const SumSteps steps = fpCanvas->curve().sumSteps(P, Q);
+    const bool sum = steps.finite && !steps.doubling;
+    const bool doubling = steps.finite && steps.doubling;
+    detailWindow->setComputation(steps.finite ? steps.sum.x : 0, steps.finite ? steps.sum.y : 0,
+                                 steps.finite ? steps.lambda : 0, sum ? steps.inverse : -1,
+                                 doubling ? steps.inverse : -1, doubling ? steps.numerator : -1,
+                                 sum ? int(steps.numerator) : -1, sum ? steps.denominator : -1,
+                                 P.x, Q.x, P.y, Q.y);
     detailWindow->prepareLayout();
     detailWindow->messageLabel->setText(QString());
     detailWindow->stepIndex = 0;
