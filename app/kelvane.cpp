@@ -2,15 +2,57 @@
 
 #include "largecurveswindow.h"
 #include "mywidget.h"
+#include "picturefile.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
 constexpr int kMinimumWidth = 820;
 constexpr int kMinimumHeight = 650;
+
+// One entry of a save dialog's list of file types: the format it writes, with the
+// resolution of a PNG.
+struct FileChoice
+{
+    QString filter;
+    QString suffix;
+    int scale;
+};
+
+// The chosen name, with the suffix of the chosen type where it has no known one.
+QString completedName(const QString &name, const FileChoice &choice, bool knownSuffix)
+{
+    return knownSuffix ? name : name + QLatin1Char('.') + choice.suffix;
+}
+
+const FileChoice &chosen(const QList<FileChoice> &choices, const QString &filter)
+{
+    for (const FileChoice &choice : choices) {
+        if (choice.filter == filter)
+            return choice;
+    }
+    return choices.constFirst();
+}
+
+QStringList filters(const QList<FileChoice> &choices)
+{
+    QStringList list;
+    for (const FileChoice &choice : choices)
+        list << choice.filter;
+    return list;
+}
 
 } // namespace
 
@@ -35,6 +77,12 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     QAction *large = addModeAction(QStringLiteral("largeCurvesAction"), tr("Large Curves"));
     large->setShortcut(QKeySequence(tr("Ctrl+4")));
     connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
+
+    connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
+    connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
+    connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
+    connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
+    updateFileActions();
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
     // leave the panel its whole height.
@@ -63,6 +111,102 @@ void kelvane::showLargeCurves()
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();
+}
+
+void kelvane::updateFileActions()
+{
+    ui.savePictureAction->setEnabled(panel->hasPicture());
+    ui.copyPictureAction->setEnabled(panel->hasPicture());
+    ui.saveTablesAction->setEnabled(panel->hasTables());
+}
+
+QString kelvane::savePicture(const QString &fileName, int scale)
+{
+    const std::optional<PictureFile::Format> format = PictureFile::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.").arg(fileName);
+    if (!PictureFile::isScale(scale))
+        return tr("A PNG picture is saved at 1, 2 or 4 times the screen's size.");
+    if (!panel->hasPicture())
+        return tr("There is no picture to save before a curve is committed with \"Done\".");
+    return PictureFile::save(panel->picture(), fileName, *format, scale);
+}
+
+QString kelvane::saveTables(const QString &fileName)
+{
+    const std::optional<TableText::Format> format = TableText::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: the tables are saved as .csv or .tex.").arg(fileName);
+    if (!panel->hasTables())
+        return tr("There are no tables to save before a curve is committed with \"Done\".");
+    return TableText::save(panel->tables(), fileName, *format);
+}
+
+QString kelvane::suggestedFile(const QString &name) const
+{
+    const QString folder = !lastFolder.isEmpty()
+                               ? lastFolder
+                               : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
+}
+
+void kelvane::choosePictureFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
+        {tr("PNG image at twice the size (*.png)"), QStringLiteral("png"), 2},
+        {tr("PNG image at four times the size (*.png)"), QStringLiteral("png"), 4},
+        {tr("SVG drawing (*.svg)"), QStringLiteral("svg"), 1},
+        {tr("PDF document (*.pdf)"), QStringLiteral("pdf"), 1},
+    };
+    const QString modeName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
+                             : panel->mode() == MyWidget::Mode::Curves    ? tr("curves")
+                                                                          : tr("tables");
+    QString filter = choices.constFirst().filter;
+    const QString name = QFileDialog::getSaveFileName(this, tr("Save Picture"),
+                                                      suggestedFile(modeName + QLatin1String(".png")),
+                                                      filters(choices).join(QLatin1String(";;")), &filter);
+    if (name.isEmpty())
+        return;
+    const FileChoice &choice = chosen(choices, filter);
+    const bool known = PictureFile::formatOf(name).has_value();
+    const QString fileName = completedName(name, choice, known);
+    // The resolution of the chosen type counts only where a PNG is written.
+    const bool png = PictureFile::formatOf(fileName) == PictureFile::Format::Png;
+    const int scale = png && choice.suffix == QLatin1String("png") ? choice.scale : 1;
+    lastFolder = QFileInfo(fileName).absolutePath();
+    const QString failure = savePicture(fileName, scale);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Save Picture"), failure);
+}
+
+void kelvane::chooseTablesFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("CSV table (*.csv)"), QStringLiteral("csv"), 1},
+        {tr("LaTeX table (*.tex)"), QStringLiteral("tex"), 1},
+    };
+    QString filter = choices.constFirst().filter;
+    const QString name = QFileDialog::getSaveFileName(this, tr("Save Tables"),
+                                                      suggestedFile(tr("tables") + QLatin1String(".csv")),
+                                                      filters(choices).join(QLatin1String(";;")), &filter);
+    if (name.isEmpty())
+        return;
+    const bool known = TableText::formatOf(name).has_value();
+    const QString fileName = completedName(name, chosen(choices, filter), known);
+    lastFolder = QFileInfo(fileName).absolutePath();
+    const QString failure = saveTables(fileName);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Save Tables"), failure);
+}
+
+// At the screen's own density, so that the clipboard holds the picture pixel for pixel.
+void kelvane::copyPicture()
+{
+    if (!panel->hasPicture())
+        return;
+    const int scale = qBound(1, int(std::ceil(devicePixelRatioF())), 4);
+    QGuiApplication::clipboard()->setImage(PictureFile::image(panel->picture(), scale));
 }
 
 void kelvane::closeEvent(QCloseEvent *event)

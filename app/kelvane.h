@@ -11,7 +11,8 @@ class MyWidget;
 class QAction;
 class QMenu;
 
-// The main window: a tool bar of three mode actions around the control panel.
+// The main window: a tool bar of three mode actions around the control panel, and the File
+// menu that saves what a mode shows.
 class kelvane : public QMainWindow
 {
     Q_OBJECT
@@ -23,14 +24,32 @@ public:
     // No menu of tool bars: its only item would hide the mode buttons for good.
     QMenu *createPopupMenu() override;
 
+    MyWidget *controlPanel() const { return panel; }
+
+    // What File's entries write once the file dialog has given a name: the picture of the
+    // current mode (PNG at scale times the screen's size, SVG or PDF) and the three tables
+    // (CSV or LaTeX), in the format of the name's extension. They return what went wrong,
+    // empty on success; nothing is written then.
+    QString savePicture(const QString &fileName, int scale = 1);
+    QString saveTables(const QString &fileName);
+
+public slots:
+    // "Save Picture…", "Copy Picture" and "Save Tables…".
+    void choosePictureFile();
+    void copyPicture();
+    void chooseTablesFile();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *addModeAction(const QString &name, const QString &text);
     void showLargeCurves();
+    void updateFileActions();
+    QString suggestedFile(const QString &name) const;
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
     std::unique_ptr<LargeCurvesWindow> largeCurves; // made when first opened
+    QString lastFolder; // where the file dialogs open: the one saved to last
 };

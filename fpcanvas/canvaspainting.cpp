@@ -120,8 +120,10 @@ void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF t
     drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
-void PaintingCanvas::render(QPainter &painter) const
+void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
+    if (target == RenderTarget::Picture)
+        painter.fillRect(rect(), palette().window());
     drawFrame(painter);
     drawInfinityLabels(painter);
     drawGrid(painter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldcurve.h"
+#include "rendertarget.h"
 
 #include <QWidget>
 
@@ -38,8 +39,9 @@ public:
     // its fonts, pictures and seven point entries are not needed before it opens.
     QWidget *encryptionWindow();
 
-    // Draws the whole canvas; paintEvent and offscreen renders both use it.
-    void render(QPainter &painter) const;
+    // Draws the whole canvas; paintEvent draws it for the screen, File's pictures and the
+    // tests' renders draw it as a picture.
+    void render(QPainter &painter, RenderTarget target = RenderTarget::Screen) const;
     using QWidget::render;
     // The text shown right of the grid.
     QString informationText() const;

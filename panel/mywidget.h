@@ -1,8 +1,13 @@
 #pragma once
 
+#include "picture.h"
+#include "tabletext.h"
+
+#include <QList>
 #include <QWidget>
 
 class PaintingCanvas;
+class CurveCanvas;
 class CurveWidget;
 class ComputeWindow;
 class QLabel;
@@ -17,8 +22,31 @@ class MyWidget : public QWidget
     Q_OBJECT
 
 public:
+    enum class Mode { Tables, FiniteField, Curves };
+
     explicit MyWidget(QWidget *parent = nullptr);
     ~MyWidget() override;
+
+    Mode mode() const { return currentMode; }
+
+    // What the File menu saves. The current mode's picture: the Finite Field canvas, the
+    // Curves canvas, or the three tables with their titles, which are empty and not offered
+    // before the first accepted "Done". The tables, for any mode once a curve is committed.
+    bool hasPicture() const;
+    Picture picture() const;
+    bool hasTables() const;
+    QList<TitledTable> tables() const;
+
+    // What a script does as the student would (the command line's --curve, --select, …).
+    // "Done" with a, b and p typed into their boxes: the refusal it shows, in rich text, or
+    // an empty text when the curve was committed.
+    QString enterCurve(const QString &a, const QString &b, const QString &p);
+    // The "kP" and "Sub-Group" buttons; false, and nothing pressed, while they are disabled.
+    bool pressKP();
+    bool pressSubGroup();
+    // The canvases, for clicks where a point is drawn.
+    PaintingCanvas *finiteFieldCanvas() const { return fpCanvas; }
+    CurveCanvas *curveCanvas() const;
 
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
@@ -30,6 +58,10 @@ public:
     // built yet. The panel does it itself once its first frame is up, so that they cost the
     // start nothing and open at once; whichever is wanted earlier is built then.
     void prepareWindows();
+
+signals:
+    // The mode or the committed curve changed, and with them what hasPicture and hasTables say.
+    void exportsChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -54,6 +86,8 @@ public slots:
 private:
     void createWidgets();
     void connectWidgets();
+    void enterMode(Mode mode);
+    Picture tablesPicture() const;
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
     QList<QWidget *> modeWidgets() const;
@@ -73,6 +107,8 @@ private:
 
     ComputeWindow *detailWindow = nullptr;
     bool windowsScheduled = false;
+
+    Mode currentMode = Mode::Tables;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "rendertarget.h"
+
 #include <memory>
 
 class CurveLayer;
@@ -24,8 +26,14 @@ public:
     // Stores the coefficients, clears the construction and repaints.
     void setCurve(int a, int b);
 
-    // Draws the whole picture; paintEvent draws through it, tests and benchmarks into images.
-    void render(QPainter &painter);
+    // Draws the whole picture; paintEvent draws through it for the screen, File's pictures,
+    // tests and benchmarks into other devices. A picture leaves out the pointer.
+    void render(QPainter &painter, RenderTarget target = RenderTarget::Screen);
+
+    // Where a click picks the curve's point at x on the branch above the axis or below it, at
+    // the current zoom: that point, in curve units, and a pixel of x's column on that side of
+    // the axis. False where the curve has no point at x or the column is off the canvas.
+    bool clickTarget(double x, bool above, UnitPoint &point, QPointF &pixel) const;
 
 signals:
     void resetClick();

@@ -18,6 +18,7 @@ public:
 
     // Hands the committed coefficients to the canvas, which clears its construction.
     void setCurve(int a, int b);
+    CurveCanvas *curveCanvas() const { return canvas; }
 
 public slots:
     void resetSlider();

@@ -113,7 +113,10 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
 
     QMenuBar *menuBar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
-    QVERIFY(menuBar->actions().isEmpty());
+    QStringList menus;
+    for (QAction *action : menuBar->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"&File"}));
     QStatusBar *statusBar = window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
     QVERIFY(statusBar);
     QVERIFY(statusBar->currentMessage().isEmpty());
