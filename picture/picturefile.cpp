@@ -12,16 +12,15 @@
 
 namespace {
 
-// Screen pixels are taken as CSS pixels, 96 to the inch, so that a picture put on a slide or
-// a page comes in at the size it has on the screen, a line one pixel wide as 0.75 pt.
-constexpr int kScreenDpi = 96;
-constexpr qreal kPointsPerInch = 72;
+// A screen pixel is a point, 72 to the inch: PDF pages are whole points, so a picture's
+// page is exactly its size, and a line one pixel wide is 1 pt.
+constexpr int kPixelsPerInch = 72;
 
 void drawSvg(const Picture &picture, QIODevice &device)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setResolution(kScreenDpi);
+    generator.setResolution(kPixelsPerInch);
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(), picture.size));
     generator.setTitle(QStringLiteral("Kelvane"));
@@ -29,15 +28,15 @@ void drawSvg(const Picture &picture, QIODevice &device)
     picture.draw(painter);
 }
 
-// One page of the picture's size, in screen pixels.
+// One page of the picture's size.
 bool drawPdf(const Picture &picture, QIODevice &device)
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Kelvane"));
     writer.setTitle(QStringLiteral("Kelvane"));
-    writer.setResolution(kScreenDpi);
-    const QSizeF points = QSizeF(picture.size) * (kPointsPerInch / kScreenDpi);
-    if (!writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch))
+    writer.setResolution(kPixelsPerInch);
+    if (!writer.setPageSize(QPageSize(QSizeF(picture.size), QPageSize::Point, QString(),
+                                      QPageSize::ExactMatch))
         || !writer.setPageMargins(QMarginsF()))
         return false;
     QPainter painter;

@@ -54,7 +54,7 @@ QString TablePicture::headerText(Qt::Orientation orientation, int section) const
 }
 
 void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &text,
-                            bool header) const
+                            bool header, Qt::Alignment alignment) const
 {
     painter.fillRect(box, header ? kHeaderBackground : kCellBackground);
     painter.setPen(hairline(kGridLine));
@@ -64,8 +64,6 @@ void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &
     if (text.isEmpty())
         return;
     painter.setPen(kText);
-    // As the view aligns them: headers centred, cells to the left.
-    const Qt::Alignment alignment = header ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), int(alignment), text);
 }
 
@@ -80,19 +78,23 @@ void TablePicture::draw(QPainter &painter, QPoint topLeft) const
     const QPoint origin = topLeft + QPoint(0, titleHeight);
     const int columns = model->columnCount();
     const int rows = model->rowCount();
-    drawCell(painter, QRect(origin, QSize(rowHeaderWidth, columnHeaderHeight)), QString(), true);
+    // Aligned as the view aligns them: column headers centred, row headers and cells left.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    drawCell(painter, QRect(origin, QSize(rowHeaderWidth, columnHeaderHeight)), QString(), true,
+             Qt::AlignCenter);
     for (int column = 0; column < columns; ++column) {
         const QRect box(origin + QPoint(rowHeaderWidth + column * cell.width(), 0),
                         QSize(cell.width(), columnHeaderHeight));
-        drawCell(painter, box, headerText(Qt::Horizontal, column), true);
+        drawCell(painter, box, headerText(Qt::Horizontal, column), true, Qt::AlignCenter);
     }
     for (int row = 0; row < rows; ++row) {
         const int y = columnHeaderHeight + row * cell.height();
         drawCell(painter, QRect(origin + QPoint(0, y), QSize(rowHeaderWidth, cell.height())),
-                 headerText(Qt::Vertical, row), true);
+                 headerText(Qt::Vertical, row), true, left);
         for (int column = 0; column < columns; ++column) {
             const QRect box(origin + QPoint(rowHeaderWidth + column * cell.width(), y), cell);
-            drawCell(painter, box, model->index(row, column).data(Qt::DisplayRole).toString(), false);
+            drawCell(painter, box, model->index(row, column).data(Qt::DisplayRole).toString(),
+                     false, left);
         }
     }
     painter.setPen(hairline(kFrame));

@@ -22,7 +22,8 @@ public:
 
 private:
     QString headerText(Qt::Orientation orientation, int section) const;
-    void drawCell(QPainter &painter, const QRect &box, const QString &text, bool header) const;
+    void drawCell(QPainter &painter, const QRect &box, const QString &text, bool header,
+                  Qt::Alignment alignment) const;
 
     QString title;
     const QAbstractItemModel *model;

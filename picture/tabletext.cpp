@@ -47,7 +47,8 @@ QString csvField(const QString &text)
     return text;
 }
 
-// The characters LaTeX reads as commands in text, written so that they print as themselves.
+// The characters LaTeX reads as commands in text, and those its default font encoding
+// prints as other signs, written so that they print as themselves.
 QString latexText(const QString &text)
 {
     QString escaped;
@@ -64,6 +65,9 @@ QString latexText(const QString &text)
             break;
         case '{': case '}': case '$': case '&': case '#': case '_': case '%':
             escaped += QLatin1Char('\\') + c;
+            break;
+        case '<': case '>': case '|':
+            escaped += QLatin1Char('$') + c + QLatin1Char('$');
             break;
         default:
             escaped += c;
@@ -118,7 +122,6 @@ QString TableText::latex(const QList<TitledTable> &tables)
         bodies << latexTable(table);
     // Narrow columns, so that the 18 columns of F_17 fit the width of the page.
     return QStringLiteral("\\documentclass{article}\n"
-                          "\\usepackage[T1]{fontenc}\n"
                           "\\usepackage[utf8]{inputenc}\n"
                           "\\setlength{\\tabcolsep}{3pt}\n"
                           "\\begin{document}\n"
