@@ -124,6 +124,7 @@ QString TableText::latex(const QList<TitledTable> &tables)
     return QStringLiteral("\\documentclass{article}\n"
                           "\\usepackage[utf8]{inputenc}\n"
                           "\\setlength{\\tabcolsep}{3pt}\n"
+                          "\\pagestyle{empty}\n"
                           "\\begin{document}\n"
                           "%1"
                           "\\end{document}\n")
