@@ -1,6 +1,8 @@
+#include "commandline.h"
 #include "kelvane.h"
 #include "mywidget.h"
 #include "pictureinspection.h"
+#include "scriptplayer.h"
 #include "studentsession.h"
 
 #include <QDir>
@@ -36,6 +38,7 @@ private slots:
     void savesWhatTheStudentSees();
     void refusesAndWritesNothing_data();
     void refusesAndWritesNothing();
+    void presetLeavesTheWindowAsAStudentWould();
 
 private:
     // Runs the program in the temporary folder; false when it did not end in time.
@@ -301,6 +304,28 @@ void TestCommandLineSession::refusesAndWritesNothing()
     QCOMPARE(left, existing ? QStringList({"kept.png"}) : QStringList());
     if (existing)
         QCOMPARE(contents(kept), before);
+}
+
+// Without --save the window opens as the script left it: the same window a student gets.
+void TestCommandLineSession::presetLeavesTheWindowAsAStudentWould()
+{
+    CommandLine commandLine;
+    const CommandLineRequest request = commandLine.parse(
+        {"kelvane", "--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--select", "6,3"},
+        CommandLine::Stage::AfterApplication);
+    QCOMPARE(request.action, CommandLineRequest::Action::Start);
+    QVERIFY(!request.windowless());
+    kelvane preset;
+    QCOMPARE(ScriptPlayer::play(preset, request.script), QString());
+    preset.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preset));
+
+    kelvane student;
+    student.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&student));
+    StudentSession session(student);
+    QVERIFY(session.play({"curve 2 2 17", "mode finite-field", "grid 5 1", "grid 6 3"}));
+    QCOMPARE(preset.grab().toImage(), student.grab().toImage());
 }
 
 QTEST_MAIN(TestCommandLineSession)

@@ -1,7 +1,10 @@
 // Renders the README's screenshots from the real windows, driven as a student
-// would drive them. Run by hand after a build:
+// would drive them, and the picture the README saves with the command line, by the
+// command line's own code. Run by hand after a build:
 //   make build && QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots docs/screenshots
+#include "commandline.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 
 #include "curvepoint.h"
 #include "largecurvetab.h"
@@ -147,6 +150,22 @@ void largeCurvesShots(QMainWindow *main)
     large->close();
 }
 
+// What `kelvane <arguments> --save <name>` writes, played on a window of its own.
+void commandLineShot(const QStringList &arguments, const QString &name)
+{
+    CommandLine commandLine;
+    const CommandLineRequest request = commandLine.parse(
+        QStringList({QStringLiteral("kelvane")}) + arguments
+            + QStringList({QStringLiteral("--save"), outputDir + QLatin1Char('/') + name}),
+        CommandLine::Stage::AfterApplication);
+    if (request.endsProgram())
+        qFatal("%s", qPrintable(request.error));
+    kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        qFatal("%s", qPrintable(failure));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -245,5 +264,10 @@ int main(int argc, char *argv[])
     save(&window, QStringLiteral("curves-doubling.png"));
 
     largeCurvesShots(&window);
+
+    commandLineShot({QStringLiteral("--curve"), QStringLiteral("2,2,17"), QStringLiteral("--mode"),
+                     QStringLiteral("finite-field"), QStringLiteral("--select"), QStringLiteral("5,1"),
+                     QStringLiteral("--select"), QStringLiteral("6,3")},
+                    QStringLiteral("sum.png"));
     return 0;
 }
