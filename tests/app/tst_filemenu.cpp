@@ -190,6 +190,8 @@ private slots:
     void higherResolutionsKeepHairlinesThin_data();
     void higherResolutionsKeepHairlinesThin();
     void pointerStaysOffThePicture();
+    void keyboardFocusStaysOffThePicture_data();
+    void keyboardFocusStaysOffThePicture();
     void vectorFilesHoldShapesAndText_data();
     void vectorFilesHoldShapesAndText();
     void tablesPictureShowsEveryCell();
@@ -379,6 +381,28 @@ void TestFileMenu::pointerStaysOffThePicture()
     QTest::mouseMove(canvas, QPoint(1, 1));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              canvas->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFileMenu::keyboardFocusStaysOffThePicture_data()
+{
+    QTest::addColumn<QStringList>("session");
+    QTest::newRow("the Finite Field canvas") << kSum;
+    QTest::newRow("the Curves canvas") << kChord;
+}
+
+// Whatever a canvas shows while it has the keyboard (a focus ring, a keyboard pointer) is
+// the screen's, not the picture's: focused or not, the picture is the unfocused screen.
+void TestFileMenu::keyboardFocusStaysOffThePicture()
+{
+    QFETCH(QStringList, session);
+    play(session);
+    QWidget *canvas = panelChild(modeWidget(session));
+    const QImage unfocused = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    canvas->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(canvas->hasFocus());
+    QCOMPARE(savedPng().convertToFormat(QImage::Format_RGB32), unfocused);
 }
 
 void TestFileMenu::vectorFilesHoldShapesAndText_data()
