@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,39 +23,15 @@ namespace {
 constexpr int kMinimumWidth = 820;
 constexpr int kMinimumHeight = 650;
 
-// One entry of a save dialog's list of file types: the format it writes, with the
-// resolution of a PNG.
-struct FileChoice
+} // namespace
+
+// One entry of a save dialog's list of file types, with the resolution of a PNG.
+struct kelvane::FileChoice
 {
     QString filter;
     QString suffix;
-    int scale;
+    int scale = 1;
 };
-
-// The chosen name, with the suffix of the chosen type where it has no known one.
-QString completedName(const QString &name, const FileChoice &choice, bool knownSuffix)
-{
-    return knownSuffix ? name : name + QLatin1Char('.') + choice.suffix;
-}
-
-const FileChoice &chosen(const QList<FileChoice> &choices, const QString &filter)
-{
-    for (const FileChoice &choice : choices) {
-        if (choice.filter == filter)
-            return choice;
-    }
-    return choices.constFirst();
-}
-
-QStringList filters(const QList<FileChoice> &choices)
-{
-    QStringList list;
-    for (const FileChoice &choice : choices)
-        list << choice.filter;
-    return list;
-}
-
-} // namespace
 
 kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -142,12 +119,34 @@ QString kelvane::saveTables(const QString &fileName)
     return TableText::save(panel->tables(), fileName, *format);
 }
 
-QString kelvane::suggestedFile(const QString &name) const
+// The dialog opens where the last file went, or in the pictures folder. The name given
+// gets the chosen type's suffix where it has none of the offered ones.
+void kelvane::saveThroughDialog(const QString &title, const QString &baseName,
+                                const QList<FileChoice> &choices,
+                                const std::function<QString(const QString &, const FileChoice &)> &write)
 {
-    const QString folder = !lastFolder.isEmpty()
-                               ? lastFolder
-                               : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
+    QStringList filters;
+    QStringList suffixes;
+    for (const FileChoice &choice : choices) {
+        filters << choice.filter;
+        suffixes << choice.suffix;
+    }
+    QString folder = lastFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                  .filePath(baseName + QLatin1Char('.') + choices.constFirst().suffix);
+    QString filter = filters.constFirst();
+    QString name = QFileDialog::getSaveFileName(this, title, suggested, filters.join(QLatin1String(";;")), &filter);
+    if (name.isEmpty())
+        return;
+    const FileChoice &choice = choices[std::max<qsizetype>(0, filters.indexOf(filter))];
+    if (!suffixes.contains(QFileInfo(name).suffix().toLower()))
+        name += QLatin1Char('.') + choice.suffix;
+    lastFolder = QFileInfo(name).absolutePath();
+    const QString failure = write(name, choice);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, title, failure);
 }
 
 void kelvane::choosePictureFile()
@@ -156,51 +155,30 @@ void kelvane::choosePictureFile()
         {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
         {tr("PNG image at twice the size (*.png)"), QStringLiteral("png"), 2},
         {tr("PNG image at four times the size (*.png)"), QStringLiteral("png"), 4},
-        {tr("SVG drawing (*.svg)"), QStringLiteral("svg"), 1},
-        {tr("PDF document (*.pdf)"), QStringLiteral("pdf"), 1},
+        {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
+        {tr("PDF document (*.pdf)"), QStringLiteral("pdf")},
     };
-    const QString modeName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
+    const QString baseName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
                              : panel->mode() == MyWidget::Mode::Curves    ? tr("curves")
                                                                           : tr("tables");
-    QString filter = choices.constFirst().filter;
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save Picture"),
-                                                      suggestedFile(modeName + QLatin1String(".png")),
-                                                      filters(choices).join(QLatin1String(";;")), &filter);
-    if (name.isEmpty())
-        return;
-    const FileChoice &choice = chosen(choices, filter);
-    const bool known = PictureFile::formatOf(name).has_value();
-    const QString fileName = completedName(name, choice, known);
-    // The resolution of the chosen type counts only where a PNG is written.
-    const bool png = PictureFile::formatOf(fileName) == PictureFile::Format::Png;
-    const int scale = png && choice.suffix == QLatin1String("png") ? choice.scale : 1;
-    lastFolder = QFileInfo(fileName).absolutePath();
-    const QString failure = savePicture(fileName, scale);
-    if (!failure.isEmpty())
-        QMessageBox::warning(this, tr("Save Picture"), failure);
+    saveThroughDialog(tr("Save Picture"), baseName, choices, [this](const QString &name, const FileChoice &choice) {
+        // The chosen type's resolution counts only where a PNG is written.
+        const bool png = PictureFile::formatOf(name) == PictureFile::Format::Png;
+        return savePicture(name, png && choice.suffix == QLatin1String("png") ? choice.scale : 1);
+    });
 }
 
 void kelvane::chooseTablesFile()
 {
     const QList<FileChoice> choices = {
-        {tr("CSV table (*.csv)"), QStringLiteral("csv"), 1},
-        {tr("LaTeX table (*.tex)"), QStringLiteral("tex"), 1},
+        {tr("CSV table (*.csv)"), QStringLiteral("csv")},
+        {tr("LaTeX table (*.tex)"), QStringLiteral("tex")},
     };
-    QString filter = choices.constFirst().filter;
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save Tables"),
-                                                      suggestedFile(tr("tables") + QLatin1String(".csv")),
-                                                      filters(choices).join(QLatin1String(";;")), &filter);
-    if (name.isEmpty())
-        return;
-    const bool known = TableText::formatOf(name).has_value();
-    const QString fileName = completedName(name, chosen(choices, filter), known);
-    lastFolder = QFileInfo(fileName).absolutePath();
-    const QString failure = saveTables(fileName);
-    if (!failure.isEmpty())
-        QMessageBox::warning(this, tr("Save Tables"), failure);
+    saveThroughDialog(tr("Save Tables"), tr("tables"), choices,
+                      [this](const QString &name, const FileChoice &) { return saveTables(name); });
 }
 
-// At the screen's own density, so that the clipboard holds the picture pixel for pixel.
+// At the screen's own density, so that the copy is as sharp as the screen.
 void kelvane::copyPicture()
 {
     if (!panel->hasPicture())

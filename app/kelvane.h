@@ -4,6 +4,7 @@
 
 #include "ui_kelvane.h"
 
+#include <functional>
 #include <memory>
 
 class LargeCurvesWindow;
@@ -46,7 +47,9 @@ private:
     QAction *addModeAction(const QString &name, const QString &text);
     void showLargeCurves();
     void updateFileActions();
-    QString suggestedFile(const QString &name) const;
+    struct FileChoice;
+    void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
+                           const std::function<QString(const QString &, const FileChoice &)> &write);
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
