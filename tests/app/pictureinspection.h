@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <cctype>
 
 // What a saved SVG or PDF is made of, read back as a viewer would meet it.
 namespace PictureInspection {
