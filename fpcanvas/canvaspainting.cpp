@@ -28,6 +28,10 @@ constexpr int kGridLines = 18;
 // The text right of the grid starts here, clear of the frame at x = 590.
 constexpr float kInformationLeft = 595;
 
+constexpr int kHintPixelSize = 14;
+const QPointF kHintCentre(315, 295);
+const QColor kHintColour(64, 64, 64);
+
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)
 {
@@ -116,6 +120,8 @@ void PaintingCanvas::render(QPainter &painter) const
     drawInformation(painter);
     if (kpBase >= 0)
         drawMultiplesChain(painter);
+    if (p == 0)
+        drawNoCurveHint(painter);
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const
@@ -225,4 +231,21 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
         }
         return;
     }
+}
+
+void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
+{
+    const QString hint = tr("Type a, b and p in the Tables mode and press Done");
+    QFont hintFont = font();
+    hintFont.setBold(true);
+    hintFont.setPixelSize(kHintPixelSize);
+    const QRectF box = QFontMetricsF(hintFont).boundingRect(hint).adjusted(-8, -4, 8, 4);
+    // On white paper over the middle of the empty grid, so that no grid line crosses the text.
+    const QRectF placed(kHintCentre - box.center() + box.topLeft(), box.size());
+    painter.save();
+    painter.fillRect(placed, Qt::white);
+    painter.setFont(hintFont);
+    painter.setPen(kHintColour);
+    painter.drawText(placed, Qt::AlignCenter, hint);
+    painter.restore();
 }

@@ -152,6 +152,8 @@ private:
     void drawSubgroupOverlay(QPainter &painter) const;
     void drawInformation(QPainter &painter) const;
     void drawMultiplesChain(QPainter &painter) const;
+    // Before the first accepted "Done" there is no curve to plot: say where one comes from.
+    void drawNoCurveHint(QPainter &painter) const;
 
     // Encryption window lessons (encryptionlessons.cpp, plaintextlesson.cpp).
 public:
