@@ -30,7 +30,8 @@ constexpr float kInformationLeft = 595;
 
 constexpr int kHintPixelSize = 14;
 const QPointF kHintCentre(315, 295);
-const QColor kHintColour(64, 64, 64);
+// A dark slate that no other part of the canvas uses.
+const QColor kHintColour(60, 60, 100);
 
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)

@@ -130,6 +130,8 @@ QTableView *MyWidget::makeView(const QString &name, const QRect &geometry)
     auto *view = new QTableView(this);
     view->setObjectName(name);
     view->setGeometry(geometry);
+    // Tab goes on to the next control rather than through all 289 cells; arrows move in a table.
+    view->setTabKeyNavigation(false);
     return view;
 }
 
