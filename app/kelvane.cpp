@@ -47,6 +47,8 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     panelArea->setObjectName(QStringLiteral("panelArea"));
     panelArea->setFrameShape(QFrame::NoFrame);
     panelArea->setWidgetResizable(true);
+    // The keyboard belongs to the panel's controls, not to the frame around them.
+    panelArea->setFocusPolicy(Qt::NoFocus);
     panelArea->setWidget(panel);
     setCentralWidget(panelArea);
 
@@ -122,11 +124,11 @@ void kelvane::fitMinimumSizeToScreen()
         room = shown->availableGeometry().size() - frame;
     }
     const QSize minimum = fullMinimumSize.boundedTo(room);
-    if (minimum == minimumSize())
-        return;
     setMinimumSize(minimum);
-    if (minimum != fullMinimumSize || size().width() < minimum.width() || size().height() < minimum.height())
-        resize(minimum);
+    // A window larger than the screen shrinks to it; one the student sized is left alone.
+    const QSize fitted = size().boundedTo(room).expandedTo(minimum);
+    if (fitted != size())
+        resize(fitted);
 }
 
 void kelvane::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -63,6 +64,9 @@ QUrl HelpWindow::pageUrl(const QString &language, const QString &page, const QSt
 void HelpWindow::showPage(const QString &page, const QString &anchor)
 {
     ui->browser->setSource(pageUrl(pageLanguage(QLocale().uiLanguages()), page, anchor));
+    // No larger than the screen, which at 200 % on a laptop is smaller than the guide.
+    if (!isVisible() && screen())
+        resize(size().boundedTo(screen()->availableGeometry().size() * 9 / 10));
     show();
     raise();
     activateWindow();

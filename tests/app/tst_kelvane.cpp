@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QLocale>
 #include <QtTest>
 
 #include <cmath>
@@ -56,6 +57,8 @@ class TestKelvane : public QObject
     Q_OBJECT
 
 private slots:
+    // The pointer's coordinates are written with the locale's digits; these tests read English.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init();
     void cleanup();
 
@@ -72,6 +75,7 @@ private slots:
     void closingLeavesTheDetailWindowOpen();
     void closingEndsTheProgramWithARefusalOpen();
 
+    void keyboardStartsInTheBoxOfA();
     void shortcutsEnterTheirModes_data();
     void shortcutsEnterTheirModes();
     void statusBarNamesTheCommittedCurve_data();
@@ -414,6 +418,17 @@ void TestKelvane::closingEndsTheProgramWithARefusalOpen()
     stuck.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(visibleWindows().isEmpty());
+}
+
+// The student can type a straight away, and Tab goes on along the parameter row, not into the
+// frame that scrolls the panel on a small screen.
+void TestKelvane::keyboardStartsInTheBoxOfA()
+{
+    activate();
+    QCOMPARE(QApplication::focusWidget(), panelChild("aEntry"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panelChild("bEntry"));
+    QVERIFY(!window->centralWidget()->hasFocus());
 }
 
 void TestKelvane::shortcutsEnterTheirModes_data()

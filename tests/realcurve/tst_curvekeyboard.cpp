@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -106,6 +107,8 @@ class TestCurveKeyboard : public QObject
     Q_OBJECT
 
 private slots:
+    // The pointer's coordinates are written with the locale's digits; these tests read English.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void keyboardPicksAsAClickWould_data();
     void keyboardPicksAsAClickWould();
     void arrowsMoveThePointerByColumns_data();
