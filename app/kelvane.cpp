@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "helpwindow.h"
+#include "largecurveswindow.h"
 #include "mywidget.h"
 
 #include <QAction>
@@ -71,6 +72,12 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     connect(ui.helpAction, &QAction::triggered, this, &kelvane::showHelp);
     connect(ui.aboutAction, &QAction::triggered, this, &kelvane::showAbout);
     createStatusLine();
+
+    QAction *large = addModeAction(
+        QStringLiteral("largeCurvesAction"), tr("Large Curves"),
+        tr("Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves"),
+        QKeySequence(Qt::CTRL | Qt::Key_4));
+    connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
     // leave the panel its whole height; measured as if the panel could not scroll.
@@ -164,11 +171,23 @@ void kelvane::showAbout()
     aboutBox->open();
 }
 
+void kelvane::showLargeCurves()
+{
+    if (!largeCurves)
+        largeCurves = std::make_unique<LargeCurvesWindow>();
+    largeCurves->show();
+    largeCurves->raise();
+    largeCurves->activateWindow();
+}
+
 void kelvane::closeEvent(QCloseEvent *event)
 {
-    // The encryption window has no parent, so it would outlive the main window otherwise.
+    // The encryption and large-curve windows have no parent, so they would outlive the main
+    // window otherwise; the guide would stay open over nothing.
     panel->closeEncryption();
     if (helpWindow)
         helpWindow->close();
+    if (largeCurves)
+        largeCurves->close();
     event->accept();
 }

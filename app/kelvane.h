@@ -5,7 +5,10 @@
 
 #include "ui_kelvane.h"
 
+#include <memory>
+
 class HelpWindow;
+class LargeCurvesWindow;
 class MyWidget;
 class QAction;
 class QKeySequence;
@@ -14,7 +17,8 @@ class QMenu;
 class QMessageBox;
 class QScrollArea;
 
-// The main window: a tool bar of three mode actions around the control panel.
+// The main window: a tool bar of the mode actions around the control panel, the Help menu
+// and the status bar.
 class kelvane : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +49,7 @@ private:
     // At least 820 × 650 and room for the whole panel, unless the screen is smaller: then as
     // large as the screen, and the panel scrolls.
     void fitMinimumSizeToScreen();
+    void showLargeCurves();
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
@@ -55,4 +60,5 @@ private:
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
+    std::unique_ptr<LargeCurvesWindow> largeCurves;
 };

@@ -92,6 +92,8 @@ private slots:
     void enlargedWindowGrowsTheTablesToShowEveryCell();
     void enlargedWindowMagnifiesTheRealCurveAndPicksThere();
     void smallestWindowKeepsTheCanvasesAtTheirPixels();
+    void largeCurvesOpensItsWindow();
+    void closingClosesTheLargeCurvesWindow();
 
 private:
     QWidget *panelChild(const char *name) const;
@@ -101,6 +103,7 @@ private:
     QToolButton *toolButton(const char *actionName) const;
     QWidget *detailWindow() const;
     QList<QWidget *> visibleWindows() const;
+    QWidget *topLevel(const char *name) const;
 
     kelvane *window = nullptr;
 };
@@ -158,8 +161,13 @@ QToolButton *TestKelvane::toolButton(const char *actionName) const
 
 QWidget *TestKelvane::detailWindow() const
 {
+    return topLevel("detailWindow");
+}
+
+QWidget *TestKelvane::topLevel(const char *name) const
+{
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("detailWindow"))
+        if (widget->objectName() == QLatin1String(name))
             return widget;
     }
     return nullptr;
@@ -230,8 +238,10 @@ void TestKelvane::toolBarHoldsTheModesInOrder()
                  qPrintable(action->toolTip()));
         QVERIFY(action->toolTip().size() > 30);
     }
-    QCOMPARE(texts, QStringList({"Tables", "Curves", "Finite Field"}));
-    QCOMPARE(shortcuts, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3"}));
+    // The three modes first, in their order; "Large Curves" after them.
+    QCOMPARE(texts, QStringList({"Tables", "Curves", "Finite Field", "Large Curves"}));
+    QCOMPARE(shortcuts, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4"}));
+    QCOMPARE(toolBar->actions()[3]->objectName(), QStringLiteral("largeCurvesAction"));
     QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
 }
 
@@ -705,6 +715,32 @@ void TestKelvane::smallestWindowKeepsTheCanvasesAtTheirPixels()
     QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
     QCOMPARE(panelChild("fpCanvas")->pos(), QPoint(130, 0));
     QCOMPARE(panelChild("fpCanvas")->height(), 610);
+}
+
+// The button and Ctrl+4 both open one window, which is not made before it is asked for.
+void TestKelvane::largeCurvesOpensItsWindow()
+{
+    QVERIFY(!topLevel("largeCurvesWindow"));
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QWidget *large = topLevel("largeCurvesWindow");
+    QVERIFY(large);
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    QCOMPARE(large->windowTitle(), QStringLiteral("Large Curves"));
+    large->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(large->isVisible());
+    QCOMPARE(topLevel("largeCurvesWindow"), large);
+}
+
+void TestKelvane::closingClosesTheLargeCurvesWindow()
+{
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QWidget *large = topLevel("largeCurvesWindow");
+    QVERIFY(large && large->isVisible());
+    QVERIFY(window->close());
+    QVERIFY(!large->isVisible());
 }
 
 QTEST_MAIN(TestKelvane)

@@ -10,6 +10,8 @@
 
 #include "curvepoint.h"
 #include "darkpalette.h"
+#include "largecurvetab.h"
+#include "largecurveswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QStyleFactory>
@@ -106,6 +109,52 @@ void typePoint(QWidget *input, CurvePoint point)
     QTest::keyClicks(edit, QString::number(point.y));
 }
 
+void waitWhileBusy(LargeCurvesWindow *window)
+{
+    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 30000))
+        qFatal("the Large Curves window stays busy");
+}
+
+// Arithmetic, ECDH and ECDSA on P-256, each tab after its buttons were pressed.
+void largeCurvesShots(QMainWindow *main)
+{
+    trigger(main, "largeCurvesAction");
+    auto *large = qobject_cast<LargeCurvesWindow *>(topLevel(QStringLiteral("Large Curves")));
+    if (!large)
+        qFatal("no Large Curves window");
+    large->resize(1000, 910); // the offscreen screen is smaller than the window's own size
+    waitWhileBusy(large);
+
+    QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
+    click(large, "computeButton");
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-arithmetic.png"));
+
+    large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
+    QTest::mouseClick(find<QRadioButton>(large, "hexRadio"), Qt::LeftButton);
+    for (const char *side : {"aliceBox", "bobBox"}) {
+        click(find<QWidget>(large, side), "generateButton");
+        waitWhileBusy(large);
+    }
+    click(large, "sharedButton");
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-ecdh.png"));
+
+    // A signature, then its message changed by one character: the verification fails.
+    large->showTab(find<LargeCurveTab>(large, "EcdsaTab"));
+    click(find<QWidget>(large, "signerBox"), "generateButton");
+    waitWhileBusy(large);
+    click(large, "signButton");
+    waitWhileBusy(large);
+    QLineEdit *message = find<QLineEdit>(large, "verifyMessageEdit");
+    message->end(false);
+    QTest::keyClick(message, Qt::Key_Backspace);
+    QTest::keyClicks(message, QStringLiteral("0"));
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-ecdsa.png"));
+    large->close();
+}
+
 void readmeScreenshots()
 {
     kelvane window;
@@ -189,6 +238,8 @@ void readmeScreenshots()
     pickRealPoint(realCanvas, -1.2, true);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-doubling.png"));
+
+    largeCurvesShots(&window);
 
     // A dark desktop: the formulas in the window's light ink, the canvases on their white paper.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

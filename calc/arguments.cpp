@@ -1,0 +1,166 @@
+#include "verbs.h"
+
+#include "namedcurves.h"
+#include "order.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace calc {
+
+using namespace bigcurve;
+
+namespace {
+
+std::vector<std::string> splitAtCommas(const std::string &text)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, ','))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == ',')
+        parts.emplace_back();
+    return parts;
+}
+
+// Spaces around the numbers of "X, Y" are allowed; inside a number they are not.
+std::string trimmed(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Result<std::vector<Integer>> integers(const std::vector<std::string> &parts)
+{
+    std::vector<Integer> values;
+    for (const std::string &part : parts) {
+        Result<Integer> value = parseInteger(trimmed(part));
+        if (!value)
+            return value.error();
+        values.push_back(*value);
+    }
+    return values;
+}
+
+Result<Curve> parseCurve(const std::string &value)
+{
+    const std::vector<std::string> parts = splitAtCommas(value);
+    if (parts.size() == 1)
+        return findNamedCurve(trimmed(value));
+    if (parts.size() != 3 && parts.size() != 5)
+        return makeError(ErrorCode::UnknownCurve, "a curve is a name, or p,a,b or p,a,b,gx,gy");
+    Result<std::vector<Integer>> numbers = integers(parts);
+    if (!numbers)
+        return numbers.error();
+    const std::vector<Integer> &n = *numbers;
+    Result<Curve> curve = Curve::create(n[0], n[1], n[2]);
+    if (!curve || parts.size() == 3)
+        return curve;
+    Result<Curve> withBase = curve->withBasePoint(Point::affine(n[3], n[4]));
+    if (!withBase)
+        return withBase;
+    return withFoundOrder(*withBase);
+}
+
+Result<Point> parsePoint(const std::string &value, const Curve &curve)
+{
+    if (trimmed(value) == "infinity")
+        return Point::atInfinity();
+    const std::vector<std::string> parts = splitAtCommas(value);
+    if (parts.size() != 2)
+        return makeError(ErrorCode::MalformedNumber, "a point is written X,Y (or infinity)");
+    Result<std::vector<Integer>> xy = integers(parts);
+    if (!xy)
+        return xy.error();
+    return curve.check(Point::affine((*xy)[0], (*xy)[1]));
+}
+
+} // namespace
+
+std::optional<std::string> Arguments::parse(const std::vector<Option> &options,
+                                            const std::map<std::string, std::string> &raw)
+{
+    // The curve comes first: points are read on it.
+    std::vector<const Option *> ordered;
+    for (const Option &option : options)
+        ordered.push_back(&option);
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const Option *option) { return option->kind == OptionKind::Curve; });
+    for (const Option *option : ordered) {
+        const auto found = raw.find(option->name);
+        if (found == raw.end())
+            continue;
+        const std::string &value = found->second;
+        m_given.insert(option->name);
+        std::optional<Error> error;
+        switch (option->kind) {
+        case OptionKind::Curve: {
+            Result<Curve> curve = parseCurve(value);
+            if (curve)
+                m_curve = *curve;
+            else
+                error = curve.error();
+            break;
+        }
+        case OptionKind::Integer: {
+            Result<Integer> number = parseInteger(trimmed(value));
+            if (number)
+                m_integers.emplace(option->name, *number);
+            else
+                error = number.error();
+            break;
+        }
+        case OptionKind::Point: {
+            Result<Point> point = parsePoint(value, *m_curve);
+            if (point)
+                m_points.emplace(option->name, *point);
+            else
+                error = point.error();
+            break;
+        }
+        case OptionKind::Text:
+        case OptionKind::Flag:
+            m_texts.emplace(option->name, value);
+            break;
+        }
+        if (error)
+            return option->name + ": " + error->message;
+    }
+    return std::nullopt;
+}
+
+void Output::line(const std::string &name, const std::string &value)
+{
+    m_lines.push_back(name + ": " + value);
+}
+
+void Output::number(const std::string &name, const Integer &value)
+{
+    line(name, formatInteger(value, m_base));
+}
+
+void Output::point(const Point &P)
+{
+    if (P.infinity) {
+        line("point", "infinity");
+        return;
+    }
+    number("x", P.x);
+    number("y", P.y);
+}
+
+int Output::error(const std::string &option, const std::string &message)
+{
+    m_error = option + ": " + message;
+    return kBadInput;
+}
+
+Option curveOption()
+{
+    return {"--curve", "C", "a named curve, or p,a,b or p,a,b,gx,gy for a curve of your own", true, OptionKind::Curve};
+}
+
+} // namespace calc

@@ -1,0 +1,8 @@
+#include "calc.h"
+
+#include <iostream>
+
+int main(int argc, char *argv[])
+{
+    return calc::runCalc(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

@@ -1,0 +1,185 @@
+#include "ecdsatab.h"
+
+#include "computation.h"
+#include "ecdsa.h"
+#include "keypairbox.h"
+#include "ui_ecdsatab.h"
+
+#include <QFontDatabase>
+
+using namespace bigcurve;
+
+EcdsaTab::EcdsaTab(QWidget *parent)
+    : LargeCurveTab(parent), ui(std::make_unique<Ui::EcdsaTab>()), m_signing(new Computation(this)),
+      m_verification(new Computation(this))
+{
+    ui->setupUi(this);
+    ui->signerBox->setEncodingsVisible(false);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (edit != ui->messageEdit && edit != ui->verifyMessageEdit)
+            edit->setFont(fixed);
+    }
+    for (QLineEdit *edit : {ui->nonceEdit, ui->verifyREdit, ui->verifySEdit, ui->verifyXEdit, ui->verifyYEdit})
+        m_numbers.addInput(edit);
+
+    connect(ui->messageEdit, &QLineEdit::textChanged, this, &EcdsaTab::showHash);
+    connect(ui->messageEdit, &QLineEdit::textEdited, this, &EcdsaTab::clearSignature);
+    connect(ui->givenNonceRadio, &QRadioButton::toggled, ui->nonceEdit, &QLineEdit::setEnabled);
+    connect(ui->signButton, &QPushButton::clicked, this, &EcdsaTab::signMessage);
+    connect(ui->signerBox, &KeyPairBox::keyPairChanged, this, &EcdsaTab::clearSignature);
+    connect(ui->verifyButton, &QPushButton::clicked, this, &EcdsaTab::verifySignature);
+    for (QLineEdit *edit : {ui->verifyMessageEdit, ui->verifyREdit, ui->verifySEdit, ui->verifyXEdit, ui->verifyYEdit})
+        connect(edit, &QLineEdit::textEdited, this, &EcdsaTab::verifySignature);
+}
+
+EcdsaTab::~EcdsaTab() = default;
+
+void EcdsaTab::setCurve(const Curve &curve)
+{
+    m_curve = curve;
+    ui->signerBox->setCurve(curve);
+    clearSignature();
+    for (QLineEdit *edit : {ui->verifyMessageEdit, ui->verifyREdit, ui->verifySEdit, ui->verifyXEdit, ui->verifyYEdit})
+        edit->clear();
+    clearVerification();
+    showHash();
+}
+
+void EcdsaTab::setNumberBase(NumberBase base)
+{
+    m_numbers.setBase(base);
+    ui->signerBox->setNumberBase(base);
+}
+
+bool EcdsaTab::supports(const Curve &curve) const
+{
+    return curve.supportsKeys();
+}
+
+// Hashing a typed message takes microseconds, so it follows every keystroke on this thread.
+void EcdsaTab::showHash()
+{
+    if (!m_curve || !m_curve->supportsKeys()) {
+        m_numbers.clear(ui->hashEdit);
+        return;
+    }
+    ui->hashCaptionLabel->setText(
+        tr("e = %1 =").arg(QString::fromStdString(hashName(m_curve->hashAlgorithm()))));
+    m_numbers.show(ui->hashEdit, messageHash(*m_curve, ui->messageEdit->text().toStdString()));
+}
+
+void EcdsaTab::signMessage()
+{
+    clearSignature();
+    const std::optional<KeyPair> &key = ui->signerBox->keyPair();
+    if (!m_curve || !key) {
+        ui->signMessageLabel->setText(NumberText::redText(tr("Generate or type the signer's key pair first.")));
+        return;
+    }
+    SignOptions options;
+    options.lowS = ui->lowSCheck->isChecked();
+    if (ui->rfc6979Radio->isChecked())
+        options.source = NonceSource::Deterministic;
+    if (ui->givenNonceRadio->isChecked()) {
+        const Result<Integer> nonce = NumberText::parse(ui->nonceEdit->text());
+        if (!nonce) {
+            ui->signMessageLabel->setText(NumberText::redText(NumberText::errorText(tr("Nonce"), nonce.error())));
+            return;
+        }
+        options.source = NonceSource::Given;
+        options.nonce = *nonce;
+    }
+    const Curve curve = *m_curve;
+    const std::string message = ui->messageEdit->text().toStdString();
+    m_signing->start([this, curve, key = *key, message, options](const Computation::Progress &) -> Computation::Apply {
+        const Result<Signing> signing = sign(curve, key.privateKey, message, options);
+        return [this, signing, key] {
+            if (!signing) {
+                ui->signMessageLabel->setText(NumberText::redText(NumberText::errorText(tr("Nonce"), signing.error())));
+                return;
+            }
+            m_numbers.show(ui->nonceResultEdit, signing->nonce);
+            m_numbers.show(ui->rEdit, signing->signature.r);
+            m_numbers.show(ui->sEdit, signing->signature.s);
+            if (signing->lowered)
+                ui->signMessageLabel->setText(tr("s was above n/2 and is replaced by n − s."));
+            // The signature goes to the verification side, ready to be tampered with.
+            ui->verifyMessageEdit->setText(ui->messageEdit->text());
+            m_numbers.fill(ui->verifyREdit, signing->signature.r);
+            m_numbers.fill(ui->verifySEdit, signing->signature.s);
+            m_numbers.fill(ui->verifyXEdit, key.publicKey.x);
+            m_numbers.fill(ui->verifyYEdit, key.publicKey.y);
+            verifySignature();
+        };
+    });
+}
+
+void EcdsaTab::verifySignature()
+{
+    clearVerification();
+    if (!m_curve)
+        return;
+    const std::pair<QString, QLineEdit *> fields[] = {
+        {tr("r"), ui->verifyREdit}, {tr("s"), ui->verifySEdit}, {tr("Q x"), ui->verifyXEdit}, {tr("Q y"), ui->verifyYEdit}};
+    std::vector<Integer> values;
+    for (const auto &[name, edit] : fields) {
+        const Result<Integer> value = NumberText::parse(edit->text());
+        if (!value) {
+            ui->verdictLabel->setText(NumberText::redText(NumberText::errorText(name, value.error())));
+            return;
+        }
+        values.push_back(*value);
+    }
+    const Curve curve = *m_curve;
+    const std::string message = ui->verifyMessageEdit->text().toStdString();
+    const Signature signature{values[0], values[1]};
+    const Point Q = Point::affine(values[2], values[3]);
+    m_verification->start([this, curve, message, signature, Q](const Computation::Progress &) -> Computation::Apply {
+        const Result<Verification> verification = verify(curve, Q, message, signature);
+        return [this, verification] {
+            if (!verification) {
+                ui->verdictLabel->setText(NumberText::redText(NumberText::errorText(tr("Public key"), verification.error())));
+                return;
+            }
+            switch (verification->rejection) {
+            case Verification::Rejection::ROutOfRange:
+                ui->verdictLabel->setText(NumberText::redText(tr("Invalid: r lies outside [1, n − 1].")));
+                return;
+            case Verification::Rejection::SOutOfRange:
+                ui->verdictLabel->setText(NumberText::redText(tr("Invalid: s lies outside [1, n − 1].")));
+                return;
+            case Verification::Rejection::XAtInfinity:
+            case Verification::Rejection::None:
+                break;
+            }
+            m_numbers.show(ui->wEdit, verification->w);
+            m_numbers.show(ui->u1Edit, verification->u1);
+            m_numbers.show(ui->u2Edit, verification->u2);
+            m_numbers.showPoint(ui->pointXEdit, ui->pointYEdit, verification->X);
+            if (verification->rejection == Verification::Rejection::XAtInfinity) {
+                ui->verdictLabel->setText(NumberText::redText(tr("Invalid: X is the point at infinity.")));
+                return;
+            }
+            m_numbers.show(ui->vEdit, verification->v);
+            ui->verdictLabel->setText(verification->valid ? NumberText::greenText(tr("Valid: v = r."))
+                                                          : NumberText::redText(tr("Invalid: v ≠ r.")));
+        };
+    });
+}
+
+void EcdsaTab::clearSignature()
+{
+    m_signing->cancel();
+    for (QLineEdit *edit : {ui->nonceResultEdit, ui->rEdit, ui->sEdit})
+        m_numbers.clear(edit);
+    ui->signMessageLabel->clear();
+}
+
+void EcdsaTab::clearVerification()
+{
+    m_verification->cancel();
+    for (QLineEdit *edit : {ui->wEdit, ui->u1Edit, ui->u2Edit, ui->pointXEdit, ui->pointYEdit, ui->vEdit})
+        m_numbers.clear(edit);
+    ui->verdictLabel->clear();
+}

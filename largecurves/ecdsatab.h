@@ -1,0 +1,42 @@
+#pragma once
+
+#include "largecurvetab.h"
+#include "numbertext.h"
+
+#include <memory>
+
+class Computation;
+class QLineEdit;
+namespace Ui {
+class EcdsaTab;
+}
+
+// "ECDSA": a key pair, a typed message and its hash, a signature (r, s) with
+// its nonce, and the verification of any typed message, r, s and public key
+// with the values w, u1, u2 and X it goes through. Verification runs again on
+// every edit, so one changed character shows the signature failing.
+class EcdsaTab : public LargeCurveTab
+{
+    Q_OBJECT
+
+public:
+    explicit EcdsaTab(QWidget *parent = nullptr);
+    ~EcdsaTab() override;
+
+    void setCurve(const bigcurve::Curve &curve) override;
+    void setNumberBase(bigcurve::NumberBase base) override;
+    bool supports(const bigcurve::Curve &curve) const override;
+
+private:
+    void showHash();
+    void signMessage();
+    void verifySignature();
+    void clearSignature();
+    void clearVerification();
+
+    std::unique_ptr<Ui::EcdsaTab> ui;
+    Computation *m_signing;
+    Computation *m_verification;
+    NumberFields m_numbers;
+    std::optional<bigcurve::Curve> m_curve;
+};

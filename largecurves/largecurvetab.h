@@ -1,0 +1,27 @@
+#pragma once
+
+#include "curve.h"
+#include "integer.h"
+
+#include <QWidget>
+
+// A tab of the Large Curves window. The window hands every tab the curve and
+// the number base the student picked; a tab's Computation children drive the
+// window's progress bar. New tabs derive from this and are added with
+// LargeCurvesWindow::addTab().
+class LargeCurveTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    virtual void setCurve(const bigcurve::Curve &curve) = 0;
+    virtual void setNumberBase(bigcurve::NumberBase base) = 0;
+    // Whether the tab can work on the curve; the window disables it otherwise.
+    virtual bool supports(const bigcurve::Curve &curve) const
+    {
+        Q_UNUSED(curve);
+        return true;
+    }
+};
