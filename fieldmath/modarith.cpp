@@ -38,6 +38,27 @@ int solveMod(int a, long long b, int n)
     return kNoSolution;
 }
 
+int inverseMod(long long v, int n)
+{
+    if (n < 2)
+        return kNoSolution;
+    // Invariant: r0 ≡ s0·v and r1 ≡ s1·v (mod n).
+    long long r0 = n, r1 = mod(v, n);
+    long long s0 = 0, s1 = 1;
+    while (r1 != 0) {
+        const long long q = r0 / r1;
+        const long long r = r0 - q * r1;
+        r0 = r1;
+        r1 = r;
+        const long long s = s0 - q * s1;
+        s0 = s1;
+        s1 = s;
+    }
+    if (r0 != 1)
+        return kNoSolution;
+    return mod(s0, n);
+}
+
 bool isPrime(long long n)
 {
     // Stopping at the square root gives the same answer as trying every i < n,

@@ -22,6 +22,11 @@ constexpr int kNoSolution = -3;
 // solveMod(1, d, n) is the inverse of d modulo n.
 int solveMod(int a, long long b, int n);
 
+// The inverse of v modulo n in [0, n), by the extended Euclidean algorithm, so
+// also for large moduli such as the order of a base point; kNoSolution when v
+// and n share a factor or n < 2.
+int inverseMod(long long v, int n);
+
 // True unless some i with 2 <= i < n divides n; so true for n <= 2.
 bool isPrime(long long n);
 

@@ -12,8 +12,6 @@ constexpr int kCellSize = 30;
 
 constexpr int pixelX(int gridX) { return kOriginX + kCellSize * gridX; }
 constexpr int pixelY(int gridY) { return kOriginY - kCellSize * gridY; }
-constexpr int gridX(int pixelX) { return (pixelX - kOriginX) / kCellSize; }
-constexpr int gridY(int pixelY) { return (kOriginY - pixelY) / kCellSize; }
 
 // Arrows to and from the point at infinity end beside the four "inf" labels:
 // right, left, bottom, top.

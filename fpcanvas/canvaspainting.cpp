@@ -16,6 +16,10 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kOrange(255, 160, 0);
+// The double-and-add walk: two colours the canvas uses for nothing else, dark
+// enough to read on white.
+const QColor kDoublingColour(128, 0, 160); // purple
+const QColor kAdditionColour(0, 128, 128); // teal
 
 constexpr int kLabelPixelSize = 12;
 constexpr qreal kArrowWidth = 1.8;
@@ -27,6 +31,9 @@ constexpr float kHeadSin = 0.4226f;
 constexpr int kGridLines = 18;
 // The text right of the grid starts here, clear of the frame at x = 590.
 constexpr float kInformationLeft = 595;
+constexpr float kInformationTop = 75;
+// The walk's text is set a little tighter, so that "k=19=10011b" fits beside the grid.
+constexpr qreal kWalkLetterSpacing = -0.3;
 
 constexpr int kHintPixelSize = 14;
 const QPointF kHintCentre(315, 295);
@@ -107,7 +114,15 @@ void PaintingCanvas::drawLabel(QPainter &painter, float x, float y, float w, flo
 void PaintingCanvas::drawArrowBetween(QPainter &painter, int from, int to,
                                       const QColor &colour) const
 {
-    drawArrow(painter, pointX[from], pointY[from], pointX[to], pointY[to], colour);
+    const QPointF start = pixelOf(from);
+    const QPointF end = pixelOf(to);
+    drawArrow(painter, start.x(), start.y(), end.x(), end.y(), colour);
+}
+
+void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF to,
+                                      const QColor &colour) const
+{
+    drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
 void PaintingCanvas::render(QPainter &painter) const
@@ -118,10 +133,15 @@ void PaintingCanvas::render(QPainter &painter) const
     drawMarkers(painter);
     if (showSubgroups)
         drawSubgroupOverlay(painter);
-    drawInformation(painter);
-    if (kpBase >= 0)
-        drawMultiplesChain(painter);
-    if (p == 0)
+    if (walkStart >= 0) {
+        drawWalkInformation(painter);
+        drawWalk(painter);
+    } else {
+        drawInformation(painter);
+        if (kpBase >= 0)
+            drawMultiplesChain(painter);
+    }
+    if (curveModel.p() == 0)
         drawNoCurveHint(painter);
 }
 
@@ -161,20 +181,21 @@ void PaintingCanvas::drawGrid(QPainter &painter) const
 
 void PaintingCanvas::drawMarkers(QPainter &painter) const
 {
-    for (int i = 0; i < pointCount; ++i) {
-        const QColor &colour = pointState[i] == kSelected ? kRed
-                            : pointState[i] == kResult ? kYellow
-                                                       : kBlue;
-        drawDot(painter, pointX[i], pointY[i], colour);
+    for (int i = 0; i < pointCount(); ++i) {
+        const int state = pointState[std::size_t(i)];
+        const QColor &colour = state == kSelected ? kRed : state == kResult ? kYellow : kBlue;
+        const QPointF centre = pixelOf(i);
+        drawDot(painter, centre.x(), centre.y(), colour);
     }
 }
 
 void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 {
-    if (subgroupCursor == pointCount) {
-        for (int s = 0; s < subgroups.size(); ++s)
-            drawCycle(painter, subgroups[s].first(), s, subgroupColour(s));
-    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount) {
+    if (subgroupCursor == pointCount()) {
+        const std::vector<std::vector<int>> &subgroups = curveModel.subgroups();
+        for (int s = 0; s < int(subgroups.size()); ++s)
+            drawCycle(painter, subgroups[std::size_t(s)].front(), s, subgroupColour(s));
+    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount()) {
         drawCycle(painter, subgroupCursor, 0, kRed);
     }
 }
@@ -183,13 +204,12 @@ void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
                               const QColor &colour) const
 {
-    const QList<int> multiples = multiplesOf(start);
-    for (int k = 1; k < multiples.size(); ++k)
+    const std::vector<int> multiples = curveModel.multiplesOf(start);
+    for (std::size_t k = 1; k < multiples.size(); ++k)
         drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
     const QPointF corner = infinityAnchor(anchor);
-    const int last = multiples.last();
-    drawArrow(painter, pointX[last], pointY[last], corner.x(), corner.y(), colour);
-    drawArrow(painter, corner.x(), corner.y(), pointX[start], pointY[start], colour);
+    drawArrowBetween(painter, pixelOf(multiples.back()), corner, colour);
+    drawArrowBetween(painter, corner, pixelOf(start), colour);
     return int(multiples.size()) + 1;
 }
 
@@ -215,7 +235,7 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.
 void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
 {
-    auto valid = [this](int index) { return index >= 0 && index < pointCount; };
+    auto valid = [this](int index) { return index >= 0 && index < pointCount(); };
     if (!valid(kpChain[0]))
         return;
     for (int k = 0; k + 1 < kTableSize; ++k) {
@@ -227,11 +247,52 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
         }
         if (sumAtInfinity && valid(kpChain[k])) {
             const QPointF corner = infinityAnchor(0);
-            drawArrow(painter, pointX[kpChain[k]], pointY[kpChain[k]], corner.x(), corner.y(), kRed);
-            drawArrow(painter, corner.x(), corner.y(), pointX[kpChain[0]], pointY[kpChain[0]], kRed);
+            drawArrowBetween(painter, pixelOf(kpChain[k]), corner, kRed);
+            drawArrowBetween(painter, corner, pixelOf(kpChain[0]), kRed);
         }
         return;
     }
+}
+
+// From P along the steps; a step that reaches O ends beside the right "inf".
+void PaintingCanvas::drawWalk(QPainter &painter) const
+{
+    QPointF from = pixelOf(walkStart);
+    for (const DoubleAddStep &step : walk) {
+        const QPointF to = isInfinity(step.point) ? infinityAnchor(0)
+                                                  : pixelOf(curveModel.indexOf(step.point));
+        drawArrowBetween(painter, from, to, step.doubling ? kDoublingColour : kAdditionColour);
+        from = to;
+    }
+}
+
+// Line by line, left-aligned where the other information texts start; the
+// counts double as the legend of the two colours.
+void PaintingCanvas::drawWalkInformation(QPainter &painter) const
+{
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(kLabelPixelSize);
+    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, kWalkLetterSpacing);
+    const QFontMetricsF metrics(labelFont);
+    const QStringList lines = informationText().split(QLatin1Char('\n'));
+    const QStringList counts = countPieces();
+    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
+    painter.save();
+    painter.setFont(labelFont);
+    for (int line = 0; line < lines.size(); ++line) {
+        QPointF at(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
+        const bool countsLine = lines[line] == counts.join(QString());
+        const QStringList pieces = countsLine ? counts : QStringList{lines[line]};
+        for (int piece = 0; piece < pieces.size(); ++piece) {
+            painter.setPen(countsLine ? countColours[piece] : kBlack);
+            painter.drawText(QRectF(at, QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
+                                               metrics.lineSpacing())),
+                             Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
+            at.rx() += metrics.horizontalAdvance(pieces[piece]);
+        }
+    }
+    painter.restore();
 }
 
 void PaintingCanvas::drawNoCurveHint(QPainter &painter) const

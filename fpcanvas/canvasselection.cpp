@@ -2,7 +2,6 @@
 
 #include "canvasgeometry.h"
 #include "curvepoint.h"
-#include "modarith.h"
 
 #include <QMouseEvent>
 
@@ -16,69 +15,23 @@ namespace {
 // A click selects a marker within this many pixels of its centre, exclusive.
 constexpr double kHitRadius = 5.0;
 
-// Every intermediate value of P + Q (or 2P), as the detail window shows them.
-struct SumSteps
-{
-    bool valid = false;    // both operands are points of the field
-    bool finite = false;   // the slope exists, so the sum is not O
-    bool doubling = false;
-    int inverse = -1;      // of 2·y1, or of x2 - x1
-    long long numerator = -1; // 3·x1² + a unreduced, or y2 - y1 reduced
-    int denominator = -1;  // x2 - x1 reduced (sums only)
-    int lambda = 0;
-    CurvePoint sum{kInfinity, 0};
-};
-
-bool inField(CurvePoint point, int p)
-{
-    return point.x >= 0 && point.x < p && point.y >= 0 && point.y < p;
-}
-
-SumSteps sumSteps(CurvePoint P, CurvePoint Q, int a, int p)
-{
-    SumSteps steps;
-    if (p < 2 || !inField(P, p) || !inField(Q, p))
-        return steps;
-    steps.valid = true;
-    steps.doubling = P == Q;
-    if (steps.doubling) {
-        steps.inverse = solveMod(1, 2LL * P.y, p);
-        steps.numerator = 3LL * P.x * P.x + a;
-    } else {
-        steps.inverse = solveMod(1, static_cast<long long>(Q.x) - P.x, p);
-        steps.numerator = subMod(Q.y, P.y, p);
-        steps.denominator = subMod(Q.x, P.x, p);
-    }
-    steps.finite = steps.inverse >= 0;
-    if (steps.finite) {
-        steps.lambda = mulMod(steps.numerator, steps.inverse, p);
-        steps.sum = pointAdd(P, Q, a, p);
-    }
-    return steps;
-}
-
-CurvePoint selectedPoint(const int (&selX)[2], const int (&selY)[2], int slot)
-{
-    return makePoint(gridX(selX[slot]), gridY(selY[slot]));
-}
-
 } // namespace
 
 int PaintingCanvas::hitTest(QPointF position) const
 {
-    for (int i = 0; i < pointCount; ++i) {
-        if (std::fabs(position.x() - pointX[i]) < kHitRadius
-            && std::fabs(position.y() - pointY[i]) < kHitRadius)
+    for (int i = 0; i < pointCount(); ++i) {
+        const QPointF marker = pixelOf(i);
+        if (std::fabs(position.x() - marker.x()) < kHitRadius
+            && std::fabs(position.y() - marker.y()) < kHitRadius)
             return i;
     }
-    return kInvalidPoint;
+    return kNoPoint;
 }
 
 void PaintingCanvas::selectPoint(int index)
 {
-    pointState[index] = kSelected;
-    selX[clickCount] = pointX[index];
-    selY[clickCount] = pointY[index];
+    pointState[std::size_t(index)] = kSelected;
+    selected[clickCount] = curveModel.point(index);
     ++clickCount;
 }
 
@@ -88,6 +41,7 @@ void PaintingCanvas::startMultiplesRun(int index)
     emit undoEnable();
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     emit kPEnable();
+    emit doubleAddEnable();
     kpLast = kpBase = index;
     kpChain[0] = index;
     infoText[0] = '\0';
@@ -101,8 +55,10 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (hit < 0)
         return;
     selectPoint(hit);
-    if (encSelect == 1 || encSelect == 2) {
-        completeLessonPick(hit);
+    if (pickPending) {
+        pickPending = false;
+        emit pointPicked(curveModel.point(hit));
+        update();
         return;
     }
     if (clickCount == 1) {
@@ -112,8 +68,10 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
         kpChain[0] = -1;
         infoText[0] = '\0';
         kpBase = -1;
+        endWalk();
         computeSum();
         emit kPDisable();
+        emit doubleAddDisable();
         emit detailEnable();
     }
     update();
@@ -121,9 +79,8 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void PaintingCanvas::computeSum()
 {
-    const CurvePoint P = selectedPoint(selX, selY, 0);
-    const CurvePoint Q = selectedPoint(selX, selY, 1);
-    const SumSteps steps = sumSteps(P, Q, a, p);
+    const CurvePoint P = selected[0];
+    const SumSteps steps = curveModel.sumSteps(P, selected[1]);
     if (!steps.valid)
         return;
     const bool runActive = kpBase >= 0;
@@ -134,7 +91,7 @@ void PaintingCanvas::computeSum()
                       P.x, P.y, kpCount);
         return;
     }
-    const int result = indexAtPixel(pixelX(steps.sum.x), pixelY(steps.sum.y));
+    const int result = curveModel.indexOf(steps.sum);
     if (result < 0)
         return;
     if (runActive) {
@@ -145,7 +102,7 @@ void PaintingCanvas::computeSum()
                   P.x, P.y, kpCount, steps.sum.x, steps.sum.y);
         ++kpCount;
     }
-    pointState[result] = kResult;
+    pointState[std::size_t(result)] = kResult;
     sumAtInfinity = false;
 }
 
@@ -157,28 +114,8 @@ void PaintingCanvas::unDo()
     clickCount = 0;
     emit undoDisable();
     emit kPDisable();
+    emit doubleAddDisable();
     emit detailDisable();
     clearDemonstrations();
     update();
-}
-
-void PaintingCanvas::getDetail(int &x3, int &y3, int &lambda, int &invAdd, int &invDbl,
-                               int &numAdd, long long &numDbl, int &denAdd) const
-{
-    invAdd = invDbl = numAdd = denAdd = -1;
-    numDbl = -1;
-    const SumSteps steps = sumSteps(selectedPoint(selX, selY, 0), selectedPoint(selX, selY, 1), a, p);
-    if (!steps.finite)
-        return;
-    x3 = steps.sum.x;
-    y3 = steps.sum.y;
-    lambda = steps.lambda;
-    if (steps.doubling) {
-        invDbl = steps.inverse;
-        numDbl = steps.numerator;
-    } else {
-        invAdd = steps.inverse;
-        numAdd = int(steps.numerator);
-        denAdd = steps.denominator;
-    }
 }

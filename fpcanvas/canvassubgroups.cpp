@@ -1,64 +1,14 @@
 #include "paintingcanvas.h"
 
-#include "canvasgeometry.h"
-#include "curvepoint.h"
-#include "modarith.h"
-
 #include <algorithm>
-#include <vector>
-
-using namespace CanvasGeometry;
-
-// P, 2P, ..., (q - 1)P for the point index start, each as P plus the previous
-// multiple. On a curve over a prime field every walk reaches O; the length bound
-// and the stop at an invalid sum only matter for a modulus that is not prime.
-QList<int> PaintingCanvas::multiplesOf(int start) const
-{
-    QList<int> multiples;
-    if (start < 0 || start >= pointCount)
-        return multiples;
-    multiples.append(start);
-    for (int next = addByIndex(start, start); next >= 0 && multiples.size() <= kTableSize;
-         next = addByIndex(start, next))
-        multiples.append(next);
-    return multiples;
-}
-
-void PaintingCanvas::computeSubgroups()
-{
-    subgroups.clear();
-    std::vector<bool> covered(pointCount, false);
-    for (int i = 0; i < pointCount; ++i) {
-        if (covered[i])
-            continue;
-        const QList<int> multiples = multiplesOf(i);
-        if (addByIndex(i, multiples.last()) != kInfinity)
-            continue;
-        const int order = int(multiples.size()) + 1;
-        if (multiples.size() == 1 || !isPrime(order))
-            continue;
-        subgroups.append(multiples);
-        for (int member : multiples)
-            covered[member] = true;
-    }
-}
-
-int PaintingCanvas::findSubgroup(int index) const
-{
-    for (int s = 0; s < subgroups.size(); ++s) {
-        if (subgroups[s].contains(index))
-            return s;
-    }
-    return -1;
-}
 
 void PaintingCanvas::showNext()
 {
-    if (kpLast < 0 || kpLast >= pointCount)
+    if (kpLast < 0 || kpLast >= pointCount())
         return;
     showSubgroups = false;
-    selX[1] = pointX[kpLast];
-    selY[1] = pointY[kpLast];
+    endWalk();
+    selected[1] = curveModel.point(kpLast);
     std::replace(std::begin(pointState), std::end(pointState), int(kResult), int(kNormal));
     if (kpLast == kpBase) {
         emit detailEnable();
@@ -73,10 +23,11 @@ void PaintingCanvas::showNextSubGroup()
     clickCount = 0;
     emit undoDisable();
     emit kPDisable();
+    emit doubleAddDisable();
     sumAtInfinity = false;
     infoText[0] = '\0';
     clearDemonstrations();
-    const int views = pointCount + 1;
+    const int views = pointCount() + 1;
     subgroupCursor = ((subgroupCursor + 1) % views + views) % views;
     showSubgroups = true;
     update();
@@ -85,13 +36,14 @@ void PaintingCanvas::showNextSubGroup()
 // The overlay's own text replaces the information text while the overlay is on.
 QString PaintingCanvas::overlayText() const
 {
-    if (subgroupCursor == pointCount)
+    if (subgroupCursor == pointCount())
         return tr("All\nPrime-order\nSubgroups");
-    if (subgroupCursor < 0 || subgroupCursor > pointCount)
+    if (subgroupCursor < 0 || subgroupCursor > pointCount())
         return QString();
-    const int order = int(multiplesOf(subgroupCursor).size()) + 1;
+    const CurvePoint P = curveModel.point(subgroupCursor);
+    const int order = int(curveModel.multiplesOf(subgroupCursor).size()) + 1;
     return QString::asprintf(tr("Subgroup\nP=(%2i,%2i)\nOrder %2i").toLatin1().constData(),
-                             gridX(pointX[subgroupCursor]), gridY(pointY[subgroupCursor]), order);
+                             P.x, P.y, order);
 }
 
 QString PaintingCanvas::informationText() const

@@ -1,11 +1,8 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
-#include "curvepoint.h"
 #include "encryptwindow.h"
-#include "ui_encryptionwindow.h"
 
-#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,10 +10,6 @@
 using namespace CanvasGeometry;
 
 namespace {
-
-// The grid shows coordinates 0 to 17, so no larger field can be plotted; the
-// bound also keeps the enumeration short whatever p the canvas is handed.
-constexpr int kLargestPlottedPrime = 17;
 
 // The canvas sits right of the panel's buttons and reaches the right edge of the
 // 820-px window, where the text right of the grid has room.
@@ -39,85 +32,75 @@ PaintingCanvas::PaintingCanvas(QWidget *parent)
 
 PaintingCanvas::~PaintingCanvas()
 {
-    delete refusalWindow;
     delete encWindow;
-    delete encForm;
 }
 
-int PaintingCanvas::rebuildCurve()
+int PaintingCanvas::rebuildCurve(int a, int b, int p)
 {
-    pointCount = 0;
     clickCount = 0;
     kpLast = -1;
     kpBase = -1;
     sumAtInfinity = false;
-    if (p <= kLargestPlottedPrime) {
-        for (const CurvePoint &point : curvePoints(a, b, p)) {
-            if (pointCount == kTableSize)
-                break;
-            pointX[pointCount] = pixelX(point.x);
-            pointY[pointCount] = pixelY(point.y);
-            pointState[pointCount] = kNormal;
-            ++pointCount;
-        }
-    }
-    subgroupCursor = pointCount - 1;
-    computeSubgroups();
+    curveModel = FieldCurve(a, b, p);
+    pointState.assign(std::size_t(pointCount()), kNormal);
+    subgroupCursor = pointCount() - 1;
     if (encWindow)
         encWindow->close();
     reSet();
     update();
-    return int(subgroups.size());
+    return int(curveModel.subgroups().size());
+}
+
+const FieldCurve &PaintingCanvas::curve() const
+{
+    return curveModel;
+}
+
+std::pair<CurvePoint, CurvePoint> PaintingCanvas::selectedPair() const
+{
+    return {selected[0], selected[1]};
+}
+
+int PaintingCanvas::pointCount() const
+{
+    return curveModel.pointCount();
+}
+
+QPointF PaintingCanvas::pixelOf(int index) const
+{
+    const CurvePoint point = curveModel.point(index);
+    return QPointF(pixelX(point.x), pixelY(point.y));
 }
 
 QWidget *PaintingCanvas::encryptionWindow()
 {
-    encryptionForm();
+    if (!encWindow) {
+        encWindow = new EncryptWindow(curveModel);
+        connect(encWindow, &EncryptWindow::pickRequested, this, &PaintingCanvas::requestPick);
+        connect(encWindow, &EncryptWindow::pickDropped, this, &PaintingCanvas::cancelPick);
+        connect(encWindow, &EncryptWindow::primeSubgroupsRequested, this,
+                &PaintingCanvas::showPrimeSubgroups);
+        connect(encWindow, &EncryptWindow::closed, this, &PaintingCanvas::reSet);
+        connect(this, &PaintingCanvas::pointPicked, encWindow, &EncryptWindow::takePick);
+    }
     return encWindow;
 }
 
 bool PaintingCanvas::closeEncryption()
 {
-    // A message window has no parent; left open it would keep the program running.
-    if (refusalWindow)
-        refusalWindow->close();
-    return !encWindow || encWindow->close();
+    return !encWindow || encWindow->closeEncryption();
 }
 
 int PaintingCanvas::plottedPointCount() const
 {
-    return pointCount;
+    return pointCount();
 }
 
 QPoint PaintingCanvas::plottedPoint(int index) const
 {
-    if (index < 0 || index >= pointCount)
+    if (index < 0 || index >= pointCount())
         return QPoint();
-    return QPoint(pointX[index], pointY[index]);
-}
-
-int PaintingCanvas::indexAtPixel(int pixelX, int pixelY) const
-{
-    for (int i = 0; i < pointCount; ++i) {
-        if (pointX[i] == pixelX && pointY[i] == pixelY)
-            return i;
-    }
-    return kInvalidPoint;
-}
-
-int PaintingCanvas::addByIndex(int i, int j) const
-{
-    auto toPoint = [this](int index) {
-        if (index == kInfinity)
-            return makePoint(kInfinity, 0);
-        if (index < 0 || index >= pointCount)
-            return makePoint(kInvalidPoint, 0);
-        return makePoint(gridX(pointX[index]), gridY(pointY[index]));
-    };
-    const CurvePoint sum = pointAdd(toPoint(i), toPoint(j), a, p);
-    if (sum.x < 0)
-        return sum.x;
-    return indexAtPixel(pixelX(sum.x), pixelY(sum.y));
+    return pixelOf(index).toPoint();
 }
 
 // Ends the selection, the multiples run and the subgroup view.
@@ -125,13 +108,13 @@ void PaintingCanvas::reSet()
 {
     sumAtInfinity = false;
     infoText[0] = '\0';
-    subgroupCursor = pointCount - 1;
+    subgroupCursor = pointCount() - 1;
     showSubgroups = false;
     clickCount = 0;
     emit undoDisable();
+    emit doubleAddDisable();
     clearDemonstrations();
-    encSelect = encWindow && !encWindow->isHidden() ? 0 : -1;
-    lessonMode = -1;
+    pickPending = false;
     update();
 }
 
@@ -140,16 +123,46 @@ void PaintingCanvas::clearDemonstrations()
     std::fill(std::begin(pointState), std::end(pointState), int(kNormal));
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     kpBase = -1;
+    endWalk();
+}
+
+void PaintingCanvas::endWalk()
+{
+    walk.clear();
+    walkStart = -1;
 }
 
 void PaintingCanvas::showEncryption()
 {
-    QWidget *window = encryptionWindow();
+    encryptionWindow();
     reSet();
-    newEncExample();
-    randomTPExample();
-    window->show();
+    encWindow->open();
     update();
+}
+
+void PaintingCanvas::showPrimeSubgroups()
+{
+    sumAtInfinity = false;
+    infoText[0] = '\0';
+    subgroupCursor = pointCount();
+    showSubgroups = true;
+    clickCount = 0;
+    emit undoDisable();
+    emit doubleAddDisable();
+    clearDemonstrations();
+    update();
+}
+
+void PaintingCanvas::requestPick()
+{
+    showPrimeSubgroups();
+    window()->activateWindow();
+    pickPending = true;
+}
+
+void PaintingCanvas::cancelPick()
+{
+    pickPending = false;
 }
 
 void PaintingCanvas::mouseMoveEvent(QMouseEvent *)

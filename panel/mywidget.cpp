@@ -1,9 +1,9 @@
 #include "mywidget.h"
 
-#include "canvasgeometry.h"
 #include "computewindow.h"
 #include "curvedescription.h"
 #include "curvewidget.h"
+#include "fieldcurve.h"
 #include "fieldtables.h"
 #include "modarith.h"
 #include "paintingcanvas.h"
@@ -147,6 +147,14 @@ void MyWidget::createWidgets()
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
     encryptionButton = makeButton(QStringLiteral("encryptionButton"), tr("Encryption"), 10, {20, 370, 80, 40});
     fpResetButton = makeButton(QStringLiteral("fpResetButton"), tr("Reset"), 14, {20, 450, 80, 40});
+    kCaption = makeLabel(QStringLiteral("kCaption"), tr("k:"), {4, 502, 16, 22});
+    kEntry = makeEntry(QStringLiteral("kEntry"), {20, 502, 80, 22});
+    doubleAddButton = makeButton(QStringLiteral("doubleAddButton"), tr("Double and Add"), 9,
+                                 {10, 530, 100, 34});
+    doubleAddMessage = makeLabel(QStringLiteral("doubleAddMessage"), QString(), {4, 566, 122, 40});
+    doubleAddMessage->setTextFormat(Qt::RichText);
+    doubleAddMessage->setWordWrap(true);
+    doubleAddMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     aEntry = makeEntry(QStringLiteral("aEntry"), {30, 10, 40, 20});
     bEntry = makeEntry(QStringLiteral("bEntry"), {100, 10, 40, 20});
@@ -194,6 +202,8 @@ void MyWidget::describeWidgets()
     subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
     encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption and decryption with points of this curve"));
     fpResetButton->setToolTip(tr("Clear the picked points and every drawing, and plot the curve afresh"));
+    kEntry->setToolTip(tr("The k of kP for Double and Add: a whole number from 1 on"));
+    doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
 }
 
 void MyWidget::connectWidgets()
@@ -204,6 +214,8 @@ void MyWidget::connectWidgets()
         connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
     connect(detailButton, &QPushButton::clicked, this, &MyWidget::showDetail);
     connect(fpResetButton, &QPushButton::clicked, this, &MyWidget::resett);
+    connect(doubleAddButton, &QPushButton::clicked, this, &MyWidget::doubleAndAdd);
+    connect(kEntry, &QLineEdit::returnPressed, this, &MyWidget::doubleAndAdd);
     connect(unselectButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::unDo);
     connect(kPButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNext);
     connect(subGroupButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNextSubGroup);
@@ -214,6 +226,8 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::kPDisable, this, &MyWidget::setKPDisable);
     connect(fpCanvas, &PaintingCanvas::undoEnable, this, &MyWidget::setundoEnable);
     connect(fpCanvas, &PaintingCanvas::undoDisable, this, &MyWidget::setundoDisable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
+    connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
     connect(explorer, &CurveWidget::pointerTextChanged, this, &MyWidget::showModeStatus);
     connect(this, &MyWidget::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
 }
@@ -224,7 +238,8 @@ void MyWidget::orderFocus()
 {
     const QList<QWidget *> chain = {aEntry, bEntry, pEntry, doneButton, addView, mulView, invView,
                                     detailButton, unselectButton, kPButton, subGroupButton,
-                                    encryptionButton, fpResetButton, fpCanvas};
+                                    encryptionButton, fpResetButton, kEntry, doubleAddButton,
+                                    fpCanvas};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -233,7 +248,8 @@ void MyWidget::orderFocus()
 QList<QWidget *> MyWidget::modeWidgets() const
 {
     return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
-            fpResetButton, aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
+            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
+            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
 }
 
@@ -351,10 +367,7 @@ void MyWidget::case1()
 
 void MyWidget::case2()
 {
-    fpCanvas->a = a;
-    fpCanvas->b = b;
-    fpCanvas->p = p;
-    const int subgroupCount = fpCanvas->rebuildCurve();
+    const int subgroupCount = fpCanvas->rebuildCurve(a, b, p);
 
     enterMode(Mode::FiniteField);
     hideAll();
@@ -372,6 +385,10 @@ void MyWidget::case2()
     unselectButton->setEnabled(false);
     fpResetButton->show();
     fpResetButton->setEnabled(true);
+    showAndEnable({kCaption, doubleAddMessage});
+    kEntry->show();
+    doubleAddButton->show();
+    setDoubleAddDisable();
 }
 
 void MyWidget::case3()
@@ -389,6 +406,24 @@ void MyWidget::setDetailEnable() { detailButton->setEnabled(true); }
 void MyWidget::setDetailDisable() { detailButton->setEnabled(false); }
 void MyWidget::setKPEnable() { kPButton->setEnabled(true); }
 void MyWidget::setKPDisable() { kPButton->setEnabled(false); }
+
+void MyWidget::setDoubleAddEnable()
+{
+    kEntry->setEnabled(true);
+    doubleAddButton->setEnabled(true);
+}
+
+void MyWidget::setDoubleAddDisable()
+{
+    kEntry->setEnabled(false);
+    doubleAddButton->setEnabled(false);
+    doubleAddMessage->clear();
+}
+
+void MyWidget::doubleAndAdd()
+{
+    doubleAddMessage->setText(fpCanvas->doubleAndAdd(kEntry->text()));
+}
 
 void MyWidget::reject(const QString &message)
 {
@@ -428,20 +463,17 @@ void MyWidget::showDetail()
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
 
-    // The sum at infinity leaves x3, y3 and lambda untouched; the window then ignores them.
-    int x3 = 0, y3 = 0, lambda = 0, invAdd = 0, invDbl = 0, numAdd = 0, denAdd = 0;
-    long long numDbl = 0;
-    fpCanvas->getDetail(x3, y3, lambda, invAdd, invDbl, numAdd, numDbl, denAdd);
-
-    using CanvasGeometry::gridX;
-    using CanvasGeometry::gridY;
-    const int x1 = gridX(fpCanvas->selX[0]);
-    const int x2 = gridX(fpCanvas->selX[1]);
-    const int y1 = gridY(fpCanvas->selY[0]);
-    const int y2 = gridY(fpCanvas->selY[1]);
-
-    detailWindow->setComputation(x3, y3, lambda, invAdd, invDbl, numDbl, numAdd, denAdd,
-                                 x1, x2, y1, y2);
+    // The values of a sum or of a doubling, -1 for those of the other; the sum at
+    // infinity has none and hands over 0 for X, Y and lambda, which the window ignores.
+    const auto [P, Q] = fpCanvas->selectedPair();
+    const SumSteps steps = fpCanvas->curve().sumSteps(P, Q);
+    const bool sum = steps.finite && !steps.doubling;
+    const bool doubling = steps.finite && steps.doubling;
+    detailWindow->setComputation(steps.finite ? steps.sum.x : 0, steps.finite ? steps.sum.y : 0,
+                                 steps.finite ? steps.lambda : 0, sum ? steps.inverse : -1,
+                                 doubling ? steps.inverse : -1, doubling ? steps.numerator : -1,
+                                 sum ? int(steps.numerator) : -1, sum ? steps.denominator : -1,
+                                 P.x, Q.x, P.y, Q.y);
     detailWindow->prepareLayout();
     detailWindow->messageLabel->setText(QString());
     detailWindow->stepIndex = 0;

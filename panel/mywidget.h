@@ -62,6 +62,9 @@ public slots:
     void setDetailDisable();
     void setKPEnable();
     void setKPDisable();
+    void setDoubleAddEnable();
+    void setDoubleAddDisable();
+    void doubleAndAdd();
     void setCoe();
     void showDetail();
     void resett();
@@ -113,6 +116,10 @@ private:
     QPushButton *subGroupButton = nullptr;
     QPushButton *encryptionButton = nullptr;
     QPushButton *fpResetButton = nullptr;
+    QLabel *kCaption = nullptr;
+    QLineEdit *kEntry = nullptr;
+    QPushButton *doubleAddButton = nullptr;
+    QLabel *doubleAddMessage = nullptr;
 
     QLineEdit *aEntry = nullptr;
     QLineEdit *bEntry = nullptr;

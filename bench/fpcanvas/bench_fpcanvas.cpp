@@ -26,10 +26,7 @@ double microsecondsPer(int repetitions, const std::function<void()> &work)
 
 void useCurve(PaintingCanvas &canvas, int a, int b, int p)
 {
-    canvas.a = a;
-    canvas.b = b;
-    canvas.p = p;
-    canvas.rebuildCurve();
+    canvas.rebuildCurve(a, b, p);
 }
 
 void click(PaintingCanvas &canvas, int x, int y)
@@ -73,10 +70,7 @@ int main(int argc, char *argv[])
             for (int b = 0; b < p; ++b) {
                 if (discriminantVanishes(a, b, p))
                     continue;
-                canvas.a = a;
-                canvas.b = b;
-                canvas.p = p;
-                const int count = canvas.rebuildCurve();
+                const int count = canvas.rebuildCurve(a, b, p);
                 if (count > best) {
                     best = count;
                     bestA = a;
@@ -91,6 +85,6 @@ int main(int argc, char *argv[])
     std::printf("render, all %d subgroups (a=%d b=%d p=%d):       %8.1f us\n", best, bestA, bestB,
                 bestP, renderTime(canvas));
     std::printf("rebuildCurve, y^2 = x^3 + 2x + 2 over F_17:    %8.1f us\n",
-                microsecondsPer(200, [&] { canvas.a = 2; canvas.b = 2; canvas.p = 17; canvas.rebuildCurve(); }));
+                microsecondsPer(200, [&] { canvas.rebuildCurve(2, 2, 17); }));
     return 0;
 }

@@ -4,6 +4,7 @@
 // the window opened on a curve, its widgets found by name, and the refused-tab
 // message windows.
 #include "paintingcanvas.h"
+#include "plaintextlesson.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,10 +52,7 @@ protected:
     // number of prime-order subgroups.
     int openWindow(int a, int b, int p)
     {
-        canvas->a = a;
-        canvas->b = b;
-        canvas->p = p;
-        const int subgroups = canvas->rebuildCurve();
+        const int subgroups = canvas->rebuildCurve(a, b, p);
         canvas->show();
         canvas->showEncryption();
         return subgroups;
@@ -76,6 +74,9 @@ protected:
         QTabBar *bar = child<QTabWidget>("tabWidget")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
+
+    // The lesson of the PlaintextToPoint tab, for examples chosen by hand.
+    PlaintextLesson *plaintextLesson() const { return child<PlaintextLesson>("plaintextLesson"); }
 
     int currentTab() const { return child<QTabWidget>("tabWidget")->currentIndex(); }
 

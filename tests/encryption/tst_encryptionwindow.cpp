@@ -2,6 +2,7 @@
 // the finite-field canvas, its form, the tab guard, and the plaintext lesson.
 #include "encryptionfixture.h"
 #include "paintingcanvas.h"
+#include "plaintextlesson.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
 
@@ -99,7 +100,7 @@ void TestEncryptionWindow::startPlaintextPractice(int m, int k, int p)
 {
     clickTab(kPlaintextTab);
     click("pracTPButton");
-    QVERIFY(canvas->setTPExample(m, k, p));
+    QVERIFY(plaintextLesson()->setTPExample(m, k, p));
 }
 
 void TestEncryptionWindow::formAsBuilt_data()
@@ -268,7 +269,7 @@ void TestEncryptionWindow::plaintextWorkedExamples()
 
     openWindow(a, b, 17);
     clickTab(kPlaintextTab);
-    QVERIFY(canvas->setTPExample(m, k, p));
+    QVERIFY(plaintextLesson()->setTPExample(m, k, p));
     QCOMPARE(textOf("mtpEdit"), QString::number(m));
     QCOMPARE(textOf("ktpEdit"), QString::number(k));
     QCOMPARE(textOf("ptpEdit"), QString::number(p));
@@ -369,7 +370,7 @@ void TestEncryptionWindow::plaintextForms()
     QVERIFY(editable());
     QCOMPARE(answers(), (QStringList{"", "", ""}));
 
-    QVERIFY(canvas->setTPExample(0, 127, 200));
+    QVERIFY(plaintextLesson()->setTPExample(0, 127, 200));
     typeInto("jtpEdit", QStringLiteral("1"));
     click("chkTPButton");
     QCOMPARE(tpMarks(), (QStringList{"wrong", "wrong", "wrong"}));
@@ -383,7 +384,7 @@ void TestEncryptionWindow::plaintextForms()
     QCOMPARE(practice->text(), QStringLiteral("To Demo"));
 
     // "To Demo" reveals the answers of the same example.
-    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    QVERIFY(plaintextLesson()->setTPExample(3, 127, 1000));
     click("pracTPButton");
     QVERIFY(!editable());
     QVERIFY(!check->isEnabled());
@@ -392,7 +393,7 @@ void TestEncryptionWindow::plaintextForms()
 
     // Solved, then "Try Another": a new, unsolved practice.
     click("pracTPButton");
-    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    QVERIFY(plaintextLesson()->setTPExample(3, 127, 1000));
     typeInto("jtpEdit", QStringLiteral("96"));
     typeInto("xtpEdit", QStringLiteral("477"));
     typeInto("ytpEdit", QStringLiteral("17"));
@@ -535,10 +536,10 @@ void TestEncryptionWindow::renders()
     render(QStringLiteral("demonstration"));
 
     clickTab(kPlaintextTab);
-    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    QVERIFY(plaintextLesson()->setTPExample(3, 127, 1000));
     render(QStringLiteral("plaintext-demonstration"));
     click("pracTPButton");
-    QVERIFY(canvas->setTPExample(3, 127, 1000));
+    QVERIFY(plaintextLesson()->setTPExample(3, 127, 1000));
     typeInto("jtpEdit", QStringLiteral("96"));
     typeInto("xtpEdit", QStringLiteral("476"));
     typeInto("ytpEdit", QStringLiteral("17"));

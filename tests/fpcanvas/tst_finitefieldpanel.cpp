@@ -34,6 +34,10 @@ private slots:
     void buttonsBeforeAnyParameters();
     void detailHandsOverTheComputation_data();
     void detailHandsOverTheComputation();
+    void doubleAndAddFollowsTheSelection_data();
+    void doubleAndAddFollowsTheSelection();
+    void doubleAndAddFromTheBox();
+    void doubleAndAddSitsUnderReset();
 
 private:
     void commit(int a, int b, int p);
@@ -41,6 +45,8 @@ private:
     void press(const char *button);
     ButtonStates states() const;
     QPushButton *button(const char *name) const;
+    QLineEdit *kEntry() const;
+    QLabel *doubleAddMessage() const;
 
     MyWidget *panel = nullptr;
     PaintingCanvas *canvas = nullptr;
@@ -200,6 +206,121 @@ void TestFiniteFieldPanel::detailHandsOverTheComputation()
         QCOMPARE(text, shown[i + 1]);
     }
     detailWindow->close();
+}
+
+QLineEdit *TestFiniteFieldPanel::kEntry() const
+{
+    return panel->findChild<QLineEdit *>(QStringLiteral("kEntry"));
+}
+
+QLabel *TestFiniteFieldPanel::doubleAddMessage() const
+{
+    return panel->findChild<QLabel *>(QStringLiteral("doubleAddMessage"));
+}
+
+void TestFiniteFieldPanel::doubleAndAddFollowsTheSelection_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("nothing picked") << QStringList{} << false;
+    QTest::newRow("P picked") << QStringList{"P"} << true;
+    QTest::newRow("P and Q picked") << QStringList{"P", "Q"} << false;
+    QTest::newRow("P, then Unselect") << QStringList{"P", "unselectButton"} << false;
+    QTest::newRow("P and its multiples run") << QStringList{"P", "kPButton", "kPButton"} << true;
+    QTest::newRow("P and a walk") << QStringList{"P", "doubleAddButton"} << true;
+    QTest::newRow("a walk, then kP") << QStringList{"P", "doubleAddButton", "kPButton"} << true;
+    QTest::newRow("P, then Sub-Group") << QStringList{"P", "subGroupButton"} << false;
+    QTest::newRow("P, then Reset") << QStringList{"P", "fpResetButton"} << false;
+    QTest::newRow("P, then Encryption") << QStringList{"P", "encryptionButton"} << false;
+    QTest::newRow("a message point picked for the lesson")
+        << QStringList{"encryptionButton", "mSelectButton", "P"} << false;
+}
+
+// "Double and Add" and its box are offered exactly while one P is picked alone.
+void TestFiniteFieldPanel::doubleAndAddFollowsTheSelection()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(bool, enabled);
+    commit(2, 2, 17);
+    kEntry()->setText(QStringLiteral("13"));
+    for (const QString &action : actions) {
+        if (action == QLatin1String("P"))
+            clickPoint(5, 1);
+        else if (action == QLatin1String("Q"))
+            clickPoint(6, 3);
+        else if (action == QLatin1String("mSelectButton"))
+            QTest::mouseClick(canvas->encryptionWindow()->findChild<QPushButton *>(action), Qt::LeftButton);
+        else
+            press(qPrintable(action));
+    }
+    QVERIFY(kEntry()->isVisible());
+    QCOMPARE(kEntry()->isEnabled(), enabled);
+    QCOMPARE(button("doubleAddButton")->isEnabled(), enabled);
+    QVERIFY(button("doubleAddButton")->isVisible());
+    canvas->closeEncryption();
+}
+
+// Typed into the box and pressed, or ended with Return: the walk, or a red
+// message beside the box that the next walk or the end of the selection clears.
+void TestFiniteFieldPanel::doubleAndAddFromTheBox()
+{
+    commit(2, 2, 17);
+    clickPoint(5, 1);
+    QTest::keyClicks(kEntry(), QStringLiteral("13"));
+    press("doubleAddButton");
+    QVERIFY(canvas->informationText().startsWith(QStringLiteral("P:(5, 1)\nk mod 19\nk=13=1101b\n")));
+    QCOMPARE(doubleAddMessage()->text(), QString());
+    const QString walk = canvas->informationText();
+
+    kEntry()->clear();
+    QTest::keyClicks(kEntry(), QStringLiteral("abc"));
+    QTest::keyClick(kEntry(), Qt::Key_Return);
+    QCOMPARE(doubleAddMessage()->text(), QStringLiteral("<font color='red'>k should be a whole number</font>"));
+    QVERIFY(doubleAddMessage()->isVisible());
+    QCOMPARE(canvas->informationText(), walk);
+
+    kEntry()->clear();
+    QTest::keyClicks(kEntry(), QStringLiteral("45"));
+    QTest::keyClick(kEntry(), Qt::Key_Return);
+    QCOMPARE(doubleAddMessage()->text(), QString());
+    QVERIFY(canvas->informationText().startsWith(QStringLiteral("P:(5, 1)\nk mod 19\nk=7=111b\n")));
+
+    kEntry()->clear();
+    press("doubleAddButton");
+    QCOMPARE(doubleAddMessage()->text(), QStringLiteral("<font color='red'>Please enter k</font>"));
+    clickPoint(6, 3);
+    QCOMPARE(doubleAddMessage()->text(), QString());
+    QVERIFY(!kEntry()->isEnabled());
+}
+
+// Under "Reset", in the panel's column left of the canvas, none over another;
+// every message fits its label.
+void TestFiniteFieldPanel::doubleAndAddSitsUnderReset()
+{
+    commit(2, 2, 17);
+    const QRect reset = button("fpResetButton")->geometry();
+    const QList<QWidget *> widgets = {panel->findChild<QLabel *>(QStringLiteral("kCaption")), kEntry(),
+                                      button("doubleAddButton"), doubleAddMessage()};
+    for (int i = 0; i < widgets.size(); ++i) {
+        QVERIFY(widgets[i] && widgets[i]->isVisible());
+        const QRect place = widgets[i]->geometry();
+        QVERIFY2(place.top() > reset.bottom(), qPrintable(widgets[i]->objectName()));
+        QVERIFY2(place.left() >= 0 && place.right() < canvas->x(), qPrintable(widgets[i]->objectName()));
+        QVERIFY2(place.bottom() < canvas->geometry().bottom(), qPrintable(widgets[i]->objectName()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!place.intersects(widgets[j]->geometry()));
+    }
+    QLabel *message = doubleAddMessage();
+    for (const char *typed : {"", "x", "0", "1234567890"}) {
+        kEntry()->setText(QString::fromLatin1(typed));
+        clickPoint(5, 1);
+        press("doubleAddButton");
+        QVERIFY(!message->text().isEmpty());
+        QVERIFY2(message->heightForWidth(message->width()) <= message->height(), typed);
+        press("unselectButton");
+    }
+    QPushButton *doubleAdd = button("doubleAddButton");
+    QVERIFY(doubleAdd->sizeHint().width() <= doubleAdd->width());
 }
 
 QTEST_MAIN(TestFiniteFieldPanel)

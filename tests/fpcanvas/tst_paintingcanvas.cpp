@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -53,10 +54,7 @@ const QRect kInfLabels[] = {QRect(575, 295, 50, 20), QRect(-25, 295, 50, 20),
 std::unique_ptr<PaintingCanvas> canvasFor(int a, int b, int p, int *subgroupCount = nullptr)
 {
     auto canvas = std::make_unique<PaintingCanvas>();
-    canvas->a = a;
-    canvas->b = b;
-    canvas->p = p;
-    const int count = canvas->rebuildCurve();
+    const int count = canvas->rebuildCurve(a, b, p);
     if (subgroupCount)
         *subgroupCount = count;
     return canvas;
@@ -144,10 +142,28 @@ struct Detail
     int denAdd = 99;
 };
 
+// The values of the sum the canvas showed last, -1 for those of the other kind of
+// sum; x3, y3 and lambda stay 99 when the sum is the point at infinity.
 Detail detailOf(const PaintingCanvas &canvas)
 {
     Detail d;
-    canvas.getDetail(d.x3, d.y3, d.lambda, d.invAdd, d.invDbl, d.numAdd, d.numDbl, d.denAdd);
+    d.invAdd = d.invDbl = d.numAdd = d.denAdd = -1;
+    d.numDbl = -1;
+    const auto [P, Q] = canvas.selectedPair();
+    const SumSteps steps = canvas.curve().sumSteps(P, Q);
+    if (!steps.finite)
+        return d;
+    d.x3 = steps.sum.x;
+    d.y3 = steps.sum.y;
+    d.lambda = steps.lambda;
+    if (steps.doubling) {
+        d.invDbl = steps.inverse;
+        d.numDbl = steps.numerator;
+    } else {
+        d.invAdd = steps.inverse;
+        d.numAdd = int(steps.numerator);
+        d.denAdd = steps.denominator;
+    }
     return d;
 }
 
@@ -186,6 +202,66 @@ QString runText(GridPoint P, int k, CurvePoint multiple)
         return QStringLiteral("P:(%1, %2)\n%3P: inf").arg(P.x).arg(P.y).arg(k);
     return QStringLiteral("P:(%1, %2)\n%3P:(%4, %5)")
         .arg(P.x).arg(P.y).arg(k).arg(multiple.x).arg(multiple.y);
+}
+
+const QColor kPurple(128, 0, 160); // the doubling arrows of a double-and-add walk
+const QColor kTeal(0, 128, 128);   // its addition arrows
+
+// The order of P, counted one addition at a time.
+int orderOf(CurvePoint P, int a, int p)
+{
+    int order = 1;
+    for (CurvePoint m = P; !isInfinity(m); m = pointAdd(m, P, a, p))
+        ++order;
+    return order;
+}
+
+QString binary(int k)
+{
+    QString digits;
+    for (; k > 0; k /= 2)
+        digits.prepend(QLatin1Char(k % 2 ? '1' : '0'));
+    return digits;
+}
+
+// What the information text says of the walk to kP, worked out with repeated
+// addition: k taken into [1, order], its bits, the result and the step counts.
+QString walkText(CurvePoint P, long long typedK, int a, int p)
+{
+    const int order = orderOf(P, a, p);
+    const int k = int((typedK - 1) % order) + 1;
+    const CurvePoint R = pointMultiple(k, P, a, p);
+    const QString bits = binary(k);
+    const int doublings = int(bits.size()) - 1;
+    const int additions = int(bits.count(QLatin1Char('1'))) - 1;
+    const QString result = isInfinity(R) ? QStringLiteral("%1P: inf").arg(k)
+                                         : QStringLiteral("%1P:(%2, %3)").arg(k).arg(R.x).arg(R.y);
+    return QStringLiteral("P:(%1, %2)\nk mod %3\nk=%4=%5b\n%6\n%7 dbl + %8 add\nvs %9 add")
+        .arg(P.x).arg(P.y).arg(order).arg(k).arg(bits, result).arg(doublings).arg(additions).arg(k - 1);
+}
+
+// The segments of the walk from P to kP: the multiple before and after each step,
+// and whether the step doubles.
+struct WalkSegment
+{
+    int from, to;
+    bool doubling;
+};
+
+QList<WalkSegment> walkSegments(int k)
+{
+    QList<WalkSegment> segments;
+    const QString bits = binary(k);
+    int m = 1;
+    for (int i = 1; i < bits.size(); ++i) {
+        segments.append({m, 2 * m, true});
+        m *= 2;
+        if (bits[i] == QLatin1Char('1')) {
+            segments.append({m, m + 1, false});
+            m += 1;
+        }
+    }
+    return segments;
 }
 
 const GridPoints kF17Points = {{0, 6},  {0, 11}, {3, 1},  {3, 16}, {5, 1},   {5, 16},
@@ -260,6 +336,13 @@ private slots:
     void slotsWithoutASelectionChangeNothing();
     void randomUseNeverBreaksTheTables();
     void encryptionWindowOpensAndCloses();
+    void doubleAndAddText_data();
+    void doubleAndAddText();
+    void doubleAndAddDrawsTheWalk_data();
+    void doubleAndAddDrawsTheWalk();
+    void doubleAndAddRefusesABadK_data();
+    void doubleAndAddRefusesABadK();
+    void doubleAndAddWithTheOtherButtons();
     void renders();
 };
 
@@ -582,9 +665,9 @@ void TestPaintingCanvas::subgroupsOfF7()
     const QList<GridPoints> groups = {{{0, 3}, {0, 4}}, {{3, 1}, {3, 6}}, {{5, 1}, {5, 6}}, {{6, 1}, {6, 6}}};
     for (int s = 0; s < groups.size(); ++s) {
         for (const GridPoint &member : groups[s])
-            QCOMPARE(canvas->findSubgroup(indexOf(*canvas, member.x, member.y)), s);
+            QCOMPARE(canvas->curve().subgroupOf(indexOf(*canvas, member.x, member.y)), s);
     }
-    QCOMPARE(canvas->findSubgroup(-1), -1);
+    QCOMPARE(canvas->curve().subgroupOf(-1), -1);
 
     canvas->showNextSubGroup();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
@@ -757,7 +840,7 @@ void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
     auto canvas = canvasFor(1, 0, 7, &count);
     QCOMPARE(count, 0);
     for (int i = 0; i < canvas->plottedPointCount(); ++i)
-        QCOMPARE(canvas->findSubgroup(i), -1);
+        QCOMPARE(canvas->curve().subgroupOf(i), -1);
     canvas->showNextSubGroup();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
     const QImage image = shot(*canvas);
@@ -779,10 +862,7 @@ void TestPaintingCanvas::everyAcceptedCurve()
                 if (discriminantVanishes(a, b, p))
                     continue;
                 ++curves;
-                canvas.a = a;
-                canvas.b = b;
-                canvas.p = p;
-                const int found = canvas.rebuildCurve();
+                const int found = canvas.rebuildCurve(a, b, p);
                 const std::vector<CurvePoint> points = curvePoints(a, b, p);
                 QCOMPARE(canvas.plottedPointCount(), int(points.size()));
                 QMap<int, int> pointsOfOrder;
@@ -790,7 +870,7 @@ void TestPaintingCanvas::everyAcceptedCurve()
                     const int order = pointOrder(points[i], a, p);
                     ++pointsOfOrder[order];
                     const bool inPrimeSubgroup = order >= 3 && isPrime(order);
-                    if ((canvas.findSubgroup(i) >= 0) != inPrimeSubgroup)
+                    if ((canvas.curve().subgroupOf(i) >= 0) != inPrimeSubgroup)
                         QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 p=%3 point %4 of order %5")
                                              .arg(a).arg(b).arg(p).arg(i).arg(order)));
                 }
@@ -828,8 +908,8 @@ void TestPaintingCanvas::slotsWithoutASelectionChangeNothing()
     QCOMPARE(none.x3, 99);
     QCOMPARE(none.numDbl, -1LL);
     QCOMPARE(nothing->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
-    QCOMPARE(nothing->addByIndex(0, 0), -2);
-    QCOMPARE(nothing->addByIndex(-1, -1), -2);
+    QCOMPARE(nothing->curve().add(0, 0), -2);
+    QCOMPARE(nothing->curve().add(-1, -1), -2);
 }
 
 // Random clicks and button presses on random curves, some of them with huge
@@ -843,10 +923,10 @@ void TestPaintingCanvas::randomUseNeverBreaksTheTables()
     for (int step = 0; step < 3000; ++step) {
         const int action = random.bounded(8);
         if (action == 0 || step == 0) {
-            canvas.p = primes[random.bounded(6)];
-            canvas.a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
-            canvas.b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
-            canvas.rebuildCurve();
+            const int p = primes[random.bounded(6)];
+            const int a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            const int b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
+            canvas.rebuildCurve(a, b, p);
         } else if (action <= 3 && canvas.plottedPointCount() > 0) {
             const QPoint target = canvas.plottedPoint(random.bounded(canvas.plottedPointCount()));
             clickAt(canvas, target + QPoint(random.bounded(-6, 7), random.bounded(-6, 7)));
@@ -886,11 +966,236 @@ void TestPaintingCanvas::encryptionWindowOpensAndCloses()
     clickPoint(*canvas, 6, 3);
     QCOMPARE(log.take(), QStringList({"undoEnable", "kPEnable"}));
 
-    QCOMPARE(canvas->rebuildCurve(), 1);
+    QCOMPARE(canvas->rebuildCurve(2, 2, 17), 1);
     QVERIFY(window->isHidden());
     canvas->showEncryption();
     QVERIFY(canvas->closeEncryption());
     QVERIFY(window->isHidden());
+}
+
+void TestPaintingCanvas::doubleAndAddText_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::newRow("F_17, every point of order 19") << 2 << 2 << 17;
+    QTest::newRow("F_7, orders 3") << 0 << 2 << 7;
+    QTest::newRow("F_13, orders 3, 5 and 15") << 2 << 2 << 13;
+    QTest::newRow("F_7, orders 2, 4 and 8") << 1 << 0 << 7;
+}
+
+// From every point, every k up to three times its order and a few long ones:
+// the text says what repeated addition gives, and drawn on a wider picture,
+// where nothing clips it, it stays inside the canvas's width.
+void TestPaintingCanvas::doubleAndAddText()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    auto canvas = canvasFor(a, b, p);
+    const QRect beyond(canvas->width() - 1, 60, 300, 160);
+    QImage blank(beyond.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    for (const CurvePoint &P : curvePoints(a, b, p)) {
+        canvas->unDo();
+        clickPoint(*canvas, P.x, P.y);
+        QList<long long> ks;
+        for (int k = 1; k <= 3 * orderOf(P, a, p) + 1; ++k)
+            ks << k;
+        ks << 999999999LL << 123456789LL;
+        for (long long k : ks) {
+            QCOMPARE(canvas->doubleAndAdd(QString::number(k)), QString());
+            const QString text = canvas->informationText();
+            QCOMPARE(text, walkText(P, k, a, p));
+            QImage wide(canvas->width() + 300, canvas->height(), QImage::Format_RGB32);
+            wide.fill(Qt::white);
+            QPainter painter(&wide);
+            canvas->render(painter);
+            painter.end();
+            QVERIFY2(differingPixels(wide.copy(beyond), blank) == 0, qPrintable(text));
+        }
+    }
+}
+
+void TestPaintingCanvas::doubleAndAddDrawsTheWalk_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoint>("P");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("k"); // as walked
+    QTest::newRow("13P = 1101b: three doublings, two additions")
+        << 2 << 2 << 17 << GridPoint{5, 1} << "13" << 13;
+    QTest::newRow("45 is walked as 45 mod 19 = 7") << 2 << 2 << 17 << GridPoint{5, 1} << "45" << 7;
+    QTest::newRow("19P ends at infinity") << 2 << 2 << 17 << GridPoint{5, 1} << "19" << 19;
+    QTest::newRow("16P: doublings only") << 2 << 2 << 17 << GridPoint{0, 6} << "16" << 16;
+    QTest::newRow("1P: no step at all") << 2 << 2 << 17 << GridPoint{5, 1} << "1" << 1;
+    QTest::newRow("a point of order 2 doubles to infinity") << 1 << 0 << 7 << GridPoint{0, 0} << "2" << 2;
+}
+
+// Each doubling arrow purple, each addition arrow teal, from P along the
+// multiples of repeated addition; the result yellow, or the "inf" labels orange
+// and the last arrow at the right anchor; no red chain of a multiples run.
+void TestPaintingCanvas::doubleAndAddDrawsTheWalk()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoint, P);
+    QFETCH(QString, typed);
+    QFETCH(int, k);
+    auto canvas = canvasFor(a, b, p);
+    clickPoint(*canvas, P.x, P.y);
+    canvas->showNext(); // a multiples run first, which the walk replaces
+    QCOMPARE(canvas->doubleAndAdd(typed), QString());
+    const QImage image = shot(*canvas);
+
+    const CurvePoint base = makePoint(P.x, P.y);
+    const auto pixel = [&](int multiple) {
+        const CurvePoint point = pointMultiple(multiple, base, a, p);
+        return isInfinity(point) ? kAnchorRight : pixelOf(point.x, point.y);
+    };
+    const QList<WalkSegment> segments = walkSegments(k);
+    for (const WalkSegment &segment : segments) {
+        const QPoint middle = (pixel(segment.from) + pixel(segment.to)) / 2;
+        const QByteArray where = QByteArray::number(segment.from) + "P -> " + QByteArray::number(segment.to) + "P";
+        QVERIFY2(showsColour(image, around(middle, 1), segment.doubling ? kPurple : kTeal, 40), where);
+        QVERIFY2(!showsColour(image, around(middle, 1), segment.doubling ? kTeal : kPurple, 40), where);
+    }
+    if (segments.isEmpty()) {
+        QVERIFY(!showsColour(image, QRect(0, 0, 590, 610), kPurple, 40));
+        QVERIFY(!showsColour(image, QRect(0, 0, 590, 610), kTeal, 40));
+    }
+    const CurvePoint result = pointMultiple(k, base, a, p);
+    QCOMPARE(infColour(image), isInfinity(result) ? kOrange : kBlue);
+    // The last arrow's head covers the centre of the result's dot.
+    if (!isInfinity(result))
+        QVERIFY(showsColour(image, around(pixelOf(result.x, result.y), 4), k == 1 ? kRed : kYellow, 10));
+    if (isInfinity(result))
+        QVERIFY(showsColour(image, around(kAnchorRight, 2), segments.last().doubling ? kPurple : kTeal, 40));
+    // Red only at P: no arrow of the multiples run is left.
+    QImage withoutP = image;
+    QPainter cover(&withoutP);
+    cover.fillRect(QRect(pixelOf(P) - QPoint(6, 6), QSize(13, 13)), Qt::white);
+    cover.end();
+    QVERIFY(!showsColour(withoutP, QRect(0, 0, 590, 610), kRed, 10));
+}
+
+void TestPaintingCanvas::doubleAndAddRefusesABadK_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    const QString empty = QStringLiteral("<font color='red'>Please enter k</font>");
+    const QString notNumber = QStringLiteral("<font color='red'>k should be a whole number</font>");
+    const QString tooSmall = QStringLiteral("<font color='red'>k should be at least 1</font>");
+    const QString tooLong = QStringLiteral("<font color='red'>k should have at most 9 digits</font>");
+    QTest::newRow("nothing typed") << "" << empty;
+    QTest::newRow("only blanks") << "   " << empty;
+    QTest::newRow("letters") << "abc" << notNumber;
+    QTest::newRow("a digit and a letter") << "1x" << notNumber;
+    QTest::newRow("a fraction") << "1.5" << notNumber;
+    QTest::newRow("two numbers") << "1 2" << notNumber;
+    QTest::newRow("a sign alone") << "-" << notNumber;
+    QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0663") << notNumber;
+    QTest::newRow("zero") << "0" << tooSmall;
+    QTest::newRow("zeros") << "000" << tooSmall;
+    QTest::newRow("minus zero") << "-0" << tooSmall;
+    QTest::newRow("negative") << "-3" << tooSmall;
+    QTest::newRow("ten digits") << "1234567890" << tooLong;
+    QTest::newRow("too long for any type") << "123456789012345678901234567890" << tooLong;
+    QTest::newRow("nine digits are taken") << "999999999" << "";
+    QTest::newRow("leading zeros do not count") << "0000000013" << "";
+    QTest::newRow("a plus sign and blanks") << " +13 " << "";
+}
+
+// A refused k shows its message and leaves the walk that is shown as it was.
+void TestPaintingCanvas::doubleAndAddRefusesABadK()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto canvas = canvasFor(2, 2, 17);
+    clickPoint(*canvas, 5, 1);
+    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("6")), QString());
+    const QImage before = shot(*canvas);
+    const QString text = canvas->informationText();
+    QSignalSpy detailDisabled(canvas.get(), &PaintingCanvas::detailDisable);
+    QCOMPARE(canvas->doubleAndAdd(typed), message);
+    if (!message.isEmpty()) {
+        QCOMPARE(canvas->informationText(), text);
+        QCOMPARE(shot(*canvas), before);
+        QCOMPARE(detailDisabled.count(), 0);
+    } else {
+        QVERIFY(canvas->informationText() != text);
+    }
+}
+
+// The walk beside the other buttons: kP starts a run from P again, a second
+// point shows P + Q, and Unselect, Sub-Group and Reset end the walk; the canvas
+// offers the walk exactly while P is picked alone.
+void TestPaintingCanvas::doubleAndAddWithTheOtherButtons()
+{
+    auto canvas = canvasFor(2, 2, 17);
+    QSignalSpy enabled(canvas.get(), &PaintingCanvas::doubleAddEnable);
+    QSignalSpy disabled(canvas.get(), &PaintingCanvas::doubleAddDisable);
+    // Both walks below start with the doubling (5, 1) -> (6, 3).
+    const QPoint firstStep = (pixelOf(5, 1) + pixelOf(6, 3)) / 2;
+    const auto walkShown = [&] { return showsColour(shot(*canvas), around(firstStep, 1), kPurple, 40); };
+    const QString walk13 = walkText(makePoint(5, 1), 13, 2, 17);
+
+    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString()); // nothing picked
+    QCOMPARE(canvas->informationText(), QString());
+    QVERIFY(!walkShown());
+
+    clickPoint(*canvas, 5, 1);
+    QCOMPARE(enabled.count(), 1);
+    canvas->showNext();
+    canvas->showNext();
+    SignalLog log(*canvas);
+    canvas->doubleAndAdd(QStringLiteral("13"));
+    QCOMPARE(log.take(), QStringList({"detailDisable"}));
+    QCOMPARE(canvas->informationText(), walk13);
+    QVERIFY(walkShown());
+
+    canvas->showNext();
+    QCOMPARE(log.take(), QStringList({"detailEnable"}));
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n2P:(6, 3)"));
+    QVERIFY(!walkShown());
+    canvas->doubleAndAdd(QStringLiteral("19"));
+    QCOMPARE(infColour(shot(*canvas)), kOrange);
+    canvas->showNext();
+    QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n2P:(6, 3)"));
+    QCOMPARE(infColour(shot(*canvas)), kBlue);
+
+    canvas->doubleAndAdd(QStringLiteral("13"));
+    disabled.clear();
+    clickPoint(*canvas, 6, 3);
+    QCOMPARE(disabled.count(), 1);
+    QCOMPARE(canvas->informationText(), QString());
+    QVERIFY(!walkShown());
+    QCOMPARE(markerColour(shot(*canvas), {10, 6}), kYellow);
+    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString()); // a pair is picked: nothing
+    QCOMPARE(canvas->informationText(), QString());
+
+    const QList<QPair<const char *, std::function<void()>>> enders = {
+        {"Unselect", [&] { canvas->unDo(); }},
+        {"Sub-Group", [&] { canvas->showNextSubGroup(); }},
+        {"Reset", [&] { canvas->reSet(); }},
+        {"a new curve", [&] { canvas->rebuildCurve(2, 2, 17); }},
+    };
+    for (const auto &[name, end] : enders) {
+        canvas->unDo();
+        clickPoint(*canvas, 5, 1);
+        canvas->doubleAndAdd(QStringLiteral("19"));
+        disabled.clear();
+        end();
+        QVERIFY2(disabled.count() >= 1, name);
+        QVERIFY2(!walkShown(), name);
+        QVERIFY2(canvas->informationText() != walk13, name);
+        QCOMPARE(infColour(shot(*canvas)), kBlue);
+        QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString());
+        QVERIFY2(!walkShown(), name);
+    }
 }
 
 // Set KELVANE_RENDER_DIR to keep the pictures of the main views for a look.
@@ -922,6 +1227,12 @@ void TestPaintingCanvas::renders()
     for (int press = 0; press < 6; ++press)
         single->showNextSubGroup();
     save(*single, "single-subgroup");
+    auto walk = canvasFor(2, 2, 17);
+    clickPoint(*walk, 5, 1);
+    walk->doubleAndAdd(QStringLiteral("13"));
+    save(*walk, "double-add");
+    walk->doubleAndAdd(QStringLiteral("19"));
+    save(*walk, "double-add-to-infinity");
 }
 
 QTEST_MAIN(TestPaintingCanvas)

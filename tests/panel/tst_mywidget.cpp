@@ -417,7 +417,7 @@ void TestMyWidget::rejectedDoneKeepsTheCommittedParameters()
 
     panel->case2();
     auto *canvas = child<PaintingCanvas>("fpCanvas");
-    QCOMPARE(canvas->p, 5);
+    QCOMPARE(canvas->curve().p(), 5);
     panel->case1();
     QCOMPARE(model("addView")->rowCount(), 5);
 }
@@ -461,16 +461,16 @@ void TestMyWidget::canvasReceivesTheCommittedParameters()
 {
     auto *canvas = child<PaintingCanvas>("fpCanvas");
     panel->case2();
-    QCOMPARE(canvas->p, 0);
+    QCOMPARE(canvas->curve().p(), 0);
 
     panel->case1();
     commit("-1", "0", "5");
     // Typed but not committed: the canvas must not see it.
     enter("3", "3", "7");
     panel->case2();
-    QCOMPARE(canvas->a, -1);
-    QCOMPARE(canvas->b, 0);
-    QCOMPARE(canvas->p, 5);
+    QCOMPARE(canvas->curve().a(), -1);
+    QCOMPARE(canvas->curve().b(), 0);
+    QCOMPARE(canvas->curve().p(), 5);
 }
 
 void TestMyWidget::modeShowsItsWidgets_data()
@@ -563,7 +563,7 @@ void TestMyWidget::resetDisablesTheSelectionButtons()
     QVERIFY(!child<QWidget>("unselectButton")->isEnabled());
     QVERIFY(child<QWidget>("fpResetButton")->isEnabled());
     QVERIFY(child<QWidget>("fpCanvas")->isVisible());
-    QCOMPARE(canvas->p, 17);
+    QCOMPARE(canvas->curve().p(), 17);
 }
 
 void TestMyWidget::detailOpensTheWindowFromItsStart()

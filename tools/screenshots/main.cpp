@@ -171,6 +171,13 @@ void readmeScreenshots()
         click(panel, "kPButton");
     save(&window, QStringLiteral("finite-field-kp.png"));
 
+    // The same P to 13P by double-and-add: 13 = 1101b.
+    QLineEdit *kEntry = find<QLineEdit>(panel, "kEntry");
+    QTest::keyClicks(kEntry, QStringLiteral("13"));
+    click(panel, "doubleAddButton");
+    save(&window, QStringLiteral("finite-field-double-add.png"));
+    kEntry->clear();
+
     click(panel, "unselectButton");
     clickGridPoint(canvas, 5, 1);
     clickGridPoint(canvas, 6, 3);

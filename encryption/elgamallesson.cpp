@@ -1,0 +1,175 @@
+#include "elgamallesson.h"
+
+#include "fieldcurve.h"
+#include "modarith.h"
+#include "ui_encryptionwindow.h"
+
+ElGamalLesson::ElGamalLesson(LessonBoard &board, const Ui_encryptionWindow &form,
+                             const Entries &entries, QObject *parent)
+    : Lesson(board, parent)
+    , form(form)
+    , entries(entries)
+{
+    connect(form.pSelectButton, &QPushButton::clicked, this, &ElGamalLesson::selectEncP);
+    connect(form.mSelectButton, &QPushButton::clicked, this, &ElGamalLesson::selectEncM);
+    connect(form.kEdit, &QLineEdit::returnPressed, this, &ElGamalLesson::setEncK);
+    connect(form.dEdit, &QLineEdit::returnPressed, this, &ElGamalLesson::setEncD);
+    connect(form.pracEncButton, &QPushButton::clicked, this, &ElGamalLesson::practiceEnc);
+    connect(form.chkEncButton, &QPushButton::clicked, this, &ElGamalLesson::checkAnsEnc);
+    connect(form.pracDecButton, &QPushButton::clicked, this, &ElGamalLesson::practiceDec);
+    connect(form.chkDecButton, &QPushButton::clicked, this, &ElGamalLesson::checkAnsDec);
+}
+
+PracticeForm ElGamalLesson::encryptionForm() const
+{
+    return {form.tabWidget->indexOf(form.encryptionTab), form.pracEncButton, form.chkEncButton};
+}
+
+PracticeForm ElGamalLesson::decryptionForm() const
+{
+    return {form.tabWidget->indexOf(form.decryptionTab), form.pracDecButton, form.chkDecButton};
+}
+
+QList<Answer> ElGamalLesson::encryptionAnswers() const
+{
+    return {Answer::point(entries.q, encQ), Answer::point(entries.c1, encC1),
+            Answer::point(entries.kq, encKQ), Answer::point(entries.c2, encC2)};
+}
+
+QList<Answer> ElGamalLesson::decryptionAnswers() const
+{
+    return {Answer::point(entries.dc1, encDC1), Answer::point(entries.negDc1, encNegDC1),
+            Answer::point(entries.m, encM)};
+}
+
+void ElGamalLesson::newExample()
+{
+    board.showPrimeSubgroups();
+    const std::vector<std::vector<int>> &subgroups = curve().subgroups();
+    if (subgroups.empty())
+        return;
+    seedFromClock();
+    const std::vector<int> &subgroup = subgroups.at(std::size_t(draw() % int(subgroups.size())));
+    const int n = int(subgroup.size());
+    encP = curve().point(subgroup.at(std::size_t(draw() % n)));
+    encM = curve().point(draw() % curve().pointCount());
+    encK = draw() % n + 1;
+    encD = draw() % n + 1;
+    refresh();
+}
+
+void ElGamalLesson::refresh()
+{
+    const int subgroup = curve().subgroupOf(curve().indexOf(encP));
+    if (subgroup < 0 || curve().indexOf(encM) < 0)
+        return; // no example drawn on this curve yet
+    encOrder = int(curve().subgroups().at(std::size_t(subgroup)).size()) + 1;
+    // A P picked from a smaller subgroup brings d and k back into [1, q - 1],
+    // so that no multiple on the way is the point at infinity.
+    encD = mod(encD - 1, encOrder - 1) + 1;
+    encK = mod(encK - 1, encOrder - 1) + 1;
+
+    encQ = curve().multiple(encD, encP);
+    encC1 = curve().multiple(encK, encP);
+    encKQ = curve().multiple(encK, encQ);
+    encC2 = curve().add(encKQ, encM);
+    refreshEncryptionTab();
+
+    encDC1 = curve().multiple(encD, encC1);
+    encNegDC1 = curve().negated(encDC1);
+    refreshDecryptionTab();
+}
+
+void ElGamalLesson::refreshEncryptionTab()
+{
+    form.pLabel->setText(tr("P=(%1,%2)").arg(encP.x).arg(encP.y));
+    form.sgOrderLabel->setText(tr("Subgroup Order:%1").arg(encOrder));
+    form.kEdit->setText(QString::number(encK));
+    form.dEdit->setText(QString::number(encD));
+    form.qLabel->setText(tr("Q=dP="));
+    form.mLabel->setText(tr("M=(%1,%2)").arg(encM.x).arg(encM.y));
+    form.c1Label->setText(tr("C1=kP="));
+    form.kqLabel->setText(tr("kQ="));
+    form.c2Label->setText(tr("C2=M+kQ="));
+    showForm(encryptionForm(), encryptionAnswers());
+}
+
+void ElGamalLesson::refreshDecryptionTab()
+{
+    form.c1DecLabel->setText(tr("C1=(%1,%2)").arg(encC1.x).arg(encC1.y));
+    if (isInfinity(encC2))
+        form.c2DecLabel->setText(tr("C2=0"));
+    else
+        form.c2DecLabel->setText(tr("C2=(%1,%2)").arg(encC2.x).arg(encC2.y));
+    form.dDecLabel->setText(tr("d=%1").arg(encD));
+    form.dc1DecLabel->setText(tr("dC1="));
+    form.mdc1DecLabel->setText(tr("-dC1="));
+    form.mDecLabel->setText(tr("M=C2-dC1="));
+    showForm(decryptionForm(), decryptionAnswers());
+}
+
+void ElGamalLesson::takeBasePoint(CurvePoint point)
+{
+    if (curve().subgroupOf(curve().indexOf(point)) < 0) {
+        form.pAlertLabel->setText(
+            tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                .arg(point.x)
+                .arg(point.y));
+        return;
+    }
+    form.pAlertLabel->clear();
+    encP = point;
+    refresh();
+}
+
+void ElGamalLesson::takeMessage(CurvePoint point)
+{
+    encM = point;
+    refresh();
+}
+
+void ElGamalLesson::selectEncP()
+{
+    requestPick([this](CurvePoint point) { takeBasePoint(point); });
+}
+
+void ElGamalLesson::selectEncM()
+{
+    requestPick([this](CurvePoint point) { takeMessage(point); });
+}
+
+void ElGamalLesson::setEncK()
+{
+    if (acceptTyped(form.kEdit, form.kAlertLabel,
+                    tr("<font color='red'>k should be in the range of [1,%1]</font>"), 1,
+                    encOrder - 1, encK))
+        refresh();
+}
+
+void ElGamalLesson::setEncD()
+{
+    if (acceptTyped(form.dEdit, form.dAlertLabel,
+                    tr("<font color='red'>d should be in the range of [1,%1]</font>"), 1,
+                    encOrder - 1, encD))
+        refresh();
+}
+
+void ElGamalLesson::practiceEnc()
+{
+    pressPractice(encryptionForm());
+}
+
+void ElGamalLesson::checkAnsEnc()
+{
+    pressCheck(encryptionForm(), encryptionAnswers());
+}
+
+void ElGamalLesson::practiceDec()
+{
+    pressPractice(decryptionForm());
+}
+
+void ElGamalLesson::checkAnsDec()
+{
+    pressCheck(decryptionForm(), decryptionAnswers());
+}

@@ -1,0 +1,132 @@
+#include "encryptwindow.h"
+
+#include "elgamallesson.h"
+#include "plaintextlesson.h"
+#include "pointinput.h"
+#include "ui_encryptionwindow.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+
+namespace {
+
+constexpr int kPointInputWidth = 170;
+constexpr int kPointInputHeight = 30;
+
+// The message window of a refused tab change.
+const QRect kRefusalGeometry(300, 400, 500, 80);
+constexpr int kRefusalPointSize = 16;
+constexpr QFont::Weight kRefusalWeight = QFont::Weight(650); // between DemiBold and Bold
+
+} // namespace
+
+EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
+    : QWidget(parent)
+    , form(std::make_unique<Ui_encryptionWindow>())
+    , board(curve)
+{
+    form->setupUi(this);
+    setWindowTitle(tr("Encryption & Decryption"));
+
+    const ElGamalLesson::Entries elGamal{
+        placeInput(form->encryptionTab, "qInput", 202, 150),
+        placeInput(form->encryptionTab, "c1Input", 212, 270),
+        placeInput(form->encryptionTab, "kqInput", 172, 310),
+        placeInput(form->encryptionTab, "c2Input", 242, 350),
+        placeInput(form->decryptionTab, "dc1Input", 200, 150),
+        placeInput(form->decryptionTab, "negDc1Input", 200, 190),
+        placeInput(form->decryptionTab, "mInput", 200, 230),
+    };
+
+    for (QLineEdit *edit : {form->mtpEdit, form->ptpEdit, form->ktpEdit, form->atpEdit,
+                            form->btpEdit, form->jtpEdit, form->xtpEdit, form->ytpEdit})
+        edit->setReadOnly(true);
+
+    lessons << new ElGamalLesson(board, *form, elGamal, this)
+            << new PlaintextLesson(board, *form, this);
+    lessons[0]->setObjectName(QStringLiteral("elGamalLesson"));
+    lessons[1]->setObjectName(QStringLiteral("plaintextLesson"));
+
+    connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
+    connect(&board, &LessonBoard::pickRequested, this, &EncryptWindow::pickRequested);
+    connect(&board, &LessonBoard::pickDropped, this, &EncryptWindow::pickDropped);
+    connect(&board, &LessonBoard::primeSubgroupsRequested, this,
+            &EncryptWindow::primeSubgroupsRequested);
+}
+
+EncryptWindow::~EncryptWindow()
+{
+    // The tab widget may report a change while its pages go; nobody listens then.
+    disconnect(form->tabWidget, nullptr, this, nullptr);
+    delete refusalWindow;
+}
+
+PointInput *EncryptWindow::placeInput(QWidget *page, const char *name, int x, int y)
+{
+    auto *input = new PointInput(page);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setGeometry(x, y, kPointInputWidth, kPointInputHeight);
+    return input;
+}
+
+void EncryptWindow::open()
+{
+    board.endPractice();
+    for (Lesson *lesson : lessons)
+        lesson->newExample();
+    show();
+}
+
+bool EncryptWindow::closeEncryption()
+{
+    // A message window has no parent; left open it would keep the program running.
+    if (refusalWindow)
+        refusalWindow->close();
+    return close();
+}
+
+void EncryptWindow::closeEvent(QCloseEvent *event)
+{
+    board.endPractice();
+    emit closed();
+    event->accept();
+}
+
+void EncryptWindow::takePick(CurvePoint point)
+{
+    board.deliverPick(point);
+    activateWindow();
+}
+
+void EncryptWindow::encTabChanged(int curr)
+{
+    if (!board.practiceUnsolved()) {
+        board.endPractice();
+        board.dropPick();
+        return;
+    }
+    // Snaps back; the nested call sees curr == lessonMode and stops there.
+    const int practiceTab = board.lessonMode();
+    form->tabWidget->setCurrentIndex(practiceTab);
+    if (curr != practiceTab)
+        refuseTabChange();
+}
+
+// One message at a time: a further refusal brings the open one back to the front.
+void EncryptWindow::refuseTabChange()
+{
+    if (refusalWindow && refusalWindow->isVisible()) {
+        refusalWindow->showNormal();
+        refusalWindow->raise();
+        refusalWindow->activateWindow();
+        return;
+    }
+    refusalWindow = new QLabel(tr("<font color='red'>Please finish this practice first!</font>"));
+    refusalWindow->setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("Courier"), kRefusalPointSize);
+    font.setWeight(kRefusalWeight);
+    refusalWindow->setFont(font);
+    refusalWindow->setGeometry(kRefusalGeometry);
+    refusalWindow->show();
+}

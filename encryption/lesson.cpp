@@ -1,0 +1,216 @@
+// What the lessons of the encryption window share: the lesson board, answers,
+// the demonstration and practice forms, typed values and random draws.
+#include "lesson.h"
+
+#include "answermark.h"
+#include "pointinput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+// A typed whole number, saturated so that numbers too long for any type still
+// count as out of range; absent when the text is not a whole number.
+std::optional<long long> typedNumber(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long value = trimmed.toLongLong(&ok);
+    if (ok)
+        return value;
+    return trimmed.startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
+}
+
+// A typed answer: a text that is not a number, an empty one included, reads 0;
+// a number too long for any type saturates and so equals no answer.
+long long typedAnswer(const QString &text)
+{
+    return typedNumber(text).value_or(0);
+}
+
+} // namespace
+
+LessonBoard::LessonBoard(const FieldCurve &curve, QObject *parent)
+    : QObject(parent)
+    , curveModel(curve)
+{
+}
+
+bool LessonBoard::practiceUnsolved() const
+{
+    return mode >= 0 && mode < kSolved;
+}
+
+bool LessonBoard::takesPracticeForm(int tab)
+{
+    if (mode != tab && mode != tab + kSolved)
+        return false;
+    mode = tab;
+    return true;
+}
+
+void LessonBoard::requestPick(std::function<void(CurvePoint)> answer)
+{
+    pendingPick = std::move(answer);
+    emit pickRequested();
+}
+
+void LessonBoard::dropPick()
+{
+    pendingPick = nullptr;
+    emit pickDropped();
+}
+
+void LessonBoard::deliverPick(CurvePoint point)
+{
+    const std::function<void(CurvePoint)> answer = std::move(pendingPick);
+    pendingPick = nullptr;
+    if (answer)
+        answer(point);
+}
+
+void LessonBoard::showPrimeSubgroups()
+{
+    emit primeSubgroupsRequested();
+}
+
+Answer::Answer(std::variant<PointEntry, NumberBox> kind)
+    : kind(kind)
+{
+}
+
+Answer Answer::point(PointInput *entry, CurvePoint expected)
+{
+    return Answer(PointEntry{entry, expected});
+}
+
+Answer Answer::number(QLineEdit *box, QLabel *mark, long long expected)
+{
+    return Answer(NumberBox{box, mark, expected});
+}
+
+// A point entry takes the point at infinity, or a point outside the curve, as
+// any negative x.
+void Answer::reveal() const
+{
+    if (const auto *point = std::get_if<PointEntry>(&kind)) {
+        point->entry->showPoint(point->expected.x, point->expected.y);
+    } else {
+        const NumberBox &number = std::get<NumberBox>(kind);
+        number.box->setReadOnly(true);
+        number.box->setText(QString::number(number.expected));
+        number.mark->hide();
+    }
+}
+
+void Answer::clear() const
+{
+    if (const auto *point = std::get_if<PointEntry>(&kind)) {
+        point->entry->resetForPractice();
+    } else {
+        const NumberBox &number = std::get<NumberBox>(kind);
+        number.box->setReadOnly(false);
+        number.box->clear();
+        number.mark->hide();
+    }
+}
+
+bool Answer::check() const
+{
+    if (const auto *point = std::get_if<PointEntry>(&kind))
+        return point->entry->checkPoint(point->expected.x, point->expected.y);
+    const NumberBox &number = std::get<NumberBox>(kind);
+    const bool right = typedAnswer(number.box->text()) == number.expected;
+    showAnswerMark(number.mark, right);
+    return right;
+}
+
+Lesson::Lesson(LessonBoard &board, QObject *parent)
+    : QObject(parent)
+    , board(board)
+{
+}
+
+bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers)
+{
+    const bool practice = board.takesPracticeForm(form.tab);
+    form.checkButton->setText(tr("Check Ans"));
+    form.checkButton->setEnabled(practice);
+    form.practiceButton->setText(practice ? tr("To Demo") : tr("To Practice"));
+    for (const Answer &answer : answers) {
+        if (practice)
+            answer.clear();
+        else
+            answer.reveal();
+    }
+    return practice;
+}
+
+void Lesson::pressPractice(const PracticeForm &form)
+{
+    if (form.practiceButton->text() == tr("To Practice")) {
+        board.startPractice(form.tab);
+        newExample();
+    } else {
+        board.endPractice();
+        refresh();
+    }
+}
+
+void Lesson::pressCheck(const PracticeForm &form, const QList<Answer> &answers)
+{
+    if (form.checkButton->text() != tr("Check Ans")) {
+        newExample();
+        return;
+    }
+    // Every answer gets its mark, whatever the earlier ones got.
+    bool allRight = true;
+    for (const Answer &answer : answers)
+        allRight = answer.check() && allRight;
+    if (allRight) {
+        board.solvePractice(form.tab);
+        form.checkButton->setText(tr("Try Another"));
+    }
+}
+
+void Lesson::requestPick(std::function<void(CurvePoint)> answer)
+{
+    board.endPractice();
+    board.requestPick(std::move(answer));
+}
+
+bool Lesson::acceptTyped(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage,
+                         long long lowest, long long highest, int &value)
+{
+    const std::optional<long long> typed = typedNumber(edit->text());
+    if (!typed)
+        return false;
+    if (*typed < lowest || *typed > highest) {
+        alert->setText(rangeMessage.arg(highest));
+        return false;
+    }
+    value = int(*typed);
+    alert->clear();
+    return true;
+}
+
+void Lesson::seedFromClock()
+{
+    srand(unsigned(time(nullptr)));
+}
+
+int Lesson::draw()
+{
+    return std::rand() % kDrawRange;
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "curvepoint.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+class FieldCurve;
+class PointInput;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the lessons of the encryption window share with each other and with the
+// canvas they are taught on: the curve, which tab is in its practice form, and
+// the pick of a point on the canvas.
+class LessonBoard : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Which tab's practice form is up, by tab index; a solved practice adds kSolved.
+    static constexpr int kNoPractice = -1;
+    static constexpr int kSolved = 100;
+
+    explicit LessonBoard(const FieldCurve &curve, QObject *parent = nullptr);
+
+    const FieldCurve &curve() const { return curveModel; }
+
+    int lessonMode() const { return mode; }
+    void startPractice(int tab) { mode = tab; }
+    void solvePractice(int tab) { mode = tab + kSolved; }
+    void endPractice() { mode = kNoPractice; }
+    // A practice runs that is not solved yet: the other tabs are refused.
+    bool practiceUnsolved() const;
+    // Whether tab is drawn in its practice form; drawn again, a solved practice
+    // is unsolved, since the redraw empties its answers.
+    bool takesPracticeForm(int tab);
+
+    // Asks the canvas for a point; answer gets it when the student clicks one.
+    void requestPick(std::function<void(CurvePoint)> answer);
+    // Forgets a pick asked for and not made yet.
+    void dropPick();
+    // A point picked on the canvas, for the lesson that asked for it.
+    void deliverPick(CurvePoint point);
+    // Asks the canvas to show which points may be a base point.
+    void showPrimeSubgroups();
+
+signals:
+    void pickRequested();
+    void pickDropped();
+    void primeSubgroupsRequested();
+
+private:
+    const FieldCurve &curveModel;
+    int mode = kNoPractice;
+    std::function<void(CurvePoint)> pendingPick;
+};
+
+// One answer of a practice form: a point entry, or a number box with its mark.
+class Answer
+{
+public:
+    static Answer point(PointInput *entry, CurvePoint expected);
+    static Answer number(QLineEdit *box, QLabel *mark, long long expected);
+
+    // The demonstration form: the value, read-only, without a mark.
+    void reveal() const;
+    // The practice form: empty and editable, without a mark.
+    void clear() const;
+    // Marks the typed answer with a tick or a cross; whether it is right.
+    bool check() const;
+
+private:
+    struct PointEntry
+    {
+        PointInput *entry;
+        CurvePoint expected;
+    };
+    struct NumberBox
+    {
+        QLineEdit *box;
+        QLabel *mark;
+        long long expected;
+    };
+    explicit Answer(std::variant<PointEntry, NumberBox> kind);
+    std::variant<PointEntry, NumberBox> kind;
+};
+
+// A tab with a demonstration and a practice form, switched by its practice
+// button ("To Practice" / "To Demo") and checked by its check button ("Check
+// Ans", "Try Another" once solved).
+struct PracticeForm
+{
+    int tab;
+    QPushButton *practiceButton;
+    QPushButton *checkButton;
+};
+
+// A lesson of the encryption window: it owns its tabs' example and rules.
+class Lesson : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Lesson(LessonBoard &board, QObject *parent = nullptr);
+
+    // Draws a fresh random example and shows it.
+    virtual void newExample() = 0;
+
+protected:
+    // Rewrites the lesson's tabs from its example.
+    virtual void refresh() = 0;
+
+    const FieldCurve &curve() const { return board.curve(); }
+
+    // Draws the tab's buttons and answers in the form the lesson mode asks for;
+    // returns whether that is the practice form.
+    bool showForm(const PracticeForm &form, const QList<Answer> &answers);
+    // The practice button: a practice of a new example, or the answers of this one.
+    void pressPractice(const PracticeForm &form);
+    // The check button: marks every answer, or draws another example once solved.
+    void pressCheck(const PracticeForm &form, const QList<Answer> &answers);
+
+    // Ends any practice and waits for a point clicked on the canvas.
+    void requestPick(std::function<void(CurvePoint)> answer);
+
+    // A typed value: a whole number in [lowest, highest] replaces value and
+    // clears the alert (true); any other number shows rangeMessage, with highest
+    // for its %1, in the alert; text that is not a number changes nothing.
+    bool acceptTyped(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage,
+                     long long lowest, long long highest, int &value);
+
+    // The examples were designed for a generator of 15-bit draws (the plaintext
+    // lesson takes a whole draw as its modulus), whatever RAND_MAX is here.
+    static constexpr int kDrawRange = 32768;
+    // Reseeds the generator with the current second: examples drawn within the
+    // same second are the same.
+    static void seedFromClock();
+    static int draw();
+
+    LessonBoard &board;
+};

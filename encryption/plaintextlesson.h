@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lesson.h"
+
+class Ui_encryptionWindow;
+
+// The PlaintextToPoint tab: a plaintext number m becomes the curve point with
+// x = m·k + j for the first j that makes x³ + ax + b a square modulo p. The
+// lesson draws m, k and p (its own modulus, not the curve's prime) and takes a
+// and b from the curve.
+class PlaintextLesson : public Lesson
+{
+    Q_OBJECT
+
+public:
+    PlaintextLesson(LessonBoard &board, const Ui_encryptionWindow &form, QObject *parent = nullptr);
+
+    void newExample() override;
+
+    // Sets m, k and p, finds j, x and y and shows the example; false (and nothing
+    // changes) when k·(m + 1) >= p or no j in [0, k - 1] works. "Random New"
+    // draws until this succeeds.
+    bool setTPExample(int m, int k, int p);
+
+public slots:
+    void randomTPExample();
+    void practiceTP();
+    void checkAnsTP();
+
+protected:
+    void refresh() override;
+
+private:
+    PracticeForm practiceForm() const;
+    QList<Answer> answers() const;
+    // The first j in [0, k - 1] for which x = m·k + j makes x³ + ax + b a
+    // square modulo p, with that x and y; -1 when there is none.
+    int findTPPoint(int m, int k, int p, int &x, int &y) const;
+
+    const Ui_encryptionWindow &form;
+    int tpM = 0;
+    int tpP = 0;
+    int tpK = 0;
+    int tpJ = 0;
+    int tpX = 0;
+    int tpY = 0;
+};
