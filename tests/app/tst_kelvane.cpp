@@ -84,7 +84,8 @@ private slots:
     void statusBarFollowsThePointerOfTheCurvesMode();
     void helpOpensTheGuideOfTheCurrentMode_data();
     void helpOpensTheGuideOfTheCurrentMode();
-    void helpFromTheDetailWindowShowsItsSection();
+    void helpFromAWindowShowsItsSection_data();
+    void helpFromAWindowShowsItsSection();
     void helpAndAboutAreBuiltOnFirstUse();
     void aboutNamesVersionLicenceAndPurpose();
     void closingClosesTheHelpWindow();
@@ -568,23 +569,41 @@ void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
     QVERIFY(browser->toPlainText().contains(QStringLiteral("A worked example")));
 }
 
-void TestKelvane::helpFromTheDetailWindowShowsItsSection()
+void TestKelvane::helpFromAWindowShowsItsSection_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("F1 in the Detail Computation")
+        << "detailButton" << "qrc:/help/en/finite-field.html#detail";
+    QTest::newRow("F1 in the Encryption & Decryption window")
+        << "encryptionButton" << "qrc:/help/en/finite-field.html#encryption";
+}
+
+void TestKelvane::helpFromAWindowShowsItsSection()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
     QWidget *canvas = panelChild("fpCanvas");
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
-    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("detailButton")), Qt::LeftButton);
-    QWidget *detail = detailWindow();
-    QVERIFY(detail && detail->isVisible());
-    detail->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(detail));
-    QTest::keyClick(detail, Qt::Key_F1);
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild(qPrintable(button))), Qt::LeftButton);
+    QWidget *front = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && top->parent() == nullptr)
+            front = top;
+    }
+    QVERIFY(front);
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    QTest::keyClick(front, Qt::Key_F1);
     auto *guide = window->findChild<HelpWindow *>();
     QVERIFY(guide && guide->isVisible());
-    QCOMPARE(guide->currentPage().toString(), QStringLiteral("qrc:/help/en/finite-field.html#detail"));
-    detail->close();
+    QCOMPARE(guide->currentPage().toString(), page);
+    front->close();
 }
 
 // Nothing of the guide or the About box is made before a student asks for it.
