@@ -35,6 +35,11 @@ constexpr float kInformationTop = 75;
 // The walk's text is set a little tighter, so that "k=19=10011b" fits beside the grid.
 constexpr qreal kWalkLetterSpacing = -0.3;
 
+constexpr int kHintPixelSize = 14;
+const QPointF kHintCentre(315, 295);
+// A dark slate that no other part of the canvas uses.
+const QColor kHintColour(60, 60, 100);
+
 // Pens of the default width stay one pixel wide whatever the painter's scale.
 QPen hairlinePen(const QColor &colour)
 {
@@ -136,6 +141,8 @@ void PaintingCanvas::render(QPainter &painter) const
         if (kpBase >= 0)
             drawMultiplesChain(painter);
     }
+    if (curveModel.p() == 0)
+        drawNoCurveHint(painter);
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const
@@ -285,5 +292,22 @@ void PaintingCanvas::drawWalkInformation(QPainter &painter) const
             at.rx() += metrics.horizontalAdvance(pieces[piece]);
         }
     }
+    painter.restore();
+}
+
+void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
+{
+    const QString hint = tr("Type a, b and p in the Tables mode and press Done");
+    QFont hintFont = font();
+    hintFont.setBold(true);
+    hintFont.setPixelSize(kHintPixelSize);
+    const QRectF box = QFontMetricsF(hintFont).boundingRect(hint).adjusted(-8, -4, 8, 4);
+    // On white paper over the middle of the empty grid, so that no grid line crosses the text.
+    const QRectF placed(kHintCentre - box.center() + box.topLeft(), box.size());
+    painter.save();
+    painter.fillRect(placed, Qt::white);
+    painter.setFont(hintFont);
+    painter.setPen(kHintColour);
+    painter.drawText(placed, Qt::AlignCenter, hint);
     painter.restore();
 }

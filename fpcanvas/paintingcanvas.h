@@ -156,6 +156,8 @@ private:
     void drawMultiplesChain(QPainter &painter) const;
     void drawWalk(QPainter &painter) const;
     void drawWalkInformation(QPainter &painter) const;
+    // Before the first accepted "Done" there is no curve to plot: say where one comes from.
+    void drawNoCurveHint(QPainter &painter) const;
 
     EncryptWindow *encWindow = nullptr;
     // A lesson waits for a point to be clicked.

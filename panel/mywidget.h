@@ -17,8 +17,16 @@ class MyWidget : public QWidget
     Q_OBJECT
 
 public:
+    enum class Mode { Tables, FiniteField, Curves };
+
     explicit MyWidget(QWidget *parent = nullptr);
     ~MyWidget() override;
+
+    Mode mode() const { return currentMode; }
+
+    // How much larger than their own pixels the canvases are drawn: 1 in the smallest
+    // window, and as much as the panel's room allows beyond it, keeping proportions.
+    qreal pictureScale() const { return scaleFactor; }
 
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
@@ -31,8 +39,18 @@ public:
     // start nothing and open at once; whichever is wanted earlier is built then.
     void prepareWindows();
 
+signals:
+    // The committed curve and its group, for the status bar; empty until the first "Done".
+    void curveDescriptionChanged(const QString &text);
+    // What the current mode has to say about the pointer or the picked points; empty on
+    // every mode entry.
+    void modeStatusChanged(const QString &text);
+    // The canvases follow this factor: each draws its own pixels magnified by it.
+    void pictureScaleChanged(qreal factor);
+
 protected:
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void case1();
@@ -50,10 +68,18 @@ public slots:
     void setCoe();
     void showDetail();
     void resett();
+    // Hands a mode's status text (the pointer on the real curve, the picks of the grid) on to
+    // the status bar.
+    void showModeStatus(const QString &text);
 
 private:
     void createWidgets();
+    void describeWidgets();
     void connectWidgets();
+    void orderFocus();
+    void enterMode(Mode mode);
+    void layoutTables();
+    void followSize();
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
     QList<QWidget *> modeWidgets() const;
@@ -73,6 +99,13 @@ private:
 
     ComputeWindow *detailWindow = nullptr;
     bool windowsScheduled = false;
+
+    Mode currentMode = Mode::Tables;
+    // The union of the modes' widgets as built, before anything grew with the window: the
+    // panel's size in the smallest main window, where every mode is drawn at its own pixels
+    // and from which larger panels magnify.
+    QSize baseSize;
+    qreal scaleFactor = 1;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

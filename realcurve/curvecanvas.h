@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+#include "picturescale.h"
+
 #include <memory>
 
 class CurveLayer;
 class CurvePrimitives;
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -24,8 +28,14 @@ public:
     // Stores the coefficients, clears the construction and repaints.
     void setCurve(int a, int b);
 
-    // Draws the whole picture; paintEvent draws through it, tests and benchmarks into images.
+    // Draws the whole picture in the canvas's own 800 × 500 pixels; paintEvent draws through
+    // it, magnified to the widget, tests and benchmarks into images.
     void render(QPainter &painter);
+
+    // The canvas grows to its own pixels times factor (at least 1) and draws magnified;
+    // pointer, picks and the keyboard follow the magnified picture.
+    void setPictureScale(qreal factor);
+    qreal pictureScale() const { return picture.factor(); }
 
 signals:
     void resetClick();
@@ -39,6 +49,8 @@ signals:
     void associateEnable();
     void doublingDisable();
     void doublingEnable();
+    // Where the pointer is in curve coordinates, for the status bar; empty after a reset.
+    void pointerTextChanged(const QString &text);
 
 public slots:
     void zoom(int scalef);
@@ -53,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     enum Mode { ThirdPointMode = 1, AssociativeMode = 2, DoublingMode = 3 };
@@ -67,6 +81,13 @@ private:
     PairCase pairCase() const;
     void buildThirdPoint();
     double pixelToUnitX(double pixelX) const;
+    // The pointer at a column of the picture, on the branch below the axis or above it, as a
+    // mouse move there shows it; and a pick there, as a click.
+    void movePointer(double pixelX, bool lower);
+    void pickAt(double pixelX, bool lower);
+    // The column a keyboard user starts from: the curve's nearest to the centre.
+    double startColumn() const;
+    QString pointerText(bool onCurve) const;
 
     void drawHover(CurvePrimitives &primitives) const;
     void drawThirdPoint(CurvePrimitives &primitives) const;
@@ -83,6 +104,9 @@ private:
     double hoverX = 0;
     double hoverY = 0;
     bool hoverVisible = false;
+    // The branch the pointer is on, and whether it has been anywhere since the last reset.
+    bool pointerBelow = false;
+    bool pointerPlaced = false;
 
     int mode = ThirdPointMode;
     int lastIndex = -1;
@@ -90,5 +114,6 @@ private:
     double ptY[4] = {};
     int redoCount = 0;
 
+    PictureScale picture;
     std::unique_ptr<CurveLayer> curveLayer;
 };

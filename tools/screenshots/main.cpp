@@ -1,9 +1,15 @@
 // Renders the README's screenshots from the real windows, driven as a student
 // would drive them. Run by hand after a build:
-//   make build && QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots docs/screenshots
+//   make build && QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-screen.json
+//     build/tools/screenshots/screenshots docs/screenshots
+// (one command line; the configured screen is a desktop's, larger than the window).
+// With --review DIR it also draws every mode and window, in the light theme and in a dark one,
+// and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
+// QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
 #include "kelvane.h"
 
 #include "curvepoint.h"
+#include "darkpalette.h"
 #include "largecurvetab.h"
 #include "largecurveswindow.h"
 
@@ -11,11 +17,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
 
@@ -147,14 +155,8 @@ void largeCurvesShots(QMainWindow *main)
     large->close();
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void readmeScreenshots()
 {
-    QApplication app(argc, argv);
-    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
-    QDir().mkpath(outputDir);
-
     kelvane window;
     window.show();
     QWidget *panel = window.centralWidget();
@@ -245,5 +247,111 @@ int main(int argc, char *argv[])
     save(&window, QStringLiteral("curves-doubling.png"));
 
     largeCurvesShots(&window);
+
+    // A dark desktop: the formulas in the window's light ink, the canvases on their white paper.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(darkPalette());
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(&window, "finiteFieldAction");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 5, 1);
+    click(panel, "detailButton");
+    click(detail, "runButton");
+    save(detail, QStringLiteral("detail-dark.png"));
+    detail->close();
+    QApplication::setPalette(QPalette());
+}
+
+// Every mode and window as a student meets them, named theme-scene.png.
+void reviewScreenshots(const QString &theme)
+{
+    kelvane window;
+    window.show();
+    QWidget *panel = window.centralWidget();
+    const QString prefix = theme + QLatin1Char('-');
+
+    trigger(&window, "finiteFieldAction");
+    save(&window, prefix + QStringLiteral("finite-field-before-done.png"));
+
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    save(&window, prefix + QStringLiteral("tables.png"));
+
+    trigger(&window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
+    save(&window, prefix + QStringLiteral("finite-field-sum.png"));
+    click(panel, "detailButton");
+    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-sum.png"));
+    detail->close();
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 5, 1);
+    click(panel, "detailButton");
+    click(detail, "stepButton");
+    save(detail, prefix + QStringLiteral("detail-doubling-step.png"));
+    detail->close();
+
+    click(panel, "encryptionButton");
+    QWidget *encryption = topLevel(QStringLiteral("Encryption & Decryption"));
+    save(encryption, prefix + QStringLiteral("encryption.png"));
+    encryption->close();
+
+    trigger(&window, "curvesAction");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    pickRealPoint(realCanvas, -1.2, true);
+    pickRealPoint(realCanvas, 0.4, false);
+    QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
+    save(&window, prefix + QStringLiteral("curves.png"));
+
+    find<QAction>(&window, "helpAction")->trigger();
+    save(topLevel(QStringLiteral("Kelvane Help")), prefix + QStringLiteral("help-curves.png"));
+    find<QAction>(&window, "aboutAction")->trigger();
+    save(find<QMessageBox>(&window, "aboutBox"), prefix + QStringLiteral("about.png"));
+    find<QMessageBox>(&window, "aboutBox")->close();
+
+    // A maximised window on a large screen: the tables grow and the canvases are magnified.
+    window.resize(1600, 1200);
+    trigger(&window, "tablesAction");
+    save(&window, prefix + QStringLiteral("large-tables.png"));
+    trigger(&window, "curvesAction");
+    const qreal magnified = realCanvas->width() / 800.0;
+    const QPoint pixel(int((400 - 1.2 * 60) * magnified), int(200 * magnified));
+    QTest::mouseMove(realCanvas, pixel);
+    QTest::mouseClick(realCanvas, Qt::LeftButton, {}, pixel);
+    save(&window, prefix + QStringLiteral("large-curves.png"));
+    trigger(&window, "finiteFieldAction");
+    save(&window, prefix + QStringLiteral("large-finite-field.png"));
+    window.close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    QString reviewDir;
+    const int review = arguments.indexOf(QStringLiteral("--review"));
+    if (review >= 0 && review + 1 < arguments.size()) {
+        reviewDir = arguments.at(review + 1);
+        arguments.remove(review, 2);
+    }
+    outputDir = arguments.isEmpty() ? QStringLiteral("docs/screenshots") : arguments.first();
+    QDir().mkpath(outputDir);
+    readmeScreenshots();
+
+    if (!reviewDir.isEmpty()) {
+        outputDir = reviewDir;
+        QDir().mkpath(outputDir);
+        reviewScreenshots(QStringLiteral("light"));
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+        reviewScreenshots(QStringLiteral("dark"));
+    }
     return 0;
 }
