@@ -1,5 +1,6 @@
 #include "kelvane.h"
 
+#include "attacklab.h"
 #include "largecurveswindow.h"
 #include "mywidget.h"
 
@@ -58,8 +59,11 @@ QAction *kelvane::addModeAction(const QString &name, const QString &text)
 
 void kelvane::showLargeCurves()
 {
-    if (!largeCurves)
+    if (!largeCurves) {
         largeCurves = std::make_unique<LargeCurvesWindow>();
+        // The attack lab builds on the window's library, so the program adds it after the window's own tabs.
+        largeCurves->addTab(new AttackLab, tr("Attack"));
+    }
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();
