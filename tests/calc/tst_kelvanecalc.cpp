@@ -1,9 +1,8 @@
 // kelvane-calc as a teacher runs it: the built program, its lines and exit statuses.
 // Results of the word-size verbs are checked with the full-size library.
 
-#include "curve.h"
 #include "order.h"
-#include "random.h"
+#include "randomcurve.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -69,22 +68,6 @@ QString pointText(const bigcurve::Point &P)
     return P.infinity ? QStringLiteral("infinity") : decimal(P.x) + ',' + decimal(P.y);
 }
 
-// A random curve over a prime of exactly `bits` bits, by GMP's own prime search.
-bigcurve::Curve randomCurve(int bits)
-{
-    for (;;) {
-        const Integer top = Integer(1) << (bits - 1);
-        Integer p;
-        mpz_nextprime(p.get_mpz_t(), Integer(top + bigcurve::randomBelow(top)).get_mpz_t());
-        if (bigcurve::bitLength(p) != std::size_t(bits))
-            continue;
-        const bigcurve::Result<bigcurve::Curve> curve =
-            bigcurve::Curve::create(p, bigcurve::randomBelow(p), bigcurve::randomBelow(p));
-        if (curve)
-            return *curve;
-    }
-}
-
 // 1 + Σ over x of (1 + the Legendre symbol of x³ + ax + b): the points, O included.
 Integer naiveCount(const bigcurve::Curve &curve)
 {
@@ -95,13 +78,6 @@ Integer naiveCount(const bigcurve::Curve &curve)
         count += 1 + mpz_legendre(rhs.get_mpz_t(), p.get_mpz_t());
     }
     return count;
-}
-
-// |N − p − 1| <= 2√p, as 4p >= (N − p − 1)².
-bool withinHasse(const Integer &N, const Integer &p)
-{
-    const Integer t = N - p - 1;
-    return t * t <= 4 * p;
 }
 
 const QString kRfcKey = QStringLiteral("0xc9afa9d845ba75166b5c215767b1d6934e50c3db36e89b127b8a622b120f6721");

@@ -5,9 +5,9 @@
 #include "numbertheory.h"
 #include "wordcurve.h"
 
-#include "curve.h"
 #include "order.h"
 #include "random.h"
+#include "randomcurve.h"
 
 #include <QtTest>
 
@@ -45,30 +45,20 @@ ecdlp::Point small(const bigcurve::Point &P)
     return P.infinity ? ecdlp::Point{} : ecdlp::Point::at(word(P.x), word(P.y));
 }
 
-// Both forms of one random curve over a prime of exactly `bits` bits from GMP's prime search.
+// Both forms of one random curve.
 struct CurvePair
 {
     bigcurve::Curve big;
     ecdlp::Curve small;
 };
 
-CurvePair randomCurve(int bits)
+CurvePair randomPair(int bits)
 {
-    for (;;) {
-        const Integer top = Integer(1) << (bits - 1);
-        Integer p;
-        mpz_nextprime(p.get_mpz_t(), Integer(top + bigcurve::randomBelow(top)).get_mpz_t());
-        if (bigcurve::bitLength(p) != std::size_t(bits))
-            continue;
-        const bigcurve::Result<bigcurve::Curve> curve =
-            bigcurve::Curve::create(p, bigcurve::randomBelow(p), bigcurve::randomBelow(p));
-        if (!curve)
-            continue;
-        const ecdlp::u64 wp = word(p), a = word(curve->a()), b = word(curve->b());
-        if (ecdlp::Curve::check(wp, a, b) != ecdlp::CurveError::None)
-            qFatal("the word-size curve refuses what the full-size one accepts");
-        return {*curve, ecdlp::Curve(wp, a, b)};
-    }
+    const bigcurve::Curve curve = randomCurve(bits);
+    const ecdlp::u64 p = word(curve.p()), a = word(curve.a()), b = word(curve.b());
+    if (ecdlp::Curve::check(p, a, b) != ecdlp::CurveError::None)
+        qFatal("the word-size curve refuses what the full-size one accepts");
+    return {curve, ecdlp::Curve(p, a, b)};
 }
 
 } // namespace
@@ -138,14 +128,13 @@ void TestEcdlpBigcurve::countsAndOrders()
     QFETCH(int, searches);
     int pinned = 0;
     for (int i = 0; i < curves; ++i) {
-        const CurvePair curve = randomCurve(bits);
+        const CurvePair curve = randomPair(bits);
         const Integer N = wide(ecdlp::countPoints(curve.small));
         const Integer &p = curve.big.p();
         const QByteArray which = QStringLiteral("p=%1 a=%2 b=%3 N=%4")
                                      .arg(text(p), text(curve.big.a()), text(curve.big.b()), text(N))
                                      .toUtf8();
-        const Integer t = N - p - 1;
-        QVERIFY2(t * t <= 4 * p, which);
+        QVERIFY2(withinHasse(N, p), which);
         Integer orders = 1; // their least common multiple
         for (int j = 0; j < 3; ++j) {
             const bigcurve::Point P = curve.big.randomPoint();
@@ -177,7 +166,7 @@ void TestEcdlpBigcurve::sumsAndMultiples()
 {
     QFETCH(int, bits);
     for (int i = 0; i < 4; ++i) {
-        const CurvePair curve = randomCurve(bits);
+        const CurvePair curve = randomPair(bits);
         const ecdlp::u128 N = ecdlp::countPoints(curve.small);
         for (int j = 0; j < 4; ++j) {
             const bigcurve::Point P = curve.big.randomPoint(), Q = curve.big.randomPoint();
