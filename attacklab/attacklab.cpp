@@ -44,7 +44,8 @@ AttackExercise exerciseOf(const ecdlp::LabInstance &lab)
     return exercise;
 }
 
-// A k in [1, n − 1] and Q = kG on the window's curve, which attackable() accepted.
+// A k in [1, n − 1] and Q = kG on the window's curve, as showChosenCurve()
+// offers it: p in a word, G of prime order.
 AttackExercise exerciseOn(const bigcurve::Curve &chosen)
 {
     const auto word = [](const bigcurve::Integer &value) { return *bigcurve::toUnsigned64(value); };
@@ -246,7 +247,9 @@ void AttackLab::showCurve()
               .arg(number(problem.groupOrder), number(problem.order))
               .arg(ecdlp::bitLength(problem.order))
         : tr("n = %1 points, a prime of %2 bits").arg(number(problem.order)).arg(ecdlp::bitLength(problem.order));
-    const auto point = [this](const ecdlp::Point &P) { return QStringLiteral("(%1, %2)").arg(number(P.x), number(P.y)); };
+    const auto point = [this](const ecdlp::Point &P) {
+        return QStringLiteral("(%1, %2)").arg(number(P.x), number(P.y));
+    };
     ui->exerciseLabel->setText(tr("y² = x³ + ax + b over F_p\n"
                                   "p = %1, a prime of %2 bits\n"
                                   "a = %3\n"

@@ -337,10 +337,12 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
     QTest::newRow("nonce and RFC 6979 together")
         << QStringList{"sign", "--curve", "P-256", "--key", "5", "--message", "m", "--nonce", "3", "--rfc6979"}
         << "--nonce: cannot be given together with --rfc6979";
-    QTest::newRow("count on a named curve") << QStringList{"count", "--curve", "P-256"}
-                                            << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
-    QTest::newRow("count with p of 67 bits") << QStringList{"count", "--curve", "73786976294838206473,1,1"}
-                                             << "--curve: p has 67 bits; count, order and dlog work on p of at most 64 bits";
+    QTest::newRow("count on a named curve")
+        << QStringList{"count", "--curve", "P-256"}
+        << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
+    QTest::newRow("count with p of 67 bits")
+        << QStringList{"count", "--curve", "73786976294838206473,1,1"}
+        << "--curve: p has 67 bits; count, order and dlog work on p of at most 64 bits";
     QTest::newRow("count with p not prime") << QStringList{"count", "--curve", "4586830187,0,4"}
                                             << "--curve: p is not an odd prime";
     QTest::newRow("count on a singular curve") << QStringList{"count", "--curve", "4586830189,0,0"}
@@ -352,8 +354,9 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
         << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
     QTest::newRow("dlog without a target") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1"}
                                            << "dlog needs --target X,Y";
-    QTest::newRow("dlog with P = O") << QStringList{"dlog", "--curve", "17,2,2", "--point", "infinity", "--target", "5,1"}
-                                     << "--point: the point at infinity is not allowed here";
+    QTest::newRow("dlog with P = O")
+        << QStringList{"dlog", "--curve", "17,2,2", "--point", "infinity", "--target", "5,1"}
+        << "--point: the point at infinity is not allowed here";
     QTest::newRow("dlog with Q off the curve")
         << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "5,2"}
         << "--target: the point is not on the curve";
@@ -386,12 +389,15 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
                                                      "6,3", "--threads", "257"}
                                       << "--threads: the number of threads must lie in [1, 256]";
     QTest::newRow("mkcurve without a size") << QStringList{"mkcurve"} << "mkcurve needs --bits N";
-    QTest::newRow("mkcurve below 8 bits") << QStringList{"mkcurve", "--bits", "7"} << "--bits: the size must lie in [8, 64]";
-    QTest::newRow("mkcurve past a word") << QStringList{"mkcurve", "--bits", "65"} << "--bits: the size must lie in [8, 64]";
+    QTest::newRow("mkcurve below 8 bits") << QStringList{"mkcurve", "--bits", "7"}
+                                          << "--bits: the size must lie in [8, 64]";
+    QTest::newRow("mkcurve past a word") << QStringList{"mkcurve", "--bits", "65"}
+                                         << "--bits: the size must lie in [8, 64]";
     QTest::newRow("mkcurve with a negative seed") << QStringList{"mkcurve", "--bits", "16", "--seed", "-1"}
                                                   << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
-    QTest::newRow("mkcurve with a seed of 2^64") << QStringList{"mkcurve", "--bits", "16", "--seed", "0x10000000000000000"}
-                                                 << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
+    QTest::newRow("mkcurve with a seed of 2^64")
+        << QStringList{"mkcurve", "--bits", "16", "--seed", "0x10000000000000000"}
+        << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
     QTest::newRow("mkcurve with a malformed size") << QStringList{"mkcurve", "--bits", "sixteen"}
                                                    << "--bits: \"sixteen\" is not a number";
     QTest::newRow("malformed r") << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY,
