@@ -1,6 +1,7 @@
 #include "kelvane.h"
 
 #include "aboutbox.h"
+#include "attacklab.h"
 #include "helpwindow.h"
 #include "largecurveswindow.h"
 #include "mywidget.h"
@@ -173,8 +174,11 @@ void kelvane::showAbout()
 
 void kelvane::showLargeCurves()
 {
-    if (!largeCurves)
+    if (!largeCurves) {
         largeCurves = std::make_unique<LargeCurvesWindow>();
+        // The attack lab builds on the window's library, so the program adds it after the window's own tabs.
+        largeCurves->addTab(new AttackLab, tr("Attack"));
+    }
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();

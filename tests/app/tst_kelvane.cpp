@@ -745,6 +745,13 @@ void TestKelvane::largeCurvesOpensItsWindow()
     QVERIFY(large);
     QVERIFY(QTest::qWaitForWindowExposed(large));
     QCOMPARE(large->windowTitle(), QStringLiteral("Large Curves"));
+    // The program adds the attack lab after the window's own tabs.
+    auto *tabs = large->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, QStringList({"Arithmetic", "ECDH", "ECDSA", "Attack"}));
     large->close();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

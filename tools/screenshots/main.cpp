@@ -8,6 +8,7 @@
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
 #include "kelvane.h"
 
+#include "attacklab.h"
 #include "curvepoint.h"
 #include "darkpalette.h"
 #include "largecurvetab.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QStyleFactory>
 #include <QTest>
@@ -115,6 +117,40 @@ void waitWhileBusy(LargeCurvesWindow *window)
         qFatal("the Large Curves window stays busy");
 }
 
+// The attack lab after runs of all three methods at a few sizes, the last
+// curve small enough for every method, so that every row shows its k.
+void attackShot(LargeCurvesWindow *large)
+{
+    auto *lab = find<AttackLab>(large, "AttackLab");
+    large->showTab(lab);
+    QTest::mouseClick(find<QRadioButton>(large, "decimalRadio"), Qt::LeftButton);
+    const struct
+    {
+        int bits;
+        std::initializer_list<const char *> buttons;
+    } runs[] = {{40, {"bsgsButton", "rhoButton"}},
+                {48, {"bsgsButton", "rhoButton"}},
+                {56, {"rhoButton"}},
+                {20, {"bruteButton", "bsgsButton", "rhoButton"}},
+                {24, {"bruteButton", "bsgsButton", "rhoButton"}},
+                {28, {"bruteButton", "bsgsButton", "rhoButton"}},
+                {32, {"bruteButton", "bsgsButton", "rhoButton"}}};
+    for (const auto &[bits, buttons] : runs) {
+        find<QSpinBox>(lab, "bitsSpinBox")->setValue(bits);
+        QLineEdit *seed = find<QLineEdit>(lab, "seedEdit");
+        seed->clear();
+        QTest::keyClicks(seed, QString::number(bits));
+        click(lab, "newCurveButton");
+        waitWhileBusy(large);
+        for (const char *button : buttons) {
+            click(lab, button);
+            if (!QTest::qWaitFor([lab] { return !lab->isRunning(); }, 120000))
+                qFatal("an attack does not end");
+        }
+    }
+    save(large, QStringLiteral("large-curves-attack.png"));
+}
+
 // Arithmetic, ECDH and ECDSA on P-256, each tab after its buttons were pressed.
 void largeCurvesShots(QMainWindow *main)
 {
@@ -152,6 +188,8 @@ void largeCurvesShots(QMainWindow *main)
     QTest::keyClicks(message, QStringLiteral("0"));
     waitWhileBusy(large);
     save(large, QStringLiteral("large-curves-ecdsa.png"));
+
+    attackShot(large);
     large->close();
 }
 
