@@ -5,6 +5,7 @@
 #include "formulalabel.h"
 #include "kelvane.h"
 #include "mywidget.h"
+#include "paintingcanvas.h"
 #include "sharppicture.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ private slots:
     void marksComeAtTheirDensity_data();
     void marksComeAtTheirDensity();
     void canvasLinesStayOneIndependentPixelWide();
+    void finiteFieldLinesStayOneIndependentPixelWide();
 };
 
 void TestHighDpi::screenIsAScaledLaptop()
@@ -145,6 +147,39 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
     const int column = qRound(2 * (400 + 60 / std::sqrt(3.0)));
     const int run = blackRun(column, 2 * 150, 2 * 245);
     QVERIFY2(run >= 2 && run <= 3, qPrintable(QString::number(run)));
+}
+
+// The grid lines and the dashed frame of the Finite Field canvas: two device pixels each.
+void TestHighDpi::finiteFieldLinesStayOneIndependentPixelWide()
+{
+    PaintingCanvas canvas;
+    canvas.rebuildCurve(2, 2, 17);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    const QImage shown = canvas.grab().toImage();
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.size(), QSize(2 * 690, 2 * 610));
+    auto darkInColumn = [&shown](int column, int fromRow, int toRow) {
+        int run = 0;
+        for (int row = fromRow; row <= toRow; ++row)
+            run += qGray(shown.pixel(column, row)) < 100;
+        return run;
+    };
+    auto darkInRow = [&shown](int row, int fromColumn, int toColumn) {
+        int run = 0;
+        for (int column = fromColumn; column <= toColumn; ++column)
+            run += qGray(shown.pixel(column, row)) < 100;
+        return run;
+    };
+    // Between the grid's columns 60 and 90 and rows 40 and 70, away from points and labels:
+    // the row line at y = 70, the column line at x = 90.
+    QCOMPARE(darkInColumn(2 * 75, 2 * 55, 2 * 85), 2);
+    QCOMPARE(darkInRow(2 * 55, 2 * 75, 2 * 105), 2);
+    // The frame's top edge at y = 30, in a dash: a column crosses it in two device pixels or none.
+    int frame = 0;
+    for (int column = 2 * 100; column < 2 * 120 && frame == 0; ++column)
+        frame = darkInColumn(column, 2 * 25, 2 * 35);
+    QCOMPARE(frame, 2);
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,6 @@
 #include "paintingcanvas.h"
 
+#include "canvasprobe.h"
 #include "curvepoint.h"
 #include "modarith.h"
 
@@ -299,39 +300,12 @@ QImage unclippedText(const QFont &canvasFont, const QString &text, qreal left, c
     return image;
 }
 
-// What render() draws, as large as the canvas and magnified as paintEvent magnifies it.
-QImage rendered(const PaintingCanvas &canvas)
-{
-    QImage image(canvas.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    if (canvas.pictureScale() != 1)
-        painter.scale(canvas.pictureScale(), canvas.pictureScale());
-    canvas.render(painter);
-    return image;
-}
-
-QImage shown(PaintingCanvas &canvas)
-{
-    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The grid point the keyboard ring is drawn around, {-1, -1} when there is no ring: the
-// middle of what the widget shows beyond what render() draws.
+// The grid point the keyboard ring is drawn around, {-1, -1} when there is no ring.
 GridPoint ringPoint(PaintingCanvas &canvas)
 {
-    const QImage widget = shown(canvas);
-    const QImage picture = rendered(canvas);
-    QRect extra;
-    for (int y = 0; y < widget.height(); ++y) {
-        for (int x = 0; x < widget.width(); ++x) {
-            if (widget.pixel(x, y) != picture.pixel(x, y))
-                extra |= QRect(x, y, 1, 1);
-        }
-    }
-    if (extra.isEmpty())
+    const QPointF centre = ringCentre(canvas);
+    if (centre.isNull())
         return {-1, -1};
-    const QPointF centre = QRectF(extra).center() / canvas.pictureScale();
     return {int(std::lround((centre.x() - 60) / 30.0)), int(std::lround((550 - centre.y()) / 30.0))};
 }
 
