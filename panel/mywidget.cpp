@@ -229,7 +229,9 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
     connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
     connect(explorer, &CurveWidget::pointerTextChanged, this, &MyWidget::showModeStatus);
+    connect(fpCanvas, &PaintingCanvas::statusTextChanged, this, &MyWidget::showModeStatus);
     connect(this, &MyWidget::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
+    connect(this, &MyWidget::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
 }
 
 // Tab runs a → b → p → "Done" → the tables, and through each mode's buttons in their order;
@@ -350,6 +352,11 @@ void MyWidget::enterMode(Mode mode)
 
 void MyWidget::showModeStatus(const QString &text)
 {
+    // A mode out of sight has nothing to say: the encryption window, open over the Tables,
+    // still asks the Finite Field canvas for picks.
+    const auto *from = qobject_cast<const QWidget *>(sender());
+    if (from && from->isHidden())
+        return;
     emit modeStatusChanged(text);
 }
 

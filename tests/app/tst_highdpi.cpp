@@ -5,6 +5,7 @@
 #include "formulalabel.h"
 #include "kelvane.h"
 #include "mywidget.h"
+#include "paintingcanvas.h"
 #include "sharppicture.h"
 
 #include <QAction>
@@ -15,6 +16,23 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+
+namespace {
+
+// Dark pixels on the segment from one pixel to another along a row or a column, both ends in:
+// how thick a line across it is drawn.
+int darkPixels(const QImage &image, QPoint from, QPoint to)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int dark = 0;
+    for (QPoint at = from;; at += step) {
+        dark += qGray(image.pixel(at)) < 100;
+        if (at == to)
+            return dark;
+    }
+}
+
+} // namespace
 
 class TestHighDpi : public QObject
 {
@@ -28,6 +46,7 @@ private slots:
     void marksComeAtTheirDensity_data();
     void marksComeAtTheirDensity();
     void canvasLinesStayOneIndependentPixelWide();
+    void finiteFieldLinesStayOneIndependentPixelWide();
 };
 
 void TestHighDpi::screenIsAScaledLaptop()
@@ -134,10 +153,7 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
     const QImage shown = canvas->grab().toImage();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     auto blackRun = [&shown](int column, int fromRow, int toRow) {
-        int run = 0;
-        for (int row = fromRow; row <= toRow; ++row)
-            run += qGray(shown.pixel(column, row)) < 100;
-        return run;
+        return darkPixels(shown, QPoint(column, fromRow), QPoint(column, toRow));
     };
     // The axis at row 250, far from the curve.
     QCOMPARE(blackRun(2 * 100, 2 * 240, 2 * 260), 2);
@@ -145,6 +161,27 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
     const int column = qRound(2 * (400 + 60 / std::sqrt(3.0)));
     const int run = blackRun(column, 2 * 150, 2 * 245);
     QVERIFY2(run >= 2 && run <= 3, qPrintable(QString::number(run)));
+}
+
+// The grid lines and the dashed frame of the Finite Field canvas: two device pixels each.
+void TestHighDpi::finiteFieldLinesStayOneIndependentPixelWide()
+{
+    PaintingCanvas canvas;
+    canvas.rebuildCurve(2, 2, 17);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    const QImage shown = canvas.grab().toImage();
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.size(), QSize(2 * 690, 2 * 610));
+    // Between the grid's columns 60 and 90 and rows 40 and 70, away from points and labels:
+    // the row line at y = 70, the column line at x = 90.
+    QCOMPARE(darkPixels(shown, QPoint(2 * 75, 2 * 55), QPoint(2 * 75, 2 * 85)), 2);
+    QCOMPARE(darkPixels(shown, QPoint(2 * 75, 2 * 55), QPoint(2 * 105, 2 * 55)), 2);
+    // The frame's top edge at y = 30, in a dash: a column crosses it in two device pixels or none.
+    int frame = 0;
+    for (int column = 2 * 100; column < 2 * 120 && frame == 0; ++column)
+        frame = darkPixels(shown, QPoint(column, 2 * 25), QPoint(column, 2 * 35));
+    QCOMPARE(frame, 2);
 }
 
 int main(int argc, char *argv[])

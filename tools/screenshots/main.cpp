@@ -321,6 +321,13 @@ void reviewScreenshots(const QString &theme)
     clickGridPoint(canvas, 5, 1);
     clickGridPoint(canvas, 6, 3);
     save(&window, prefix + QStringLiteral("finite-field-sum.png"));
+    // Reached with Tab, the grid shows the keyboard's ring, here moved up from (6, 3).
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the main window does not become active: no keyboard ring");
+    canvas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(canvas, Qt::Key_Up);
+    save(&window, prefix + QStringLiteral("finite-field-keyboard.png"));
     click(panel, "detailButton");
     QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
     click(detail, "runButton");
@@ -364,6 +371,15 @@ void reviewScreenshots(const QString &theme)
     save(&window, prefix + QStringLiteral("large-curves.png"));
     trigger(&window, "finiteFieldAction");
     save(&window, prefix + QStringLiteral("large-finite-field.png"));
+    const qreal gridMagnified = canvas->width() / 690.0;
+    for (const QPoint point : {QPoint(5, 1), QPoint(6, 3)})
+        QTest::mouseClick(canvas, Qt::LeftButton, {},
+                          (QPointF(60 + 30 * point.x(), 550 - 30 * point.y()) * gridMagnified).toPoint());
+    window.activateWindow();
+    if (QTest::qWaitForWindowActive(&window))
+        canvas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(canvas, Qt::Key_Up);
+    save(&window, prefix + QStringLiteral("large-finite-field-picked.png"));
     window.close();
 }
 
