@@ -4,6 +4,7 @@
 #include "curvepoint.h"
 #include "modarith.h"
 #include "encryptionfixture.h"
+#include "fakeclock.h"
 #include "paintingcanvas.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
@@ -25,28 +26,7 @@
 
 Q_DECLARE_METATYPE(CurvePoint)
 
-// The lessons seed their examples with the current time in whole seconds; this
-// clock stands in for it, so a test decides which second it is.
 namespace {
-time_t fakeNow = 1000000;
-}
-
-extern "C" time_t time(time_t *out) noexcept
-{
-    if (out)
-        *out = fakeNow;
-    return fakeNow;
-}
-
-namespace {
-
-const CurvePoint kO = makePoint(kInfinity, 0);
-
-
-QPoint pixelOf(CurvePoint point)
-{
-    return QPoint(60 + 30 * point.x, 550 - 30 * point.y);
-}
 
 CurvePoint negated(CurvePoint point, int p)
 {
@@ -62,31 +42,6 @@ QImage onScreen(QWidget *widget)
     return widget->screen()
         ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
         .toImage();
-}
-
-QString shown(CurvePoint point)
-{
-    return isInfinity(point) ? QStringLiteral("INF")
-                             : QStringLiteral("(%1,%2)")
-                                   .arg(PointCoordEdit::twoDigits(point.x),
-                                        PointCoordEdit::twoDigits(point.y));
-}
-
-// "P=(5,1)" and the like back to a point.
-CurvePoint labelPoint(const QString &text)
-{
-    static const QRegularExpression pair(QStringLiteral("\\((\\d+),(\\d+)\\)"));
-    const QRegularExpressionMatch match = pair.match(text);
-    if (!match.hasMatch())
-        return kO;
-    return makePoint(match.captured(1).toInt(), match.captured(2).toInt());
-}
-
-CurvePoint entryPoint(const QString &text)
-{
-    if (text == QLatin1String("INF"))
-        return kO;
-    return makePoint(text.mid(1, 2).trimmed().toInt(), text.mid(4, 2).trimmed().toInt());
 }
 
 // The canvas's subgroup list, worked out with the group law: for each point
@@ -180,12 +135,6 @@ private slots:
 private:
     void render(const QString &name);
     void openWindow(int a, int b, int p);
-    QString text(const char *name) const;
-    QString entryText(const char *input) const;
-    QString mark(const char *input) const;
-    void pick(const char *selectButton, CurvePoint point);
-    void typeKey(const char *edit, const QString &value);
-    void typePoint(const char *input, const QString &answer);
     void setUpWorkedExample(CurvePoint M);
     void solveDecryptionPractice();
     Example shownExample() const;
@@ -210,57 +159,6 @@ void TestElGamalLessons::openWindow(int curveA, int curveB, int prime)
     p = prime;
     QVERIFY(EncryptionFixture::openWindow(a, b, p) > 0);
     QVERIFY(window->isVisible());
-}
-
-QString TestElGamalLessons::text(const char *name) const
-{
-    if (auto *label = child<QLabel>(name))
-        return label->text();
-    return QString();
-}
-
-QString TestElGamalLessons::entryText(const char *input) const
-{
-    return child<PointInput>(input)->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"))->text();
-}
-
-// "right", "wrong" or "none".
-QString TestElGamalLessons::mark(const char *input) const
-{
-    auto *label = child<PointInput>(input)->findChild<QLabel *>(QStringLiteral("markLabel"));
-    return label->isVisible() ? label->accessibleName() : QStringLiteral("none");
-}
-
-void TestElGamalLessons::pick(const char *selectButton, CurvePoint point)
-{
-    click(selectButton);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(point));
-}
-
-void TestElGamalLessons::typeKey(const char *edit, const QString &value)
-{
-    auto *line = child<QLineEdit>(edit);
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, value);
-    QTest::keyClick(line, Qt::Key_Return);
-}
-
-// "x,y" typed as a student does (click into x, digits, Right, digits), or "INF".
-void TestElGamalLessons::typePoint(const char *input, const QString &answer)
-{
-    auto *entry = child<PointInput>(input);
-    if (answer == QLatin1String("INF")) {
-        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("infButton")),
-                          Qt::LeftButton);
-        return;
-    }
-    auto *edit = entry->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(12, edit->height() / 2));
-    const QStringList xy = answer.split(QLatin1Char(','));
-    QTest::keyClicks(edit, xy.at(0));
-    QTest::keyClick(edit, Qt::Key_Right);
-    QTest::keyClicks(edit, xy.at(1));
 }
 
 void TestElGamalLessons::setUpWorkedExample(CurvePoint M)
