@@ -62,18 +62,13 @@ void EcdhLesson::refresh()
     showForm(practiceForm(), answers());
 }
 
-void EcdhLesson::takeBasePoint(CurvePoint point)
-{
-    if (!inPrimeSubgroup(point, form.ecdhPAlertLabel))
-        return;
-    form.ecdhPAlertLabel->clear();
-    base = point;
-    refresh();
-}
-
 void EcdhLesson::selectEcdhP()
 {
-    requestPick([this](CurvePoint point) { takeBasePoint(point); });
+    requestBasePoint(form.ecdhPAlertLabel, [this](CurvePoint point) {
+        base = point;
+        refresh();
+        return true;
+    });
 }
 
 void EcdhLesson::setEcdhA()

@@ -37,7 +37,6 @@ protected:
 private:
     PracticeForm practiceForm() const;
     QList<Answer> answers() const;
-    void takeBasePoint(CurvePoint point);
 
     const Ui_encryptionWindow &form;
     Entries entries;

@@ -186,16 +186,13 @@ void EcdsaLesson::showNoExample()
     form.changeHButton->setEnabled(false);
 }
 
-void EcdsaLesson::takeBasePoint(CurvePoint point)
+bool EcdsaLesson::takeBasePoint(CurvePoint point)
 {
-    if (!inPrimeSubgroup(point, form.ecdsaGAlertLabel))
-        return;
     if (!FieldEcdsa(curve(), point).canSign()) {
         form.ecdsaGAlertLabel->setText(
             tr("<font color='red'>(%1,%2) gives r=0<br>for every k!</font>").arg(point.x).arg(point.y));
-        return;
+        return false;
     }
-    form.ecdsaGAlertLabel->clear();
     base = point;
     order = subgroupOrder(base);
     keyD = intoKeyRange(keyD, order);
@@ -203,6 +200,7 @@ void EcdsaLesson::takeBasePoint(CurvePoint point)
     hash = mod(hash, order);
     sign();
     refresh();
+    return true;
 }
 
 bool EcdsaLesson::signable(int d, int h, QLabel *alert) const
@@ -215,33 +213,35 @@ bool EcdsaLesson::signable(int d, int h, QLabel *alert) const
 
 void EcdsaLesson::selectEcdsaG()
 {
-    requestPick([this](CurvePoint point) { takeBasePoint(point); });
+    requestBasePoint(form.ecdsaGAlertLabel, [this](CurvePoint point) { return takeBasePoint(point); });
+}
+
+void EcdsaLesson::typeGiven(QLineEdit *edit, QLabel *alert, const QString &rangeMessage,
+                            int lowest, int &given)
+{
+    int typed = given;
+    if (!acceptTyped(edit, alert, rangeMessage, lowest, order - 1, typed))
+        return;
+    const int previous = given;
+    given = typed;
+    if (!signable(keyD, hash, alert)) {
+        given = previous;
+        return;
+    }
+    sign();
+    refresh();
 }
 
 void EcdsaLesson::setEcdsaD()
 {
-    int typed = keyD;
-    if (!acceptTyped(form.ecdsaDEdit, form.ecdsaDAlertLabel,
-                     tr("<font color='red'>d should be in the range of [1,%1]</font>"), 1,
-                     order - 1, typed)
-        || !signable(typed, hash, form.ecdsaDAlertLabel))
-        return;
-    keyD = typed;
-    sign();
-    refresh();
+    typeGiven(form.ecdsaDEdit, form.ecdsaDAlertLabel,
+              tr("<font color='red'>d should be in the range of [1,%1]</font>"), 1, keyD);
 }
 
 void EcdsaLesson::setEcdsaH()
 {
-    int typed = hash;
-    if (!acceptTyped(form.ecdsaHEdit, form.ecdsaHAlertLabel,
-                     tr("<font color='red'>h should be in the range of [0,%1]</font>"), 0,
-                     order - 1, typed)
-        || !signable(keyD, typed, form.ecdsaHAlertLabel))
-        return;
-    hash = typed;
-    sign();
-    refresh();
+    typeGiven(form.ecdsaHEdit, form.ecdsaHAlertLabel,
+              tr("<font color='red'>h should be in the range of [0,%1]</font>"), 0, hash);
 }
 
 void EcdsaLesson::setEcdsaK()

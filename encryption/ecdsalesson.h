@@ -46,7 +46,11 @@ private:
     FieldEcdsa ecdsa() const { return FieldEcdsa(curve(), base); }
     // The prime-order subgroups in which some k gives r != 0.
     std::vector<std::vector<int>> signingSubgroups() const;
-    void takeBasePoint(CurvePoint point);
+    // A base point of a prime-order subgroup; refused when no k gives r != 0.
+    bool takeBasePoint(CurvePoint point);
+    // A typed d or h: in [lowest, n - 1], and some k must sign h with d.
+    void typeGiven(QLineEdit *edit, QLabel *alert, const QString &rangeMessage, int lowest,
+                   int &given);
     // Whether some k signs h with d; if none does, the alert says why.
     bool signable(int d, int h, QLabel *alert) const;
     // Signs h with d and k. A k that gives r = 0 or s = 0 is replaced by a drawn

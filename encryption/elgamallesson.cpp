@@ -104,15 +104,6 @@ void ElGamalLesson::refreshDecryptionTab()
     showForm(decryptionForm(), decryptionAnswers());
 }
 
-void ElGamalLesson::takeBasePoint(CurvePoint point)
-{
-    if (!inPrimeSubgroup(point, form.pAlertLabel))
-        return;
-    form.pAlertLabel->clear();
-    encP = point;
-    refresh();
-}
-
 void ElGamalLesson::takeMessage(CurvePoint point)
 {
     encM = point;
@@ -121,7 +112,11 @@ void ElGamalLesson::takeMessage(CurvePoint point)
 
 void ElGamalLesson::selectEncP()
 {
-    requestPick([this](CurvePoint point) { takeBasePoint(point); });
+    requestBasePoint(form.pAlertLabel, [this](CurvePoint point) {
+        encP = point;
+        refresh();
+        return true;
+    });
 }
 
 void ElGamalLesson::selectEncM()

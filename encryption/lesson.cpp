@@ -200,14 +200,17 @@ int Lesson::subgroupOrder(CurvePoint point) const
     return int(curve().subgroups().at(std::size_t(subgroup)).size()) + 1;
 }
 
-bool Lesson::inPrimeSubgroup(CurvePoint point, QLabel *alert) const
+void Lesson::requestBasePoint(QLabel *alert, std::function<bool(CurvePoint)> take)
 {
-    if (subgroupOrder(point) > 0)
-        return true;
-    alert->setText(tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
-                       .arg(point.x)
-                       .arg(point.y));
-    return false;
+    requestPick([this, alert, take = std::move(take)](CurvePoint point) {
+        if (subgroupOrder(point) == 0) {
+            alert->setText(tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                               .arg(point.x)
+                               .arg(point.y));
+        } else if (take(point)) {
+            alert->clear();
+        }
+    });
 }
 
 CurvePoint Lesson::drawBasePoint(const std::vector<std::vector<int>> &subgroups) const

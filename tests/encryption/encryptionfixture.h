@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(CurvePoint)
+
 constexpr int kEncryptionTab = 0;
 constexpr int kDecryptionTab = 1;
 constexpr int kPlaintextTab = 2;

@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(CurvePoint)
-
 namespace {
 
 const char *const kEntries[] = {"ecdhAInput", "ecdhBInput", "ecdhSAInput", "ecdhSBInput"};
@@ -34,8 +32,6 @@ private slots:
     void practice();
     void keyRange_data();
     void keyRange();
-    void pickOutsidePrimeSubgroups_data();
-    void pickOutsidePrimeSubgroups();
     void smallerSubgroupBringsKeysIntoRange();
     void rendersFitThePage();
 
@@ -262,34 +258,6 @@ void TestEcdhLesson::keyRange()
     // A valid key afterwards clears the message.
     typeKey(qPrintable(edit), QStringLiteral("5"));
     QCOMPARE(text(alertName), QString());
-}
-
-void TestEcdhLesson::pickOutsidePrimeSubgroups_data()
-{
-    QTest::addColumn<CurvePoint>("point");
-    QTest::newRow("a point of order 2") << makePoint(6, 0);
-    QTest::newRow("a point of composite order 6") << makePoint(2, 1);
-}
-
-void TestEcdhLesson::pickOutsidePrimeSubgroups()
-{
-    QFETCH(CurvePoint, point);
-    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
-    openOn(2, 3, 7);
-    const QString before = text("ecdhPLabel");
-    pick("ecdhSelectButton", point);
-    QCOMPARE(text("ecdhPAlertLabel"),
-             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
-                 .arg(point.x).arg(point.y));
-    QCOMPARE(text("ecdhPLabel"), before);
-
-    // The pick has ended: a further click on the canvas is an ordinary one.
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 6)));
-    QCOMPARE(text("ecdhPLabel"), before);
-
-    pick("ecdhSelectButton", makePoint(3, 6));
-    QCOMPARE(text("ecdhPLabel"), QStringLiteral("P=(3,6)"));
-    QCOMPARE(text("ecdhPAlertLabel"), QString());
 }
 
 void TestEcdhLesson::smallerSubgroupBringsKeysIntoRange()

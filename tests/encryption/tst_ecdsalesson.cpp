@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(CurvePoint)
-
 namespace {
 
 // The number boxes of the answers, in the order of the practice.

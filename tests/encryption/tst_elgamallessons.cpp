@@ -24,8 +24,6 @@
 #include <cstdlib>
 #include <ctime>
 
-Q_DECLARE_METATYPE(CurvePoint)
-
 namespace {
 
 CurvePoint negated(CurvePoint point, int p)
@@ -118,8 +116,6 @@ private slots:
     void selectAnotherDuringPracticeEndsIt();
     void keyRange_data();
     void keyRange();
-    void pickOutsidePrimeSubgroups_data();
-    void pickOutsidePrimeSubgroups();
     void smallerSubgroupBringsKeysIntoRange();
     void tabGuardDuringEncryptionPractice();
     void solvedPracticeFreesTheTabs();
@@ -487,36 +483,6 @@ void TestElGamalLessons::keyRange()
     // A valid value afterwards clears the message.
     typeKey(editName.constData(), QStringLiteral("5"));
     QCOMPARE(text(alertName), QString());
-}
-
-void TestElGamalLessons::pickOutsidePrimeSubgroups_data()
-{
-    QTest::addColumn<CurvePoint>("point");
-    QTest::newRow("a point of order 2") << makePoint(6, 0);
-    QTest::newRow("a point of composite order 6") << makePoint(2, 1);
-}
-
-void TestElGamalLessons::pickOutsidePrimeSubgroups()
-{
-    QFETCH(CurvePoint, point);
-    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
-    openWindow(2, 3, 7);
-    const QString before = text("pLabel");
-    pick("pSelectButton", point);
-    QCOMPARE(text("pAlertLabel"),
-             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
-                 .arg(point.x).arg(point.y));
-    QCOMPARE(text("pLabel"), before);
-
-    // The pick has ended: another click on the canvas is an ordinary one.
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 1)));
-    QCOMPARE(text("pLabel"), before);
-
-    // A valid P clears the message.
-    pick("pSelectButton", makePoint(3, 6));
-    QCOMPARE(text("pLabel"), QStringLiteral("P=(3,6)"));
-    QCOMPARE(text("sgOrderLabel"), QStringLiteral("Subgroup Order:3"));
-    QCOMPARE(text("pAlertLabel"), QString());
 }
 
 void TestElGamalLessons::smallerSubgroupBringsKeysIntoRange()

@@ -16,10 +16,6 @@
 
 #include <climits>
 
-namespace {
-
-} // namespace
-
 class TestEncryptionWindow : public EncryptionFixture
 {
     Q_OBJECT
@@ -43,6 +39,8 @@ private slots:
     void tabGuardRefusesWhilePracticeUnsolved();
     void tabChangeFreeOnceSolved();
     void closingDuringPracticeEndsIt();
+    void basePointOutsidePrimeSubgroups_data();
+    void basePointOutsidePrimeSubgroups();
     void tabGuardOnTheKeyTabs_data();
     void tabGuardOnTheKeyTabs();
     void curveChangeDuringPracticeEndsIt_data();
@@ -532,6 +530,51 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kEncryptionTab);
     QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("widgets"); // select button, point label, alert, order label
+    QTest::addColumn<CurvePoint>("point");
+
+    const QStringList elGamal{"pSelectButton", "pLabel", "pAlertLabel", "sgOrderLabel"};
+    const QStringList ecdh{"ecdhSelectButton", "ecdhPLabel", "ecdhPAlertLabel", "ecdhOrderLabel"};
+    QTest::newRow("Encryption: a point of order 2") << kEncryptionTab << elGamal << makePoint(6, 0);
+    QTest::newRow("Encryption: a point of composite order 6") << kEncryptionTab << elGamal << makePoint(2, 1);
+    QTest::newRow("ECDH: a point of order 2") << kEcdhTab << ecdh << makePoint(6, 0);
+    QTest::newRow("ECDH: a point of composite order 6") << kEcdhTab << ecdh << makePoint(2, 1);
+}
+
+// The ElGamal and ECDH base points: a pick outside every prime-order subgroup is
+// refused with a message, and the next valid pick clears it.
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, widgets);
+    QFETCH(CurvePoint, point);
+    const QByteArray select = widgets.at(0).toLatin1(), pointLabel = widgets.at(1).toLatin1(),
+                     alert = widgets.at(2).toLatin1(), order = widgets.at(3).toLatin1();
+
+    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
+    openWindow(2, 3, 7);
+    clickTab(tab);
+    const QString before = text(pointLabel);
+    pick(select, point);
+    QCOMPARE(text(alert),
+             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                 .arg(point.x).arg(point.y));
+    QCOMPARE(text(pointLabel), before);
+
+    // The pick has ended: another click on the canvas is an ordinary one.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 1)));
+    QCOMPARE(text(pointLabel), before);
+
+    // A valid P clears the message.
+    pick(select, makePoint(3, 6));
+    QCOMPARE(text(pointLabel), QStringLiteral("P=(3,6)"));
+    QCOMPARE(text(order), QStringLiteral("Subgroup Order:3"));
+    QCOMPARE(text(alert), QString());
 }
 
 void TestEncryptionWindow::tabGuardOnTheKeyTabs_data()
