@@ -78,6 +78,15 @@ void enterCurve(QWidget *panel, const QString &a, const QString &b, const QStrin
     click(panel, "doneButton");
 }
 
+// A value typed over a box's text and sent with Return.
+void typeValue(QWidget *root, const char *name, const QString &text)
+{
+    QLineEdit *edit = find<QLineEdit>(root, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 void clickGridPoint(QWidget *canvas, int x, int y)
 {
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
@@ -253,6 +262,25 @@ void readmeScreenshots()
     }
     click(encryption, "chkEncButton");
     save(encryption, QStringLiteral("encryption-practice.png"));
+    click(encryption, "pracEncButton"); // "To Demo": the other tabs are free again
+
+    // ECDH on (5, 1) with a = 3, b = 7; ECDSA on it with d = 7, h = 10, k = 3, then
+    // "Change h": the signature of h = 10 fails for h = 11.
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
+    click(encryption, "ecdhSelectButton");
+    clickGridPoint(canvas, 5, 1);
+    typeValue(encryption, "ecdhAEdit", QStringLiteral("3"));
+    typeValue(encryption, "ecdhBEdit", QStringLiteral("7"));
+    save(encryption, QStringLiteral("encryption-ecdh.png"));
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
+    click(encryption, "ecdsaSelectButton");
+    clickGridPoint(canvas, 5, 1);
+    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
+    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
+    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
+    click(encryption, "changeHButton");
+    save(encryption, QStringLiteral("encryption-ecdsa.png"));
     encryption->close();
 
     trigger(&window, "tablesAction");
