@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "ui_kelvane.h"
 
 #include <functional>
 #include <memory>
 
+class HelpWindow;
 class LargeCurvesWindow;
 class MyWidget;
 class QAction;
+class QKeySequence;
+class QLabel;
 class QMenu;
+class QMessageBox;
+class QScrollArea;
 
-// The main window: a tool bar of three mode actions around the control panel, and the File
-// menu that saves what a mode shows.
+// The main window: a tool bar of the mode actions around the control panel, the File menu
+// that saves what a mode shows, the Help menu and the status bar.
 class kelvane : public QMainWindow
 {
     Q_OBJECT
@@ -25,6 +31,7 @@ public:
     // No menu of tool bars: its only item would hide the mode buttons for good.
     QMenu *createPopupMenu() override;
 
+    // The control panel, inside the scroll area that lets it scroll on a small screen.
     MyWidget *controlPanel() const { return panel; }
 
     // What File's entries write once the file dialog has given a name: the picture of the
@@ -39,12 +46,21 @@ public slots:
     void choosePictureFile();
     void copyPicture();
     void chooseTablesFile();
+    // The guide to the current mode, or to the window in front of the main window.
+    void showHelp();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QAction *addModeAction(const QString &name, const QString &text);
+    QAction *addModeAction(const QString &name, const QString &text, const QString &toolTip,
+                           const QKeySequence &shortcut);
+    void createStatusLine();
+    // At least 820 × 650 and room for the whole panel, unless the screen is smaller: then as
+    // large as the screen, and the panel scrolls.
+    void fitMinimumSizeToScreen();
     void showLargeCurves();
     void updateFileActions();
     struct FileChoice;
@@ -53,6 +69,13 @@ private:
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
-    std::unique_ptr<LargeCurvesWindow> largeCurves; // made when first opened
+    QScrollArea *panelArea = nullptr;
+    QLabel *curveStatus = nullptr;
+    QLabel *modeStatus = nullptr;
+    QSize fullMinimumSize;
+    // Built on first use: nothing of them is needed for the first frame.
+    QPointer<HelpWindow> helpWindow;
+    QPointer<QMessageBox> aboutBox;
+    std::unique_ptr<LargeCurvesWindow> largeCurves;
     QString lastFolder; // where the file dialogs open: the one saved to last
 };

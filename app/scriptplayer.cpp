@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "curvecanvas.h"
+#include "curvedescription.h"
 #include "curvemath.h"
 #include "kelvane.h"
 #include "mywidget.h"
@@ -92,7 +93,7 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
             if (std::fabs(-point.y - pick.y()) > kCurveTolerance)
                 return tr("(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.")
                     .arg(number(pick.x()), number(pick.y()), number(std::fabs(point.y)));
-            click(canvas, pixel);
+            click(canvas, canvas->toWidget(pixel));
         }
         return QString();
     }
@@ -111,8 +112,11 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
         const bool inField = x >= 0 && x < curve.p() && y >= 0 && y < curve.p();
         const int index = inField ? curve.indexOf(makePoint(x, y)) : kNoPoint;
         if (index < 0)
-            return tr("(%1, %2) is not a point of the curve over F_%3.").arg(x).arg(y).arg(curve.p());
-        click(canvas, canvas->plottedPoint(index));
+            return tr("(%1, %2) is not a point of %3.")
+                .arg(x)
+                .arg(y)
+                .arg(CurveDescription::equation(script.a, script.b, curve.p()));
+        click(canvas, canvas->toWidget(canvas->plottedPoint(index)));
     }
     for (int press = 0; press < script.kpPresses; ++press) {
         if (!panel->pressKP())

@@ -1,5 +1,7 @@
 #include "encryptwindow.h"
 
+#include "ecdhlesson.h"
+#include "ecdsalesson.h"
 #include "elgamallesson.h"
 #include "plaintextlesson.h"
 #include "pointinput.h"
@@ -39,14 +41,29 @@ EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
         placeInput(form->decryptionTab, "mInput", 200, 230),
     };
 
+    const EcdhLesson::Entries ecdh{
+        placeInput(form->ecdhTab, "ecdhAInput", 202, 150),
+        placeInput(form->ecdhTab, "ecdhBInput", 202, 230),
+        placeInput(form->ecdhTab, "ecdhSAInput", 202, 270),
+        placeInput(form->ecdhTab, "ecdhSBInput", 202, 310),
+    };
+    const EcdsaLesson::Entries ecdsa{
+        placeInput(form->ecdsaTab, "ecdsaQInput", 392, 192),
+        placeInput(form->ecdsaTab, "ecdsaRInput", 77, 192),
+        placeInput(form->ecdsaTab, "ecdsaXInput", 476, 324),
+    };
+
     for (QLineEdit *edit : {form->mtpEdit, form->ptpEdit, form->ktpEdit, form->atpEdit,
                             form->btpEdit, form->jtpEdit, form->xtpEdit, form->ytpEdit})
         edit->setReadOnly(true);
 
     lessons << new ElGamalLesson(board, *form, elGamal, this)
-            << new PlaintextLesson(board, *form, this);
+            << new PlaintextLesson(board, *form, this) << new EcdhLesson(board, *form, ecdh, this)
+            << new EcdsaLesson(board, *form, ecdsa, this);
     lessons[0]->setObjectName(QStringLiteral("elGamalLesson"));
     lessons[1]->setObjectName(QStringLiteral("plaintextLesson"));
+    lessons[2]->setObjectName(QStringLiteral("ecdhLesson"));
+    lessons[3]->setObjectName(QStringLiteral("ecdsaLesson"));
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
     connect(&board, &LessonBoard::pickRequested, this, &EncryptWindow::pickRequested);

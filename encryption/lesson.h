@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <variant>
+#include <vector>
 
 class FieldCurve;
 class PointInput;
@@ -127,6 +128,20 @@ protected:
 
     // Ends any practice and waits for a point clicked on the canvas.
     void requestPick(std::function<void(CurvePoint)> answer);
+
+    // Ends any practice and waits for a base point clicked on the canvas. A point
+    // in no prime-order subgroup is refused with a message in the alert; take gets
+    // any other and says whether it takes it (it may refuse with a message of its
+    // own), and a point taken clears the alert.
+    void requestBasePoint(QLabel *alert, std::function<bool(CurvePoint)> take);
+
+    // The order q of the prime-order subgroup holding the point; 0 when none does.
+    int subgroupOrder(CurvePoint point) const;
+    // A random base point: one of the subgroups, then one of its members.
+    CurvePoint drawBasePoint(const std::vector<std::vector<int>> &subgroups) const;
+    // A key brought into [1, q - 1] after a base point of a smaller subgroup, so
+    // that no multiple on the way is the point at infinity.
+    static int intoKeyRange(int key, int q);
 
     // A typed value: a whole number in [lowest, highest] replaces value and
     // clears the alert (true); any other number shows rangeMessage, with highest

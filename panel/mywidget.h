@@ -29,6 +29,10 @@ public:
 
     Mode mode() const { return currentMode; }
 
+    // How much larger than their own pixels the canvases are drawn: 1 in the smallest
+    // window, and as much as the panel's room allows beyond it, keeping proportions.
+    qreal pictureScale() const { return scaleFactor; }
+
     // What the File menu saves. The current mode's picture: the Finite Field canvas, the
     // Curves canvas, or the three tables with their titles, which are empty and not offered
     // before the first accepted "Done". The tables, for any mode once a curve is committed.
@@ -62,9 +66,17 @@ public:
 signals:
     // The mode or the committed curve changed, and with them what hasPicture and hasTables say.
     void exportsChanged();
+    // The committed curve and its group, for the status bar; empty until the first "Done".
+    void curveDescriptionChanged(const QString &text);
+    // What the current mode has to say about the pointer or the picked points; empty on
+    // every mode entry.
+    void modeStatusChanged(const QString &text);
+    // The canvases follow this factor: each draws its own pixels magnified by it.
+    void pictureScaleChanged(qreal factor);
 
 protected:
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void case1();
@@ -82,11 +94,18 @@ public slots:
     void setCoe();
     void showDetail();
     void resett();
+    // Hands a mode's status text (the pointer on the real curve, the picks of the grid) on to
+    // the status bar.
+    void showModeStatus(const QString &text);
 
 private:
     void createWidgets();
+    void describeWidgets();
     void connectWidgets();
+    void orderFocus();
     void enterMode(Mode mode);
+    void layoutTables();
+    void followSize();
     Picture tablesPicture() const;
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
@@ -109,6 +128,11 @@ private:
     bool windowsScheduled = false;
 
     Mode currentMode = Mode::Tables;
+    // The union of the modes' widgets as built, before anything grew with the window: the
+    // panel's size in the smallest main window, where every mode is drawn at its own pixels
+    // and from which larger panels magnify.
+    QSize baseSize;
+    qreal scaleFactor = 1;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

@@ -1,5 +1,7 @@
 #include "tablepicture.h"
 
+#include "hairline.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,13 +19,6 @@ const QColor kText(0, 0, 0);
 // Space between the title and the table, and around texts in their boxes.
 constexpr int kTitleGap = 4;
 constexpr int kTextMargin = 3;
-
-QPen hairline(const QColor &colour)
-{
-    QPen pen(colour);
-    pen.setCosmetic(true);
-    return pen;
-}
 
 } // namespace
 
@@ -57,7 +52,7 @@ void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &
                             bool header, Qt::Alignment alignment) const
 {
     painter.fillRect(box, header ? kHeaderBackground : kCellBackground);
-    painter.setPen(hairline(kGridLine));
+    painter.setPen(hairlinePen(kGridLine, painter));
     // The right and bottom edges; the left and top ones belong to the neighbours.
     painter.drawLine(QPointF(box.right() + 0.5, box.top()), QPointF(box.right() + 0.5, box.bottom() + 1));
     painter.drawLine(QPointF(box.left(), box.bottom() + 0.5), QPointF(box.right() + 1, box.bottom() + 0.5));
@@ -97,7 +92,7 @@ void TablePicture::draw(QPainter &painter, QPoint topLeft) const
                      false, left);
         }
     }
-    painter.setPen(hairline(kFrame));
+    painter.setPen(hairlinePen(kFrame, painter));
     painter.setBrush(Qt::NoBrush);
     // Through the outermost pixels, over the grid lines of the last row and column.
     painter.drawRect(QRectF(QPointF(origin) + QPointF(0.5, 0.5),

@@ -1,6 +1,7 @@
 #include "curvelayer.h"
 
 #include "curvemath.h"
+#include "hairline.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -10,12 +11,11 @@
 
 namespace {
 
-QPen curvePen()
+// One device-independent pixel at any zoom, as the sample-by-sample drawing gives on a screen
+// at 100 %.
+QPen curvePen(const QPainter &painter)
 {
-    QPen pen(Qt::black, 1);
-    // One device pixel at any zoom, as the sample-by-sample drawing gives.
-    pen.setCosmetic(true);
-    return pen;
+    return hairlinePen(Qt::black, painter);
 }
 
 // Transforms that batching reproduces exactly: no rotation, shear or perspective.
@@ -127,7 +127,7 @@ private:
 void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin, const QRect &area)
 {
     painter.save();
-    painter.setPen(curvePen());
+    painter.setPen(curvePen(painter));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     if (keepsVectors(painter)) {
@@ -156,7 +156,7 @@ void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin,
 void CurveLayer::drawSampleBySample(QPainter &painter, int a, int b, int scale, QPoint origin)
 {
     painter.save();
-    painter.setPen(curvePen());
+    painter.setPen(curvePen(painter));
     painter.translate(origin);
     painter.scale(scale, scale);
     forEachCurveSample(a, b, scale, [&painter](CurveSample sample) {

@@ -44,7 +44,8 @@ private:
     // Runs the program in the temporary folder; false when it did not end in time.
     bool run(const QStringList &arguments);
     // The file a student saves from the window after the steps, through the File menu's own
-    // function; for a 1× PNG the grab of the mode's canvas, which is what the student sees.
+    // function; for a 1× PNG the grab of the mode's canvas, which is what the student sees
+    // once a curve is committed (before, the grid's screen adds the hint to press "Done").
     QString studentFile(const QStringList &steps, const QString &name, int scale);
 
     std::unique_ptr<QTemporaryDir> folder;
@@ -99,7 +100,8 @@ QString TestCommandLineSession::studentFile(const QStringList &steps, const QStr
     const bool tables = suffix == QLatin1String("csv") || suffix == QLatin1String("tex");
     QString failure = tables ? window.saveTables(path) : window.savePicture(path, scale);
     const MyWidget::Mode mode = window.controlPanel()->mode();
-    if (suffix == QLatin1String("png") && scale == 1 && mode != MyWidget::Mode::Tables) {
+    if (suffix == QLatin1String("png") && scale == 1 && mode != MyWidget::Mode::Tables
+        && window.controlPanel()->hasTables()) {
         const char *canvas = mode == MyWidget::Mode::FiniteField ? "fpCanvas" : "canvas";
         window.centralWidget()->findChild<QWidget *>(QLatin1String(canvas))->grab().save(path);
     }
@@ -216,10 +218,10 @@ void TestCommandLineSession::refusesAndWritesNothing_data()
     QTest::newRow("Done refuses a p out of range")
         << QStringList({"--curve", "1,1,19", "--save", "kept.png"}) << "Please enter a p in [3,17]" << false << false;
     QTest::newRow("a grid point not on the curve, an existing file kept")
-        << grid + QStringList({"--select", "7,3"}) + save << "(7, 3) is not a point of the curve over F_17."
+        << grid + QStringList({"--select", "7,3"}) + save << "(7, 3) is not a point of y² = x³ + 2x + 2 over F₁₇."
         << false << true;
     QTest::newRow("a grid point outside the field")
-        << grid + QStringList({"--select", "17,0"}) + save << "(17, 0) is not a point of the curve over F_17."
+        << grid + QStringList({"--select", "17,0"}) + save << "(17, 0) is not a point of y² = x³ + 2x + 2 over F₁₇."
         << false << false;
     QTest::newRow("a grid point that is not whole")
         << grid + QStringList({"--select", "5.5,1"}) + save

@@ -192,6 +192,7 @@ private slots:
     void pointerStaysOffThePicture();
     void keyboardFocusStaysOffThePicture_data();
     void keyboardFocusStaysOffThePicture();
+    void emptyGridPictureLeavesOutTheHint();
     void vectorFilesHoldShapesAndText_data();
     void vectorFilesHoldShapesAndText();
     void tablesPictureShowsEveryCell();
@@ -319,7 +320,6 @@ void TestFileMenu::pngIsTheScreenPixelForPixel_data()
     QTest::newRow("a sum on the grid") << kSum;
     QTest::newRow("a multiples run") << kMultiples;
     QTest::newRow("all prime-order subgroups") << kSubgroups;
-    QTest::newRow("the empty grid") << kEmptyGrid;
     QTest::newRow("the chord construction") << kChord;
     QTest::newRow("the associative law") << kAssociative;
 }
@@ -403,6 +403,30 @@ void TestFileMenu::keyboardFocusStaysOffThePicture()
     canvas->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(canvas->hasFocus());
     QCOMPARE(savedPng().convertToFormat(QImage::Format_RGB32), unfocused);
+}
+
+// Before the first "Done" the grid's screen asks for a curve; a worksheet's empty grid goes
+// without that hint: it is the grid a committed curve without points shows.
+void TestFileMenu::emptyGridPictureLeavesOutTheHint()
+{
+    play(kEmptyGrid);
+    QWidget *canvas = panelChild(QStringLiteral("fpCanvas"));
+    const QImage screen = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage saved = savedPng().convertToFormat(QImage::Format_RGB32);
+    // y² = x³ + 2x + 2 has no point over F_3.
+    play({"mode tables", "curve 2 2 3", "mode finite-field"});
+    QCOMPARE(saved, canvas->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // Only the hint, one line over the middle of the grid, is left out.
+    QCOMPARE(saved.size(), screen.size());
+    QRect hint;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != saved.pixel(x, y))
+                hint |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!hint.isEmpty());
+    QVERIFY(QRect(60, 270, 510, 50).contains(hint));
 }
 
 void TestFileMenu::vectorFilesHoldShapesAndText_data()

@@ -16,10 +16,6 @@
 
 #include <climits>
 
-namespace {
-
-} // namespace
-
 class TestEncryptionWindow : public EncryptionFixture
 {
     Q_OBJECT
@@ -43,6 +39,12 @@ private slots:
     void tabGuardRefusesWhilePracticeUnsolved();
     void tabChangeFreeOnceSolved();
     void closingDuringPracticeEndsIt();
+    void basePointOutsidePrimeSubgroups_data();
+    void basePointOutsidePrimeSubgroups();
+    void tabGuardOnTheKeyTabs_data();
+    void tabGuardOnTheKeyTabs();
+    void curveChangeDuringPracticeEndsIt_data();
+    void curveChangeDuringPracticeEndsIt();
     void renders();
 
 private:
@@ -207,10 +209,12 @@ void TestEncryptionWindow::windowAndPointEntries()
     QCOMPARE(tabs->font().family(), QStringLiteral("Courier"));
     QVERIFY(tabs->inputMethodHints() & Qt::ImhDigitsOnly);
     QCOMPARE(tabs->currentIndex(), kEncryptionTab);
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(kEncryptionTab), QStringLiteral("Encryption"));
     QCOMPARE(tabs->tabText(kDecryptionTab), QStringLiteral("Decryption"));
     QCOMPARE(tabs->tabText(kPlaintextTab), QStringLiteral("PlaintextToPoint"));
+    QCOMPARE(tabs->tabText(kEcdhTab), QStringLiteral("ECDH"));
+    QCOMPARE(tabs->tabText(kEcdsaTab), QStringLiteral("ECDSA"));
 
     const struct {
         const char *name;
@@ -221,6 +225,10 @@ void TestEncryptionWindow::windowAndPointEntries()
         {"kqInput", "encryptionTab", {172, 310}},  {"c2Input", "encryptionTab", {242, 350}},
         {"dc1Input", "decryptionTab", {200, 150}}, {"negDc1Input", "decryptionTab", {200, 190}},
         {"mInput", "decryptionTab", {200, 230}},
+        {"ecdhAInput", "ecdhTab", {202, 150}},     {"ecdhBInput", "ecdhTab", {202, 230}},
+        {"ecdhSAInput", "ecdhTab", {202, 270}},    {"ecdhSBInput", "ecdhTab", {202, 310}},
+        {"ecdsaQInput", "ecdsaTab", {392, 192}},   {"ecdsaRInput", "ecdsaTab", {77, 192}},
+        {"ecdsaXInput", "ecdsaTab", {476, 324}},
     };
     for (const auto &entry : entries) {
         auto *input = child<PointInput>(entry.name);
@@ -521,6 +529,134 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
     QVERIFY(!textOf("jtpEdit").isEmpty());
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kEncryptionTab);
+    QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("widgets"); // select button, point label, alert, order label
+    QTest::addColumn<CurvePoint>("point");
+
+    const QStringList elGamal{"pSelectButton", "pLabel", "pAlertLabel", "sgOrderLabel"};
+    const QStringList ecdh{"ecdhSelectButton", "ecdhPLabel", "ecdhPAlertLabel", "ecdhOrderLabel"};
+    QTest::newRow("Encryption: a point of order 2") << kEncryptionTab << elGamal << makePoint(6, 0);
+    QTest::newRow("Encryption: a point of composite order 6") << kEncryptionTab << elGamal << makePoint(2, 1);
+    QTest::newRow("ECDH: a point of order 2") << kEcdhTab << ecdh << makePoint(6, 0);
+    QTest::newRow("ECDH: a point of composite order 6") << kEcdhTab << ecdh << makePoint(2, 1);
+}
+
+// The ElGamal and ECDH base points: a pick outside every prime-order subgroup is
+// refused with a message, and the next valid pick clears it.
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, widgets);
+    QFETCH(CurvePoint, point);
+    const QByteArray select = widgets.at(0).toLatin1(), pointLabel = widgets.at(1).toLatin1(),
+                     alert = widgets.at(2).toLatin1(), order = widgets.at(3).toLatin1();
+
+    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
+    openWindow(2, 3, 7);
+    clickTab(tab);
+    const QString before = text(pointLabel);
+    pick(select, point);
+    QCOMPARE(text(alert),
+             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                 .arg(point.x).arg(point.y));
+    QCOMPARE(text(pointLabel), before);
+
+    // The pick has ended: another click on the canvas is an ordinary one.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 1)));
+    QCOMPARE(text(pointLabel), before);
+
+    // A valid P clears the message.
+    pick(select, makePoint(3, 6));
+    QCOMPARE(text(pointLabel), QStringLiteral("P=(3,6)"));
+    QCOMPARE(text(order), QStringLiteral("Subgroup Order:3"));
+    QCOMPARE(text(alert), QString());
+}
+
+void TestEncryptionWindow::tabGuardOnTheKeyTabs_data()
+{
+    QTest::addColumn<int>("practiceTab");
+    QTest::addColumn<QString>("practiceButton");
+    QTest::addColumn<QString>("checkButton");
+    QTest::addColumn<int>("otherTab");
+
+    QTest::newRow("ECDH practice refuses Encryption")
+        << kEcdhTab << "pracEcdhButton" << "chkEcdhButton" << kEncryptionTab;
+    QTest::newRow("ECDH practice refuses ECDSA")
+        << kEcdhTab << "pracEcdhButton" << "chkEcdhButton" << kEcdsaTab;
+    QTest::newRow("ECDSA practice refuses ECDH")
+        << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton" << kEcdhTab;
+    QTest::newRow("ECDSA practice refuses PlaintextToPoint")
+        << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton" << kPlaintextTab;
+    QTest::newRow("Encryption practice refuses ECDSA")
+        << kEncryptionTab << "pracEncButton" << "chkEncButton" << kEcdsaTab;
+}
+
+// While a practice is unsolved the other tabs are refused with one message
+// window; a wrong check keeps it unsolved; "To Demo" frees the tabs.
+void TestEncryptionWindow::tabGuardOnTheKeyTabs()
+{
+    QFETCH(int, practiceTab);
+    QFETCH(QString, practiceButton);
+    QFETCH(QString, checkButton);
+    QFETCH(int, otherTab);
+
+    openWindow(2, 2, 17);
+    clickTab(practiceTab);
+    click(qPrintable(practiceButton));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), practiceTab);
+    QCOMPARE(refusalWindows().size(), 1);
+    clickTab(practiceTab);
+    QCOMPARE(refusalWindows().size(), 1);
+
+    click(qPrintable(checkButton)); // nothing typed: every answer wrong
+    QCOMPARE(child<QPushButton>(qPrintable(checkButton))->text(), QStringLiteral("Check Ans"));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), practiceTab);
+
+    click(qPrintable(practiceButton));
+    QCOMPARE(child<QPushButton>(qPrintable(practiceButton))->text(), QStringLiteral("To Practice"));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), otherTab);
+    QCOMPARE(refusalWindows().size(), 1);
+}
+
+void TestEncryptionWindow::curveChangeDuringPracticeEndsIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("practiceButton");
+    QTest::addColumn<QString>("checkButton");
+    QTest::newRow("ECDH") << kEcdhTab << "pracEcdhButton" << "chkEcdhButton";
+    QTest::newRow("ECDSA") << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton";
+}
+
+// Another curve committed while a practice runs closes the window; opened again,
+// every tab is free and shows a demonstration on the new curve.
+void TestEncryptionWindow::curveChangeDuringPracticeEndsIt()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, practiceButton);
+    QFETCH(QString, checkButton);
+
+    openWindow(2, 2, 17);
+    clickTab(tab);
+    click(qPrintable(practiceButton));
+    QVERIFY(canvas->rebuildCurve(2, 2, 13) > 0);
+    QVERIFY(window->isHidden());
+    canvas->showEncryption();
+    QCOMPARE(child<QPushButton>(qPrintable(practiceButton))->text(), QStringLiteral("To Practice"));
+    QVERIFY(!child<QPushButton>(qPrintable(checkButton))->isEnabled());
+    // y² = x³ + 2x + 2 over F_13 has prime-order subgroups of orders 3 and 5 only.
+    const QString order = tab == kEcdhTab ? child<QLabel>("ecdhOrderLabel")->text()
+                                          : child<QLabel>("ecdsaOrderLabel")->text();
+    QVERIFY2(order.endsWith(QLatin1Char('3')) || order.endsWith(QLatin1Char('5')), qPrintable(order));
+    clickTab(kPlaintextTab);
+    QCOMPARE(currentTab(), kPlaintextTab);
     QVERIFY(refusalWindows().isEmpty());
 }
 
