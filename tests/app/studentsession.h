@@ -14,7 +14,8 @@
 //   "real -1.2 above"   click the Curves canvas in the column of x = -1.2, above or below the axis
 //   "press kPButton"    click a button of the panel
 // Clicks land where the student sees the points: (60 + 30x, 550 - 30y) on the grid, and
-// 400 + 60x across the Curves canvas at its start zoom.
+// 400 + 60x across the Curves canvas at its start zoom, in the canvases' own pixels; a larger
+// window stretches each canvas, and the student clicks where the stretched picture shows them.
 class StudentSession
 {
 public:
@@ -36,6 +37,9 @@ public:
     QString failedStep;
 
 private:
+    static constexpr int kGridWidth = 690;
+    static constexpr int kCurvesWidth = 800;
+
     template <typename T>
     T *child(const QString &name) const
     {
@@ -70,8 +74,8 @@ private:
             auto *canvas = child<QWidget>(QStringLiteral("fpCanvas"));
             if (!canvas)
                 return false;
-            QTest::mouseClick(canvas, Qt::LeftButton, {},
-                              QPoint(60 + 30 * words[1].toInt(), 550 - 30 * words[2].toInt()));
+            const QPointF point(60 + 30 * words[1].toInt(), 550 - 30 * words[2].toInt());
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, (point * stretch(canvas, kGridWidth)).toPoint());
             return true;
         }
         if (verb == QLatin1String("real") && words.size() == 3) {
@@ -79,14 +83,17 @@ private:
             if (!canvas)
                 return false;
             const int column = 400 + int(std::lround(60 * words[1].toDouble()));
-            QTest::mouseClick(canvas, Qt::LeftButton, {},
-                              QPoint(column, words[2] == QLatin1String("above") ? 200 : 300));
+            const QPointF point(column, words[2] == QLatin1String("above") ? 200 : 300);
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, (point * stretch(canvas, kCurvesWidth)).toPoint());
             return true;
         }
         if (verb == QLatin1String("press") && words.size() == 2)
             return press(words[1]);
         return false;
     }
+
+    // How much wider than its own pixels a canvas is shown.
+    static qreal stretch(const QWidget *canvas, int ownWidth) { return qreal(canvas->width()) / ownWidth; }
 
     bool press(const QString &name)
     {

@@ -39,6 +39,8 @@ private slots:
     void refusesAndWritesNothing_data();
     void refusesAndWritesNothing();
     void presetLeavesTheWindowAsAStudentWould();
+    void scriptPicksInAMagnifiedWindow_data();
+    void scriptPicksInAMagnifiedWindow();
 
 private:
     // Runs the program in the temporary folder; false when it did not end in time.
@@ -328,6 +330,47 @@ void TestCommandLineSession::presetLeavesTheWindowAsAStudentWould()
     StudentSession session(student);
     QVERIFY(session.play({"curve 2 2 17", "mode finite-field", "grid 5 1", "grid 6 3"}));
     QCOMPARE(preset.grab().toImage(), student.grab().toImage());
+}
+
+void TestCommandLineSession::scriptPicksInAMagnifiedWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a sum on the grid") << QStringList({"--curve", "2,2,17", "--mode", "finite-field",
+                                                      "--select", "5,1", "--select", "6,3"});
+    QTest::newRow("a multiples run")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--kp", "4"});
+    QTest::newRow("the chord through two real points")
+        << QStringList({"--curve", "-1,1,5", "--mode", "curves", "--select", "-1,1", "--select", "0,1"});
+    QTest::newRow("a real point below the axis")
+        << QStringList({"--curve", "-3,3,7", "--mode", "curves", "--select", "-1.8,1.6", "--select", "0.5,-1.27"});
+}
+
+// The script clicks where the window shows each point: in a window enlarged to 1600 x 1200,
+// where the canvases are magnified, it picks the points it picks in the smallest one, and
+// the picture it saves is the same.
+void TestCommandLineSession::scriptPicksInAMagnifiedWindow()
+{
+    QFETCH(QStringList, arguments);
+    QStringList pictures;
+    for (const bool enlarged : {false, true}) {
+        const QString name = folder->filePath(enlarged ? QStringLiteral("enlarged.png") : QStringLiteral("smallest.png"));
+        CommandLine commandLine;
+        const CommandLineRequest request = commandLine.parse(
+            QStringList({"kelvane"}) + arguments + QStringList({"--save", name}), CommandLine::Stage::AfterApplication);
+        QCOMPARE(request.action, CommandLineRequest::Action::Start);
+        kelvane window;
+        if (enlarged) {
+            window.resize(1600, 1200);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.controlPanel()->pictureScale() > 1.5);
+        }
+        QCOMPARE(ScriptPlayer::play(window, request.script), QString());
+        pictures << name;
+    }
+    const QImage smallest(pictures[0]);
+    QVERIFY(!smallest.isNull());
+    QCOMPARE(QImage(pictures[1]), smallest);
 }
 
 QTEST_MAIN(TestCommandLineSession)

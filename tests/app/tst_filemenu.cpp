@@ -193,6 +193,8 @@ private slots:
     void keyboardFocusStaysOffThePicture_data();
     void keyboardFocusStaysOffThePicture();
     void emptyGridPictureLeavesOutTheHint();
+    void magnifiedWindowSavesTheSamePicture_data();
+    void magnifiedWindowSavesTheSamePicture();
     void vectorFilesHoldShapesAndText_data();
     void vectorFilesHoldShapesAndText();
     void tablesPictureShowsEveryCell();
@@ -387,11 +389,13 @@ void TestFileMenu::keyboardFocusStaysOffThePicture_data()
 {
     QTest::addColumn<QStringList>("session");
     QTest::newRow("the Finite Field canvas") << kSum;
-    QTest::newRow("the Curves canvas") << kChord;
+    // The pointer shows while a point is still to be picked.
+    QTest::newRow("the Curves canvas, Q still to pick") << QStringList({"curve -1 1 5", "mode curves", "real -1 above"});
 }
 
-// Whatever a canvas shows while it has the keyboard (a focus ring, a keyboard pointer) is
-// the screen's, not the picture's: focused or not, the picture is the unfocused screen.
+// Whatever a canvas shows while it has the keyboard (the Finite Field ring, the Curves
+// keyboard pointer) is the screen's, not the picture's: with it on the screen, the picture
+// is the unfocused screen.
 void TestFileMenu::keyboardFocusStaysOffThePicture()
 {
     QFETCH(QStringList, session);
@@ -402,6 +406,9 @@ void TestFileMenu::keyboardFocusStaysOffThePicture()
     QVERIFY(QTest::qWaitForWindowActive(window));
     canvas->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(canvas->hasFocus());
+    // Right moves the ring to the next point, or the pointer one column on.
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QVERIFY(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32) != unfocused);
     QCOMPARE(savedPng().convertToFormat(QImage::Format_RGB32), unfocused);
 }
 
@@ -427,6 +434,53 @@ void TestFileMenu::emptyGridPictureLeavesOutTheHint()
     }
     QVERIFY(!hint.isEmpty());
     QVERIFY(QRect(60, 270, 510, 50).contains(hint));
+}
+
+void TestFileMenu::magnifiedWindowSavesTheSamePicture_data()
+{
+    QTest::addColumn<QStringList>("session");
+    QTest::addColumn<QSize>("size");      // the picture's, the canvas's own pixels
+    QTest::addColumn<qreal>("magnified"); // the window this much larger than the smallest; 0 for 1600 x 1200
+    QTest::newRow("a sum on the grid") << kSum << QSize(690, 610) << 0.0;
+    QTest::newRow("a multiples run") << kMultiples << QSize(690, 610) << 0.0;
+    QTest::newRow("the empty grid") << kEmptyGrid << QSize(690, 610) << 0.0;
+    QTest::newRow("the tables, grown in the window") << kTables << QSize() << 0.0;
+    QTest::newRow("the start curve") << QStringList({"curve -1 1 5", "mode curves"}) << QSize(800, 500) << 0.0;
+    // A click on the real curve picks the very column under it: in whole screen pixels of a
+    // 1600 x 1200 window it lands between the columns of the smallest window, in a window
+    // magnified 1.5 times on the columns these clicks name.
+    QTest::newRow("the chord construction") << kChord << QSize(800, 500) << 1.5;
+    QTest::newRow("the associative law") << kAssociative << QSize(800, 500) << 1.5;
+}
+
+// A larger window magnifies the canvases and grows the tables; the student picks the same
+// points where the magnified picture shows them, and saves the picture of the smallest
+// window: at the canvas's own size, pixel for pixel.
+void TestFileMenu::magnifiedWindowSavesTheSamePicture()
+{
+    QFETCH(QStringList, session);
+    QFETCH(QSize, size);
+    QFETCH(qreal, magnified);
+    play(session);
+    const QImage smallest = savedPng().convertToFormat(QImage::Format_RGB32);
+    if (size.isValid())
+        QCOMPARE(smallest.size(), size);
+    // The panel fills the window but for its bars, and is as wide as its own pixels here.
+    const QSize larger = magnified > 0 ? window->size() + window->controlPanel()->size() * (magnified - 1)
+                                       : QSize(1600, 1200);
+
+    delete window;
+    window = new kelvane;
+    window->resize(larger);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (magnified > 0)
+        QCOMPARE(window->controlPanel()->pictureScale(), magnified);
+    QVERIFY(window->controlPanel()->pictureScale() >= 1.5);
+    play(session);
+    if (const QString name = modeWidget(session); !name.isEmpty())
+        QVERIFY(panelChild(name)->width() >= 1.5 * size.width());
+    QCOMPARE(savedPng().convertToFormat(QImage::Format_RGB32), smallest);
 }
 
 void TestFileMenu::vectorFilesHoldShapesAndText_data()
