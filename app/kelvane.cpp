@@ -6,6 +6,7 @@
 #include "largecurveswindow.h"
 #include "mywidget.h"
 #include "picturefile.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +19,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -105,11 +104,13 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     updateFileActions();
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
-    // leave the panel its whole height; measured as if the panel could not scroll.
+    // leave the panel its whole height; measured as if the panel could not scroll. On a smaller
+    // screen the window is as large as the screen, and the panel scrolls.
     panelArea->setMinimumSize(panel->minimumSizeHint());
-    fullMinimumSize = QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
+    const QSize fullMinimumSize =
+        QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
     panelArea->setMinimumSize(QSize(0, 0));
-    fitMinimumSizeToScreen();
+    new ScreenFit(this, fullMinimumSize);
 }
 
 kelvane::~kelvane()
@@ -145,31 +146,6 @@ void kelvane::createStatusLine()
     ui.statusBar->addPermanentWidget(modeStatus);
     connect(panel, &MyWidget::curveDescriptionChanged, curveStatus, &QLabel::setText);
     connect(panel, &MyWidget::modeStatusChanged, modeStatus, &QLabel::setText);
-}
-
-void kelvane::fitMinimumSizeToScreen()
-{
-    QSize room = fullMinimumSize;
-    if (const QScreen *shown = screen()) {
-        // The window's frame has to fit beside it; it is known once the window is shown.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        room = shown->availableGeometry().size() - frame;
-    }
-    const QSize minimum = fullMinimumSize.boundedTo(room);
-    setMinimumSize(minimum);
-    // A window larger than the screen shrinks to it; one the student sized is left alone.
-    const QSize fitted = size().boundedTo(room).expandedTo(minimum);
-    if (fitted != size())
-        resize(fitted);
-}
-
-void kelvane::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    fitMinimumSizeToScreen();
-    if (QWindow *handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &kelvane::fitMinimumSizeToScreen,
-                Qt::UniqueConnection);
 }
 
 void kelvane::showHelp()

@@ -52,15 +52,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QAction *addModeAction(const QString &name, const QString &text, const QString &toolTip,
                            const QKeySequence &shortcut);
     void createStatusLine();
-    // At least 820 × 650 and room for the whole panel, unless the screen is smaller: then as
-    // large as the screen, and the panel scrolls.
-    void fitMinimumSizeToScreen();
     void showLargeCurves();
     void updateFileActions();
     struct FileChoice;
@@ -72,7 +68,6 @@ private:
     QScrollArea *panelArea = nullptr;
     QLabel *curveStatus = nullptr;
     QLabel *modeStatus = nullptr;
-    QSize fullMinimumSize;
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;

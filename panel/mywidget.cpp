@@ -207,7 +207,7 @@ void MyWidget::describeWidgets()
     unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
     kPButton->setToolTip(tr("Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity"));
     subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
-    encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption and decryption with points of this curve"));
+    encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve"));
     fpResetButton->setToolTip(tr("Clear the picked points and every drawing, and plot the curve afresh"));
     kEntry->setToolTip(tr("The k of kP for Double and Add: a whole number from 1 on"));
     doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
