@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 
 #include <QApplication>
 
@@ -15,6 +16,10 @@ int main(int argc, char *argv[])
         const QCoreApplication console(argc, argv); // names the program in the usage line
         return commandLine.finish(early);
     }
+    // A session that only writes a file needs no display: the offscreen platform draws
+    // exactly what a screen would show.
+    if (early.windowless())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     const CommandLineRequest request =
@@ -24,6 +29,11 @@ int main(int argc, char *argv[])
 
     DesktopIdentity::apply();
     kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        return CommandLine::fail(failure);
+    if (request.windowless())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -1,12 +1,15 @@
 // Renders the README's screenshots from the real windows, driven as a student
-// would drive them. Run by hand after a build:
+// would drive them, and the picture the README saves with the command line, by the
+// command line's own code. Run by hand after a build:
 //   make build && QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-screen.json
 //     build/tools/screenshots/screenshots docs/screenshots
 // (one command line; the configured screen is a desktop's, larger than the window).
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+#include "commandline.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 
 #include "attacklab.h"
 #include "curvepoint.h"
@@ -204,6 +207,22 @@ void largeCurvesShots(QMainWindow *main)
     large->close();
 }
 
+// What `kelvane <arguments> --save <name>` writes, played on a window of its own.
+void commandLineShot(const QStringList &arguments, const QString &name)
+{
+    CommandLine commandLine;
+    const CommandLineRequest request = commandLine.parse(
+        QStringList({QStringLiteral("kelvane")}) + arguments
+            + QStringList({QStringLiteral("--save"), outputDir + QLatin1Char('/') + name}),
+        CommandLine::Stage::AfterApplication);
+    if (request.endsProgram())
+        qFatal("%s", qPrintable(request.error));
+    kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        qFatal("%s", qPrintable(failure));
+}
+
 void readmeScreenshots()
 {
     kelvane window;
@@ -315,6 +334,11 @@ void readmeScreenshots()
     save(&window, QStringLiteral("curves-doubling.png"));
 
     largeCurvesShots(&window);
+
+    commandLineShot({QStringLiteral("--curve"), QStringLiteral("2,2,17"), QStringLiteral("--mode"),
+                     QStringLiteral("finite-field"), QStringLiteral("--select"), QStringLiteral("5,1"),
+                     QStringLiteral("--select"), QStringLiteral("6,3")},
+                    QStringLiteral("sum.png"));
 
     // A dark desktop: the formulas in the window's light ink, the canvases on their white paper.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
