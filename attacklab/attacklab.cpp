@@ -337,6 +337,7 @@ void AttackLab::start(Method method)
     progressTimer_.start();
     enableControls();
     showProgress();
+    emit workingChanged();
 }
 
 void AttackLab::cancel()
@@ -384,6 +385,7 @@ void AttackLab::finishAttack()
     monitor_.reset();
     showResults();
     enableControls();
+    emit workingChanged();
     emit attackFinished();
 }
 
