@@ -1,7 +1,7 @@
 #include "commandline.h"
 #include "kelvane.h"
 #include "mywidget.h"
-#include "pictureinspection.h"
+#include "savedpicture.h"
 #include "scriptplayer.h"
 #include "studentsession.h"
 
@@ -186,9 +186,9 @@ void TestCommandLineSession::savesWhatTheStudentSees()
                  QImage(student).convertToFormat(QImage::Format_RGB32));
     } else if (suffix == QLatin1String("pdf")) {
         // The same drawing; only the time of writing differs.
-        const PictureInspection::PdfPage program = PictureInspection::readPdf(contents(written));
+        const SavedPicture::PdfPage program = SavedPicture::readPdf(contents(written));
         QVERIFY(!program.content.isEmpty());
-        QCOMPARE(program.content, PictureInspection::readPdf(contents(student)).content);
+        QCOMPARE(program.content, SavedPicture::readPdf(contents(student)).content);
     } else {
         QCOMPARE(contents(written), contents(student));
     }

@@ -1,7 +1,7 @@
 #include "kelvane.h"
 #include "mywidget.h"
 #include "picturefile.h"
-#include "pictureinspection.h"
+#include "savedpicture.h"
 #include "studentsession.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@
 
 #include <functional>
 
-using namespace PictureInspection;
+using namespace SavedPicture;
 
 namespace {
 

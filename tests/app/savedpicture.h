@@ -11,7 +11,7 @@
 #include <cctype>
 
 // What a saved SVG or PDF is made of, read back as a viewer would meet it.
-namespace PictureInspection {
+namespace SavedPicture {
 
 struct SvgContent
 {
@@ -96,4 +96,4 @@ inline QMap<QByteArray, int> pdfOperators(const QByteArray &content)
     return operators;
 }
 
-} // namespace PictureInspection
+} // namespace SavedPicture
