@@ -6,6 +6,8 @@
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+// With --translated DIR it draws only every window at its smallest, in each state that shows
+// its texts, in German and in French, named like de-tables.png.
 #include "kelvane.h"
 
 #include "attacklab.h"
@@ -13,11 +15,14 @@
 #include "darkpalette.h"
 #include "largecurvetab.h"
 #include "largecurveswindow.h"
+#include "scenes.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -417,6 +422,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
+    const int translated = arguments.indexOf(QStringLiteral("--translated"));
+    if (translated >= 0 && translated + 1 < arguments.size()) {
+        outputDir = arguments.at(translated + 1);
+        QDir().mkpath(outputDir);
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+            // The locale picks the help pages, as it does in the program.
+            QLocale::setDefault(QLocale(language));
+            const Translations translations;
+            Scenes::visit([&language](QWidget *window, const QString &scene) {
+                save(window, language + QLatin1Char('-') + scene + QStringLiteral(".png"));
+            });
+        }
+        return 0;
+    }
     QString reviewDir;
     const int review = arguments.indexOf(QStringLiteral("--review"));
     if (review >= 0 && review + 1 < arguments.size()) {

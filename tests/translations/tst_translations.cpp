@@ -1,0 +1,422 @@
+// The program in German and in French: the translation for the student's locale is the one
+// installed, every window shows its texts in it, none of them is cut off or runs into its
+// neighbour at the smallest window size, and the C locale keeps the English exactly.
+#include "fakeclock.h"
+#include "paintingcanvas.h"
+#include "scenes.h"
+#include "translations.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// How a text sits in its widget: the room it needs and has, the visible neighbours it
+// reaches into, and anything else that cuts it off.
+struct Fit
+{
+    QSize needed;
+    QSize room;
+    QStringList reaches;
+    QString cutOff;
+};
+
+// What a window shows in one scene: each text, and how it fits, by the path of object names
+// to its widget.
+struct SceneTexts
+{
+    QMap<QString, QString> texts;
+    QMap<QString, Fit> fits;
+};
+using Walk = QMap<QString, SceneTexts>;
+
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QObject *at = widget; at && at != window; at = at->parent()) {
+        if (!at->objectName().isEmpty())
+            names.prepend(at->objectName());
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// Where a text of this size, aligned so in its widget, lies in the widget's parent.
+QRect textExtent(const QWidget *widget, const QSize &size, Qt::Alignment alignment)
+{
+    const QRect own = widget->geometry();
+    int x = own.x();
+    if (alignment & Qt::AlignRight)
+        x = own.right() + 1 - size.width();
+    else if (alignment & Qt::AlignHCenter)
+        x = own.center().x() + 1 - size.width() / 2;
+    int y = own.center().y() + 1 - size.height() / 2;
+    if (alignment & Qt::AlignTop)
+        y = own.y();
+    else if (alignment & Qt::AlignBottom)
+        y = own.bottom() + 1 - size.height();
+    return QRect(QPoint(x, y), size);
+}
+
+// What of a widget can be seen: a label's text, a button's frame and whatever of its text
+// lies beyond it, all of any other widget.
+QRect inkOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty()) {
+        const QSize text = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                             : label->sizeHint();
+        return textExtent(label, text, label->alignment());
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        const QSize text(button->fontMetrics().horizontalAdvance(button->text()), button->height());
+        return button->geometry() | textExtent(button, text, Qt::AlignHCenter);
+    }
+    return widget->geometry();
+}
+
+// A text that reaches into what a visible neighbour shows is covered by it or covers it; in
+// a layout the neighbours make room instead.
+Fit fitOf(const QWidget *widget, const QSize &needed)
+{
+    Fit fit{needed, widget->size(), {}, {}};
+    const QWidget *parent = widget->parentWidget();
+    if (!parent || parent->layout())
+        return fit;
+    const QRect ink = inkOf(widget);
+    for (const QObject *child : parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(child);
+        if (sibling && sibling != widget && sibling->isVisible() && !sibling->isWindow()
+            && inkOf(sibling).intersects(ink))
+            fit.reaches << sibling->objectName();
+    }
+    return fit;
+}
+
+QString plainButtonText(const QAbstractButton *button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
+}
+
+SceneTexts inspect(QWidget *window)
+{
+    SceneTexts scene;
+    scene.texts.insert(QStringLiteral("windowTitle"), window->windowTitle());
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        const QString path = pathOf(widget, window);
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) {
+            scene.texts.insert(path, label->text());
+            const QSize needed = label->wordWrap()
+                ? QSize(label->width(), label->heightForWidth(label->width()))
+                : label->sizeHint();
+            scene.fits.insert(path, fitOf(label, needed));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty()) {
+            scene.texts.insert(path, button->text());
+            // A push button's text has a pixel to spare each side of it, within its frame.
+            const QSize needed = qobject_cast<QPushButton *>(button)
+                ? QSize(button->fontMetrics().horizontalAdvance(plainButtonText(button)) + 4, 0)
+                : button->sizeHint();
+            scene.fits.insert(path, fitOf(button, QSize(needed.width(), 0)));
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            scene.texts.insert(path, group->title());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->placeholderText().isEmpty()) {
+            scene.texts.insert(path + QStringLiteral(":placeholder"), edit->placeholderText());
+            // Shown in an empty box, within its frame and margins, and elided where it is longer.
+            if (edit->text().isEmpty())
+                scene.fits.insert(path + QStringLiteral(":placeholder"),
+                                  Fit{QSize(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 8, 0),
+                                      edit->size(), {}, {}});
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                scene.texts.insert(path + QStringLiteral(":tab%1").arg(tab), tabs->tabText(tab));
+                if (tabs->tabRect(tab).right() >= tabs->width())
+                    scene.fits[path].cutOff = QStringLiteral("tab %1 lies beyond the bar").arg(tab);
+            }
+        } else if (auto *browser = qobject_cast<QTextBrowser *>(widget)) {
+            scene.texts.insert(path + QStringLiteral(":page"), browser->source().toString());
+            scene.texts.insert(path + QStringLiteral(":title"), browser->documentTitle());
+        } else if (auto *canvas = qobject_cast<PaintingCanvas *>(widget)) {
+            const QString information = canvas->informationText();
+            scene.texts.insert(path + QStringLiteral(":information"), information);
+            // Bold 12-pixel lines from x = 595 of the canvas, which ends at the window's edge.
+            QFont font = canvas->font();
+            font.setBold(true);
+            font.setPixelSize(12);
+            for (const QString &line : information.split(QLatin1Char('\n'))) {
+                const int right = 595 + QFontMetrics(font).horizontalAdvance(line);
+                if (right > canvas->width())
+                    scene.fits[path + QStringLiteral(":information")].cutOff =
+                        QStringLiteral("\"%1\" ends at %2 of %3").arg(line).arg(right).arg(canvas->width());
+            }
+        } else if (auto *bar = qobject_cast<QToolBar *>(widget)) {
+            for (const QAction *action : bar->actions())
+                scene.texts.insert(QStringLiteral("action:") + action->objectName(), action->text());
+            if (bar->sizeHint().width() > bar->width())
+                scene.fits[path].cutOff = QStringLiteral("the bar needs %1 of %2 pixels").arg(bar->sizeHint().width()).arg(bar->width());
+        }
+    }
+    return scene;
+}
+
+// Every scene of the program in a language, as the program starts in its locale: the
+// locale picks the translation and the help pages. The lessons draw the same examples in
+// every language, since the clock they seed with stands still.
+Walk walkIn(const QString &language)
+{
+    QLocale::setDefault(QLocale(language));
+    const Translations translations;
+    fakeNow = 1000000;
+    Walk walk;
+    Scenes::visit([&walk](QWidget *window, const QString &scene) {
+        QCoreApplication::processEvents();
+        walk.insert(scene, inspect(window));
+        // The next example, as a student a moment later would see it.
+        ++fakeNow;
+    });
+    QLocale::setDefault(QLocale::c());
+    return walk;
+}
+
+// The program itself in a locale, as a shell starts it, on the offscreen platform.
+QString programOutput(const QString &locale, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"})
+        environment.remove(QLatin1String(variable));
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    program.waitForFinished(30000);
+    return QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
+    void windowShowsItsTexts_data();
+    void windowShowsItsTexts();
+    void translationFits_data();
+    void translationFits();
+    void commandLineSpeaksTheLocale_data();
+    void commandLineSpeaksTheLocale();
+    void englishLocalesPrintTheSameHelp();
+
+private:
+    QMap<QString, Walk> walks;
+};
+
+void TestTranslations::initTestCase()
+{
+    // English through the program's own path: the C locale installs nothing.
+    for (const char *language : {"C", "de", "fr"})
+        walks.insert(QLatin1String(language), walkIn(QLatin1String(language)));
+}
+
+void TestTranslations::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("German of Germany") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+    QTest::newRow("French of Switzerland, without the bare language")
+        << QStringList{"fr-CH", "fr-Latn-CH"} << "fr";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("the C locale stays English") << QStringList{"C"} << "";
+    QTest::newRow("English with a region stays English") << QStringList{"en-GB"} << "";
+    QTest::newRow("English before German stays English") << QStringList{"en-US", "de-DE"} << "";
+    QTest::newRow("a language without a translation gives way to the next")
+        << QStringList{"es-ES", "fr-FR"} << "fr";
+    QTest::newRow("no language that has a translation") << QStringList{"es-ES", "it"} << "";
+    QTest::newRow("no language at all") << QStringList{} << "";
+}
+
+void TestTranslations::languageFollowsTheLocale()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+
+    QCOMPARE(Translations::programLanguage(uiLanguages), language);
+    const Translations translations(uiLanguages);
+    QCOMPARE(translations.language(), language);
+    QCOMPARE(QCoreApplication::translate("MyWidget", "Done") != QLatin1String("Done"), !language.isEmpty());
+}
+
+void TestTranslations::windowShowsItsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        const char *row, *scene, *path, *english, *german, *french;
+    } texts[] = {
+        {"tool bar", "tables", "action:finiteFieldAction", "Finite Field", "Endlicher Körper", "Corps fini"},
+        {"Done", "tables", "panelArea/qt_scrollarea_viewport/doneButton", "Done", "OK", "OK"},
+        {"table title", "tables", "panelArea/qt_scrollarea_viewport/addTitle", "Additive Table", "Additionstafel",
+         "Table d’addition"},
+        {"curve in the status bar", "tables", "statusBar/curveStatus",
+         "y² = x³ + 2x + 2 over F₁₇: 18 points and O", "y² = x³ + 2x + 2 über F₁₇: 18 Punkte und O",
+         "y² = x³ + 2x + 2 sur F₁₇\u00a0: 18 points et O"},
+        {"refused p", "tables-not-prime", "panelArea/qt_scrollarea_viewport/paramMessage",
+         "<font color='red'>p should be a prime number!</font>",
+         "<font color='red'>p sollte eine Primzahl sein!</font>",
+         "<font color='red'>p doit être un nombre premier\u00a0!</font>"},
+        {"subgroups beside the grid", "finite-field-subgroups",
+         "panelArea/qt_scrollarea_viewport/fpCanvas:information", "All\nPrime-order\nSubgroups",
+         "Alle Unter-\ngruppen von\nPrimordnung", "Sous-groupes\nd’ordre\npremier"},
+        {"walk in the status bar", "finite-field-double-add", "statusBar/modeStatus",
+         "13P = (16, 4) in 3 doublings and 2 additions", "13P = (16, 4) mit 3 Verdopplungen und 2 Additionen",
+         "13P = (16, 4) en 3 doublements et 2 additions"},
+        {"Curves button", "curves-associative", "panelArea/qt_scrollarea_viewport/explorer/associateButton",
+         "Associative Law", "Assoziativgesetz", "Associativité"},
+        {"Detail window", "detail-sum", "windowTitle", "Detail Computation", "Detailrechnung", "Calcul détaillé"},
+        {"Detail verdict", "detail-practice-wrong", "messageLabel", "Wrong!", "Falsch!", "Faux\u00a0!"},
+        {"encryption window", "encryption-encryptionTab", "windowTitle", "Encryption & Decryption",
+         "Ver- und Entschlüsselung", "Chiffrement et déchiffrement"},
+        {"lesson button", "encryption-encryptionTab-practice", "tabWidget/qt_tabwidget_stackedwidget/encryptionTab/chkEncButton",
+         "Check Ans", "Prüfen", "Vérifier"},
+        {"base point refused", "encryption-composite-order",
+         "tabWidget/qt_tabwidget_stackedwidget/encryptionTab/pAlertLabel",
+         "<font color='red'>(2,6) not in any <br>prime order subgroup!</font>",
+         "<font color='red'>Ordnung von (2,6)<br>ist keine Primzahl!</font>",
+         "<font color='red'>L’ordre de (2,6)<br>n’est pas premier\u00a0!</font>"},
+        {"help page", "help-curvesButton", "browser:title", "The Curves mode", "Der Modus Kurven", "Le mode Courbes"},
+        {"help page's language", "help-curvesButton", "browser:page", "qrc:/help/en/curves.html",
+         "qrc:/help/de/curves.html", "qrc:/help/fr/curves.html"},
+        {"About box", "about", "windowTitle", "About Kelvane", "Über Kelvane", "À propos de Kelvane"},
+        {"Qt's own button", "about", "qt_msgbox_buttonbox", "Close", "Schließen", "Fermer"},
+        {"Large Curves window", "large-arithmetic", "windowTitle", "Large Curves", "Große Kurven", "Grandes courbes"},
+        {"shared secret", "large-ecdh", "tabWidget/qt_tabwidget_stackedwidget/qt_scrollarea_viewport/EcdhTab/sharedBox/sharedVerdictLabel",
+         "<font color='green'>Both sides hold the same secret.</font>",
+         "<font color='green'>Beide Seiten haben dasselbe Geheimnis.</font>",
+         "<font color='green'>Les deux côtés détiennent le même secret.</font>"},
+        {"attack", "large-attack", "tabWidget/qt_tabwidget_stackedwidget/qt_scrollarea_viewport/AttackLab/attacksGroup/cancelButton",
+         "Cancel", "Abbrechen", "Annuler"},
+    };
+    for (const auto &[row, scene, path, english, german, french] : texts) {
+        const std::pair<const char *, const char *> languages[] = {{"C", english}, {"de", german}, {"fr", french}};
+        for (const auto &[language, text] : languages)
+            QTest::addRow("%s: %s", language, row) << QString::fromLatin1(language) << QString::fromLatin1(scene)
+                                                   << QString::fromLatin1(path) << QString::fromUtf8(text);
+    }
+}
+
+void TestTranslations::windowShowsItsTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, scene);
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+
+    QVERIFY2(walks[language].contains(scene), qPrintable(scene));
+    if (qEnvironmentVariableIsSet("DUMP")) for (auto i = walks[language][scene].texts.cbegin(); i != walks[language][scene].texts.cend(); ++i) qDebug() << i.key() << i.value();
+    const QMap<QString, QString> &texts = walks[language][scene].texts;
+    QVERIFY2(texts.contains(path), qPrintable(QStringList(texts.keys()).join(QLatin1Char('\n'))));
+    QCOMPARE(texts.value(path), text);
+}
+
+void TestTranslations::translationFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("scene");
+    for (const char *language : {"de", "fr"}) {
+        for (const QString &scene : walks.value(QStringLiteral("C")).keys())
+            QTest::addRow("%s: %s", language, qPrintable(scene)) << QString::fromLatin1(language) << scene;
+    }
+}
+
+// Judged against English at the same place, whose own tight spots were laid out by hand: a
+// translation may be as tight as the English, not tighter.
+void TestTranslations::translationFits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, scene);
+
+    const SceneTexts &english = walks[QStringLiteral("C")][scene];
+    const SceneTexts &translated = walks[language][scene];
+    QStringList problems;
+    for (auto at = translated.fits.cbegin(); at != translated.fits.cend(); ++at) {
+        const Fit &fit = at.value();
+        const Fit was = english.fits.value(at.key());
+        const QString what = QStringLiteral("%1 \"%2\"").arg(at.key(), translated.texts.value(at.key()));
+        if (fit.needed.width() > fit.room.width() && fit.needed.width() > was.needed.width())
+            problems << QStringLiteral("%1 needs %2 pixels, has %3").arg(what).arg(fit.needed.width()).arg(fit.room.width());
+        if (fit.needed.height() > fit.room.height() && fit.needed.height() > was.needed.height())
+            problems << QStringLiteral("%1 needs %2 pixels in height, has %3").arg(what).arg(fit.needed.height()).arg(fit.room.height());
+        for (const QString &neighbour : fit.reaches) {
+            if (!was.reaches.contains(neighbour))
+                problems << QStringLiteral("%1 reaches into %2").arg(what, neighbour);
+        }
+        if (!fit.cutOff.isEmpty() && was.cutOff.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(what, fit.cutOff);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::commandLineSpeaksTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("German help, with Qt's own words")
+        << "de_DE.UTF-8" << QStringList{"--help"}
+        << QStringList{"Kelvane vermittelt die Arithmetik", "Zeigt Versionsinformation an."};
+    QTest::newRow("French help, with Qt's own words")
+        << "fr_FR.UTF-8" << QStringList{"--help"}
+        << QStringList{"Kelvane enseigne l’arithmétique", "Afficher les informations de version."};
+    QTest::newRow("a German refusal")
+        << "de_DE.UTF-8" << QStringList{"surplus"}
+        << QStringList{"kelvane: Unerwartetes Argument „surplus“.", "„kelvane --help“ liefert weitere Informationen."};
+    QTest::newRow("a French refusal")
+        << "fr_CA.UTF-8" << QStringList{"surplus"}
+        << QStringList{"kelvane: Argument inattendu «\u00a0surplus\u00a0».", "Essayez «\u00a0kelvane --help\u00a0»"};
+}
+
+void TestTranslations::commandLineSpeaksTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, texts);
+
+    const QString output = programOutput(locale, arguments);
+    for (const QString &text : texts)
+        QVERIFY2(output.contains(text), qPrintable(output));
+}
+
+void TestTranslations::englishLocalesPrintTheSameHelp()
+{
+    const QString help = programOutput(QStringLiteral("C"), {QStringLiteral("--help")});
+    QVERIFY2(help.contains(QStringLiteral("Kelvane teaches the arithmetic behind elliptic-curve cryptography.\n")),
+             qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("Displays version information.")), qPrintable(help));
+    for (const char *locale : {"", "C.UTF-8", "POSIX", "en_GB.UTF-8", "en_US.UTF-8"})
+        QCOMPARE(programOutput(QLatin1String(locale), {QStringLiteral("--help")}), help);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
