@@ -7,15 +7,13 @@
 #include "translations.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
@@ -68,19 +66,27 @@ QRect textExtent(const QWidget *widget, const QSize &size, Qt::Alignment alignme
     return QRect(QPoint(x, y), size);
 }
 
+// The room a label's text takes: wrapped to the label's width, or line by line.
+QSize labelTextSize(const QLabel *label)
+{
+    return label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+}
+
+// The width a push button's text takes, with a pixel to spare each side of it within the frame.
+int buttonTextWidth(const QPushButton *button)
+{
+    return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + 4;
+}
+
 // What of a widget can be seen: a label's text, a button's frame and whatever of its text
 // lies beyond it, all of any other widget.
 QRect inkOf(const QWidget *widget)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty()) {
-        const QSize text = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                             : label->sizeHint();
-        return textExtent(label, text, label->alignment());
-    }
-    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-        const QSize text(button->fontMetrics().horizontalAdvance(button->text()), button->height());
-        return button->geometry() | textExtent(button, text, Qt::AlignHCenter);
-    }
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
+        return textExtent(label, labelTextSize(label), label->alignment());
+    if (const auto *button = qobject_cast<const QPushButton *>(widget))
+        return button->geometry()
+               | textExtent(button, QSize(buttonTextWidth(button), button->height()), Qt::AlignHCenter);
     return widget->geometry();
 }
 
@@ -102,9 +108,23 @@ Fit fitOf(const QWidget *widget, const QSize &needed)
     return fit;
 }
 
-QString plainButtonText(const QAbstractButton *button)
+// How far right the canvas draws, on paper wider than the canvas: what lies beyond its width
+// is cut off on the screen.
+int canvasReach(const PaintingCanvas &canvas)
 {
-    return QString(button->text()).remove(QLatin1Char('&'));
+    constexpr int kMargin = 200;
+    QImage paper(canvas.width() + kMargin, canvas.height(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    canvas.render(painter);
+    painter.end();
+    for (int x = paper.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < paper.height(); ++y) {
+            if (paper.pixel(x, y) != qRgb(255, 255, 255))
+                return x + 1;
+        }
+    }
+    return 0;
 }
 
 SceneTexts inspect(QWidget *window)
@@ -117,17 +137,12 @@ SceneTexts inspect(QWidget *window)
         const QString path = pathOf(widget, window);
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) {
             scene.texts.insert(path, label->text());
-            const QSize needed = label->wordWrap()
-                ? QSize(label->width(), label->heightForWidth(label->width()))
-                : label->sizeHint();
-            scene.fits.insert(path, fitOf(label, needed));
+            scene.fits.insert(path, fitOf(label, labelTextSize(label)));
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty()) {
             scene.texts.insert(path, button->text());
-            // A push button's text has a pixel to spare each side of it, within its frame.
-            const QSize needed = qobject_cast<QPushButton *>(button)
-                ? QSize(button->fontMetrics().horizontalAdvance(plainButtonText(button)) + 4, 0)
-                : button->sizeHint();
-            scene.fits.insert(path, fitOf(button, QSize(needed.width(), 0)));
+            const auto *push = qobject_cast<QPushButton *>(button);
+            const int needed = push ? buttonTextWidth(push) : button->sizeHint().width();
+            scene.fits.insert(path, fitOf(button, QSize(needed, 0)));
         } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
             scene.texts.insert(path, group->title());
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->placeholderText().isEmpty()) {
@@ -147,18 +162,9 @@ SceneTexts inspect(QWidget *window)
             scene.texts.insert(path + QStringLiteral(":page"), browser->source().toString());
             scene.texts.insert(path + QStringLiteral(":title"), browser->documentTitle());
         } else if (auto *canvas = qobject_cast<PaintingCanvas *>(widget)) {
-            const QString information = canvas->informationText();
-            scene.texts.insert(path + QStringLiteral(":information"), information);
-            // Bold 12-pixel lines from x = 595 of the canvas, which ends at the window's edge.
-            QFont font = canvas->font();
-            font.setBold(true);
-            font.setPixelSize(12);
-            for (const QString &line : information.split(QLatin1Char('\n'))) {
-                const int right = 595 + QFontMetrics(font).horizontalAdvance(line);
-                if (right > canvas->width())
-                    scene.fits[path + QStringLiteral(":information")].cutOff =
-                        QStringLiteral("\"%1\" ends at %2 of %3").arg(line).arg(right).arg(canvas->width());
-            }
+            scene.texts.insert(path + QStringLiteral(":information"), canvas->informationText());
+            if (const int reach = canvasReach(*canvas); reach > canvas->width())
+                scene.fits[path].cutOff = QStringLiteral("the drawing reaches x = %1 of %2").arg(reach).arg(canvas->width());
         } else if (auto *bar = qobject_cast<QToolBar *>(widget)) {
             for (const QAction *action : bar->actions())
                 scene.texts.insert(QStringLiteral("action:") + action->objectName(), action->text());
@@ -333,7 +339,6 @@ void TestTranslations::windowShowsItsTexts()
     QFETCH(QString, text);
 
     QVERIFY2(walks[language].contains(scene), qPrintable(scene));
-    if (qEnvironmentVariableIsSet("DUMP")) for (auto i = walks[language][scene].texts.cbegin(); i != walks[language][scene].texts.cend(); ++i) qDebug() << i.key() << i.value();
     const QMap<QString, QString> &texts = walks[language][scene].texts;
     QVERIFY2(texts.contains(path), qPrintable(QStringList(texts.keys()).join(QLatin1Char('\n'))));
     QCOMPARE(texts.value(path), text);
