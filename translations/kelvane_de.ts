@@ -524,7 +524,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>x = %1, y = %2</source>
-        <translation>x = %1, y = %2</translation>
+        <translation>x = %1; y = %2</translation>
     </message>
 </context>
 <context>
