@@ -7,15 +7,22 @@
 
 namespace {
 
-// What the lesson changed on its own is told in blue; red is for refused input.
-const QColor kNoteColour(0, 0, 160);
-const QColor kValidColour(0, 120, 0);
-const QColor kInvalidColour(200, 0, 0);
+// What the lesson changed on its own is told in blue; red is for refused input. A dark
+// window takes lighter shades of them, which read on it as the dark ones on a light window.
+struct TextColour
+{
+    QColor onLight;
+    QColor onDark;
+};
+const TextColour kNoteColour{{0, 0, 160}, {130, 165, 255}};
+const TextColour kValidColour{{0, 120, 0}, {100, 210, 100}};
+const TextColour kInvalidColour{{200, 0, 0}, {255, 120, 120}};
 
-void setTextColour(QLabel *label, const QColor &colour)
+void setTextColour(QLabel *label, const TextColour &colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
+    palette.setColor(QPalette::WindowText, darkWindow ? colour.onDark : colour.onLight);
     label->setPalette(palette);
 }
 
@@ -40,7 +47,6 @@ EcdsaLesson::EcdsaLesson(LessonBoard &board, const Ui_encryptionWindow &form,
     for (QLabel *mark : {form.ecdsaRChkLabel, form.ecdsaSChkLabel, form.ecdsaWChkLabel,
                          form.ecdsaU1ChkLabel, form.ecdsaU2ChkLabel})
         mark->hide();
-    setTextColour(form.ecdsaNoteLabel, kNoteColour);
 }
 
 PracticeForm EcdsaLesson::practiceForm() const
@@ -141,6 +147,7 @@ void EcdsaLesson::refresh()
     form.ecdsaHEdit->setText(QString::number(hash));
     form.ecdsaKEdit->setText(QString::number(nonce));
     form.ecdsaNoteLabel->setText(note);
+    setTextColour(form.ecdsaNoteLabel, kNoteColour);
     entries.q->showPoint(publicKey.x, publicKey.y);
 
     const bool practice = showForm(practiceForm(), answers());

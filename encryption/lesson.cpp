@@ -5,6 +5,7 @@
 #include "answermark.h"
 #include "fieldcurve.h"
 #include "modarith.h"
+#include "picturelabel.h"
 #include "pointinput.h"
 
 #include <QLabel>
@@ -97,7 +98,7 @@ Answer Answer::point(PointInput *entry, CurvePoint expected)
     return Answer(PointEntry{entry, expected});
 }
 
-Answer Answer::number(QLineEdit *box, QLabel *mark, long long expected)
+Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected)
 {
     return Answer(NumberBox{box, mark, expected});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class FieldCurve;
+class PictureLabel;
 class PointInput;
 class QLabel;
 class QLineEdit;
@@ -66,7 +67,7 @@ class Answer
 {
 public:
     static Answer point(PointInput *entry, CurvePoint expected);
-    static Answer number(QLineEdit *box, QLabel *mark, long long expected);
+    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected);
 
     // The demonstration form: the value, read-only, without a mark.
     void reveal() const;
@@ -84,7 +85,7 @@ private:
     struct NumberBox
     {
         QLineEdit *box;
-        QLabel *mark;
+        PictureLabel *mark;
         long long expected;
     };
     explicit Answer(std::variant<PointEntry, NumberBox> kind);

@@ -1,16 +1,16 @@
 #include "pointinput.h"
 
 #include "answermark.h"
+#include "picturelabel.h"
 #include "pointcoordedit.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 PointInput::PointInput(QWidget *parent)
     : QWidget(parent)
     , coordEdit(new PointCoordEdit(this))
     , infButton(new QPushButton(this))
-    , markLabel(new QLabel(this))
+    , markLabel(new PictureLabel(this))
 {
     coordEdit->setObjectName(QStringLiteral("coordEdit"));
     coordEdit->setGeometry(0, 3, 100, 24);

@@ -118,8 +118,10 @@ void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF t
     drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
-void PaintingCanvas::render(QPainter &painter) const
+void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
+    if (target == RenderTarget::Picture)
+        painter.fillRect(QRect(QPoint(), pictureSize()), palette().window());
     drawFrame(painter);
     drawInfinityLabels(painter);
     drawGrid(painter);
@@ -134,8 +136,13 @@ void PaintingCanvas::render(QPainter &painter) const
         if (kpBase >= 0)
             drawMultiplesChain(painter);
     }
-    if (curveModel.p() == 0)
-        drawNoCurveHint(painter);
+    // What guides the student on the screen; a worksheet's empty grid goes without it.
+    if (target == RenderTarget::Screen) {
+        if (curveModel.p() == 0)
+            drawNoCurveHint(painter);
+        if (ringShown())
+            drawKeyboardRing(painter);
+    }
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const

@@ -193,6 +193,4 @@ void PaintingCanvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     picture.apply(painter);
     render(painter);
-    if (ringShown())
-        drawKeyboardRing(painter);
 }

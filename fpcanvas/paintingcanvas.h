@@ -2,6 +2,7 @@
 
 #include "fieldcurve.h"
 #include "picturescale.h"
+#include "rendertarget.h"
 
 #include <QWidget>
 
@@ -41,10 +42,11 @@ public:
     // its fonts, pictures and seven point entries are not needed before it opens.
     QWidget *encryptionWindow();
 
-    // Draws the whole canvas in its own 690 × 610 pixels; paintEvent draws through it,
-    // magnified to the widget, and offscreen renders use it. The keyboard ring is not part
-    // of it: paintEvent draws the ring on top while the keyboard is in use.
-    void render(QPainter &painter) const;
+    // Draws the whole canvas in its own 690 × 610 pixels (pictureSize()). For the screen,
+    // paintEvent draws through it, magnified to the widget: with the keyboard ring while the
+    // keyboard is in use, and the hint before a curve is committed. As a picture, for File's
+    // pictures, it draws the grid and what is picked alone, on its own background.
+    void render(QPainter &painter, RenderTarget target = RenderTarget::Screen) const;
     using QWidget::render;
     // The text shown right of the grid.
     QString informationText() const;
@@ -62,6 +64,10 @@ public:
     // clicks and the keyboard ring follow the magnified picture.
     void setPictureScale(qreal factor);
     qreal pictureScale() const { return picture.factor(); }
+    // The canvas's own pixels, unmagnified: the size of its picture.
+    QSize pictureSize() const { return picture.base(); }
+    // A point of the picture where the widget shows it, for a click there.
+    QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
 
     // What is picked and shown, in a line for the status bar: "P = (5, 1)",
     // "P = (5, 1), Q = (6, 3), P + Q = (10, 6)", "2P = (6, 3)", "P + Q = O", the multiples

@@ -207,8 +207,12 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
 
     QMenuBar *menuBar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
-    QCOMPARE(menuBar->actions().size(), 1);
-    QMenu *help = menuBar->actions().first()->menu();
+    // File first, as desktop programs have it, then Help.
+    QStringList menus;
+    for (QAction *action : menuBar->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"&File", "&Help"}));
+    QMenu *help = menuBar->actions().last()->menu();
     QVERIFY(help);
     QCOMPARE(help->title(), QStringLiteral("&Help"));
     QStringList items;
@@ -585,7 +589,8 @@ void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
     if (withF1) {
         QTest::keyClick(window, Qt::Key_F1);
     } else {
-        QMenu *help = window->menuBar()->actions().first()->menu();
+        QMenu *help = window->findChild<QMenu *>(QStringLiteral("helpMenu"));
+        QVERIFY(help);
         help->actions().first()->trigger();
     }
     auto *guide = window->findChild<HelpWindow *>();

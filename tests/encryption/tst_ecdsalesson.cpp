@@ -2,6 +2,7 @@
 // typed with Return, "Change h", and the signature and its verification typed
 // into the practice form and checked. Expected values are worked out here with
 // plain modular arithmetic and referencecurve.h.
+#include "darkpalette.h"
 #include "encryptionfixture.h"
 #include "fakeclock.h"
 #include "referencecurve.h"
@@ -79,6 +80,8 @@ private slots:
     void curveWithoutSigningPoint();
     void practice_data();
     void practice();
+    void noteAndVerdictReadInEitherTheme_data();
+    void noteAndVerdictReadInEitherTheme();
     void rendersFitThePage();
 
 private:
@@ -672,6 +675,37 @@ void TestEcdsaLesson::renderChecked(const QString &name)
     QVERIFY(!render(name).isNull());
     const QStringList problems = layoutProblems("ecdsaTab");
     QVERIFY2(problems.isEmpty(), qPrintable(name + ": " + problems.join(QStringLiteral("; "))));
+}
+
+void TestEcdsaLesson::noteAndVerdictReadInEitherTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("noteColour"); // invalid: any that reads
+    QTest::newRow("a light theme: the dark blue and red") << false << QColor(0, 0, 160);
+    QTest::newRow("a dark theme: lighter shades") << true << QColor();
+}
+
+// The note and the verdict stand out from the window in a light and in a dark theme.
+void TestEcdsaLesson::noteAndVerdictReadInEitherTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, noteColour);
+
+    if (dark)
+        window->setPalette(darkPalette());
+    openOn(2, 2, 17);
+    setUp(makePoint(5, 1), 7, 10, 3);
+    click("changeHButton");
+    QCOMPARE(text("ecdsaVerdictLabel"), kInvalid);
+    QVERIFY(!text("ecdsaNoteLabel").isEmpty());
+    for (const char *name : {"ecdsaNoteLabel", "ecdsaVerdictLabel"}) {
+        const QPalette palette = child<QLabel>(name)->palette();
+        const int contrast = qAbs(palette.color(QPalette::WindowText).lightness()
+                                  - palette.color(QPalette::Window).lightness());
+        QVERIFY2(contrast > 100, name);
+    }
+    if (noteColour.isValid())
+        QCOMPARE(child<QLabel>("ecdsaNoteLabel")->palette().color(QPalette::WindowText), noteColour);
 }
 
 void TestEcdsaLesson::rendersFitThePage()

@@ -1,13 +1,13 @@
 #pragma once
 
-// What the Finite Field canvas draws and what it shows: render() draws the picture alone,
-// the widget adds the keyboard ring on top of it.
+// What the Finite Field canvas draws as a picture and what it shows: the screen adds the
+// keyboard ring, and the hint before a curve is committed, to the picture.
 #include "paintingcanvas.h"
 
 #include <QImage>
 #include <QPainter>
 
-// What render() draws, as large as the canvas and magnified as paintEvent magnifies it.
+// The canvas's picture, as large as the canvas and magnified as paintEvent magnifies it.
 inline QImage rendered(const PaintingCanvas &canvas)
 {
     QImage image(canvas.size(), QImage::Format_RGB32);
@@ -15,7 +15,7 @@ inline QImage rendered(const PaintingCanvas &canvas)
     QPainter painter(&image);
     if (canvas.pictureScale() != 1)
         painter.scale(canvas.pictureScale(), canvas.pictureScale());
-    canvas.render(painter);
+    canvas.render(painter, RenderTarget::Picture);
     return image;
 }
 
@@ -25,7 +25,7 @@ inline QImage shown(PaintingCanvas &canvas)
 }
 
 // Where the keyboard ring is drawn, in the picture's own pixels: the middle of what the
-// widget shows beyond what render() draws; a null point when there is no ring.
+// widget shows beyond the picture; a null point when there is no ring (and a curve).
 inline QPointF ringCentre(PaintingCanvas &canvas)
 {
     const QImage widget = shown(canvas);

@@ -1389,7 +1389,7 @@ void TestPaintingCanvas::ringStartsAtTheFirstPointAndFollowsClicks()
 }
 
 // The ring is drawn while the canvas has the keyboard and the keyboard was used on it last,
-// and never by render(): a mouse user, and every rendered picture, sees the canvas without it.
+// and never in a picture: a mouse user, and every saved picture, sees the canvas without it.
 void TestPaintingCanvas::ringOnlyWhileTheKeyboardIsUsed()
 {
     KeyboardCanvas keyboard(2, 2, 17);
@@ -1440,13 +1440,15 @@ void TestPaintingCanvas::keysWithoutPointsDoNothing()
     QFETCH(int, b);
     QFETCH(int, p);
     KeyboardCanvas keyboard(a, b, p);
+    // The screen without the keyboard: the picture, and the hint while there is no curve.
+    const QImage unfocused = shown(*keyboard.canvas);
     QVERIFY(keyboard.tabIn());
     SignalLog log(*keyboard.canvas);
     QSignalSpy statuses(keyboard.canvas, &PaintingCanvas::statusTextChanged);
     for (int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
                     Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         keyboard.press(key);
-    QCOMPARE(shown(*keyboard.canvas), rendered(*keyboard.canvas));
+    QCOMPARE(shown(*keyboard.canvas), unfocused);
     QCOMPARE(log.take(), QStringList());
     QCOMPARE(statuses.count(), 0);
     QVERIFY(keyboard.canvas->hasFocus());
