@@ -319,10 +319,6 @@ Q = kP = %7, k ist verborgen</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.</source>
-        <translation>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -331,6 +327,118 @@ Q = kP = %7, k ist verborgen</translation>
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
+        <translation>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven.
+Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
+        <translation>Die Kurve y^2 = x^3 + ax + b über F_p übernehmen, wie es „OK“ tut (z. B. 2,2,17).</translation>
+    </message>
+    <message>
+        <source>a,b,p</source>
+        <translation>a,b,p</translation>
+    </message>
+    <message>
+        <source>Enter a mode: tables (the default), finite-field or curves.</source>
+        <translation>In einen Modus wechseln: tables (die Vorgabe), finite-field oder curves.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Pick a point as a click does; up to twice. In the finite-field mode x and y are whole numbers; in the curves mode real ones, x naming the point and the sign of y its branch (y is checked to within 0.05).</source>
+        <translation>Einen Punkt wählen wie mit einem Klick; höchstens zweimal. Im Modus finite-field sind x und y ganze Zahlen, im Modus curves reelle: x bestimmt den Punkt und das Vorzeichen von y seinen Zweig (y wird auf 0.05 genau geprüft).</translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation>x,y</translation>
+    </message>
+    <message>
+        <source>Press &quot;kP&quot; N times after one --select (finite-field mode).</source>
+        <translation>N-mal „kP“ drücken, nach einem --select (Modus finite-field).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
+        <translation>N-mal „Untergruppe“ drücken (Modus finite-field).</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
+        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in die Datei speichern und enden, ohne Fenster. Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Save a .png picture at 1 (the default), 2 or 4 times the screen&apos;s size.</source>
+        <translation>Ein .png-Bild in 1-facher (die Vorgabe), 2- oder 4-facher Bildschirmgröße speichern.</translation>
+    </message>
+    <message>
+        <source>--%1 can be given only once.</source>
+        <translation>--%1 darf nur einmal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--curve takes three whole numbers a,b,p, as in 2,2,17, not &apos;%1&apos;.</source>
+        <translation>--curve erwartet drei ganze Zahlen a,b,p wie 2,2,17, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown mode &apos;%1&apos;: use tables, finite-field or curves.</source>
+        <translation>Unbekannter Modus „%1“: Verwenden Sie tables, finite-field oder curves.</translation>
+    </message>
+    <message>
+        <source>--scale takes 1, 2 or 4, not &apos;%1&apos;.</source>
+        <translation>--scale erwartet 1, 2 oder 4, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a saved picture: it needs --save.</source>
+        <translation>--scale legt die Größe eines gespeicherten Bildes fest: Es braucht --save.</translation>
+    </message>
+    <message>
+        <source>--select can be given at most twice.</source>
+        <translation>--select darf höchstens zweimal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--select picks points in the finite-field or curves mode: add --mode.</source>
+        <translation>--select wählt Punkte im Modus finite-field oder curves: Ergänzen Sie --mode.</translation>
+    </message>
+    <message>
+        <source>--select takes two whole numbers x,y in the finite-field mode, as in 5,1, not &apos;%1&apos;.</source>
+        <translation>--select erwartet im Modus finite-field zwei ganze Zahlen x,y wie 5,1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--select takes two numbers x,y in the curves mode, as in -1.2,0.9, not &apos;%1&apos;.</source>
+        <translation>--select erwartet im Modus curves zwei Zahlen x,y wie -1.2,0.9, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>--%1 erwartet eine ganze Zahl von 0 bis %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>--kp and --subgroup cannot be combined: &quot;Sub-Group&quot; ends the multiples of P.</source>
+        <translation>--kp und --subgroup lassen sich nicht kombinieren: „Untergruppe“ beendet die Vielfachen von P.</translation>
+    </message>
+    <message>
+        <source>--%1 presses a button of the finite-field mode: add --mode finite-field.</source>
+        <translation>--%1 drückt eine Schaltfläche des Modus finite-field: Ergänzen Sie --mode finite-field.</translation>
+    </message>
+    <message>
+        <source>--kp needs exactly one --select: &quot;kP&quot; walks the multiples of the picked P.</source>
+        <translation>--kp braucht genau ein --select: „kP“ durchläuft die Vielfachen des gewählten P.</translation>
+    </message>
+    <message>
+        <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
+        <translation>--subgroup lässt sich nicht mit --select kombinieren: „Untergruppe“ löscht die gewählten Punkte.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1090,62 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>&lt;font color=&apos;red&apos;&gt;Please finish this practice first!&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Bitte beenden Sie zuerst diese Übung!&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Q = dP: P added to itself d times, the public key that anyone may know</source>
+        <translation>Q = dP: P d-mal zu sich selbst addiert, der öffentliche Schlüssel, den jeder kennen darf</translation>
+    </message>
+    <message>
+        <source>C1 = kP: the first half of the ciphertext</source>
+        <translation>C1 = kP: die erste Hälfte des Geheimtexts</translation>
+    </message>
+    <message>
+        <source>kQ: Q added to itself k times, the mask laid over M</source>
+        <translation>kQ: Q k-mal zu sich selbst addiert, die Maske, die über M gelegt wird</translation>
+    </message>
+    <message>
+        <source>C2 = M + kQ: the second half of the ciphertext, M under its mask</source>
+        <translation>C2 = M + kQ: die zweite Hälfte des Geheimtexts, M unter seiner Maske</translation>
+    </message>
+    <message>
+        <source>dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP</source>
+        <translation>dC1: C1 d-mal zu sich selbst addiert, derselbe Punkt wie kQ, da dkP = kdP</translation>
+    </message>
+    <message>
+        <source>−dC1: dC1 with its y negated mod p</source>
+        <translation>−dC1: dC1 mit negiertem y mod p</translation>
+    </message>
+    <message>
+        <source>M = C2 + (−dC1): the message point back</source>
+        <translation>M = C2 + (−dC1): der zurückgewonnene Nachrichtenpunkt</translation>
+    </message>
+    <message>
+        <source>A = aP: Alice&apos;s public point, which she sends to Bob</source>
+        <translation>A = aP: Alices öffentlicher Punkt, den sie an Bob schickt</translation>
+    </message>
+    <message>
+        <source>B = bP: Bob&apos;s public point, which he sends to Alice</source>
+        <translation>B = bP: Bobs öffentlicher Punkt, den er an Alice schickt</translation>
+    </message>
+    <message>
+        <source>S = aB: the shared point as Alice works it out, from Bob&apos;s B and her a</source>
+        <translation>S = aB: der gemeinsame Punkt, wie Alice ihn aus Bobs B und ihrem a berechnet</translation>
+    </message>
+    <message>
+        <source>S = bA: the shared point as Bob works it out, from Alice&apos;s A and his b</source>
+        <translation>S = bA: der gemeinsame Punkt, wie Bob ihn aus Alices A und seinem b berechnet</translation>
+    </message>
+    <message>
+        <source>Q = dG: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>Q = dG: der öffentliche Schlüssel des Unterzeichners, mit dem jeder verifizieren kann</translation>
+    </message>
+    <message>
+        <source>R = kG: the point of the nonce, whose x gives r</source>
+        <translation>R = kG: der Punkt der Nonce, dessen x r ergibt</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
+        <translation>X = u1·G + u2·Q: Die Signatur ist gültig, wenn x(X) mod n gleich r ist</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -1058,6 +1222,42 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>The version and licence of Kelvane and what it is for</source>
         <translation>Version und Lizenz von Kelvane und wozu es dient</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save the picture of this mode as PNG, SVG or PDF</source>
+        <translation>Das Bild dieses Modus als PNG, SVG oder PDF speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the picture of this mode to the clipboard</source>
+        <translation>Das Bild dieses Modus in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Save Tables…</source>
+        <translation>Tafeln speichern …</translation>
+    </message>
+    <message>
+        <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
+        <translation>Die Additions-, Multiplikations- und Inversentafel als CSV oder LaTeX speichern</translation>
     </message>
 </context>
 <context>
@@ -1404,10 +1604,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Die Untergruppen primer Ordnung zeigen, dann nacheinander die zyklische Untergruppe jedes Punktes</translation>
     </message>
     <message>
-        <source>Open the lessons on ElGamal encryption and decryption with points of this curve</source>
-        <translation>Die Lektionen zur Ver- und Entschlüsselung nach ElGamal mit Punkten dieser Kurve öffnen</translation>
-    </message>
-    <message>
         <source>Clear the picked points and every drawing, and plot the curve afresh</source>
         <translation>Die gewählten Punkte und alle Zeichnungen löschen und die Kurve neu zeichnen</translation>
     </message>
@@ -1430,6 +1626,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;p should be a prime number!&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;p sollte eine Primzahl sein!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Die Lektionen zur Verschlüsselung nach ElGamal, zur Schlüsselvereinbarung mit ECDH und zu Signaturen mit ECDSA mit Punkten dieser Kurve öffnen</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1902,13 @@ Ordnung %3</translation>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zu speichern.</translation>
+    </message>
+</context>
+<context>
     <name>PointCoordEdit</name>
     <message>
         <source>INF</source>
@@ -1721,6 +1928,60 @@ Ordnung %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y; Inf für den Punkt im Unendlichen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPlayer</name>
+    <message>
+        <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Verwenden Sie .png, .svg, .pdf, .csv oder .tex.</translation>
+    </message>
+    <message>
+        <source>%1 would hold the tables: save it with --mode tables.</source>
+        <translation>%1 würde die Tafeln enthalten: Speichern Sie die Datei mit --mode tables.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a .png picture, not of %1.</source>
+        <translation>--scale legt die Größe eines .png-Bildes fest, nicht die von %1.</translation>
+    </message>
+    <message>
+        <source>The tables are empty until a curve is committed: give --curve a,b,p.</source>
+        <translation>Die Tafeln sind leer, bis eine Kurve übernommen ist: Geben Sie --curve a,b,p an.</translation>
+    </message>
+    <message>
+        <source>No point can be picked at x = %1: the curve has none there, or x is off the canvas.</source>
+        <translation>Bei x = %1 lässt sich kein Punkt wählen: Die Kurve hat dort keinen, oder x liegt außerhalb der Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.</source>
+        <translation>(%1, %2) liegt nicht auf der Kurve: Bei x = %1 haben ihre Punkte y = ±%3.</translation>
+    </message>
+    <message>
+        <source>The finite-field mode has no points until a curve is committed: give --curve a,b,p.</source>
+        <translation>Der Modus finite-field hat keine Punkte, bis eine Kurve übernommen ist: Geben Sie --curve a,b,p an.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not a point of %3.</source>
+        <translation>(%1, %2) ist kein Punkt von %3.</translation>
+    </message>
+    <message>
+        <source>&quot;kP&quot; is disabled: pick one point with --select first.</source>
+        <translation>„kP“ ist deaktiviert: Wählen Sie zuerst mit --select einen Punkt.</translation>
+    </message>
+    <message>
+        <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
+        <translation>Die Kurve hat keine Untergruppe primer Ordnung von mindestens 3: „Untergruppe“ ist deaktiviert.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2224,158 @@ dass x und y ganzzahlig sind.</translation>
         <source>Change h</source>
         <translation>h ändern</translation>
     </message>
+    <message>
+        <source>ElGamal: encrypt a message point M for the owner of the public key Q</source>
+        <translation>ElGamal: einen Nachrichtenpunkt M für den Inhaber des öffentlichen Schlüssels Q verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Pick another base point P on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt P im Gitter des Modus Endlicher Körper wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Pick another message point M on the Finite Field grid: any point of the curve</source>
+        <translation>Einen anderen Nachrichtenpunkt M im Gitter des Modus Endlicher Körper wählen: jeden beliebigen Punkt der Kurve</translation>
+    </message>
+    <message>
+        <source>The private key d, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Der private Schlüssel d, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>The random number k of this encryption, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Die Zufallszahl k dieser Verschlüsselung, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: Q, C1, kQ und C2 selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt Neue Aufgabe ein neues Beispiel</translation>
+    </message>
+    <message>
+        <source>ElGamal: get M back from C1 and C2 with the private key d</source>
+        <translation>ElGamal: M mit dem privaten Schlüssel d aus C1 und C2 zurückgewinnen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: dC1, −dC1 und M selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Turn a plaintext number m into a point of a curve, so that it can be encrypted</source>
+        <translation>Eine Klartextzahl m in einen Punkt einer Kurve verwandeln, damit sie verschlüsselt werden kann</translation>
+    </message>
+    <message>
+        <source>The plaintext m: the number that is to become a point</source>
+        <translation>Der Klartext m: die Zahl, die zum Punkt werden soll</translation>
+    </message>
+    <message>
+        <source>The modulus p of this example, drawn at random; it need not be a prime</source>
+        <translation>Der Modul p dieses Beispiels, zufällig gezogen; er muss keine Primzahl sein</translation>
+    </message>
+    <message>
+        <source>k: how many x are tried, x = m·k + j for j from 0 to k − 1</source>
+        <translation>k: wie viele x versucht werden, x = m·k + j für j von 0 bis k − 1</translation>
+    </message>
+    <message>
+        <source>Draw a new m, k and p; a practice stays a practice, with empty boxes</source>
+        <translation>Neue m, k und p ziehen; eine Übung bleibt eine Übung, mit leeren Feldern</translation>
+    </message>
+    <message>
+        <source>The coefficient a of the curve of the Finite Field mode</source>
+        <translation>Der Koeffizient a der Kurve des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>The coefficient b of the curve of the Finite Field mode</source>
+        <translation>Der Koeffizient b der Kurve des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: j, x und y selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>The first j from 0 on for which x³ + ax + b mod p is a perfect square</source>
+        <translation>Das erste j ab 0, für das x³ + ax + b mod p eine Quadratzahl ist</translation>
+    </message>
+    <message>
+        <source>x = m·k + j</source>
+        <translation>x = m·k + j</translation>
+    </message>
+    <message>
+        <source>y = the whole square root of x³ + ax + b mod p</source>
+        <translation>y = die ganzzahlige Quadratwurzel von x³ + ax + b mod p</translation>
+    </message>
+    <message>
+        <source>ECDH: Alice and Bob agree on a shared point S, sending each other only public points</source>
+        <translation>ECDH: Alice und Bob vereinbaren einen gemeinsamen Punkt S und schicken einander dabei nur öffentliche Punkte</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: A, B und den gemeinsamen Punkt S von beiden Seiten selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Alices privater Schlüssel a, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s private key b, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Bobs privater Schlüssel b, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>ECDSA: sign a message hash h with the private key d and verify the signature with Q</source>
+        <translation>ECDSA: den Hashwert h einer Nachricht mit dem privaten Schlüssel d signieren und die Signatur mit Q verifizieren</translation>
+    </message>
+    <message>
+        <source>Pick another base point G on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt G im Gitter des Modus Endlicher Körper wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: R, r, s, w, u1, u2 und X selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
+        <translation>Der private Schlüssel d des Unterzeichners, von 1 bis n − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>The hash h of the message, from 0 to n − 1; press Return to sign it</source>
+        <translation>Der Hashwert h der Nachricht, von 0 bis n − 1; mit der Eingabetaste signieren</translation>
+    </message>
+    <message>
+        <source>The nonce k, a new random number for every signature, from 1 to n − 1; press Return to use it</source>
+        <translation>Die Nonce k, für jede Signatur eine neue Zufallszahl, von 1 bis n − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>r = x(R) mod n: the first half of the signature</source>
+        <translation>r = x(R) mod n: die erste Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n: the number that multiplied by k gives 1</source>
+        <translation>k⁻¹ mod n: die Zahl, die mit k multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>h + r·d mod n</source>
+        <translation>h + r·d mod n</translation>
+    </message>
+    <message>
+        <source>s = k⁻¹(h + r·d) mod n: the second half of the signature</source>
+        <translation>s = k⁻¹(h + r·d) mod n: die zweite Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n: the number that multiplied by s gives 1</source>
+        <translation>w = s⁻¹ mod n: die Zahl, die mit s multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>u1 = h·w mod n</source>
+        <translation>u1 = h·w mod n</translation>
+    </message>
+    <message>
+        <source>u2 = r·w mod n</source>
+        <translation>u2 = r·w mod n</translation>
+    </message>
+    <message>
+        <source>Change the hash h after signing and see whether the signature still passes</source>
+        <translation>Den Hashwert h nach dem Signieren ändern und sehen, ob die Signatur noch gültig ist</translation>
+    </message>
 </context>
 <context>
     <name>kelvane</name>
@@ -2009,6 +2422,74 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>Attack</source>
         <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Ein Bild wird als .png, .svg oder .pdf gespeichert.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Ein PNG-Bild wird in 1-, 2- oder 4-facher Bildschirmgröße gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es kein Bild zu speichern.</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Die Tafeln werden als .csv oder .tex gespeichert.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es keine Tafeln zu speichern.</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>PNG-Bild in Bildschirmgröße (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>endlicher-körper</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>kurven</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tafeln</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>LaTeX-Tabelle (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Tafeln speichern</translation>
     </message>
 </context>
 </TS>

@@ -319,10 +319,6 @@ Q = kP = %7, k restant caché</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.</source>
-        <translation>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -331,6 +327,118 @@ Q = kP = %7, k restant caché</translation>
 </source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
+        <translation>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques.
+Les images et les tables s’enregistrent sans fenêtre, par exemple avec
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
+        <translation>Valider la courbe y^2 = x^3 + ax + b sur F_p, comme le fait «&#xa0;OK&#xa0;» (p. ex. 2,2,17).</translation>
+    </message>
+    <message>
+        <source>a,b,p</source>
+        <translation>a,b,p</translation>
+    </message>
+    <message>
+        <source>Enter a mode: tables (the default), finite-field or curves.</source>
+        <translation>Passer dans un mode&#xa0;: tables (par défaut), finite-field ou curves.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Pick a point as a click does; up to twice. In the finite-field mode x and y are whole numbers; in the curves mode real ones, x naming the point and the sign of y its branch (y is checked to within 0.05).</source>
+        <translation>Choisir un point comme le fait un clic&#xa0;; au plus deux fois. Dans le mode finite-field, x et y sont des entiers&#xa0;; dans le mode curves, des réels&#xa0;: x désigne le point et le signe de y sa branche (y est vérifié à 0.05 près).</translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation>x,y</translation>
+    </message>
+    <message>
+        <source>Press &quot;kP&quot; N times after one --select (finite-field mode).</source>
+        <translation>Appuyer N fois sur «&#xa0;kP&#xa0;» après un --select (mode finite-field).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
+        <translation>Appuyer N fois sur «&#xa0;Sous-groupe&#xa0;» (mode finite-field).</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
+        <translation>Enregistrer l’image du mode (.png, .svg, .pdf) ou les tables (.csv, .tex, mode tables) dans le fichier et terminer, sans fenêtre. Sans --save, la fenêtre s’ouvre telle que les autres options l’ont laissée.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Save a .png picture at 1 (the default), 2 or 4 times the screen&apos;s size.</source>
+        <translation>Enregistrer une image .png à 1 (par défaut), 2 ou 4 fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>--%1 can be given only once.</source>
+        <translation>--%1 ne peut être donné qu’une fois.</translation>
+    </message>
+    <message>
+        <source>--curve takes three whole numbers a,b,p, as in 2,2,17, not &apos;%1&apos;.</source>
+        <translation>--curve attend trois entiers a,b,p, comme 2,2,17, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown mode &apos;%1&apos;: use tables, finite-field or curves.</source>
+        <translation>Mode inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez tables, finite-field ou curves.</translation>
+    </message>
+    <message>
+        <source>--scale takes 1, 2 or 4, not &apos;%1&apos;.</source>
+        <translation>--scale attend 1, 2 ou 4, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a saved picture: it needs --save.</source>
+        <translation>--scale fixe la taille d’une image enregistrée&#xa0;: il lui faut --save.</translation>
+    </message>
+    <message>
+        <source>--select can be given at most twice.</source>
+        <translation>--select peut être donné au plus deux fois.</translation>
+    </message>
+    <message>
+        <source>--select picks points in the finite-field or curves mode: add --mode.</source>
+        <translation>--select choisit des points dans le mode finite-field ou curves&#xa0;: ajoutez --mode.</translation>
+    </message>
+    <message>
+        <source>--select takes two whole numbers x,y in the finite-field mode, as in 5,1, not &apos;%1&apos;.</source>
+        <translation>--select attend dans le mode finite-field deux entiers x,y, comme 5,1, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--select takes two numbers x,y in the curves mode, as in -1.2,0.9, not &apos;%1&apos;.</source>
+        <translation>--select attend dans le mode curves deux nombres x,y, comme -1.2,0.9, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>--%1 attend un entier de 0 à %2, et non «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--kp and --subgroup cannot be combined: &quot;Sub-Group&quot; ends the multiples of P.</source>
+        <translation>--kp et --subgroup ne peuvent pas être combinés&#xa0;: «&#xa0;Sous-groupe&#xa0;» met fin aux multiples de P.</translation>
+    </message>
+    <message>
+        <source>--%1 presses a button of the finite-field mode: add --mode finite-field.</source>
+        <translation>--%1 appuie sur un bouton du mode finite-field&#xa0;: ajoutez --mode finite-field.</translation>
+    </message>
+    <message>
+        <source>--kp needs exactly one --select: &quot;kP&quot; walks the multiples of the picked P.</source>
+        <translation>--kp exige exactement un --select&#xa0;: «&#xa0;kP&#xa0;» parcourt les multiples du P choisi.</translation>
+    </message>
+    <message>
+        <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
+        <translation>--subgroup ne peut pas être combiné avec --select&#xa0;: «&#xa0;Sous-groupe&#xa0;» efface les points choisis.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1090,62 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>&lt;font color=&apos;red&apos;&gt;Please finish this practice first!&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Terminez d’abord cet exercice&#xa0;!&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Q = dP: P added to itself d times, the public key that anyone may know</source>
+        <translation>Q = dP&#xa0;: P ajouté d fois à lui-même, la clé publique que chacun peut connaître</translation>
+    </message>
+    <message>
+        <source>C1 = kP: the first half of the ciphertext</source>
+        <translation>C1 = kP&#xa0;: la première moitié du chiffré</translation>
+    </message>
+    <message>
+        <source>kQ: Q added to itself k times, the mask laid over M</source>
+        <translation>kQ&#xa0;: Q ajouté k fois à lui-même, le masque posé sur M</translation>
+    </message>
+    <message>
+        <source>C2 = M + kQ: the second half of the ciphertext, M under its mask</source>
+        <translation>C2 = M + kQ&#xa0;: la seconde moitié du chiffré, M sous son masque</translation>
+    </message>
+    <message>
+        <source>dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP</source>
+        <translation>dC1&#xa0;: C1 ajouté d fois à lui-même, le même point que kQ, car dkP = kdP</translation>
+    </message>
+    <message>
+        <source>−dC1: dC1 with its y negated mod p</source>
+        <translation>−dC1&#xa0;: dC1 avec l’opposé de son y mod p</translation>
+    </message>
+    <message>
+        <source>M = C2 + (−dC1): the message point back</source>
+        <translation>M = C2 + (−dC1)&#xa0;: le point message retrouvé</translation>
+    </message>
+    <message>
+        <source>A = aP: Alice&apos;s public point, which she sends to Bob</source>
+        <translation>A = aP&#xa0;: le point public d’Alice, qu’elle envoie à Bob</translation>
+    </message>
+    <message>
+        <source>B = bP: Bob&apos;s public point, which he sends to Alice</source>
+        <translation>B = bP&#xa0;: le point public de Bob, qu’il envoie à Alice</translation>
+    </message>
+    <message>
+        <source>S = aB: the shared point as Alice works it out, from Bob&apos;s B and her a</source>
+        <translation>S = aB&#xa0;: le point partagé tel qu’Alice le calcule, à partir du B de Bob et de son a</translation>
+    </message>
+    <message>
+        <source>S = bA: the shared point as Bob works it out, from Alice&apos;s A and his b</source>
+        <translation>S = bA&#xa0;: le point partagé tel que Bob le calcule, à partir du A d’Alice et de son b</translation>
+    </message>
+    <message>
+        <source>Q = dG: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>Q = dG&#xa0;: la clé publique du signataire, avec laquelle chacun peut vérifier</translation>
+    </message>
+    <message>
+        <source>R = kG: the point of the nonce, whose x gives r</source>
+        <translation>R = kG&#xa0;: le point du nonce, dont le x donne r</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
+        <translation>X = u1·G + u2·Q&#xa0;: la signature est valide quand x(X) mod n vaut r</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -1058,6 +1222,42 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>The version and licence of Kelvane and what it is for</source>
         <translation>La version et la licence de Kelvane, et à quoi il sert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save the picture of this mode as PNG, SVG or PDF</source>
+        <translation>Enregistrer l’image de ce mode en PNG, SVG ou PDF</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Copy the picture of this mode to the clipboard</source>
+        <translation>Copier l’image de ce mode dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Save Tables…</source>
+        <translation>Enregistrer les tables…</translation>
+    </message>
+    <message>
+        <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
+        <translation>Enregistrer les tables d’addition, de multiplication et des inverses en CSV ou en LaTeX</translation>
     </message>
 </context>
 <context>
@@ -1404,10 +1604,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Montrer les sous-groupes d’ordre premier, puis tour à tour le sous-groupe cyclique de chaque point</translation>
     </message>
     <message>
-        <source>Open the lessons on ElGamal encryption and decryption with points of this curve</source>
-        <translation>Ouvrir les leçons sur le chiffrement et le déchiffrement d’ElGamal avec les points de cette courbe</translation>
-    </message>
-    <message>
         <source>Clear the picked points and every drawing, and plot the curve afresh</source>
         <translation>Effacer les points choisis et tous les tracés, et redessiner la courbe</translation>
     </message>
@@ -1430,6 +1626,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;p should be a prime number!&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;p doit être un nombre premier&#xa0;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Ouvrir les leçons sur le chiffrement d’ElGamal, l’échange de clés ECDH et les signatures ECDSA avec des points de cette courbe</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1902,13 @@ Ordre %3</translation>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n’y a aucune image à enregistrer.</translation>
+    </message>
+</context>
+<context>
     <name>PointCoordEdit</name>
     <message>
         <source>INF</source>
@@ -1721,6 +1928,60 @@ Ordre %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>Saisir x, puis une virgule ou Droite, puis y&#xa0;; Inf pour le point à l’infini.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPlayer</name>
+    <message>
+        <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: utilisez .png, .svg, .pdf, .csv ou .tex.</translation>
+    </message>
+    <message>
+        <source>%1 would hold the tables: save it with --mode tables.</source>
+        <translation>%1 contiendrait les tables&#xa0;: enregistrez-le avec --mode tables.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a .png picture, not of %1.</source>
+        <translation>--scale fixe la taille d’une image .png, pas celle de %1.</translation>
+    </message>
+    <message>
+        <source>The tables are empty until a curve is committed: give --curve a,b,p.</source>
+        <translation>Les tables restent vides tant qu’aucune courbe n’est validée&#xa0;: indiquez --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>No point can be picked at x = %1: the curve has none there, or x is off the canvas.</source>
+        <translation>Aucun point ne peut être choisi en x = %1&#xa0;: la courbe n’en a pas à cet endroit, ou x est hors du dessin.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.</source>
+        <translation>(%1, %2) n’est pas sur la courbe&#xa0;: en x = %1, ses points ont y = ±%3.</translation>
+    </message>
+    <message>
+        <source>The finite-field mode has no points until a curve is committed: give --curve a,b,p.</source>
+        <translation>Le mode finite-field n’a pas de points tant qu’aucune courbe n’est validée&#xa0;: indiquez --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not a point of %3.</source>
+        <translation>(%1, %2) n’est pas un point de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;kP&quot; is disabled: pick one point with --select first.</source>
+        <translation>«&#xa0;kP&#xa0;» est désactivé&#xa0;: choisissez d’abord un point avec --select.</translation>
+    </message>
+    <message>
+        <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
+        <translation>La courbe n’a aucun sous-groupe d’ordre premier supérieur ou égal à 3&#xa0;: «&#xa0;Sous-groupe&#xa0;» est désactivé.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2224,158 @@ pour que x et y soient entiers.</translation>
         <source>Change h</source>
         <translation>Modifier h</translation>
     </message>
+    <message>
+        <source>ElGamal: encrypt a message point M for the owner of the public key Q</source>
+        <translation>ElGamal&#xa0;: chiffrer un point message M pour le détenteur de la clé publique Q</translation>
+    </message>
+    <message>
+        <source>Pick another base point P on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base P sur la grille du mode Corps fini&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Pick another message point M on the Finite Field grid: any point of the curve</source>
+        <translation>Choisir un autre point message M sur la grille du mode Corps fini&#xa0;: n’importe quel point de la courbe</translation>
+    </message>
+    <message>
+        <source>The private key d, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée d, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>The random number k of this encryption, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Le nombre aléatoire k de ce chiffrement, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même Q, C1, kQ et C2 (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, Autre exemple en donne un nouveau</translation>
+    </message>
+    <message>
+        <source>ElGamal: get M back from C1 and C2 with the private key d</source>
+        <translation>ElGamal&#xa0;: retrouver M à partir de C1 et C2 avec la clé privée d</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même dC1, −dC1 et M (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Turn a plaintext number m into a point of a curve, so that it can be encrypted</source>
+        <translation>Transformer un nombre en clair m en un point d’une courbe, pour pouvoir le chiffrer</translation>
+    </message>
+    <message>
+        <source>The plaintext m: the number that is to become a point</source>
+        <translation>Le texte clair m&#xa0;: le nombre qui doit devenir un point</translation>
+    </message>
+    <message>
+        <source>The modulus p of this example, drawn at random; it need not be a prime</source>
+        <translation>Le module p de cet exemple, tiré au hasard&#xa0;; il n’est pas forcément premier</translation>
+    </message>
+    <message>
+        <source>k: how many x are tried, x = m·k + j for j from 0 to k − 1</source>
+        <translation>k&#xa0;: le nombre de x essayés, x = m·k + j pour j de 0 à k − 1</translation>
+    </message>
+    <message>
+        <source>Draw a new m, k and p; a practice stays a practice, with empty boxes</source>
+        <translation>Tirer de nouveaux m, k et p&#xa0;; un exercice reste un exercice, avec des cases vides</translation>
+    </message>
+    <message>
+        <source>The coefficient a of the curve of the Finite Field mode</source>
+        <translation>Le coefficient a de la courbe du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>The coefficient b of the curve of the Finite Field mode</source>
+        <translation>Le coefficient b de la courbe du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même j, x et y (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>The first j from 0 on for which x³ + ax + b mod p is a perfect square</source>
+        <translation>Le premier j à partir de 0 pour lequel x³ + ax + b mod p est un carré parfait</translation>
+    </message>
+    <message>
+        <source>x = m·k + j</source>
+        <translation>x = m·k + j</translation>
+    </message>
+    <message>
+        <source>y = the whole square root of x³ + ax + b mod p</source>
+        <translation>y = la racine carrée entière de x³ + ax + b mod p</translation>
+    </message>
+    <message>
+        <source>ECDH: Alice and Bob agree on a shared point S, sending each other only public points</source>
+        <translation>ECDH&#xa0;: Alice et Bob conviennent d’un point partagé S en ne s’envoyant que des points publics</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, B et le point partagé S des deux côtés (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée a d’Alice, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s private key b, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée b de Bob, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>ECDSA: sign a message hash h with the private key d and verify the signature with Q</source>
+        <translation>ECDSA&#xa0;: signer l’empreinte h d’un message avec la clé privée d et vérifier la signature avec Q</translation>
+    </message>
+    <message>
+        <source>Pick another base point G on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base G sur la grille du mode Corps fini&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même R, r, s, w, u1, u2 et X (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
+        <translation>La clé privée d du signataire, de 1 à n − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>The hash h of the message, from 0 to n − 1; press Return to sign it</source>
+        <translation>L’empreinte h du message, de 0 à n − 1&#xa0;; appuyez sur Entrée pour la signer</translation>
+    </message>
+    <message>
+        <source>The nonce k, a new random number for every signature, from 1 to n − 1; press Return to use it</source>
+        <translation>Le nonce k, un nouveau nombre aléatoire pour chaque signature, de 1 à n − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>r = x(R) mod n: the first half of the signature</source>
+        <translation>r = x(R) mod n&#xa0;: la première moitié de la signature</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n: the number that multiplied by k gives 1</source>
+        <translation>k⁻¹ mod n&#xa0;: le nombre qui, multiplié par k, donne 1</translation>
+    </message>
+    <message>
+        <source>h + r·d mod n</source>
+        <translation>h + r·d mod n</translation>
+    </message>
+    <message>
+        <source>s = k⁻¹(h + r·d) mod n: the second half of the signature</source>
+        <translation>s = k⁻¹(h + r·d) mod n&#xa0;: la seconde moitié de la signature</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n: the number that multiplied by s gives 1</source>
+        <translation>w = s⁻¹ mod n&#xa0;: le nombre qui, multiplié par s, donne 1</translation>
+    </message>
+    <message>
+        <source>u1 = h·w mod n</source>
+        <translation>u1 = h·w mod n</translation>
+    </message>
+    <message>
+        <source>u2 = r·w mod n</source>
+        <translation>u2 = r·w mod n</translation>
+    </message>
+    <message>
+        <source>Change the hash h after signing and see whether the signature still passes</source>
+        <translation>Modifier l’empreinte h après la signature et voir si la signature est encore valide</translation>
+    </message>
 </context>
 <context>
     <name>kelvane</name>
@@ -2009,6 +2422,74 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>Attack</source>
         <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: une image s’enregistre en .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Une image PNG s’enregistre à 1, 2 ou 4 fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas d’image à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: les tables s’enregistrent en .csv ou .tex.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas de tables à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>Image PNG à la taille de l’écran (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>Image PNG au double de la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>Image PNG à quatre fois la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>corps-fini</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>courbes</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>Tableau LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Enregistrer les tables</translation>
     </message>
 </context>
 </TS>
