@@ -1,55 +1,19 @@
 // The .ts files against the sources: lupdate, run on every translated library into a copy of
 // each file, finds no text without a finished translation, and every translation takes the
 // same numbers %1, %2, … as its English, which arg() fills in.
+#include "tsfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <set>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = false;
-};
-
-QList<Message> readMessages(const QString &path)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            message = Message{context, {}, {}, false};
-        } else if (xml.name() == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
-            message.finished = type.isEmpty() && !message.translation.isEmpty();
-            messages << message;
-        }
-    }
-    return messages;
-}
 
 // The numbers of the places arg() fills: %1 and %L1 alike.
 std::set<int> placeMarkers(const QString &text)
@@ -68,10 +32,60 @@ class TestTranslationFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void readerJudgesEachTranslation_data();
+    void readerJudgesEachTranslation();
     void everyFileWithTextsIsScanned();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
 };
+
+// The verdict the completeness check rests on, for each way a translator leaves a message.
+void TestTranslationFiles::readerJudgesEachTranslation_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("finished") << "<translation>Punkt &amp; Kurve</translation>" << QStringList{"Punkt & Kurve"} << true;
+    QTest::newRow("marked unfinished, though filled in")
+        << "<translation type=\"unfinished\">Punkt</translation>" << QStringList{"Punkt"} << false;
+    QTest::newRow("empty") << "<translation></translation>" << QStringList{""} << false;
+    QTest::newRow("every plural form")
+        << "<translation>\n<numerusform>%n Punkt</numerusform>\n<numerusform>%n Punkte</numerusform>\n</translation>"
+        << QStringList{"%n Punkt", "%n Punkte"} << true;
+    QTest::newRow("a plural form missing")
+        << "<translation>\n<numerusform>%n Punkt</numerusform>\n<numerusform></numerusform>\n</translation>"
+        << QStringList{"%n Punkt", ""} << false;
+}
+
+void TestTranslationFiles::readerJudgesEachTranslation()
+{
+    QFETCH(QString, translation);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, finished);
+
+    const QTemporaryDir work;
+    QFile file(work.filePath(QStringLiteral("kelvane_de.ts")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                              "<TS version=\"2.1\" language=\"de\"><context><name>Canvas</name>"
+                              "<message><source>Point</source>%1</message>"
+                              "<message><source>Next</source><translation>Weiter</translation></message>"
+                              "</context></TS>\n")
+                   .arg(translation)
+                   .toUtf8());
+    file.close();
+
+    const QList<TsMessage> messages = readTsFile(file.fileName());
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0].context, QStringLiteral("Canvas"));
+    QCOMPARE(messages[0].source, QStringLiteral("Point"));
+    QCOMPARE(messages[0].translations, texts);
+    QCOMPARE(messages[0].finished, finished);
+    // The message after it is read on its own.
+    QCOMPARE(messages[1].translations, QStringList{QStringLiteral("Weiter")});
+    QVERIFY(messages[1].finished);
+}
 
 // A library added without its sources in the list would keep its texts out of lupdate's
 // sight, and so out of this test's: every source file of the program that marks a text for
@@ -128,15 +142,17 @@ void TestTranslationFiles::everyTextIsTranslated()
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
-    const QList<Message> messages = readMessages(copy);
+    const QList<TsMessage> messages = readTsFile(copy);
     QVERIFY(!messages.isEmpty());
     QStringList untranslated, misnumbered;
-    for (const Message &message : messages) {
+    for (const TsMessage &message : messages) {
         const QString where = QStringLiteral("%1: \"%2\"").arg(message.context, message.source);
         if (!message.finished)
             untranslated << where;
-        else if (placeMarkers(message.translation) != placeMarkers(message.source))
-            misnumbered << where + QStringLiteral(" -> \"%1\"").arg(message.translation);
+        for (const QString &translation : message.translations) {
+            if (message.finished && placeMarkers(translation) != placeMarkers(message.source))
+                misnumbered << where + QStringLiteral(" -> \"%1\"").arg(translation);
+        }
     }
     QVERIFY2(untranslated.isEmpty(),
              qPrintable(QStringLiteral("New or changed texts without a finished translation (update with "

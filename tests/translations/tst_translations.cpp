@@ -1,22 +1,29 @@
 // The program in German and in French: the translation for the student's locale is the one
-// installed, every window shows its texts in it, none of them is cut off or runs into its
-// neighbour at the smallest window size, and the C locale keeps the English exactly.
+// installed, every window shows its texts in it and none in English that has a translation,
+// none of them is cut off or runs into its neighbour at the smallest window size, and the C
+// locale keeps the English exactly.
 #include "fakeclock.h"
 #include "paintingcanvas.h"
 #include "scenes.h"
 #include "translations.h"
+#include "tsfile.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,14 +134,31 @@ int canvasReach(const PaintingCanvas &canvas)
     return 0;
 }
 
+// Actions of a tool bar or a menu, by their names, with their tool tips.
+void insertActions(SceneTexts &scene, const QList<QAction *> &actions)
+{
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString key = QStringLiteral("action:") + action->objectName();
+        scene.texts.insert(key, action->text());
+        scene.texts.insert(key + QStringLiteral(":toolTip"), action->toolTip());
+    }
+}
+
 SceneTexts inspect(QWidget *window)
 {
     SceneTexts scene;
     scene.texts.insert(QStringLiteral("windowTitle"), window->windowTitle());
+    // A message that is a window of its own, as the encryption window's refusal is.
+    if (const auto *message = qobject_cast<const QLabel *>(window))
+        scene.texts.insert(QStringLiteral("text"), message->text());
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window) || widget->isWindow())
             continue;
         const QString path = pathOf(widget, window);
+        if (!widget->toolTip().isEmpty())
+            scene.texts.insert(path + QStringLiteral(":toolTip"), widget->toolTip());
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) {
             scene.texts.insert(path, label->text());
             scene.fits.insert(path, fitOf(label, labelTextSize(label)));
@@ -165,9 +189,15 @@ SceneTexts inspect(QWidget *window)
             scene.texts.insert(path + QStringLiteral(":information"), canvas->informationText());
             if (const int reach = canvasReach(*canvas); reach > canvas->width())
                 scene.fits[path].cutOff = QStringLiteral("the drawing reaches x = %1 of %2").arg(reach).arg(canvas->width());
+        } else if (auto *menus = qobject_cast<QMenuBar *>(widget)) {
+            for (const QAction *entry : menus->actions()) {
+                if (const QMenu *menu = entry->menu()) {
+                    scene.texts.insert(QStringLiteral("menu:") + menu->objectName(), menu->title());
+                    insertActions(scene, menu->actions());
+                }
+            }
         } else if (auto *bar = qobject_cast<QToolBar *>(widget)) {
-            for (const QAction *action : bar->actions())
-                scene.texts.insert(QStringLiteral("action:") + action->objectName(), action->text());
+            insertActions(scene, bar->actions());
             if (bar->sizeHint().width() > bar->width())
                 scene.fits[path].cutOff = QStringLiteral("the bar needs %1 of %2 pixels").arg(bar->sizeHint().width()).arg(bar->width());
         }
@@ -223,6 +253,10 @@ private slots:
     void languageFollowsTheLocale();
     void windowShowsItsTexts_data();
     void windowShowsItsTexts();
+    void messageShowsItsWords_data();
+    void messageShowsItsWords();
+    void noTextIsLeftInEnglish_data();
+    void noTextIsLeftInEnglish();
     void translationFits_data();
     void translationFits();
     void commandLineSpeaksTheLocale_data();
@@ -276,11 +310,28 @@ void TestTranslations::windowShowsItsTexts_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
 
+#define ENCRYPTION_TAB "encryptionArea/qt_scrollarea_viewport/encryptionContents/tabWidget/qt_tabwidget_stackedwidget/encryptionTab/"
     const struct
     {
         const char *row, *scene, *path, *english, *german, *french;
     } texts[] = {
         {"tool bar", "tables", "action:finiteFieldAction", "Finite Field", "Endlicher Körper", "Corps fini"},
+        {"tool bar's Tables", "tables", "action:tablesAction", "Tables", "Tabellen", "Tables"},
+        {"tool bar's Curves", "tables", "action:curvesAction", "Curves", "Kurven", "Courbes"},
+        {"tool bar's tool tip", "tables", "action:curvesAction:toolTip",
+         "Draw the curve over the real numbers and add points on it (Ctrl+2)",
+         "Die Kurve über den reellen Zahlen zeichnen und Punkte auf ihr addieren (Strg+2)",
+         "Tracer la courbe sur les nombres réels et y additionner des points (Ctrl+2)"},
+        {"File menu", "tables", "menu:fileMenu", "&File", "&Datei", "&Fichier"},
+        {"File menu's entry", "tables", "action:savePictureAction", "Save Picture…", "Bild speichern …",
+         "Enregistrer l’image…"},
+        {"Help menu's entry", "tables", "action:aboutAction", "&About Kelvane", "Ü&ber Kelvane", "À &propos de Kelvane"},
+        {"Done's tool tip", "tables", "panelArea/qt_scrollarea_viewport/doneButton:toolTip",
+         "Check a, b and p and use this curve in every mode (Return in a box does the same)",
+         "a, b und p prüfen und diese Kurve in allen Modi verwenden (die Eingabetaste in einem Feld bewirkt dasselbe)",
+         "Vérifier a, b et p et utiliser cette courbe dans tous les modes (Entrée dans une case fait de même)"},
+        {"save dialog", "save-picture", "windowTitle", "Save Picture", "Bild speichern", "Enregistrer l’image"},
+        {"failed save's title", "save-refused", "windowTitle", "Save Picture", "Bild speichern", "Enregistrer l’image"},
         {"Done", "tables", "panelArea/qt_scrollarea_viewport/doneButton", "Done", "OK", "OK"},
         {"table title", "tables", "panelArea/qt_scrollarea_viewport/addTitle", "Additive Table", "Additionstafel",
          "Table d’addition"},
@@ -303,13 +354,23 @@ void TestTranslations::windowShowsItsTexts_data()
         {"Detail verdict", "detail-practice-wrong", "messageLabel", "Wrong!", "Falsch!", "Faux\u00a0!"},
         {"encryption window", "encryption-encryptionTab", "windowTitle", "Encryption & Decryption",
          "Ver- und Entschlüsselung", "Chiffrement et déchiffrement"},
-        {"lesson button", "encryption-encryptionTab-practice", "tabWidget/qt_tabwidget_stackedwidget/encryptionTab/chkEncButton",
+        {"lesson button", "encryption-encryptionTab-practice", ENCRYPTION_TAB "chkEncButton",
          "Check Ans", "Prüfen", "Vérifier"},
         {"base point refused", "encryption-composite-order",
-         "tabWidget/qt_tabwidget_stackedwidget/encryptionTab/pAlertLabel",
+         ENCRYPTION_TAB "pAlertLabel",
          "<font color='red'>(2,6) not in any <br>prime order subgroup!</font>",
          "<font color='red'>Ordnung von (2,6)<br>ist keine Primzahl!</font>",
          "<font color='red'>L’ordre de (2,6)<br>n’est pas premier\u00a0!</font>"},
+        {"lesson's tool tip", "encryption-encryptionTab", ENCRYPTION_TAB "pSelectButton:toolTip",
+         "Pick another base point P on the Finite Field grid: only points of a subgroup of prime order qualify",
+         "Einen anderen Basispunkt P im Gitter des Modus Endlicher Körper wählen: Nur Punkte einer Untergruppe "
+         "primer Ordnung kommen in Frage",
+         "Choisir un autre point de base P sur la grille du mode Corps fini\u00a0: seuls les points d’un "
+         "sous-groupe d’ordre premier conviennent"},
+        {"refused tab change", "encryption-refusal", "text",
+         "<font color='red'>Please finish this practice first!</font>",
+         "<font color='red'>Bitte beenden Sie zuerst diese Übung!</font>",
+         "<font color='red'>Terminez d’abord cet exercice\u00a0!</font>"},
         {"help page", "help-curvesButton", "browser:title", "The Curves mode", "Der Modus Kurven", "Le mode Courbes"},
         {"help page's language", "help-curvesButton", "browser:page", "qrc:/help/en/curves.html",
          "qrc:/help/de/curves.html", "qrc:/help/fr/curves.html"},
@@ -323,6 +384,7 @@ void TestTranslations::windowShowsItsTexts_data()
         {"attack", "large-attack", "tabWidget/qt_tabwidget_stackedwidget/qt_scrollarea_viewport/AttackLab/attacksGroup/cancelButton",
          "Cancel", "Abbrechen", "Annuler"},
     };
+#undef ENCRYPTION_TAB
     for (const auto &[row, scene, path, english, german, french] : texts) {
         const std::pair<const char *, const char *> languages[] = {{"C", english}, {"de", german}, {"fr", french}};
         for (const auto &[language, text] : languages)
@@ -342,6 +404,105 @@ void TestTranslations::windowShowsItsTexts()
     const QMap<QString, QString> &texts = walks[language][scene].texts;
     QVERIFY2(texts.contains(path), qPrintable(QStringList(texts.keys()).join(QLatin1Char('\n'))));
     QCOMPARE(texts.value(path), text);
+}
+
+void TestTranslations::messageShowsItsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("words");
+
+    const struct
+    {
+        const char *row, *scene, *english, *german, *french;
+    } messages[] = {
+        // After the words, the reason the system gives.
+        {"failed save", "save-refused", "Cannot write /dev/null/sum.png: ",
+         "/dev/null/sum.png kann nicht geschrieben werden: ", "Impossible d’écrire /dev/null/sum.png\u00a0: "},
+        // Between the version and the licence.
+        {"About box", "about", "<p>Kelvane teaches the arithmetic behind elliptic-curve cryptography: ",
+         "<p>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven: ",
+         "<p>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques\u00a0: "},
+    };
+    for (const auto &[row, scene, english, german, french] : messages) {
+        const std::pair<const char *, const char *> languages[] = {{"C", english}, {"de", german}, {"fr", french}};
+        for (const auto &[language, words] : languages)
+            QTest::addRow("%s: %s", language, row)
+                << QString::fromLatin1(language) << QString::fromLatin1(scene) << QString::fromUtf8(words);
+    }
+}
+
+// A message box's text holds more than the program's words: a file name, the system's
+// reason, the version.
+void TestTranslations::messageShowsItsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, scene);
+    QFETCH(QString, words);
+
+    const QString text = walks[language][scene].texts.value(QStringLiteral("qt_msgbox_label"));
+    QVERIFY2(text.contains(words), qPrintable(text));
+}
+
+void TestTranslations::noTextIsLeftInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// Every text shown the same as in English is one whose translation reads the same (a formula,
+// a name, a symbol). Any other was set without tr(), or under a context its translation does
+// not have, and lupdate's view of the sources cannot see that.
+void TestTranslations::noTextIsLeftInEnglish()
+{
+    QFETCH(QString, language);
+
+    // A word is three letters or more, not all of them hexadecimal digits; markup is no text.
+    static const QRegularExpression word(QStringLiteral("\\b(?=[A-Za-z]*[G-Zg-z])[A-Za-z]{3,}\\b"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression marker(QStringLiteral("%L?\\d+"));
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    // Each such translation as a pattern in which the numbers arg() fills in match anything;
+    // one without a letter of its own ("%1 (%2)") would match any text.
+    QList<QRegularExpression> same;
+    for (const QString &file : QStringLiteral(KELVANE_TS_FILES).split(QLatin1Char('|'))) {
+        if (!file.endsWith(QStringLiteral("_%1.ts").arg(language)))
+            continue;
+        for (const TsMessage &message : readTsFile(file)) {
+            if (!message.translations.contains(message.source)
+                || !QString(message.source).remove(markup).remove(marker).contains(letter))
+                continue;
+            QStringList parts;
+            for (const QString &part : message.source.split(marker))
+                parts << QRegularExpression::escape(part);
+            same << QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        }
+    }
+    QVERIFY(!same.isEmpty());
+
+    QStringList english;
+    const Walk &original = walks[QStringLiteral("C")];
+    const Walk &translated = walks[language];
+    for (auto scene = original.cbegin(); scene != original.cend(); ++scene) {
+        const QMap<QString, QString> texts = translated.value(scene.key()).texts;
+        for (auto text = scene->texts.cbegin(); text != scene->texts.cend(); ++text) {
+            if (texts.value(text.key()) != text.value())
+                continue;
+            const auto readsTheSame = [&same](const QString &shown) {
+                return !QString(shown).remove(markup).contains(word)
+                       || std::any_of(same.cbegin(), same.cend(), [&shown](const QRegularExpression &pattern) {
+                              return pattern.match(shown).hasMatch();
+                          });
+            };
+            // The canvas joins its lines from texts of their own.
+            const QStringList lines = text.value().split(QLatin1Char('\n'));
+            if (!readsTheSame(text.value()) && !std::all_of(lines.cbegin(), lines.cend(), readsTheSame))
+                english << QStringLiteral("%1: %2 \"%3\"").arg(scene.key(), text.key(), text.value());
+        }
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
 }
 
 void TestTranslations::translationFits_data()

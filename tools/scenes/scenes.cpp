@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -140,6 +142,33 @@ void panelScenes(kelvane &window, const Visit &visit)
     QTest::mouseMove(realCanvas, QPoint(400 - 3 * 60, 180));
     visit(&window, QStringLiteral("curves-doubling"));
     trigger(&window, "finiteFieldAction");
+}
+
+// The Save Picture dialog, and the message of a save that fails: the name lies under a file,
+// not a folder, so nothing is written anywhere.
+void fileScenes(kelvane &window, const Visit &visit)
+{
+    bool dialogSeen = false;
+    bool messageSeen = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !dialogSeen) {
+            dialogSeen = true;
+            visit(dialog, QStringLiteral("save-picture"));
+            auto *nameEntry = find<QLineEdit>(dialog, "fileNameEdit");
+            nameEntry->setText(QStringLiteral("/dev/null/sum.png"));
+            QTest::keyClick(nameEntry, Qt::Key_Return);
+        } else if (auto *message = qobject_cast<QMessageBox *>(modal); message && !messageSeen) {
+            messageSeen = true;
+            visit(message, QStringLiteral("save-refused"));
+            message->close();
+        }
+    });
+    answer.start(10);
+    trigger(&window, "savePictureAction");
+    if (!dialogSeen || !messageSeen)
+        qFatal("Save Picture shows no dialog or no message");
 }
 
 // A sum, a practice answered wrongly and a point added to its opposite, on the grid's
@@ -326,6 +355,7 @@ void Scenes::visit(const Visit &visitScene)
     window.show();
     window.resize(window.minimumSize());
     panelScenes(window, visit);
+    fileScenes(window, visit);
     detailScenes(window.centralWidget(), visit);
     encryptionScenes(window.centralWidget(), visit);
     baseRefusalScenes(window, visit);
