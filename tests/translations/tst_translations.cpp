@@ -24,6 +24,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -224,6 +226,19 @@ Walk walkIn(const QString &language)
     return walk;
 }
 
+// A row for English (the C locale), German and French: its language, the scene, the columns of
+// its own that between adds, and the text the scene shows in that language.
+void addRowInEachLanguage(const char *row, const char *scene, const std::array<const char *, 3> &texts,
+                          const std::function<QTestData &(QTestData &)> &between)
+{
+    const char *languages[] = {"C", "de", "fr"};
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        QTestData &data = QTest::addRow("%s: %s", languages[at], row)
+                          << QString::fromLatin1(languages[at]) << QString::fromLatin1(scene);
+        between(data) << QString::fromUtf8(texts[at]);
+    }
+}
+
 // The program itself in a locale, as a shell starts it, on the offscreen platform.
 QString programOutput(const QString &locale, const QStringList &arguments)
 {
@@ -386,10 +401,9 @@ void TestTranslations::windowShowsItsTexts_data()
     };
 #undef ENCRYPTION_TAB
     for (const auto &[row, scene, path, english, german, french] : texts) {
-        const std::pair<const char *, const char *> languages[] = {{"C", english}, {"de", german}, {"fr", french}};
-        for (const auto &[language, text] : languages)
-            QTest::addRow("%s: %s", language, row) << QString::fromLatin1(language) << QString::fromLatin1(scene)
-                                                   << QString::fromLatin1(path) << QString::fromUtf8(text);
+        addRowInEachLanguage(row, scene, {english, german, french}, [path = path](QTestData &data) -> QTestData & {
+            return data << QString::fromLatin1(path);
+        });
     }
 }
 
@@ -424,12 +438,8 @@ void TestTranslations::messageShowsItsWords_data()
          "<p>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven: ",
          "<p>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques\u00a0: "},
     };
-    for (const auto &[row, scene, english, german, french] : messages) {
-        const std::pair<const char *, const char *> languages[] = {{"C", english}, {"de", german}, {"fr", french}};
-        for (const auto &[language, words] : languages)
-            QTest::addRow("%s: %s", language, row)
-                << QString::fromLatin1(language) << QString::fromLatin1(scene) << QString::fromUtf8(words);
-    }
+    for (const auto &[row, scene, english, german, french] : messages)
+        addRowInEachLanguage(row, scene, {english, german, french}, [](QTestData &data) -> QTestData & { return data; });
 }
 
 // A message box's text holds more than the program's words: a file name, the system's

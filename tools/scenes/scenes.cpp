@@ -1,18 +1,17 @@
 #include "scenes.h"
 
 #include "attacklab.h"
+#include "drive.h"
 #include "kelvane.h"
 #include "largecurvetab.h"
 #include "largecurveswindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -21,15 +20,7 @@
 namespace {
 
 using Visit = std::function<void(QWidget *, const QString &)>;
-
-template <typename T>
-T *find(QObject *root, const char *name)
-{
-    T *widget = root->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget named %s", name);
-    return widget;
-}
+using namespace Drive;
 
 // By name: a translation changes the titles.
 QWidget *topLevel(const char *name)
@@ -39,53 +30,6 @@ QWidget *topLevel(const char *name)
             return top;
     }
     qFatal("no window named %s", name);
-}
-
-void click(QWidget *root, const char *name)
-{
-    QTest::mouseClick(find<QPushButton>(root, name), Qt::LeftButton);
-}
-
-void trigger(QWidget *window, const char *actionName)
-{
-    find<QAction>(window, actionName)->trigger();
-}
-
-void typeValue(QWidget *root, const char *name, const QString &text)
-{
-    QLineEdit *edit = find<QLineEdit>(root, name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void enterCurve(QWidget *panel, const char *a, const char *b, const char *p)
-{
-    const std::pair<const char *, const char *> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
-    for (const auto &[name, text] : entries) {
-        QLineEdit *edit = find<QLineEdit>(panel, name);
-        edit->clear();
-        QTest::keyClicks(edit, QLatin1String(text));
-    }
-    click(panel, "doneButton");
-}
-
-void clickGridPoint(QWidget *canvas, int x, int y)
-{
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
-}
-
-void pickRealPoint(QWidget *canvas, double x, bool upper)
-{
-    const QPoint pixel(400 + int(x * 60), upper ? 200 : 300);
-    QTest::mouseMove(canvas, pixel);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
-}
-
-void waitWhileBusy(LargeCurvesWindow *window)
-{
-    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 60000))
-        qFatal("the Large Curves window stays busy");
 }
 
 // The panel's modes with their messages: a refused curve, the hint before one, the
@@ -231,13 +175,7 @@ void encryptionScenes(QWidget *panel, const Visit &visit)
     tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
     typeValue(encryption, "ecdhAEdit", QStringLiteral("99"));
     visit(encryption, QStringLiteral("encryption-ecdhTab-range"));
-    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
-    click(encryption, "ecdsaSelectButton");
-    clickGridPoint(canvas, 5, 1);
-    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
-    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
-    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
-    click(encryption, "changeHButton");
+    changeSignedHash(encryption, canvas);
     visit(encryption, QStringLiteral("encryption-ecdsaTab-changed"));
     typeValue(encryption, "ecdsaKEdit", QStringLiteral("99"));
     visit(encryption, QStringLiteral("encryption-ecdsaTab-range"));
@@ -301,19 +239,10 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
     large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
     click(large, "sharedButton");
     visit(large, QStringLiteral("large-ecdh-refused"));
-    for (const char *side : {"aliceBox", "bobBox"}) {
-        click(find<QWidget>(large, side), "generateButton");
-        waitWhileBusy(large);
-    }
-    click(large, "sharedButton");
-    waitWhileBusy(large);
+    shareSecret(large);
     visit(large, QStringLiteral("large-ecdh"));
 
-    large->showTab(find<LargeCurveTab>(large, "EcdsaTab"));
-    click(find<QWidget>(large, "signerBox"), "generateButton");
-    waitWhileBusy(large);
-    click(large, "signButton");
-    waitWhileBusy(large);
+    signMessage(large);
     click(large, "verifyButton");
     waitWhileBusy(large);
     visit(large, QStringLiteral("large-ecdsa"));
