@@ -2,19 +2,23 @@
 #include "desktopidentity.h"
 #include "kelvane.h"
 #include "scriptplayer.h"
+#include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     CommandLine::describeProgram();
-    CommandLine commandLine;
-    // Help and version need no display, so they are answered before QApplication opens one.
-    const CommandLineRequest early =
-        commandLine.parse(CommandLine::arguments(argc, argv), CommandLine::Stage::BeforeApplication);
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    // Help, version and mistakes in the program's own options need no display, so they are
+    // answered before QApplication opens one.
+    const CommandLineRequest early = CommandLine().parse(arguments, CommandLine::Stage::BeforeApplication);
     if (early.endsProgram()) {
         const QCoreApplication console(argc, argv); // names the program in the usage line
-        return commandLine.finish(early);
+        const Translations translations;
+        // Read again, now that the texts can be in the student's language.
+        CommandLine commandLine;
+        return commandLine.finish(commandLine.parse(arguments, CommandLine::Stage::BeforeApplication));
     }
     // A session that only writes a file needs no display: the offscreen platform draws
     // exactly what a screen would show.
@@ -22,6 +26,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    const Translations translations;
+    CommandLine commandLine;
     const CommandLineRequest request =
         commandLine.parse(QApplication::arguments(), CommandLine::Stage::AfterApplication);
     if (request.endsProgram())

@@ -1,9 +1,10 @@
-// The program started as its main() starts it. Prints the moment its first frame is complete;
+// The program started as its main() starts it, translations and all. Prints the moment its first frame is complete;
 // then, with "detail" or "encryption", opens that window as a student does, a moment after the
 // start (or with "...-at-once" straight away), and prints how long the opening took up to the
 // window's first frame, in milliseconds.
 #include "firstpaint.h"
 #include "kelvane.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,8 @@ void open(kelvane &window, const QByteArray &which)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program's and Qt's translations for the locale, as main() loads them.
+    const Translations translations;
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
     kelvane window;
     FirstPaintWatch started(window.windowTitle(), [&window, mode]() {

@@ -7,20 +7,26 @@
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+// With --translated DIR it draws only every window at its smallest, in each state that shows
+// its texts, in German and in French, named like de-tables.png.
 #include "commandline.h"
 #include "kelvane.h"
 #include "scriptplayer.h"
 
 #include "attacklab.h"
 #include "curvepoint.h"
+#include "drive.h"
 #include "darkpalette.h"
 #include "largecurvetab.h"
 #include "largecurveswindow.h"
+#include "scenes.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,16 +42,9 @@
 
 namespace {
 
-QString outputDir;
+using namespace Drive;
 
-template <typename T>
-T *find(QObject *root, const char *name)
-{
-    T *widget = root->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget named %s", name);
-    return widget;
-}
+QString outputDir;
 
 QWidget *topLevel(const QString &title)
 {
@@ -60,48 +59,6 @@ void save(QWidget *window, const QString &name)
 {
     QApplication::processEvents();
     window->grab().save(outputDir + QLatin1Char('/') + name);
-}
-
-void click(QWidget *root, const char *name)
-{
-    QTest::mouseClick(find<QPushButton>(root, name), Qt::LeftButton);
-}
-
-void trigger(QMainWindow *window, const char *actionName)
-{
-    find<QAction>(window, actionName)->trigger();
-}
-
-void enterCurve(QWidget *panel, const QString &a, const QString &b, const QString &p)
-{
-    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
-    for (const auto &[name, text] : entries) {
-        QLineEdit *edit = find<QLineEdit>(panel, name);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    click(panel, "doneButton");
-}
-
-// A value typed over a box's text and sent with Return.
-void typeValue(QWidget *root, const char *name, const QString &text)
-{
-    QLineEdit *edit = find<QLineEdit>(root, name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void clickGridPoint(QWidget *canvas, int x, int y)
-{
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
-}
-
-void pickRealPoint(QWidget *canvas, double x, bool upper, int scale = 60)
-{
-    const QPoint pixel(400 + int(x * scale), upper ? 200 : 300);
-    QTest::mouseMove(canvas, pixel);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
 }
 
 CurvePoint parsePoint(const QString &text)
@@ -123,12 +80,6 @@ void typePoint(QWidget *input, CurvePoint point)
     if (point.x < 10)
         QTest::keyClick(edit, Qt::Key_Right);
     QTest::keyClicks(edit, QString::number(point.y));
-}
-
-void waitWhileBusy(LargeCurvesWindow *window)
-{
-    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 30000))
-        qFatal("the Large Curves window stays busy");
 }
 
 // The attack lab after runs of all three methods at a few sizes, the last
@@ -180,22 +131,12 @@ void largeCurvesShots(QMainWindow *main)
     waitWhileBusy(large);
     save(large, QStringLiteral("large-curves-arithmetic.png"));
 
-    large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
     QTest::mouseClick(find<QRadioButton>(large, "hexRadio"), Qt::LeftButton);
-    for (const char *side : {"aliceBox", "bobBox"}) {
-        click(find<QWidget>(large, side), "generateButton");
-        waitWhileBusy(large);
-    }
-    click(large, "sharedButton");
-    waitWhileBusy(large);
+    shareSecret(large);
     save(large, QStringLiteral("large-curves-ecdh.png"));
 
     // A signature, then its message changed by one character: the verification fails.
-    large->showTab(find<LargeCurveTab>(large, "EcdsaTab"));
-    click(find<QWidget>(large, "signerBox"), "generateButton");
-    waitWhileBusy(large);
-    click(large, "signButton");
-    waitWhileBusy(large);
+    signMessage(large);
     QLineEdit *message = find<QLineEdit>(large, "verifyMessageEdit");
     message->end(false);
     QTest::keyClick(message, Qt::Key_Backspace);
@@ -294,13 +235,7 @@ void readmeScreenshots()
     typeValue(encryption, "ecdhAEdit", QStringLiteral("3"));
     typeValue(encryption, "ecdhBEdit", QStringLiteral("7"));
     save(encryption, QStringLiteral("encryption-ecdh.png"));
-    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
-    click(encryption, "ecdsaSelectButton");
-    clickGridPoint(canvas, 5, 1);
-    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
-    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
-    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
-    click(encryption, "changeHButton");
+    changeSignedHash(encryption, canvas);
     save(encryption, QStringLiteral("encryption-ecdsa.png"));
     encryption->close();
 
@@ -502,9 +437,9 @@ void reviewScreenshots(const QString &theme)
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, prefix + QStringLiteral("curves.png"));
 
-    find<QAction>(&window, "helpAction")->trigger();
+    trigger(&window, "helpAction");
     save(topLevel(QStringLiteral("Kelvane Help")), prefix + QStringLiteral("help-curves.png"));
-    find<QAction>(&window, "aboutAction")->trigger();
+    trigger(&window, "aboutAction");
     save(find<QMessageBox>(&window, "aboutBox"), prefix + QStringLiteral("about.png"));
     find<QMessageBox>(&window, "aboutBox")->close();
 
@@ -538,6 +473,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
+    const int translated = arguments.indexOf(QStringLiteral("--translated"));
+    if (translated >= 0 && translated + 1 < arguments.size()) {
+        outputDir = arguments.at(translated + 1);
+        QDir().mkpath(outputDir);
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+            // The locale picks the help pages, as it does in the program.
+            QLocale::setDefault(QLocale(language));
+            const Translations translations;
+            Scenes::visit([&language](QWidget *window, const QString &scene) {
+                save(window, language + QLatin1Char('-') + scene + QStringLiteral(".png"));
+            });
+        }
+        return 0;
+    }
     QString reviewDir;
     const int review = arguments.indexOf(QStringLiteral("--review"));
     if (review >= 0 && review + 1 < arguments.size()) {
