@@ -1,5 +1,7 @@
 #include "kelvane.h"
 
+#include "exercisesheetdialog.h"
+#include "fieldcurve.h"
 #include "largecurveswindow.h"
 #include "mywidget.h"
 
@@ -36,6 +38,11 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     large->setShortcut(QKeySequence(tr("Ctrl+4")));
     connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
 
+    // A sheet is for the committed curve, whichever mode shows it; before the first
+    // "Done" there is none.
+    connect(panel, &MyWidget::curveCommitted, ui.exerciseSheetAction, [this] { ui.exerciseSheetAction->setEnabled(true); });
+    connect(ui.exerciseSheetAction, &QAction::triggered, this, &kelvane::showExerciseSheet);
+
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
     // leave the panel its whole height.
     setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize()));
@@ -63,6 +70,14 @@ void kelvane::showLargeCurves()
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();
+}
+
+void kelvane::showExerciseSheet()
+{
+    if (!exerciseSheet)
+        exerciseSheet = new ExerciseSheetDialog(this);
+    exerciseSheet->setCurve(panel->committedCurve());
+    exerciseSheet->open();
 }
 
 void kelvane::closeEvent(QCloseEvent *event)

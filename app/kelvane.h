@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class ExerciseSheetDialog;
 class LargeCurvesWindow;
 class MyWidget;
 class QAction;
@@ -29,8 +30,10 @@ protected:
 private:
     QAction *addModeAction(const QString &name, const QString &text);
     void showLargeCurves();
+    void showExerciseSheet();
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
     std::unique_ptr<LargeCurvesWindow> largeCurves; // made when first opened
+    ExerciseSheetDialog *exerciseSheet = nullptr;    // a child, made when first opened
 };

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "kelvane.h"
+#include "sheetcommand.h"
 
 #include <QApplication>
 
@@ -16,9 +17,16 @@ int main(int argc, char *argv[])
         return commandLine.finish(early);
     }
 
+    // What runs without a window needs no display either.
+    if (early.withoutWindow)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const CommandLineRequest request =
         commandLine.parse(QApplication::arguments(), CommandLine::Stage::AfterApplication);
+    if (request.action == CommandLineRequest::Action::WriteExercises) {
+        const SheetCommandResult result = writeExerciseSheet(request);
+        return CommandLine::conclude(result.output, result.error);
+    }
     if (request.endsProgram())
         return commandLine.finish(request);
 

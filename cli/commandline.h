@@ -1,10 +1,15 @@
 #pragma once
 
+#include "exercise.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -19,10 +24,28 @@ struct CommandLineRequest
         ShowFullHelp, // the help with Qt's own options, which only the application object knows
         ShowVersion,
         Refuse,       // an argument the program cannot use; error says which
+        WriteExercises, // --exercises: a sheet written to --save, without a window
+    };
+
+    // The curve of --curve a,b,p, as "Done" would take it.
+    struct Curve
+    {
+        int a = 0;
+        int b = 0;
+        int p = 0;
     };
 
     Action action = Action::Start;
     QString error;
+    // Known before the application object is built, which then needs no display.
+    bool withoutWindow = false;
+
+    std::optional<Curve> curve; // --curve
+    QString savePath;           // --save, the format from its extension
+
+    int exerciseCount = 0;                   // --exercises
+    std::vector<ExerciseKind> exerciseKinds; // --kinds, each once; empty for every kind the curve allows
+    std::optional<std::uint32_t> seed;       // --seed; drawn at random without it
 
     bool endsProgram() const { return action != Action::Start; }
 };
@@ -55,9 +78,15 @@ public:
     // ShowFullHelp is printed by Qt itself, which then ends the process.
     int finish(const CommandLineRequest &request);
 
+    // Prints what a request that ran without a window has to say: the output on success,
+    // the error otherwise. Returns the exit status.
+    static int conclude(const QString &output, const QString &error);
+
     QString helpText() const;
     static QString versionText();
 
 private:
+    void parseExercises(CommandLineRequest &request) const;
+
     std::unique_ptr<QCommandLineParser> parser;
 };

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class FieldCurve;
 class PaintingCanvas;
 class CurveWidget;
 class ComputeWindow;
@@ -23,6 +24,11 @@ public:
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
 
+    // Why "Done" refuses a, b and p, as the red text it shows; empty when it takes them.
+    static QString curveRefusal(int a, int b, int p);
+    // The curve of the last accepted "Done"; p = 0 before the first.
+    FieldCurve committedCurve() const;
+
     // Room for every mode at once: the widgets are placed at fixed positions.
     QSize minimumSizeHint() const override;
 
@@ -30,6 +36,10 @@ public:
     // built yet. The panel does it itself once its first frame is up, so that they cost the
     // start nothing and open at once; whichever is wanted earlier is built then.
     void prepareWindows();
+
+signals:
+    // "Done" has taken a curve.
+    void curveCommitted();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,11 +1,15 @@
 #include "commandline.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
+
+#include <memory>
 
 using Action = CommandLineRequest::Action;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(CommandLine::Stage)
+Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
 
 // The command line: what each stage answers, and what the program prints and
 // returns for it, with and without a display.
@@ -20,6 +24,15 @@ private slots:
     void stageAnswers();
     void programAnswers_data();
     void programAnswers();
+    void exerciseRequests_data();
+    void exerciseRequests();
+    void sheetsFromTheProgram_data();
+    void sheetsFromTheProgram();
+    void sameSeedSameFile();
+
+private:
+    // The program run without a display; standard output and error as text.
+    static QProcess *runProgram(const QStringList &arguments, bool display, QObject *parent);
 };
 
 void TestCommandLine::initTestCase()
@@ -58,6 +71,49 @@ void TestCommandLine::stageAnswers_data()
         << QStringList({"--help-all"}) << before << Action::Start << "";
     QTest::newRow("--help-all after the application")
         << QStringList({"--help-all"}) << after << Action::ShowFullHelp << "";
+
+    const QStringList sheet{"--exercises", "20", "--curve", "2,2,17", "--save", "sheet.pdf"};
+    const QString kinds = QStringLiteral("The kinds are inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa.");
+    QTest::newRow("a sheet of exercises") << sheet << after << Action::WriteExercises << "";
+    QTest::newRow("a sheet with kinds and a seed")
+        << sheet + QStringList({"--kinds", "sum,ecdsa", "--seed", "7"}) << after << Action::WriteExercises << "";
+    QTest::newRow("a sheet waits for the application, which may hold Qt's options")
+        << sheet << before << Action::Start << "";
+    QTest::newRow("an unknown kind")
+        << sheet + QStringList({"--kinds", "sum,tangent"}) << after << Action::Refuse
+        << "Unknown exercise kind 'tangent'. " + kinds;
+    QTest::newRow("kinds are named in lower case")
+        << sheet + QStringList({"--kinds", "Sum"}) << after << Action::Refuse << "Unknown exercise kind 'Sum'. " + kinds;
+    QTest::newRow("an empty list of kinds") << sheet + QStringList({"--kinds", ""}) << after << Action::Refuse
+                                            << "Unknown exercise kind ''. " + kinds;
+    QTest::newRow("no exercise")
+        << QStringList({"--exercises", "0", "--curve", "2,2,17", "--save", "s.pdf"}) << after << Action::Refuse
+        << "--exercises takes a number from 1 to 200, not '0'.";
+    QTest::newRow("more than a sheet holds")
+        << QStringList({"--exercises", "201", "--curve", "2,2,17", "--save", "s.pdf"}) << after << Action::Refuse
+        << "--exercises takes a number from 1 to 200, not '201'.";
+    QTest::newRow("a count that is no number")
+        << QStringList({"--exercises", "ten", "--curve", "2,2,17", "--save", "s.pdf"}) << after << Action::Refuse
+        << "--exercises takes a number from 1 to 200, not 'ten'.";
+    QTest::newRow("no curve") << QStringList({"--exercises", "5", "--save", "s.pdf"}) << after << Action::Refuse
+                              << "--exercises needs the curve, as --curve a,b,p.";
+    QTest::newRow("a curve of two numbers")
+        << QStringList({"--exercises", "5", "--curve", "2,17", "--save", "s.pdf"}) << after << Action::Refuse
+        << "--curve takes a,b,p as three integers, such as 2,2,17, not '2,17'.";
+    QTest::newRow("a curve with a letter")
+        << QStringList({"--exercises", "5", "--curve", "2,b,17", "--save", "s.pdf"}) << after << Action::Refuse
+        << "--curve takes a,b,p as three integers, such as 2,2,17, not '2,b,17'.";
+    QTest::newRow("no file") << QStringList({"--exercises", "5", "--curve", "2,2,17"}) << after << Action::Refuse
+                             << "--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).";
+    QTest::newRow("a negative seed") << sheet + QStringList({"--seed", "-1"}) << after << Action::Refuse
+                                     << "--seed takes a whole number from 0 to 4294967295, not '-1'.";
+    QTest::newRow("a seed beyond 32 bits") << sheet + QStringList({"--seed", "4294967296"}) << after
+                                           << Action::Refuse
+                                           << "--seed takes a whole number from 0 to 4294967295, not '4294967296'.";
+    QTest::newRow("kinds without a sheet") << QStringList({"--kinds", "sum"}) << after << Action::Refuse
+                                           << "--kinds goes with --exercises.";
+    QTest::newRow("a seed without a sheet") << QStringList({"--seed", "7"}) << after << Action::Refuse
+                                            << "--seed goes with --exercises.";
 }
 
 void TestCommandLine::stageAnswers()
@@ -137,6 +193,182 @@ void TestCommandLine::programAnswers()
     if (output.isEmpty())
         QCOMPARE(standardOutput, QString());
     QCOMPARE(standardError, errors);
+}
+
+void TestCommandLine::exerciseRequests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<std::vector<ExerciseKind>>("kinds");
+    QTest::addColumn<qint64>("seed"); // -1 for none
+    QTest::addColumn<QList<int>>("curve");
+    QTest::addColumn<QString>("save");
+
+    using K = ExerciseKind;
+    QTest::newRow("the example of the help")
+        << QStringList({"--exercises", "20", "--curve", "2,2,17", "--kinds", "sum,ecdsa", "--seed", "7", "--save",
+                        "sheet.pdf"})
+        << 20 << std::vector<K>{K::Sum, K::Ecdsa} << qint64(7) << QList<int>{2, 2, 17} << "sheet.pdf";
+    QTest::newRow("kinds each once, in the order given, blanks allowed")
+        << QStringList({"--exercises", "3", "--curve", "2,2,17", "--kinds", "ecdh, inverse,ecdh", "--save", "s.xml"})
+        << 3 << std::vector<K>{K::Ecdh, K::Inverse} << qint64(-1) << QList<int>{2, 2, 17} << "s.xml";
+    QTest::newRow("negative coefficients as typed, the largest seed")
+        << QStringList({"--exercises=1", "--curve=-2,-3,5", "--seed", "4294967295", "--save", "s.html"}) << 1
+        << std::vector<K>{} << qint64(4294967295) << QList<int>{-2, -3, 5} << "s.html";
+    QTest::newRow("a curve that Done would refuse is left to the sheet to refuse")
+        << QStringList({"--exercises", "2", "--curve", "0,0,19", "--save", "s.pdf"}) << 2 << std::vector<K>{}
+        << qint64(-1) << QList<int>{0, 0, 19} << "s.pdf";
+}
+
+void TestCommandLine::exerciseRequests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, count);
+    QFETCH(std::vector<ExerciseKind>, kinds);
+    QFETCH(qint64, seed);
+    QFETCH(QList<int>, curve);
+    QFETCH(QString, save);
+
+    CommandLine commandLine;
+    const QStringList all = QStringList({"kelvane"}) + arguments;
+    QVERIFY(commandLine.parse(all, CommandLine::Stage::BeforeApplication).withoutWindow);
+    const CommandLineRequest request = commandLine.parse(all, CommandLine::Stage::AfterApplication);
+    QCOMPARE(request.action, Action::WriteExercises);
+    QVERIFY(request.endsProgram());
+    QCOMPARE(request.exerciseCount, count);
+    QVERIFY(request.exerciseKinds == kinds);
+    QCOMPARE(request.seed.has_value(), seed >= 0);
+    if (seed >= 0)
+        QCOMPARE(qint64(*request.seed), seed);
+    QVERIFY(request.curve);
+    QCOMPARE((QList<int>{request.curve->a, request.curve->b, request.curve->p}), curve);
+    QCOMPARE(request.savePath, save);
+}
+
+QProcess *TestCommandLine::runProgram(const QStringList &arguments, bool display, QObject *parent)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    auto *runtime = new QTemporaryDir; // Qt warns on stderr without a private runtime directory
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    auto *program = new QProcess(parent);
+    QObject::connect(program, &QObject::destroyed, [runtime] { delete runtime; });
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    program->waitForFinished(30000);
+    return program;
+}
+
+void TestCommandLine::sheetsFromTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 is a fresh folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors"); // all of standard error, or the start of its one line
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("signature");
+
+    const int refused = CommandLine::kUsageError;
+    QTest::newRow("the example of the help, as PDF")
+        << QStringList({"--exercises", "20", "--curve", "2,2,17", "--kinds", "sum,ecdsa", "--seed", "7", "--save",
+                        "%1/sheet.pdf"})
+        << 0 << "Wrote 20 exercises to %1/sheet.pdf (seed 7).\n" << "" << "sheet.pdf" << QByteArray("%PDF-");
+    QTest::newRow("HTML, every kind the curve allows")
+        << QStringList({"--exercises", "7", "--curve", "2,2,17", "--seed", "1", "--save", "%1/sheet.html"}) << 0
+        << "Wrote 7 exercises to %1/sheet.html (seed 1).\n" << "" << "sheet.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("a Moodle question bank, one exercise")
+        << QStringList({"--exercises", "1", "--curve", "1,0,7", "--seed", "3", "--save", "%1/bank.XML"}) << 0
+        << "Wrote one exercise to %1/bank.XML (seed 3).\n" << "" << "bank.XML" << QByteArray("<?xml");
+    QTest::newRow("a p out of range: Done's message")
+        << QStringList({"--exercises", "5", "--curve", "2,2,19", "--save", "%1/s.pdf"}) << refused << ""
+        << "kelvane: --curve 2,2,19: Please enter a p in [3,17]\n" << "" << QByteArray();
+    QTest::newRow("a p that is not prime: Done's message")
+        << QStringList({"--exercises", "5", "--curve", "2,2,15", "--save", "%1/s.pdf"}) << refused << ""
+        << "kelvane: --curve 2,2,15: p should be a prime number!\n" << "" << QByteArray();
+    QTest::newRow("a singular curve: Done's message")
+        << QStringList({"--exercises", "5", "--curve", "0,0,17", "--save", "%1/s.html"}) << refused << ""
+        << "kelvane: --curve 0,0,17: a, b and p should meet that 4a^3+27b^2!=0 (mod p)\n" << "" << QByteArray();
+    QTest::newRow("p = 0, as Done reads it")
+        << QStringList({"--exercises", "5", "--curve", "2,2,0", "--save", "%1/s.html"}) << refused << ""
+        << "kelvane: --curve 2,2,0: Please enter a p in [3,17]\n" << "" << QByteArray();
+    QTest::newRow("ECDSA on a curve without a prime-order subgroup")
+        << QStringList({"--exercises", "5", "--curve", "1,0,7", "--kinds", "sum,ecdsa", "--save", "%1/s.xml"})
+        << refused << ""
+        << "kelvane: ECDSA needs a base point of prime order, and y² = x³ + x over F_7 has no prime order "
+           "subgroup.\n"
+        << "" << QByteArray();
+    QTest::newRow("a sum on a curve with one point")
+        << QStringList({"--exercises", "5", "--curve", "2,0,5", "--kinds", "sum", "--save", "%1/s.pdf"}) << refused
+        << "" << "kelvane: Sum needs two points with different x, and y² = x³ + 2x over F_5 has none.\n" << ""
+        << QByteArray();
+    QTest::newRow("an unknown kind")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--kinds", "tangent", "--save", "%1/s.pdf"})
+        << refused << ""
+        << "kelvane: Unknown exercise kind 'tangent'. The kinds are inverse, sum, doubling, multiple, elgamal, "
+           "ecdh, ecdsa.\nTry 'kelvane --help' for more information.\n"
+        << "" << QByteArray();
+    QTest::newRow("a folder that does not exist")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/missing/s.pdf"}) << refused << ""
+        << "kelvane: Cannot write %1/missing/s.pdf: " << "" << QByteArray();
+    QTest::newRow("a file name without a format")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/sheet.txt"}) << refused << ""
+        << "kelvane: Cannot tell the format of '%1/sheet.txt': the name should end in .pdf, .html or .xml.\n" << ""
+        << QByteArray();
+}
+
+// Without a display: a sheet needs none, and a refusal writes nothing.
+void TestCommandLine::sheetsFromTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, signature);
+
+    const QTemporaryDir folder;
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("%1"), folder.path());
+    output.replace(QStringLiteral("%1"), folder.path());
+    errors.replace(QStringLiteral("%1"), folder.path());
+    std::unique_ptr<QProcess> program(runProgram(arguments, false, nullptr));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    const QString standardError = QString::fromUtf8(program->readAllStandardError());
+    QCOMPARE(program->exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(program->readAllStandardOutput()), output);
+    if (errors.isEmpty() || errors.endsWith(QLatin1Char('\n'))) {
+        QCOMPARE(standardError, errors);
+    } else {
+        // The system's words for why a file cannot be made follow.
+        QVERIFY2(standardError.startsWith(errors), qPrintable(standardError));
+        QCOMPARE(standardError.count(QLatin1Char('\n')), 1);
+    }
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+    if (!written.isEmpty()) {
+        QFile file(QDir(folder.path()).filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(signature.size()) == signature);
+    }
+}
+
+void TestCommandLine::sameSeedSameFile()
+{
+    const QTemporaryDir folder;
+    QList<QByteArray> contents;
+    for (const char *name : {"first.html", "second.html"}) {
+        const QString path = QDir(folder.path()).filePath(QLatin1String(name));
+        std::unique_ptr<QProcess> program(
+            runProgram({"--exercises", "14", "--curve", "2,2,17", "--seed", "99", "--save", path}, false, nullptr));
+        QCOMPARE(program->exitCode(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        contents << file.readAll();
+    }
+    QCOMPARE(contents[1], contents[0]);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
