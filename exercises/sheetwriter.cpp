@@ -85,7 +85,8 @@ QString keyHtml(const Exercise &exercise, int number, int p)
     for (std::size_t i = 0; i < exercise.parts.size(); ++i)
         answers << QStringLiteral("<span class=\"answer\">%1 = %2</span>")
                        .arg(letteredLabel(exercise, i, p), SheetText::value(exercise.parts[i]));
-    return QStringLiteral("<tr><td class=\"number\"><b>%1.</b></td><td>%2</td></tr>\n")
+    return QStringLiteral("<table class=\"key\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
+                          "<tr><td class=\"number\" width=\"6%\"><b>%1.</b></td><td>%2</td></tr></table>\n")
         .arg(number)
         .arg(answers.join(QStringLiteral("; &nbsp;")));
 }
@@ -97,11 +98,12 @@ h1 { font-size: 18pt; margin-bottom: 6pt; }
 h2 { font-size: 14pt; margin-top: 18pt; margin-bottom: 0pt; }
 p.exercise { margin-top: 12pt; margin-bottom: 4pt; }
 p.working { margin-top: 0pt; margin-bottom: 0pt; }
+p.name { margin-bottom: 12pt; }
 table.parts td { padding: 3px 6px 3px 0px; }
 td.label { padding-left: 18px; }
 td.number { padding-right: 8px; }
 span.answer { white-space: nowrap; }
-table.exercise { break-inside: avoid; page-break-inside: avoid; }
+table.exercise, table.key { break-inside: avoid; page-break-inside: avoid; }
 table.key td { padding-bottom: 6px; vertical-align: top; }
 h1.key { page-break-before: always; break-before: page; }
 @page { size: A4; margin: 2cm; }
@@ -149,7 +151,7 @@ QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
                        .arg(title(sheet).toHtmlEscaped(), style);
     html += QStringLiteral("<h1>%1</h1>\n").arg(tr("Exercise sheet"));
     html += QStringLiteral("<p>%1</p>\n").arg(SheetText::curveDescription(sheet));
-    html += QStringLiteral("<p>%1</p>\n").arg(tr("Name: %1 &nbsp; Date: %2").arg(kBlank, kBlank.left(12)));
+    html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(tr("Name: %1 &nbsp; Date: %2").arg(kBlank, kBlank.left(12)));
 
     for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
         const Exercise &exercise = sheet.exercises[i];
@@ -164,10 +166,9 @@ QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
                          .arg(SheetText::equation(sheet.a, sheet.b))
                          .arg(sheet.p)
                          .arg(sheet.seed));
-    html += QStringLiteral("<table class=\"key\">\n");
     for (std::size_t i = 0; i < sheet.exercises.size(); ++i)
         html += keyHtml(sheet.exercises[i], int(i) + 1, sheet.p);
-    html += QStringLiteral("</table>\n</body>\n</html>\n");
+    html += QStringLiteral("</body>\n</html>\n");
     return html;
 }
 
@@ -280,11 +281,12 @@ void SheetWriter::layOut(const ExerciseSheet &sheet, QTextDocument &document, QP
     document.setPageSize(QSizeF(device.width() - 2 * margin, device.height() - 2 * margin));
     document.setHtml(page(sheet, QLatin1String(kStyle)));
 
-    // The exercises are the first tables of the page, one each; one that would
-    // straddle a page break starts the next page instead.
+    // Each exercise and each answer of the key is a table of the page; one that
+    // would straddle a page break starts the next page instead.
     const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
     const qreal pageHeight = document.pageSize().height();
-    for (qsizetype i = 0; i < frames.size() && i < qsizetype(sheet.exercises.size()); ++i) {
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        document.pageCount(); // lays out again what the last break moved
         const QRectF box = document.documentLayout()->frameBoundingRect(frames[i]);
         if (box.height() < pageHeight && int(box.top() / pageHeight) != int(box.bottom() / pageHeight)) {
             QTextFrameFormat format = frames[i]->frameFormat();
@@ -313,7 +315,8 @@ void SheetWriter::writePdf(const ExerciseSheet &sheet, QIODevice &device)
             pdf.newPage();
         painter.save();
         painter.translate(margin, margin - i * page.height());
-        document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+        // A line moved to the next page starts on this one's last fraction of a pixel.
+        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
         painter.restore();
         painter.drawText(QRectF(0, pdf.height() - margin, pdf.width(), margin / 2), Qt::AlignCenter,
                          QString::number(i + 1));
