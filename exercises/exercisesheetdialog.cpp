@@ -60,12 +60,12 @@ ExerciseSheetDialog::~ExerciseSheetDialog() = default;
 void ExerciseSheetDialog::setCurve(const FieldCurve &committed)
 {
     curve = committed;
-    ExerciseSheet described;
-    described.a = curve.a();
-    described.b = curve.b();
-    described.p = curve.p();
-    described.pointCount = curve.pointCount();
-    ui->curveLabel->setText(SheetText::curveDescription(described));
+    ui->curveLabel->setText(tr("Exercises on the curve %1 over F<sub>%2</sub> (a = %3, b = %4, p = %5).")
+                                .arg(SheetText::equation(curve.a(), curve.b()))
+                                .arg(curve.p())
+                                .arg(curve.a())
+                                .arg(curve.b())
+                                .arg(curve.p()));
     for (const auto &[kind, check] : kindChecks) {
         const KindProblem problem = kindProblem(curve, kind);
         const bool possible = problem == KindProblem::None;
