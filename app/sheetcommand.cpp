@@ -34,13 +34,7 @@ SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
     SheetRequest sheetRequest;
     sheetRequest.count = request.exerciseCount;
     sheetRequest.seed = request.seed ? *request.seed : QRandomGenerator::system()->generate();
-    sheetRequest.kinds = request.exerciseKinds;
-    if (sheetRequest.kinds.empty()) {
-        for (ExerciseKind kind : allExerciseKinds()) {
-            if (kindProblem(curve, kind) == KindProblem::None)
-                sheetRequest.kinds.push_back(kind);
-        }
-    }
+    sheetRequest.kinds = request.exerciseKinds.empty() ? possibleKinds(curve) : request.exerciseKinds;
     const auto problems = requestProblems(curve, sheetRequest);
     if (!problems.empty()) {
         const auto &[kind, problem] = problems.front();

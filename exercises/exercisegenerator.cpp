@@ -304,6 +304,17 @@ KindProblem kindProblem(const FieldCurve &curve, ExerciseKind kind)
     return problemWith(curve, Candidates(curve), kind);
 }
 
+std::vector<ExerciseKind> possibleKinds(const FieldCurve &curve)
+{
+    const Candidates candidates(curve);
+    std::vector<ExerciseKind> kinds;
+    for (ExerciseKind kind : allExerciseKinds()) {
+        if (problemWith(curve, candidates, kind) == KindProblem::None)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
 std::vector<std::pair<ExerciseKind, KindProblem>> requestProblems(const FieldCurve &curve,
                                                                   const SheetRequest &request)
 {

@@ -28,6 +28,8 @@ struct SheetRequest
 };
 
 KindProblem kindProblem(const FieldCurve &curve, ExerciseKind kind);
+// The kinds the curve can hold, in the order of allExerciseKinds().
+std::vector<ExerciseKind> possibleKinds(const FieldCurve &curve);
 
 // The kinds of the request that cannot be drawn on the curve, with their problems.
 std::vector<std::pair<ExerciseKind, KindProblem>> requestProblems(const FieldCurve &curve,

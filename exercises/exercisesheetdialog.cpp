@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
@@ -152,7 +153,11 @@ void ExerciseSheetDialog::save()
         return showError(tr("%1 exists already. Press Save again to replace it.").arg(QDir::toNativeSeparators(path)));
     }
     QString error;
-    if (!SheetWriter::write(sheet, format, path, &error))
+    // A long sheet takes a few seconds to lay out on its pages.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = SheetWriter::write(sheet, format, path, &error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written)
         return showError(error);
     confirmedOverwrite = path;
     const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();

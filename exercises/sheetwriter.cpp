@@ -79,12 +79,20 @@ QString exerciseHtml(const Exercise &exercise, const QString &heading, int numbe
     return html;
 }
 
+// "label = value" for every part, as the key and a quiz's feedback show them.
+QStringList workedSteps(const Exercise &exercise, int p)
+{
+    QStringList steps;
+    for (std::size_t i = 0; i < exercise.parts.size(); ++i)
+        steps << QStringLiteral("%1 = %2").arg(letteredLabel(exercise, i, p), SheetText::value(exercise.parts[i]));
+    return steps;
+}
+
 QString keyHtml(const Exercise &exercise, int number, int p)
 {
     QStringList answers;
-    for (std::size_t i = 0; i < exercise.parts.size(); ++i)
-        answers << QStringLiteral("<span class=\"answer\">%1 = %2</span>")
-                       .arg(letteredLabel(exercise, i, p), SheetText::value(exercise.parts[i]));
+    for (const QString &step : workedSteps(exercise, p))
+        answers << QStringLiteral("<span class=\"answer\">%1</span>").arg(step);
     return QStringLiteral("<table class=\"key\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
                           "<tr><td class=\"number\" width=\"6%\"><b>%1.</b></td><td>%2</td></tr></table>\n")
         .arg(number)
@@ -233,13 +241,8 @@ QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
                  .arg(SheetText::curveDescription(sheet), SheetText::question(exercise, sheet.p),
                       SheetText::prompt(exercise, sheet.p)),
              true);
-        QStringList working;
-        for (std::size_t part = 0; part < exercise.parts.size(); ++part) {
-            working << QStringLiteral("%1 = %2").arg(letteredLabel(exercise, part, sheet.p),
-                                                     SheetText::value(exercise.parts[part]));
-        }
-        text(QStringLiteral("generalfeedback"), QStringLiteral("<p>%1</p>").arg(working.join(QStringLiteral("<br>"))),
-             true);
+        text(QStringLiteral("generalfeedback"),
+             QStringLiteral("<p>%1</p>").arg(workedSteps(exercise, sheet.p).join(QStringLiteral("<br>"))), true);
         writer.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1.0000000"));
         writer.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
         writer.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
@@ -285,13 +288,13 @@ void SheetWriter::layOut(const ExerciseSheet &sheet, QTextDocument &document, QP
     // would straddle a page break starts the next page instead.
     const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
     const qreal pageHeight = document.pageSize().height();
-    for (qsizetype i = 0; i < frames.size(); ++i) {
+    for (QTextFrame *frame : frames) {
         document.pageCount(); // lays out again what the last break moved
-        const QRectF box = document.documentLayout()->frameBoundingRect(frames[i]);
+        const QRectF box = document.documentLayout()->frameBoundingRect(frame);
         if (box.height() < pageHeight && int(box.top() / pageHeight) != int(box.bottom() / pageHeight)) {
-            QTextFrameFormat format = frames[i]->frameFormat();
+            QTextFrameFormat format = frame->frameFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            frames[i]->setFrameFormat(format);
+            frame->setFrameFormat(format);
         }
     }
 }

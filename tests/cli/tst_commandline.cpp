@@ -4,9 +4,44 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <memory>
-
 using Action = CommandLineRequest::Action;
+
+namespace {
+
+// What the program printed and how it ended.
+struct ProgramRun
+{
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// The built program, without a display; the offscreen platform stands in for one
+// where the row says there is one.
+ProgramRun runProgram(const QStringList &arguments, bool display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    const QTemporaryDir runtime; // Qt warns on stderr without a private runtime directory
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    ProgramRun run;
+    run.finished = program.waitForFinished(30000);
+    run.status = program.exitStatus();
+    run.exitCode = program.exitCode();
+    run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(CommandLine::Stage)
 Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
@@ -29,10 +64,6 @@ private slots:
     void sheetsFromTheProgram_data();
     void sheetsFromTheProgram();
     void sameSeedSameFile();
-
-private:
-    // The program run without a display; standard output and error as text.
-    static QProcess *runProgram(const QStringList &arguments, bool display, QObject *parent);
 };
 
 void TestCommandLine::initTestCase()
@@ -170,28 +201,15 @@ void TestCommandLine::programAnswers()
     QFETCH(QStringList, output);
     QFETCH(QString, errors);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Without a display the real platform could not even start; the offscreen one
-    // stands in for a display where one is needed.
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    const QTemporaryDir runtime; // Qt warns on stderr without a private runtime directory
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KELVANE_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(30000));
-    const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
-
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), exitCode);
+    const ProgramRun program = runProgram(arguments, display);
+    QVERIFY(program.finished);
+    QCOMPARE(program.status, QProcess::NormalExit);
+    QCOMPARE(program.exitCode, exitCode);
     for (const QString &text : output)
-        QVERIFY2(standardOutput.contains(text), qPrintable(standardOutput));
+        QVERIFY2(program.output.contains(text), qPrintable(program.output));
     if (output.isEmpty())
-        QCOMPARE(standardOutput, QString());
+        QCOMPARE(program.output, QString());
+    const QString &standardError = program.errors;
     QCOMPARE(standardError, errors);
 }
 
@@ -243,22 +261,6 @@ void TestCommandLine::exerciseRequests()
     QVERIFY(request.curve);
     QCOMPARE((QList<int>{request.curve->a, request.curve->b, request.curve->p}), curve);
     QCOMPARE(request.savePath, save);
-}
-
-QProcess *TestCommandLine::runProgram(const QStringList &arguments, bool display, QObject *parent)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    auto *runtime = new QTemporaryDir; // Qt warns on stderr without a private runtime directory
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
-    auto *program = new QProcess(parent);
-    QObject::connect(program, &QObject::destroyed, [runtime] { delete runtime; });
-    program->setProcessEnvironment(environment);
-    program->start(QStringLiteral(KELVANE_PROGRAM), arguments);
-    program->waitForFinished(30000);
-    return program;
 }
 
 void TestCommandLine::sheetsFromTheProgram_data()
@@ -333,11 +335,12 @@ void TestCommandLine::sheetsFromTheProgram()
         argument.replace(QStringLiteral("%1"), folder.path());
     output.replace(QStringLiteral("%1"), folder.path());
     errors.replace(QStringLiteral("%1"), folder.path());
-    std::unique_ptr<QProcess> program(runProgram(arguments, false, nullptr));
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    const QString standardError = QString::fromUtf8(program->readAllStandardError());
-    QCOMPARE(program->exitCode(), exitCode);
-    QCOMPARE(QString::fromUtf8(program->readAllStandardOutput()), output);
+    const ProgramRun program = runProgram(arguments, false);
+    QVERIFY(program.finished);
+    QCOMPARE(program.status, QProcess::NormalExit);
+    QCOMPARE(program.exitCode, exitCode);
+    QCOMPARE(program.output, output);
+    const QString &standardError = program.errors;
     if (errors.isEmpty() || errors.endsWith(QLatin1Char('\n'))) {
         QCOMPARE(standardError, errors);
     } else {
@@ -361,9 +364,8 @@ void TestCommandLine::sameSeedSameFile()
     QList<QByteArray> contents;
     for (const char *name : {"first.html", "second.html"}) {
         const QString path = QDir(folder.path()).filePath(QLatin1String(name));
-        std::unique_ptr<QProcess> program(
-            runProgram({"--exercises", "14", "--curve", "2,2,17", "--seed", "99", "--save", path}, false, nullptr));
-        QCOMPARE(program->exitCode(), 0);
+        QCOMPARE(runProgram({"--exercises", "14", "--curve", "2,2,17", "--seed", "99", "--save", path}, false).exitCode,
+                 0);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         contents << file.readAll();

@@ -29,16 +29,6 @@ Curves acceptedCurves(int p)
     return curves;
 }
 
-std::vector<ExerciseKind> possibleKinds(const FieldCurve &curve)
-{
-    std::vector<ExerciseKind> kinds;
-    for (ExerciseKind kind : allExerciseKinds()) {
-        if (kindProblem(curve, kind) == KindProblem::None)
-            kinds.push_back(kind);
-    }
-    return kinds;
-}
-
 QString describe(const ExerciseValue &value)
 {
     if (value.type == ExerciseValue::Type::Number)
@@ -290,6 +280,8 @@ void TestExerciseGenerator::kindsTheCurveCannotHold()
 
     const FieldCurve curve(a, b, p);
     QCOMPARE(kindProblem(curve, kind), problem);
+    const std::vector<ExerciseKind> possible = possibleKinds(curve);
+    QCOMPARE(std::count(possible.begin(), possible.end(), kind), problem == KindProblem::None ? 1 : 0);
     const ExerciseSheet sheet = generateSheet(curve, {{ExerciseKind::Inverse, kind}, 4, 11});
     QCOMPARE(sheet.exercises.size(), std::size_t(problem == KindProblem::None ? 4 : 0));
     const auto problems = requestProblems(curve, {{ExerciseKind::Inverse, kind}, 4, 11});
