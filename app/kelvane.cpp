@@ -1,20 +1,60 @@
 #include "kelvane.h"
 
+#include "aboutbox.h"
+#include "attacklab.h"
 #include "exercisesheetdialog.h"
 #include "fieldcurve.h"
+#include "helpwindow.h"
 #include "largecurveswindow.h"
 #include "mywidget.h"
+#include "picturefile.h"
+#include "screenfit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kMinimumWidth = 820;
 constexpr int kMinimumHeight = 650;
 
+// The help page of each mode.
+QString helpPage(MyWidget::Mode mode)
+{
+    switch (mode) {
+    case MyWidget::Mode::Tables:
+        return QStringLiteral("tables");
+    case MyWidget::Mode::Curves:
+        return QStringLiteral("curves");
+    case MyWidget::Mode::FiniteField:
+        break;
+    }
+    return QStringLiteral("finite-field");
+}
+
 } // namespace
+
+// One entry of a save dialog's list of file types, with the resolution of a PNG.
+struct kelvane::FileChoice
+{
+    QString filter;
+    QString suffix;
+    int scale = 1;
+};
 
 kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -24,49 +64,124 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     // The modes are reachable only through the tool bar, so nothing may take it away.
     ui.mainToolBar->toggleViewAction()->setVisible(false);
     panel = new MyWidget;
-    setCentralWidget(panel);
+    panelArea = new QScrollArea;
+    panelArea->setObjectName(QStringLiteral("panelArea"));
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setWidgetResizable(true);
+    // The keyboard belongs to the panel's controls, not to the frame around them.
+    panelArea->setFocusPolicy(Qt::NoFocus);
+    panelArea->setWidget(panel);
+    setCentralWidget(panelArea);
 
     // Tool-bar order differs from the slot numbering: "Curves" is case3, "Finite Field" case2.
-    QAction *tables = addModeAction(QStringLiteral("tablesAction"), tr("Tables"));
-    QAction *curves = addModeAction(QStringLiteral("curvesAction"), tr("Curves"));
-    QAction *finiteField = addModeAction(QStringLiteral("finiteFieldAction"), tr("Finite Field"));
+    QAction *tables = addModeAction(
+        QStringLiteral("tablesAction"), tr("Tables"),
+        tr("Type a, b and p, and see the addition, multiplication and inverse tables of F_p"),
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    QAction *curves = addModeAction(
+        QStringLiteral("curvesAction"), tr("Curves"),
+        tr("Draw the curve over the real numbers and add points on it"),
+        QKeySequence(Qt::CTRL | Qt::Key_2));
+    QAction *finiteField = addModeAction(
+        QStringLiteral("finiteFieldAction"), tr("Finite Field"),
+        tr("Plot the points of the curve over F_p, add them, walk their multiples and subgroups"),
+        QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(tables, &QAction::triggered, panel, &MyWidget::case1);
     connect(finiteField, &QAction::triggered, panel, &MyWidget::case2);
     connect(curves, &QAction::triggered, panel, &MyWidget::case3);
+    connect(ui.helpAction, &QAction::triggered, this, &kelvane::showHelp);
+    connect(ui.aboutAction, &QAction::triggered, this, &kelvane::showAbout);
+    createStatusLine();
 
-    QAction *large = addModeAction(QStringLiteral("largeCurvesAction"), tr("Large Curves"));
-    large->setShortcut(QKeySequence(tr("Ctrl+4")));
+    QAction *large = addModeAction(
+        QStringLiteral("largeCurvesAction"), tr("Large Curves"),
+        tr("Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves"),
+        QKeySequence(Qt::CTRL | Qt::Key_4));
     connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
 
-    // A sheet is for the committed curve, whichever mode shows it; before the first
-    // "Done" there is none.
-    connect(panel, &MyWidget::curveCommitted, ui.exerciseSheetAction, [this] { ui.exerciseSheetAction->setEnabled(true); });
+    connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
+    connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
+    connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
     connect(ui.exerciseSheetAction, &QAction::triggered, this, &kelvane::showExerciseSheet);
+    connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
+    updateFileActions();
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
-    // leave the panel its whole height.
-    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize()));
+    // leave the panel its whole height; measured as if the panel could not scroll. On a smaller
+    // screen the window is as large as the screen, and the panel scrolls.
+    panelArea->setMinimumSize(panel->minimumSizeHint());
+    const QSize fullMinimumSize =
+        QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
+    panelArea->setMinimumSize(QSize(0, 0));
+    new ScreenFit(this, fullMinimumSize);
 }
 
-kelvane::~kelvane() = default;
+kelvane::~kelvane()
+{
+    delete helpWindow;
+}
 
 QMenu *kelvane::createPopupMenu()
 {
     return nullptr;
 }
 
-QAction *kelvane::addModeAction(const QString &name, const QString &text)
+QAction *kelvane::addModeAction(const QString &name, const QString &text, const QString &toolTip,
+                                const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setToolTip(tr("%1 (%2)").arg(toolTip, shortcut.toString(QKeySequence::NativeText)));
     ui.mainToolBar->addAction(action);
     return action;
 }
 
+// The committed curve on the left, what the mode says about the pointer or the picks on the
+// right; both empty until there is something to say.
+void kelvane::createStatusLine()
+{
+    curveStatus = new QLabel;
+    curveStatus->setObjectName(QStringLiteral("curveStatus"));
+    modeStatus = new QLabel;
+    modeStatus->setObjectName(QStringLiteral("modeStatus"));
+    ui.statusBar->addWidget(curveStatus, 1);
+    ui.statusBar->addPermanentWidget(modeStatus);
+    connect(panel, &MyWidget::curveDescriptionChanged, curveStatus, &QLabel::setText);
+    connect(panel, &MyWidget::modeStatusChanged, modeStatus, &QLabel::setText);
+}
+
+void kelvane::showHelp()
+{
+    if (!helpWindow) {
+        helpWindow = new HelpWindow(this);
+        helpWindow->setObjectName(QStringLiteral("helpWindow"));
+    }
+    // F1 in the Detail Computation or the encryption window asks about that window.
+    const QWidget *front = QApplication::activeWindow();
+    const QString frontName = front ? front->objectName() : QString();
+    if (frontName == QLatin1String("detailWindow"))
+        helpWindow->showPage(QStringLiteral("finite-field"), QStringLiteral("detail"));
+    else if (frontName == QLatin1String("encryptionWindow"))
+        helpWindow->showPage(QStringLiteral("finite-field"), QStringLiteral("encryption"));
+    else
+        helpWindow->showPage(helpPage(panel->mode()));
+}
+
+void kelvane::showAbout()
+{
+    if (!aboutBox)
+        aboutBox = createAboutBox(this);
+    aboutBox->open();
+}
+
 void kelvane::showLargeCurves()
 {
-    if (!largeCurves)
+    if (!largeCurves) {
         largeCurves = std::make_unique<LargeCurvesWindow>();
+        // The attack lab builds on the window's library, so the program adds it after the window's own tabs.
+        largeCurves->addTab(new AttackLab, tr("Attack"));
+    }
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();
@@ -80,10 +195,112 @@ void kelvane::showExerciseSheet()
     exerciseSheet->open();
 }
 
+void kelvane::updateFileActions()
+{
+    ui.savePictureAction->setEnabled(panel->hasPicture());
+    ui.copyPictureAction->setEnabled(panel->hasPicture());
+    ui.saveTablesAction->setEnabled(panel->hasTables());
+    // A sheet is for the committed curve, whichever mode shows it, as the tables are.
+    ui.exerciseSheetAction->setEnabled(panel->hasTables());
+}
+
+QString kelvane::savePicture(const QString &fileName, int scale)
+{
+    const std::optional<PictureFile::Format> format = PictureFile::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.").arg(fileName);
+    if (!PictureFile::isScale(scale))
+        return tr("A PNG picture is saved at 1, 2 or 4 times the screen's size.");
+    if (!panel->hasPicture())
+        return tr("There is no picture to save before a curve is committed with \"Done\".");
+    return PictureFile::save(panel->picture(), fileName, *format, scale);
+}
+
+QString kelvane::saveTables(const QString &fileName)
+{
+    const std::optional<TableText::Format> format = TableText::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: the tables are saved as .csv or .tex.").arg(fileName);
+    if (!panel->hasTables())
+        return tr("There are no tables to save before a curve is committed with \"Done\".");
+    return TableText::save(panel->tables(), fileName, *format);
+}
+
+// The dialog opens where the last file went, or in the pictures folder. The name given
+// gets the chosen type's suffix where it has none of the offered ones.
+void kelvane::saveThroughDialog(const QString &title, const QString &baseName,
+                                const QList<FileChoice> &choices,
+                                const std::function<QString(const QString &, const FileChoice &)> &write)
+{
+    QStringList filters;
+    QStringList suffixes;
+    for (const FileChoice &choice : choices) {
+        filters << choice.filter;
+        suffixes << choice.suffix;
+    }
+    QString folder = lastFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                  .filePath(baseName + QLatin1Char('.') + choices.constFirst().suffix);
+    QString filter = filters.constFirst();
+    QString name = QFileDialog::getSaveFileName(this, title, suggested, filters.join(QLatin1String(";;")), &filter);
+    if (name.isEmpty())
+        return;
+    const FileChoice &choice = choices[std::max<qsizetype>(0, filters.indexOf(filter))];
+    if (!suffixes.contains(QFileInfo(name).suffix().toLower()))
+        name += QLatin1Char('.') + choice.suffix;
+    lastFolder = QFileInfo(name).absolutePath();
+    const QString failure = write(name, choice);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, title, failure);
+}
+
+void kelvane::choosePictureFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
+        {tr("PNG image at twice the size (*.png)"), QStringLiteral("png"), 2},
+        {tr("PNG image at four times the size (*.png)"), QStringLiteral("png"), 4},
+        {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
+        {tr("PDF document (*.pdf)"), QStringLiteral("pdf")},
+    };
+    const QString baseName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
+                             : panel->mode() == MyWidget::Mode::Curves    ? tr("curves")
+                                                                          : tr("tables");
+    saveThroughDialog(tr("Save Picture"), baseName, choices, [this](const QString &name, const FileChoice &choice) {
+        // The chosen type's resolution counts only where a PNG is written.
+        const bool png = PictureFile::formatOf(name) == PictureFile::Format::Png;
+        return savePicture(name, png && choice.suffix == QLatin1String("png") ? choice.scale : 1);
+    });
+}
+
+void kelvane::chooseTablesFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("CSV table (*.csv)"), QStringLiteral("csv")},
+        {tr("LaTeX table (*.tex)"), QStringLiteral("tex")},
+    };
+    saveThroughDialog(tr("Save Tables"), tr("tables"), choices,
+                      [this](const QString &name, const FileChoice &) { return saveTables(name); });
+}
+
+// At the screen's own density, so that the copy is as sharp as the screen.
+void kelvane::copyPicture()
+{
+    if (!panel->hasPicture())
+        return;
+    const int scale = qBound(1, int(std::ceil(devicePixelRatioF())), 4);
+    QGuiApplication::clipboard()->setImage(PictureFile::image(panel->picture(), scale));
+}
+
 void kelvane::closeEvent(QCloseEvent *event)
 {
-    // The encryption and large-curve windows have no parent, so they would outlive the main window otherwise.
+    // The encryption and large-curve windows have no parent, so they would outlive the main
+    // window otherwise; the guide would stay open over nothing.
     panel->closeEncryption();
+    if (helpWindow)
+        helpWindow->close();
     if (largeCurves)
         largeCurves->close();
     event->accept();

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 #include "sheetcommand.h"
 
 #include <QApplication>
@@ -16,10 +17,11 @@ int main(int argc, char *argv[])
         const QCoreApplication console(argc, argv); // names the program in the usage line
         return commandLine.finish(early);
     }
-
-    // What runs without a window needs no display either.
-    if (early.withoutWindow)
+    // A session that only writes a file needs no display: the offscreen platform draws
+    // exactly what a screen would show.
+    if (early.windowless())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     const CommandLineRequest request =
         commandLine.parse(QApplication::arguments(), CommandLine::Stage::AfterApplication);
@@ -32,6 +34,11 @@ int main(int argc, char *argv[])
 
     DesktopIdentity::apply();
     kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        return CommandLine::fail(failure);
+    if (request.windowless())
+        return 0;
     window.show();
     return app.exec();
 }

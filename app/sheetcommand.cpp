@@ -13,28 +13,25 @@
 
 SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
 {
-    const CommandLineRequest::Curve given = request.curve.value_or(CommandLineRequest::Curve{});
+    const SessionScript &given = request.script;
+    const SheetOrder order = request.sheet.value_or(SheetOrder{});
     const QString refusal = MyWidget::curveRefusal(given.a, given.b, given.p);
-    if (!refusal.isEmpty()) {
-        return {QString(), QCoreApplication::translate("SheetCommand", "--curve %1,%2,%3: %4")
-                               .arg(given.a)
-                               .arg(given.b)
-                               .arg(given.p)
-                               .arg(QTextDocumentFragment::fromHtml(refusal).toPlainText())};
-    }
-    const std::optional<SheetFormat> format = SheetWriter::formatFor(request.savePath);
+    // The message "Done" shows in red, as a line of plain text, as for a session.
+    if (!refusal.isEmpty())
+        return {QString(), QTextDocumentFragment::fromHtml(refusal).toPlainText()};
+    const std::optional<SheetFormat> format = SheetWriter::formatFor(given.saveFile);
     if (!format) {
         return {QString(), QCoreApplication::translate("SheetCommand",
                                                        "Cannot tell the format of '%1': the name should end in "
                                                        ".pdf, .html or .xml.")
-                               .arg(request.savePath)};
+                               .arg(given.saveFile)};
     }
 
     const FieldCurve curve(given.a, given.b, given.p);
     SheetRequest sheetRequest;
-    sheetRequest.count = request.exerciseCount;
-    sheetRequest.seed = request.seed ? *request.seed : QRandomGenerator::system()->generate();
-    sheetRequest.kinds = request.exerciseKinds.empty() ? possibleKinds(curve) : request.exerciseKinds;
+    sheetRequest.count = order.count;
+    sheetRequest.seed = order.seed ? *order.seed : QRandomGenerator::system()->generate();
+    sheetRequest.kinds = order.kinds.empty() ? possibleKinds(curve) : order.kinds;
     const auto problems = requestProblems(curve, sheetRequest);
     if (!problems.empty()) {
         const auto &[kind, problem] = problems.front();
@@ -43,9 +40,9 @@ SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
 
     const ExerciseSheet sheet = generateSheet(curve, sheetRequest);
     QString error;
-    if (!SheetWriter::write(sheet, *format, request.savePath, &error))
+    if (!SheetWriter::write(sheet, *format, given.saveFile, &error))
         return {QString(), error};
-    const QString path = QDir::toNativeSeparators(request.savePath);
+    const QString path = QDir::toNativeSeparators(given.saveFile);
     const QString output =
         sheet.exercises.size() == 1
             ? QCoreApplication::translate("SheetCommand", "Wrote one exercise to %1 (seed %2).").arg(path).arg(sheet.seed)

@@ -1,13 +1,14 @@
 #include "attacklab.h"
 
 #include "attackchart.h"
+#include "computation.h"
+#include "labcurve.h"
+#include "numbertext.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 #include "ui_attacklab.h"
 
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QThread>
 
 #include <cmath>
@@ -18,26 +19,51 @@ using ecdlp::Method;
 namespace {
 
 constexpr int kProgressIntervalMs = 100;
+constexpr std::size_t kWordBits = 64;
 const Method kMethods[] = {Method::BruteForce, Method::BabyStepGiantStep, Method::PollardRho};
-
-QString number(ecdlp::u128 n)
-{
-    return QString::fromStdString(ecdlp::toString(n));
-}
-
-QString pointText(const ecdlp::Point &point)
-{
-    return QStringLiteral("(%1, %2)").arg(number(point.x), number(point.y));
-}
 
 int cores()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+int slot(Method method)
+{
+    return static_cast<int>(method);
+}
+
+AttackExercise exerciseOf(const ecdlp::LabInstance &lab)
+{
+    AttackExercise exercise;
+    exercise.problem.curve = lab.curve;
+    exercise.problem.base = lab.base;
+    exercise.problem.target = lab.target;
+    exercise.problem.order = lab.order;
+    exercise.problem.groupOrder = lab.order;
+    exercise.secret = lab.secret;
+    return exercise;
+}
+
+// A k in [1, n − 1] and Q = kG on the window's curve, as showChosenCurve()
+// offers it: p in a word, G of prime order.
+AttackExercise exerciseOn(const bigcurve::Curve &chosen)
+{
+    const auto word = [](const bigcurve::Integer &value) { return *bigcurve::toUnsigned64(value); };
+    const ecdlp::Curve curve(word(chosen.p()), word(chosen.a()), word(chosen.b()));
+    const ecdlp::Point G = ecdlp::Point::at(word(chosen.g().x), word(chosen.g().y));
+    AttackExercise exercise;
+    exercise.chosenCurve = true;
+    ecdlp::makeProblem(curve, G, G, exercise.problem);
+    ecdlp::SystemRandom random;
+    exercise.secret = 1 + random.belowWide(exercise.problem.order - 1);
+    exercise.problem.target = curve.multiply(exercise.secret, G);
+    return exercise;
+}
+
 } // namespace
 
-AttackLab::AttackLab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::AttackLab>())
+AttackLab::AttackLab(QWidget *parent)
+    : LargeCurveTab(parent), ui(std::make_unique<Ui::AttackLab>()), preparation_(new Computation(this))
 {
     ui->setupUi(this);
     memoryLimit_ = ecdlp::defaultMemoryLimit();
@@ -52,11 +78,14 @@ AttackLab::AttackLab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
 
     connect(ui->newCurveButton, &QPushButton::clicked, this, &AttackLab::newCurve);
     connect(ui->seedEdit, &QLineEdit::returnPressed, this, &AttackLab::newCurve);
+    connect(ui->chosenCurveButton, &QPushButton::clicked, this, &AttackLab::attackChosenCurve);
     connect(ui->cancelButton, &QPushButton::clicked, this, &AttackLab::cancel);
+    connect(preparation_, &Computation::finished, this, &AttackLab::enableControls);
     for (Method method : kMethods)
         connect(row(method).button, &QPushButton::clicked, this, [this, method] { start(method); });
     progressTimer_.setInterval(kProgressIntervalMs);
     connect(&progressTimer_, &QTimer::timeout, this, &AttackLab::showProgress);
+    showChosenCurve();
     showForecast();
     enableControls();
 }
@@ -70,9 +99,29 @@ AttackLab::~AttackLab()
     }
 }
 
-const ecdlp::LabInstance *AttackLab::instance() const
+void AttackLab::setCurve(const bigcurve::Curve &curve)
 {
-    return lab_ ? &*lab_ : nullptr;
+    chosen_ = curve;
+    showChosenCurve();
+    enableControls();
+}
+
+void AttackLab::setNumberBase(bigcurve::NumberBase base)
+{
+    base_ = base;
+    if (exercise_)
+        showCurve();
+    showResults();
+}
+
+const AttackExercise *AttackLab::exercise() const
+{
+    return exercise_ ? &*exercise_ : nullptr;
+}
+
+bool AttackLab::isPreparing() const
+{
+    return preparation_->isRunning();
 }
 
 void AttackLab::setMemoryLimit(size_t bytes)
@@ -94,72 +143,133 @@ AttackLab::Row AttackLab::row(Method method) const
     return {ui->rhoButton, ui->rhoProgress, ui->rhoTime, ui->rhoOperations, ui->rhoResult};
 }
 
+QString AttackLab::number(ecdlp::u128 value) const
+{
+    return NumberText::format(bigcurve::fromUnsigned128(value), base_);
+}
+
 void AttackLab::newCurve()
 {
-    if (isRunning())
+    if (isRunning() || isPreparing())
         return;
-    const QString seedText = ui->seedEdit->text().trimmed();
-    ecdlp::LabInstance lab;
-    const int bits = ui->bitsSpinBox->value();
-    // A 64-bit curve of prime order can take half a second to find.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    if (seedText.isEmpty()) {
-        ecdlp::SystemRandom random;
-        ecdlp::makeLabInstance(bits, random, lab);
-    } else {
-        bool ok = false;
-        const qulonglong seed = seedText.toULongLong(&ok);
-        if (!ok) {
-            lab_.reset();
-            ui->bsgsMemoryLabel->clear();
-            enableControls();
-            ui->curveLabel->setText(
-                tr("<font color='red'>The seed must be a whole number from 0 to 18446744073709551615.</font>"));
+    std::optional<ecdlp::u64> seed;
+    if (const QString seedText = ui->seedEdit->text().trimmed(); !seedText.isEmpty()) {
+        const bigcurve::Result<bigcurve::Integer> typed = NumberText::parse(seedText);
+        if (typed)
+            seed = bigcurve::toUnsigned64(*typed);
+        if (!seed) {
+            forgetExercise(NumberText::redText(tr("The seed must be a whole number from 0 to 18446744073709551615.")));
             return;
         }
-        ecdlp::SeededRandom random(seed);
-        ecdlp::makeLabInstance(bits, random, lab);
     }
-    lab_ = lab;
-    problem_ = ecdlp::DlogProblem{};
-    problem_.curve = lab.curve;
-    problem_.base = lab.base;
-    problem_.target = lab.target;
-    problem_.order = lab.order;
-    problem_.groupOrder = lab.order;
+    const int bits = ui->bitsSpinBox->value();
+    forgetExercise(tr("Looking for a curve of %1 bits with a prime number of points…").arg(bits));
+    // A 64-bit curve of prime order can take half a second to find.
+    preparation_->start([this, bits, seed](const Computation::Progress &progress) -> Computation::Apply {
+        ecdlp::SeededRandom seeded(seed.value_or(0));
+        ecdlp::SystemRandom system;
+        ecdlp::Random &random = seed ? static_cast<ecdlp::Random &>(seeded) : system;
+        ecdlp::LabInstance lab;
+        if (!ecdlp::makeLabInstance(bits, random, lab, [&progress] { return !progress(0); }))
+            return {};
+        return [this, exercise = exerciseOf(lab)] { showExercise(exercise); };
+    });
+    enableControls();
+}
+
+void AttackLab::attackChosenCurve()
+{
+    if (isRunning() || isPreparing() || !chosen_)
+        return;
+    forgetExercise(tr("Counting the points of the curve chosen above…"));
+    preparation_->start([this, chosen = *chosen_](const Computation::Progress &) -> Computation::Apply {
+        return [this, exercise = exerciseOn(chosen)] { showExercise(exercise); };
+    });
+    enableControls();
+}
+
+// Only the window's own curves with G of prime order, as its ECDH and ECDSA take them, and with p in a word.
+void AttackLab::showChosenCurve()
+{
+    ui->chosenCurveButton->setEnabled(false);
+    if (!chosen_) {
+        ui->chosenCurveLabel->clear();
+        return;
+    }
+    if (chosen_->fieldBits() > kWordBits) {
+        ui->chosenCurveLabel->setText(tr("The curve chosen above has a p of %1 bits; the lab attacks curves of up "
+                                         "to %2 bits. Type a smaller one under \"Custom…\".")
+                                          .arg(chosen_->fieldBits())
+                                          .arg(kWordBits));
+        return;
+    }
+    if (const std::optional<bigcurve::Error> reason = chosen_->keysUnsupportedReason()) {
+        ui->chosenCurveLabel->setText(
+            tr("The curve chosen above cannot be attacked here: %1").arg(NumberText::errorText(*reason)));
+        return;
+    }
+    ui->chosenCurveLabel->setText(tr("Hides a k on the curve chosen above, with P = G and Q = kG."));
+    ui->chosenCurveButton->setEnabled(true);
+}
+
+void AttackLab::forgetExercise(const QString &status)
+{
+    exercise_.reset();
+    for (std::optional<ecdlp::AttackResult> &result : results_)
+        result.reset();
     for (Method method : kMethods) {
         const Row r = row(method);
         r.progress->setValue(0);
         r.time->clear();
         r.operations->clear();
-        r.result->clear();
     }
+    showResults();
+    ui->exerciseLabel->setText(status);
+    ui->bsgsMemoryLabel->clear();
+    enableControls();
+}
+
+void AttackLab::showExercise(const AttackExercise &exercise)
+{
+    exercise_ = exercise;
     showCurve();
     showMemory();
+    showResults();
     enableControls();
 }
 
 void AttackLab::showCurve()
 {
-    const ecdlp::LabInstance &lab = *lab_;
-    ui->curveLabel->setText(
-        tr("y² = x³ + %1x + %2 over F_p, p = %3\n"
-           "n = %4 points, a prime of %5 bits\n"
-           "P = %6\n"
-           "Q = kP = %7, with k hidden")
-            .arg(number(lab.curve.a()), number(lab.curve.b()), number(lab.curve.p()), number(lab.order))
-            .arg(ecdlp::bitLength(lab.order))
-            .arg(pointText(lab.base), pointText(lab.target)));
+    const ecdlp::DlogProblem &problem = exercise_->problem;
+    const ecdlp::Curve &curve = problem.curve;
+    const QString order = exercise_->chosenCurve
+        ? tr("%1 points; P = G has the prime order n = %2, of %3 bits")
+              .arg(number(problem.groupOrder), number(problem.order))
+              .arg(ecdlp::bitLength(problem.order))
+        : tr("n = %1 points, a prime of %2 bits").arg(number(problem.order)).arg(ecdlp::bitLength(problem.order));
+    const auto point = [this](const ecdlp::Point &P) {
+        return QStringLiteral("(%1, %2)").arg(number(P.x), number(P.y));
+    };
+    ui->exerciseLabel->setText(tr("y² = x³ + ax + b over F_p\n"
+                                  "p = %1, a prime of %2 bits\n"
+                                  "a = %3\n"
+                                  "b = %4\n"
+                                  "%5\n"
+                                  "P = %6\n"
+                                  "Q = kP = %7, with k hidden")
+                                   .arg(number(curve.p()))
+                                   .arg(ecdlp::bitLength(curve.p()))
+                                   .arg(number(curve.a()), number(curve.b()), order, point(problem.base),
+                                        point(problem.target)));
 }
 
 void AttackLab::showMemory()
 {
-    if (!lab_) {
+    if (!exercise_) {
         ui->bsgsMemoryLabel->clear();
         return;
     }
-    const ecdlp::BsgsPlan plan = ecdlp::planBsgs(lab_->order, memoryLimit_);
+    const ecdlp::BsgsPlan plan = ecdlp::planBsgs(exercise_->problem.order, memoryLimit_);
     const QLocale locale;
     QString text = tr("Baby-step table: %1 for %2 baby steps")
                        .arg(locale.formattedDataSize(static_cast<qint64>(plan.tableBytes)),
@@ -173,10 +283,23 @@ void AttackLab::showMemory()
     ui->bsgsMemoryLabel->setText(text);
 }
 
+// The result line of every method that is not running.
+void AttackLab::showResults()
+{
+    for (Method method : kMethods) {
+        if (isRunning() && method == running_)
+            continue;
+        const std::optional<ecdlp::AttackResult> &result = results_[slot(method)];
+        row(method).result->setText(result ? resultText(method, *result) : QString());
+    }
+    if (exercise_ && ecdlp::bitLength(exercise_->problem.order) > ecdlp::kBruteForceMaxBits)
+        ui->bruteResult->setText(tr("only up to %1 bits").arg(ecdlp::kBruteForceMaxBits));
+}
+
 void AttackLab::enableControls()
 {
-    const bool idle = !isRunning();
-    const bool ready = idle && lab_.has_value();
+    const bool idle = !isRunning() && !isPreparing();
+    const bool ready = idle && exercise_.has_value();
     ui->newCurveButton->setEnabled(idle);
     ui->bitsSpinBox->setEnabled(idle);
     ui->seedEdit->setEnabled(idle);
@@ -184,27 +307,29 @@ void AttackLab::enableControls()
     ui->cancelButton->setEnabled(!idle);
     for (Method method : kMethods)
         row(method).button->setEnabled(ready);
-    if (ready && ecdlp::bitLength(lab_->order) > ecdlp::kBruteForceMaxBits) {
+    if (ready && ecdlp::bitLength(exercise_->problem.order) > ecdlp::kBruteForceMaxBits)
         ui->bruteButton->setEnabled(false);
-        ui->bruteResult->setText(tr("only up to %1 bits").arg(ecdlp::kBruteForceMaxBits));
-    }
+    showChosenCurve();
+    if (!idle)
+        ui->chosenCurveButton->setEnabled(false);
 }
 
 void AttackLab::start(Method method)
 {
-    if (isRunning() || !lab_)
+    if (isRunning() || isPreparing() || !exercise_)
         return;
     running_ = method;
     runningThreads_ = ui->threadsSpinBox->value();
     monitor_ = std::make_unique<ecdlp::AttackMonitor>();
+    results_[slot(method)].reset();
     const Row r = row(method);
     r.progress->setValue(0);
     r.result->setText(tr("running…"));
     ecdlp::AttackOptions options;
     options.threads = runningThreads_;
     options.memoryLimit = memoryLimit_;
-    worker_ = QThread::create([this, method, options] {
-        result_ = ecdlp::runAttack(method, problem_, *monitor_, options);
+    worker_ = QThread::create([this, method, options, problem = exercise_->problem] {
+        result_ = ecdlp::runAttack(method, problem, *monitor_, options);
     });
     connect(worker_, &QThread::finished, this, &AttackLab::finishAttack);
     elapsed_.start();
@@ -216,6 +341,11 @@ void AttackLab::start(Method method)
 
 void AttackLab::cancel()
 {
+    if (isPreparing()) {
+        preparation_->cancel();
+        forgetExercise(tr("No curve: the search was cancelled."));
+        return;
+    }
     if (monitor_)
         monitor_->cancel = true;
 }
@@ -243,15 +373,16 @@ void AttackLab::finishAttack()
     const Row r = row(running_);
     r.time->setText(tr("%1 s").arg(seconds, 0, 'f', 3));
     r.operations->setText(QLocale().toString(static_cast<qulonglong>(result_.operations)));
-    r.result->setText(resultText(running_, result_));
+    results_[slot(running_)] = result_;
     if (result_.outcome == ecdlp::Outcome::Found) {
         r.progress->setValue(100);
-        runs_.push_back({running_, ecdlp::bitLength(lab_->order), seconds, runningThreads_,
+        runs_.push_back({running_, ecdlp::bitLength(exercise_->problem.order), seconds, runningThreads_,
                          static_cast<double>(result_.operations)});
         chart_->showRuns(runs_, cores());
         showForecast();
     }
     monitor_.reset();
+    showResults();
     enableControls();
     emit attackFinished();
 }

@@ -2,17 +2,17 @@
 
 #include "attack.h"
 #include "attacktrend.h"
-#include "labcurve.h"
+#include "largecurvetab.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class AttackChart;
+class Computation;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,11 +22,21 @@ namespace Ui {
 class AttackLab;
 }
 
-// The attack lab: make a curve of prime order with a hidden k and Q = kP, run
-// brute force, baby-step giant-step or Pollard rho on it off the GUI thread,
-// and see the times of all runs against the size, with the trend carried out
-// to the sizes real systems use.
-class AttackLab : public QWidget
+// What the lab attacks: P, Q = kP and the hidden k.
+struct AttackExercise
+{
+    ecdlp::DlogProblem problem;
+    ecdlp::u128 secret = 0;
+    // From the window's curve chooser (P = G) rather than a lab curve of prime order.
+    bool chosenCurve = false;
+};
+
+// "Attack", the attack lab of the Large Curves window: make a curve of prime
+// order of 8 to 64 bits, or take the window's curve when it is that small,
+// hide a k with Q = kP, run brute force, baby-step giant-step or Pollard rho
+// on it off the GUI thread, and see the times of all runs against the size,
+// with the trend carried out to the sizes real systems use.
+class AttackLab : public LargeCurveTab
 {
     Q_OBJECT
 
@@ -34,9 +44,16 @@ public:
     explicit AttackLab(QWidget *parent = nullptr);
     ~AttackLab() override;
 
+    // The window's curve, attacked on request when p has at most 64 bits and G a known prime order.
+    void setCurve(const bigcurve::Curve &curve) override;
+    void setNumberBase(bigcurve::NumberBase base) override;
+
     // The exercise on show, if any.
-    const ecdlp::LabInstance *instance() const;
+    const AttackExercise *exercise() const;
+    // An attack is running.
     bool isRunning() const { return worker_ != nullptr; }
+    // A curve is being made, or the chosen one prepared.
+    bool isPreparing() const;
     AttackChart *chart() const { return chart_; }
     // Baby-step tables may take this much memory.
     void setMemoryLimit(size_t bytes);
@@ -46,6 +63,7 @@ signals:
 
 private slots:
     void newCurve();
+    void attackChosenCurve();
     void cancel();
     void showProgress();
     void finishAttack();
@@ -61,16 +79,23 @@ private:
     };
     Row row(ecdlp::Method method) const;
     void start(ecdlp::Method method);
+    void forgetExercise(const QString &status);
+    void showExercise(const AttackExercise &exercise);
     void enableControls();
     void showCurve();
+    void showChosenCurve();
     void showMemory();
+    void showResults();
     void showForecast();
+    QString number(ecdlp::u128 value) const;
     QString resultText(ecdlp::Method method, const ecdlp::AttackResult &result) const;
 
     std::unique_ptr<Ui::AttackLab> ui;
     AttackChart *chart_ = nullptr;
-    std::optional<ecdlp::LabInstance> lab_;
-    ecdlp::DlogProblem problem_;
+    Computation *preparation_ = nullptr;
+    std::optional<AttackExercise> exercise_;
+    std::optional<bigcurve::Curve> chosen_;
+    bigcurve::NumberBase base_ = bigcurve::NumberBase::Decimal;
     size_t memoryLimit_ = 0;
 
     std::unique_ptr<ecdlp::AttackMonitor> monitor_;
@@ -78,6 +103,8 @@ private:
     ecdlp::Method running_ = ecdlp::Method::PollardRho;
     int runningThreads_ = 1;
     ecdlp::AttackResult result_;
+    // Each method's last outcome on this exercise, redrawn when the number base changes.
+    std::optional<ecdlp::AttackResult> results_[3];
     QElapsedTimer elapsed_;
     QTimer progressTimer_;
     std::vector<AttackRun> runs_;

@@ -86,6 +86,24 @@ Integer fromBytes(const Bytes &bytes)
     return fromBytes(bytes.data(), bytes.size());
 }
 
+Integer fromUnsigned128(unsigned __int128 value)
+{
+    Bytes bytes(16);
+    for (std::size_t i = bytes.size(); i-- > 0; value >>= 8)
+        bytes[i] = static_cast<std::uint8_t>(value);
+    return fromBytes(bytes);
+}
+
+std::optional<std::uint64_t> toUnsigned64(const Integer &value)
+{
+    if (sgn(value) < 0 || bitLength(value) > 64)
+        return std::nullopt;
+    std::uint64_t word = 0;
+    for (std::uint8_t byte : toBytes(value, 8))
+        word = word << 8 | byte;
+    return word;
+}
+
 std::string hexOfBytes(const Bytes &bytes)
 {
     static const char digits[] = "0123456789abcdef";

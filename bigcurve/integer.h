@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ std::size_t bitLength(const Integer &value);
 Bytes toBytes(const Integer &value, std::size_t length);
 Integer fromBytes(const std::uint8_t *data, std::size_t length);
 Integer fromBytes(const Bytes &bytes);
+
+// Machine words, as word-size arithmetic keeps its numbers: any value below
+// 2^128 in, and a value in [0, 2^64 − 1] out (nothing for one outside).
+Integer fromUnsigned128(unsigned __int128 value);
+std::optional<std::uint64_t> toUnsigned64(const Integer &value);
 
 // Lower-case hex of bytes, two digits each, and the reverse (an even number of
 // hex digits, either case, no prefix).

@@ -17,9 +17,9 @@ const char kProgram[] = "kelvane-calc";
 
 std::vector<Verb> allVerbs()
 {
-    std::vector<Verb> verbs = curveVerbs();
-    const std::vector<Verb> keys = keyVerbs();
-    verbs.insert(verbs.end(), keys.begin(), keys.end());
+    std::vector<Verb> verbs;
+    for (const std::vector<Verb> &group : {curveVerbs(), keyVerbs(), attackVerbs()})
+        verbs.insert(verbs.end(), group.begin(), group.end());
     return verbs;
 }
 
@@ -47,7 +47,8 @@ void printVerbHelp(const Verb &verb, std::ostream &out)
 void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
 {
     out << "Usage: " << kProgram << " VERB OPTIONS\n"
-        << "Elliptic-curve arithmetic on the standard curves and on curves of your own.\n"
+        << "Elliptic-curve arithmetic on the standard curves and on curves of your own,\n"
+        << "and the discrete-log attacks on small curves.\n"
         << "Each result is a line \"name: value\".\n\nVerbs:\n";
     for (const Verb &verb : verbs) {
         printVerbHelp(verb, out);
@@ -64,6 +65,10 @@ void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
         << "(its order n is found when p has at most 64 bits). Keys, ECDH and ECDSA need G of\n"
         << "known prime order n. ECDSA hashes with SHA-256, SHA-224 on P-224, SHA-384 on the\n"
         << "384-bit curves and SHA-512 on P-521 and brainpoolP512r1.\n\n"
+        << "count, order and dlog take curves over p of at most 64 bits, the sizes an attack\n"
+        << "can finish on; mkcurve makes such a curve with a secret to find. dlog's steps are\n"
+        << "the group operations its method took; it reports a Q outside the subgroup of P\n"
+        << "(rho after many times the expected work).\n\n"
         << "Exit status: 0 on success, 1 when verify finds the signature invalid,\n"
         << "2 for bad input (with a one-line error on stderr).\n";
 }

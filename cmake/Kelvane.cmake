@@ -1,3 +1,7 @@
+# The offscreen platform's own screen is 800 x 800, smaller than the main window, which then
+# makes itself smaller and scrolls; headless runs get a desktop-sized screen instead.
+set(KELVANE_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
+
 # kelvane_add_test(name SOURCES a.cpp ... LIBS lib ... [XVFB])
 # A QtTest executable, registered with CTest and run headless: offscreen, or with
 # XVFB on a private X server with the real xcb platform, for tests of real windows.
@@ -10,7 +14,7 @@ function(kelvane_add_test name)
     set(env "QT_QPA_PLATFORM=xcb")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen")
+    set(env "QT_QPA_PLATFORM=${KELVANE_OFFSCREEN}")
   endif()
   if(KELVANE_SANITIZE)
     # libxkbcommon-x11 passes strndup atom names without a terminating zero, which

@@ -2,6 +2,8 @@
 
 #include "ui_computewindow.h"
 
+#include <QShortcut>
+
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +35,10 @@ ComputeWindow::ComputeWindow(QWidget *parent)
     connect(ui->runButton, &QPushButton::clicked, this, &ComputeWindow::computeR);
     connect(ui->stepButton, &QPushButton::clicked, this, &ComputeWindow::stepMode);
     connect(ui->practiceButton, &QPushButton::clicked, this, &ComputeWindow::practiceMode);
+    for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+        connect(box, &QLineEdit::returnPressed, this, &ComputeWindow::pressRunningMode);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     // Until the first request there is nothing to show but the (empty) message line.
     resetWidgets();
@@ -40,6 +46,14 @@ ComputeWindow::ComputeWindow(QWidget *parent)
 }
 
 ComputeWindow::~ComputeWindow() = default;
+
+void ComputeWindow::pressRunningMode()
+{
+    if (stepIndex > 0)
+        ui->stepButton->click();
+    else if (practiceIndex > 0)
+        ui->practiceButton->click();
+}
 
 void ComputeWindow::registerCaseWidgets()
 {

@@ -56,6 +56,8 @@ private:
     };
 
     void registerCaseWidgets();
+    // Return in a box presses whichever of "Step" and "Practice" has begun.
+    void pressRunningMode();
     CaseKind decideCase() const;
     void resetWidgets();
     // Empty, read-only and disabled: no box takes input until a mode opens it.

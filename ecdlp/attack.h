@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curve.h"
+#include "wordcurve.h"
 
 #include <atomic>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // inversion (Montgomery's trick): 3 extra products per pair instead of an
 // inversion each. Internal to the library.
 
-#include "curve.h"
+#include "wordcurve.h"
 
 #include <atomic>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "babysteps.h"
 #include "batch.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include <array>
 

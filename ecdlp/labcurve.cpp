@@ -2,16 +2,18 @@
 
 #include "counting.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 namespace ecdlp {
 
-bool makeLabInstance(int bits, Random &random, LabInstance &instance)
+bool makeLabInstance(int bits, Random &random, LabInstance &instance, const std::function<bool()> &stopped)
 {
     if (bits < kLabMinBits || bits > kLabMaxBits)
         return false;
     const u64 top = u64(1) << (bits - 1);
     for (;;) {
+        if (stopped && stopped())
+            return false;
         // A prime with exactly `bits` bits.
         const u64 span = bits == 64 ? ~top + 1 : top; // [top, 2·top)
         const u64 p = top + random.below(span);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "curve.h"
+#include "wordcurve.h"
+
+#include <functional>
 
 namespace ecdlp {
 
@@ -20,8 +22,10 @@ struct LabInstance
 constexpr int kLabMinBits = 8;
 constexpr int kLabMaxBits = 64;
 
-// For bits in [kLabMinBits, kLabMaxBits]; false otherwise. p has exactly that
-// many bits.
-bool makeLabInstance(int bits, Random &random, LabInstance &instance);
+// For bits in [kLabMinBits, kLabMaxBits]; false otherwise, or when `stopped`
+// says so (asked between primes: a 64-bit search takes up to half a second).
+// p has exactly that many bits.
+bool makeLabInstance(int bits, Random &random, LabInstance &instance,
+                     const std::function<bool()> &stopped = {});
 
 } // namespace ecdlp

@@ -3,7 +3,7 @@
 #include "attackcommon.h"
 #include "batch.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include <algorithm>
 #include <cmath>

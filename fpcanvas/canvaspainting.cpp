@@ -1,6 +1,7 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
+#include "hairline.h"
 
 #include <QPainter>
 
@@ -35,13 +36,10 @@ constexpr float kInformationTop = 75;
 // The walk's text is set a little tighter, so that "k=19=10011b" fits beside the grid.
 constexpr qreal kWalkLetterSpacing = -0.3;
 
-// Pens of the default width stay one pixel wide whatever the painter's scale.
-QPen hairlinePen(const QColor &colour)
-{
-    QPen pen(colour);
-    pen.setCosmetic(true);
-    return pen;
-}
+constexpr int kHintPixelSize = 14;
+const QPointF kHintCentre(315, 295);
+// A dark slate that no other part of the canvas uses.
+const QColor kHintColour(60, 60, 100);
 
 // Subgroup s of the overview is drawn in the colour whose red, green and blue
 // bits are those of s + 1: red, green, yellow, blue, magenta, cyan, white, black.
@@ -57,7 +55,7 @@ void PaintingCanvas::drawGridLine(QPainter &painter, float x1, float y1, float x
                                   const QColor &colour) const
 {
     painter.save();
-    painter.setPen(hairlinePen(colour));
+    painter.setPen(hairlinePen(colour, painter));
     painter.drawLine(int(x1), int(y1), int(x2), int(y2));
     painter.restore();
 }
@@ -120,8 +118,10 @@ void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF t
     drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
-void PaintingCanvas::render(QPainter &painter) const
+void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
+    if (target == RenderTarget::Picture)
+        painter.fillRect(QRect(QPoint(), pictureSize()), palette().window());
     drawFrame(painter);
     drawInfinityLabels(painter);
     drawGrid(painter);
@@ -136,11 +136,18 @@ void PaintingCanvas::render(QPainter &painter) const
         if (kpBase >= 0)
             drawMultiplesChain(painter);
     }
+    // What guides the student on the screen; a worksheet's empty grid goes without it.
+    if (target == RenderTarget::Screen) {
+        if (curveModel.p() == 0)
+            drawNoCurveHint(painter);
+        if (ringShown())
+            drawKeyboardRing(painter);
+    }
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const
 {
-    QPen pen = hairlinePen(kBlack);
+    QPen pen = hairlinePen(kBlack, painter);
     pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawRoundedRect(QRectF(30, 30, 560, 550), 5, 5, Qt::AbsoluteSize);
@@ -285,5 +292,22 @@ void PaintingCanvas::drawWalkInformation(QPainter &painter) const
             at.rx() += metrics.horizontalAdvance(pieces[piece]);
         }
     }
+    painter.restore();
+}
+
+void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
+{
+    const QString hint = tr("Type a, b and p in the Tables mode and press Done");
+    QFont hintFont = font();
+    hintFont.setBold(true);
+    hintFont.setPixelSize(kHintPixelSize);
+    const QRectF box = QFontMetricsF(hintFont).boundingRect(hint).adjusted(-8, -4, 8, 4);
+    // On white paper over the middle of the empty grid, so that no grid line crosses the text.
+    const QRectF placed(kHintCentre - box.center() + box.topLeft(), box.size());
+    painter.save();
+    painter.fillRect(placed, Qt::white);
+    painter.setFont(hintFont);
+    painter.setPen(kHintColour);
+    painter.drawText(placed, Qt::AlignCenter, hint);
     painter.restore();
 }

@@ -1,15 +1,21 @@
 #include "mywidget.h"
 
 #include "computewindow.h"
+#include "curvecanvas.h"
+#include "curvedescription.h"
 #include "curvewidget.h"
 #include "fieldcurve.h"
 #include "fieldtables.h"
 #include "modarith.h"
 #include "paintingcanvas.h"
+#include "picturescale.h"
+#include "tablepicture.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -25,13 +31,45 @@ constexpr int kMessageWidth = 300;
 constexpr int kCellWidth = 30;
 constexpr int kCellHeight = 20;
 
+// Where each table sits in the smallest window; a larger one lets them grow.
+const QRect kAddViewBase(50, 80, 300, 200);
+const QRect kMulViewBase(450, 80, 300, 200);
+const QRect kInvViewBase(250, 350, 300, 80);
+constexpr int kTitleAbove = 20;
+
+// The size at which a table shows every cell with its headers and no scroll bar.
+QSize wholeTable(const QTableView *view)
+{
+    const int frame = 2 * view->frameWidth();
+    return QSize(view->verticalHeader()->sizeHint().width() + view->horizontalHeader()->length() + frame,
+                 view->horizontalHeader()->sizeHint().height() + view->verticalHeader()->length() + frame);
+}
+
+// At least its base size; beyond it as large as the whole table, within the room given.
+QSize grownTable(const QTableView *view, QSize base, QSize room)
+{
+    const QSize whole = wholeTable(view);
+    return QSize(qBound(base.width(), whole.width(), base.width() + room.width()),
+                 qBound(base.height(), whole.height(), base.height() + room.height()));
+}
+
+// Room around the tables of the tables' picture, and between them.
+constexpr int kPictureMargin = 10;
+constexpr int kPictureGap = 20;
+
 } // namespace
 
 MyWidget::MyWidget(QWidget *parent)
     : QWidget(parent)
 {
     createWidgets();
+    describeWidgets();
     connectWidgets();
+    orderFocus();
+    for (const QWidget *widget : modeWidgets()) {
+        const QRect placed = widget->geometry();
+        baseSize = baseSize.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+    }
     p = 0;
     case1();
 }
@@ -99,6 +137,8 @@ QTableView *MyWidget::makeView(const QString &name, const QRect &geometry)
     auto *view = new QTableView(this);
     view->setObjectName(name);
     view->setGeometry(geometry);
+    // Tab goes on to the next control rather than through all 289 cells; arrows move in a table.
+    view->setTabKeyNavigation(false);
     return view;
 }
 
@@ -153,9 +193,32 @@ void MyWidget::createWidgets()
     hideAll();
 }
 
+// Tool tips in a student's words: what pressing or typing there does.
+void MyWidget::describeWidgets()
+{
+    aEntry->setToolTip(tr("The coefficient a of y² = x³ + ax + b: any whole number, negative too"));
+    bEntry->setToolTip(tr("The coefficient b of y² = x³ + ax + b: any whole number, negative too"));
+    pEntry->setToolTip(tr("The prime p of the field F_p, from 3 to 17"));
+    doneButton->setToolTip(tr("Check a, b and p and use this curve in every mode (Return in a box does the same)"));
+    addView->setToolTip(tr("Row i, column j: i + j mod p"));
+    mulView->setToolTip(tr("Row i, column j: i · j mod p"));
+    invView->setToolTip(tr("Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1"));
+    detailButton->setToolTip(tr("Work out the sum of the two picked points value by value, or practise it"));
+    unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
+    kPButton->setToolTip(tr("Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity"));
+    subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
+    encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve"));
+    fpResetButton->setToolTip(tr("Clear the picked points and every drawing, and plot the curve afresh"));
+    kEntry->setToolTip(tr("The k of kP for Double and Add: a whole number from 1 on"));
+    doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
+}
+
 void MyWidget::connectWidgets()
 {
     connect(doneButton, &QPushButton::clicked, this, &MyWidget::setCoe);
+    // Return in any of the three boxes presses "Done".
+    for (QLineEdit *entry : {aEntry, bEntry, pEntry})
+        connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
     connect(detailButton, &QPushButton::clicked, this, &MyWidget::showDetail);
     connect(fpResetButton, &QPushButton::clicked, this, &MyWidget::resett);
     connect(doubleAddButton, &QPushButton::clicked, this, &MyWidget::doubleAndAdd);
@@ -172,6 +235,22 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::undoDisable, this, &MyWidget::setundoDisable);
     connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
     connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
+    connect(explorer, &CurveWidget::pointerTextChanged, this, &MyWidget::showModeStatus);
+    connect(fpCanvas, &PaintingCanvas::statusTextChanged, this, &MyWidget::showModeStatus);
+    connect(this, &MyWidget::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
+    connect(this, &MyWidget::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
+}
+
+// Tab runs a → b → p → "Done" → the tables, and through each mode's buttons in their order;
+// hidden widgets are skipped, so each mode has its own round.
+void MyWidget::orderFocus()
+{
+    const QList<QWidget *> chain = {aEntry, bEntry, pEntry, doneButton, addView, mulView, invView,
+                                    detailButton, unselectButton, kPButton, subGroupButton,
+                                    encryptionButton, fpResetButton, kEntry, doubleAddButton,
+                                    fpCanvas};
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
@@ -201,10 +280,49 @@ void MyWidget::showAndEnable(const QList<QWidget *> &widgets)
 
 QSize MyWidget::minimumSizeHint() const
 {
-    QRect needed;
-    for (const QWidget *widget : modeWidgets())
-        needed |= widget->geometry();
-    return QSize(needed.right() + 1, needed.bottom() + 1);
+    return baseSize;
+}
+
+void MyWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followSize();
+}
+
+// Tables take the room they can use; the canvases are magnified by one factor for all.
+void MyWidget::followSize()
+{
+    const qreal factor = PictureScale::fitting(baseSize, size());
+    if (factor != scaleFactor) {
+        scaleFactor = factor;
+        emit pictureScaleChanged(factor);
+    }
+    layoutTables();
+}
+
+// In the smallest window the tables sit where they always have; in a larger one the addition
+// and multiplication tables share the extra width and grow downwards, and the inverse table
+// moves down under them, each up to the size that shows all its cells.
+void MyWidget::layoutTables()
+{
+    const QSize extra = (size() - baseSize).expandedTo(QSize(0, 0));
+    const QSize sideBySide(extra.width() / 2, extra.height());
+    const QSize add = grownTable(addView, kAddViewBase.size(), sideBySide);
+    const QSize mul = grownTable(mulView, kMulViewBase.size(), sideBySide);
+    const int lower = qMax(add.height(), mul.height()) - kAddViewBase.height();
+
+    addView->setGeometry(QRect(kAddViewBase.topLeft(), add));
+    const QPoint mulAt(kMulViewBase.x() + add.width() - kAddViewBase.width(), kMulViewBase.y());
+    mulView->setGeometry(QRect(mulAt, mul));
+    mulTitle->move(mulAt.x(), mulAt.y() - kTitleAbove);
+
+    const QSize inv = grownTable(invView, kInvViewBase.size(),
+                                 QSize(extra.width(), extra.height() - lower));
+    // Centred under the two tables above, which puts it at its own place in the smallest window.
+    const int centre = (kAddViewBase.x() + mulAt.x() + mul.width()) / 2;
+    const QPoint invAt(centre - inv.width() / 2, kInvViewBase.y() + lower);
+    invView->setGeometry(QRect(invAt, inv));
+    invTitle->move(invAt.x(), invAt.y() - kTitleAbove);
 }
 
 bool MyWidget::closeEncryption()
@@ -233,20 +351,135 @@ void MyWidget::showTable(QTableView *view, QStandardItemModel *model)
         view->setRowHeight(row, kCellHeight);
 }
 
+void MyWidget::enterMode(Mode mode)
+{
+    currentMode = mode;
+    emit modeStatusChanged(QString());
+    emit exportsChanged();
+}
+
+void MyWidget::showModeStatus(const QString &text)
+{
+    // A mode out of sight has nothing to say: the encryption window, open over the Tables,
+    // still asks the Finite Field canvas for picks.
+    const auto *from = qobject_cast<const QWidget *>(sender());
+    if (from && from->isHidden())
+        return;
+    emit modeStatusChanged(text);
+}
+
+bool MyWidget::hasPicture() const
+{
+    return currentMode != Mode::Tables || hasTables();
+}
+
+bool MyWidget::hasTables() const
+{
+    return p != 0;
+}
+
+QList<TitledTable> MyWidget::tables() const
+{
+    return {{addTitle->text(), addView->model()},
+            {mulTitle->text(), mulView->model()},
+            {invTitle->text(), invView->model()}};
+}
+
+Picture MyWidget::picture() const
+{
+    switch (currentMode) {
+    case Mode::FiniteField: {
+        const PaintingCanvas *canvas = fpCanvas;
+        return {canvas->pictureSize(), [canvas](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture);
+                }};
+    }
+    case Mode::Curves: {
+        CurveCanvas *canvas = curveCanvas();
+        return {canvas->pictureSize(), [canvas](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture);
+                }};
+    }
+    case Mode::Tables:
+        break;
+    }
+    return hasTables() ? tablesPicture() : Picture();
+}
+
+// Laid out as on the screen, addition and multiplication side by side and the inverses
+// centred under them, but each table whole.
+Picture MyWidget::tablesPicture() const
+{
+    const QSize cell(kCellWidth, kCellHeight);
+    const QList<TitledTable> shown = tables();
+    QList<TablePicture> pictures;
+    for (const TitledTable &table : shown)
+        pictures << TablePicture(table.title, table.model, addView->font(), cell);
+    const QSize add = pictures[0].size();
+    const QSize mul = pictures[1].size();
+    const QSize inv = pictures[2].size();
+    const int rowWidth = add.width() + kPictureGap + mul.width();
+    const int lowerTop = kPictureMargin + qMax(add.height(), mul.height()) + kPictureGap;
+    const QPoint places[] = {
+        {kPictureMargin, kPictureMargin},
+        {kPictureMargin + add.width() + kPictureGap, kPictureMargin},
+        {kPictureMargin + (rowWidth - inv.width()) / 2, lowerTop}};
+    const QSize size(2 * kPictureMargin + qMax(rowWidth, inv.width()),
+                     lowerTop + inv.height() + kPictureMargin);
+    return {size, [pictures, places, size](QPainter &painter) {
+                painter.fillRect(QRect(QPoint(), size), Qt::white);
+                for (int i = 0; i < pictures.size(); ++i)
+                    pictures[i].draw(painter, places[i]);
+            }};
+}
+
+QString MyWidget::enterCurve(const QString &a, const QString &b, const QString &p)
+{
+    aEntry->setText(a);
+    bEntry->setText(b);
+    pEntry->setText(p);
+    setCoe();
+    return paramMessage->isHidden() ? QString() : paramMessage->text();
+}
+
+bool MyWidget::pressKP()
+{
+    if (!kPButton->isEnabled())
+        return false;
+    kPButton->click();
+    return true;
+}
+
+bool MyWidget::pressSubGroup()
+{
+    if (!subGroupButton->isEnabled())
+        return false;
+    subGroupButton->click();
+    return true;
+}
+
+CurveCanvas *MyWidget::curveCanvas() const
+{
+    return explorer->curveCanvas();
+}
+
 void MyWidget::case1()
 {
+    enterMode(Mode::Tables);
     hideAll();
     showAndEnable({aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
                    addTitle, mulTitle, invTitle, doneButton});
     showTable(addView, FieldTables::addition(p, this));
     showTable(mulView, FieldTables::multiplication(p, this));
     showTable(invView, FieldTables::inverses(p, this));
+    layoutTables();
 }
 
 void MyWidget::case2()
 {
     const int subgroupCount = fpCanvas->rebuildCurve(a, b, p);
 
+    enterMode(Mode::FiniteField);
     hideAll();
     fpCanvas->show();
     fpCanvas->setEnabled(true);
@@ -270,6 +503,7 @@ void MyWidget::case2()
 
 void MyWidget::case3()
 {
+    enterMode(Mode::Curves);
     hideAll();
     explorer->show();
     explorer->setEnabled(true);
@@ -343,8 +577,8 @@ void MyWidget::setCoe()
     b = newB;
     p = newP;
     paramMessage->hide();
+    emit curveDescriptionChanged(CurveDescription::describe(a, b, p));
     case1();
-    emit curveCommitted();
 }
 
 void MyWidget::showDetail()

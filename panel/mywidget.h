@@ -1,9 +1,14 @@
 #pragma once
 
+#include "picture.h"
+#include "tabletext.h"
+
+#include <QList>
 #include <QWidget>
 
 class FieldCurve;
 class PaintingCanvas;
+class CurveCanvas;
 class CurveWidget;
 class ComputeWindow;
 class QLabel;
@@ -18,8 +23,35 @@ class MyWidget : public QWidget
     Q_OBJECT
 
 public:
+    enum class Mode { Tables, FiniteField, Curves };
+
     explicit MyWidget(QWidget *parent = nullptr);
     ~MyWidget() override;
+
+    Mode mode() const { return currentMode; }
+
+    // How much larger than their own pixels the canvases are drawn: 1 in the smallest
+    // window, and as much as the panel's room allows beyond it, keeping proportions.
+    qreal pictureScale() const { return scaleFactor; }
+
+    // What the File menu saves. The current mode's picture: the Finite Field canvas, the
+    // Curves canvas, or the three tables with their titles, which are empty and not offered
+    // before the first accepted "Done". The tables, for any mode once a curve is committed.
+    bool hasPicture() const;
+    Picture picture() const;
+    bool hasTables() const;
+    QList<TitledTable> tables() const;
+
+    // What a script does as the student would (the command line's --curve, --select, …).
+    // "Done" with a, b and p typed into their boxes: the refusal it shows, in rich text, or
+    // an empty text when the curve was committed.
+    QString enterCurve(const QString &a, const QString &b, const QString &p);
+    // The "kP" and "Sub-Group" buttons; false, and nothing pressed, while they are disabled.
+    bool pressKP();
+    bool pressSubGroup();
+    // The canvases, for clicks where a point is drawn.
+    PaintingCanvas *finiteFieldCanvas() const { return fpCanvas; }
+    CurveCanvas *curveCanvas() const;
 
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
@@ -38,11 +70,19 @@ public:
     void prepareWindows();
 
 signals:
-    // "Done" has taken a curve.
-    void curveCommitted();
+    // The mode or the committed curve changed, and with them what hasPicture and hasTables say.
+    void exportsChanged();
+    // The committed curve and its group, for the status bar; empty until the first "Done".
+    void curveDescriptionChanged(const QString &text);
+    // What the current mode has to say about the pointer or the picked points; empty on
+    // every mode entry.
+    void modeStatusChanged(const QString &text);
+    // The canvases follow this factor: each draws its own pixels magnified by it.
+    void pictureScaleChanged(qreal factor);
 
 protected:
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void case1();
@@ -60,10 +100,19 @@ public slots:
     void setCoe();
     void showDetail();
     void resett();
+    // Hands a mode's status text (the pointer on the real curve, the picks of the grid) on to
+    // the status bar.
+    void showModeStatus(const QString &text);
 
 private:
     void createWidgets();
+    void describeWidgets();
     void connectWidgets();
+    void orderFocus();
+    void enterMode(Mode mode);
+    void layoutTables();
+    void followSize();
+    Picture tablesPicture() const;
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
     QList<QWidget *> modeWidgets() const;
@@ -83,6 +132,13 @@ private:
 
     ComputeWindow *detailWindow = nullptr;
     bool windowsScheduled = false;
+
+    Mode currentMode = Mode::Tables;
+    // The union of the modes' widgets as built, before anything grew with the window: the
+    // panel's size in the smallest main window, where every mode is drawn at its own pixels
+    // and from which larger panels magnify.
+    QSize baseSize;
+    qreal scaleFactor = 1;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

@@ -4,6 +4,8 @@
 #include "curvemath.h"
 #include "curveprimitives.h"
 
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +28,8 @@ constexpr double kVerticalReach = 250;
 constexpr double kTangentReach = 800;
 // Pointer positions beyond this many pixels are not on any screen.
 constexpr double kMaxPointerPixels = 1.0e6;
+// Shift and an arrow key move the pointer this many columns at once.
+constexpr int kShiftStep = 10;
 
 const Qt::Alignment kRightCentred = Qt::AlignRight | Qt::AlignCenter;
 const Qt::Alignment kRightTop = Qt::AlignRight | Qt::AlignTop;
@@ -160,12 +164,22 @@ bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, AssociativeFi
 
 CurveCanvas::CurveCanvas(QWidget *parent)
     : QWidget(parent),
+      picture(QSize(kCanvasWidth, kCanvasHeight)),
       curveLayer(std::make_unique<CurveLayer>())
 {
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
     setMouseTracking(true);
+    // A click or Tab gives it the keyboard: arrows move the pointer, Space picks.
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(0, 0, kCanvasWidth, kCanvasHeight);
+}
+
+void CurveCanvas::setPictureScale(qreal factor)
+{
+    picture.setFactor(factor);
+    resize(picture.widgetSize());
+    update();
 }
 
 CurveCanvas::~CurveCanvas() = default;
@@ -193,8 +207,11 @@ void CurveCanvas::reSet()
     hoverX = 0;
     hoverY = 0;
     hoverVisible = false;
+    pointerBelow = false;
+    pointerPlaced = false;
     lastIndex = -1;
     redoCount = 0;
+    emit pointerTextChanged(QString());
     emit resetClick();
     emit redoDisable();
     emit undoDisable();
@@ -259,32 +276,45 @@ void CurveCanvas::showDoubling()
 
 void CurveCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF position = event->position();
+    const QPointF position = picture.toPicture(event->position());
     if (!usablePointer(position)) {
         hoverVisible = false;
         update();
         return;
     }
-    mouseX = float(position.x());
-    hoverX = pixelToUnitX(position.x());
+    movePointer(position.x(), position.y() > CurvePrimitives::kOriginY);
+}
+
+void CurveCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Judged at the release itself, which need not be where the last move was.
+    const QPointF position = picture.toPicture(event->position());
+    if (usablePointer(position))
+        pickAt(position.x(), position.y() > CurvePrimitives::kOriginY);
+}
+
+void CurveCanvas::movePointer(double pixelX, bool lower)
+{
+    mouseX = float(pixelX);
+    pointerBelow = lower;
+    pointerPlaced = true;
+    hoverX = pixelToUnitX(pixelX);
     UnitPoint point;
-    if (!curvePointAt(hoverX, a, b, position.y() > CurvePrimitives::kOriginY, point)) {
+    const bool onCurve = curvePointAt(hoverX, a, b, lower, point);
+    if (!onCurve) {
         hoverVisible = false;
     } else {
         hoverY = point.y;
         hoverVisible = hoverShown();
     }
+    emit pointerTextChanged(pointerText(onCurve));
     update();
 }
 
-void CurveCanvas::mouseReleaseEvent(QMouseEvent *event)
+void CurveCanvas::pickAt(double pixelX, bool lower)
 {
-    const QPointF position = event->position();
     UnitPoint point;
-    // Judged at the release itself, which need not be where the last move was.
-    if (!usablePointer(position)
-        || !curvePointAt(pixelToUnitX(position.x()), a, b,
-                         position.y() > CurvePrimitives::kOriginY, point))
+    if (!curvePointAt(pixelToUnitX(pixelX), a, b, lower, point))
         return;
     if (!pickable()) {
         update();
@@ -300,21 +330,92 @@ void CurveCanvas::mouseReleaseEvent(QMouseEvent *event)
     update();
 }
 
+QString CurveCanvas::pointerText(bool onCurve) const
+{
+    const QLocale locale;
+    auto number = [&locale](double value) {
+        // Two decimals, and no "-0.00" for a value that rounds to zero.
+        return locale.toString(std::fabs(value) < 0.005 ? 0.0 : value, 'f', 2);
+    };
+    if (!onCurve)
+        return tr("x = %1: the curve has no point here").arg(number(hoverX));
+    // The screen's y grows downwards, the curve's upwards.
+    return tr("x = %1, y = %2").arg(number(hoverX), number(-hoverY));
+}
+
+double CurveCanvas::startColumn() const
+{
+    UnitPoint point;
+    for (int distance = 0; distance < kCanvasWidth / 2; ++distance) {
+        for (const int column : {CurvePrimitives::kOriginX + distance, CurvePrimitives::kOriginX - distance}) {
+            if (curvePointAt(pixelToUnitX(column), a, b, false, point))
+                return column;
+        }
+    }
+    return CurvePrimitives::kOriginX;
+}
+
+void CurveCanvas::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? kShiftStep : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (!pointerPlaced) {
+            movePointer(startColumn(), false);
+            break;
+        }
+        const double column = std::floor(mouseX) + (event->key() == Qt::Key_Left ? -step : step);
+        movePointer(std::clamp(column, 0.0, double(kCanvasWidth - 1)), pointerBelow);
+        break;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        movePointer(pointerPlaced ? double(mouseX) : startColumn(), event->key() == Qt::Key_Down);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (pointerPlaced)
+            pickAt(mouseX, pointerBelow);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CurveCanvas::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Reached with Tab, the canvas shows where the keyboard starts; a click places the
+    // pointer itself.
+    const Qt::FocusReason reason = event->reason();
+    if (!pointerPlaced && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        movePointer(startColumn(), false);
+}
+
 void CurveCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    picture.apply(painter);
     render(painter);
 }
 
-void CurveCanvas::render(QPainter &painter)
+void CurveCanvas::render(QPainter &painter, RenderTarget target)
 {
-    CurvePrimitives primitives(painter, scale, markerSize, font(), rect());
+    const QRect canvasRect(QPoint(), picture.base());
+    if (target == RenderTarget::Picture)
+        painter.fillRect(canvasRect, palette().window());
+    CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
     curveLayer->draw(painter, a, b, scale,
-                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), rect());
+                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect);
     primitives.drawSquareMark({0, 0}, Qt::red);
-    drawHover(primitives);
+    if (target == RenderTarget::Screen)
+        drawHover(primitives);
     switch (mode) {
     case ThirdPointMode:
         drawThirdPoint(primitives);
@@ -326,6 +427,21 @@ void CurveCanvas::render(QPainter &painter)
         drawDoubling(primitives);
         break;
     }
+}
+
+bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &pixel) const
+{
+    const double column = CurvePrimitives::kOriginX + scale * x;
+    const QSize size = picture.base();
+    if (!std::isfinite(column) || column < 0 || column >= size.width())
+        return false;
+    // y grows downwards: the branch above the axis is the one of negative y.
+    if (!curvePointAt(pixelToUnitX(column), a, b, !above, point))
+        return false;
+    const double row = CurvePrimitives::kOriginY + scale * point.y;
+    const double axis = CurvePrimitives::kOriginY;
+    pixel = QPointF(column, above ? std::clamp(row, 0.0, axis - 1) : std::clamp(row, axis + 1, size.height() - 1.0));
+    return true;
 }
 
 bool CurveCanvas::pickable() const

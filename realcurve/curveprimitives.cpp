@@ -1,6 +1,7 @@
 #include "curveprimitives.h"
 
 #include "curvemath.h"
+#include "hairline.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -87,9 +88,7 @@ void CurvePrimitives::drawPixelLine(float x1, float y1, float x2, float y2, cons
     if (!tx1 || !ty1 || !tx2 || !ty2)
         return;
     painter.save();
-    QPen pen(colour, 1);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
+    painter.setPen(hairlinePen(colour, painter));
     painter.drawLine(QLineF(*tx1, *ty1, *tx2, *ty2));
     painter.restore();
 }

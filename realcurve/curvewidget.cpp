@@ -25,8 +25,50 @@ CurveWidget::CurveWidget(QWidget *parent)
 {
     createControls();
     connectControls();
+    describeControls();
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control != canvas)
+            controlRow.append({control, control->geometry()});
+    }
+    // Tab runs from the canvas along the row, left to right.
+    QWidget *previous = canvas;
+    for (QWidget *control : {static_cast<QWidget *>(zoomSlider), static_cast<QWidget *>(redoButton),
+                             static_cast<QWidget *>(undoButton), static_cast<QWidget *>(associateButton),
+                             static_cast<QWidget *>(thirdpointButton), static_cast<QWidget *>(doublingButton),
+                             static_cast<QWidget *>(resetButton)}) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
     // The size that holds the canvas and the control row.
     resize(800, 560);
+}
+
+void CurveWidget::describeControls()
+{
+    zoomSlider->setToolTip(tr("Zoom: to the right the curve grows, to the left you see more of it"));
+    redoButton->setToolTip(tr("Bring back what Undo took away"));
+    undoButton->setToolTip(tr("Take back the last point you picked"));
+    associateButton->setToolTip(tr("Pick P, Q and R and see that (P + Q) + R and P + (Q + R) are the same point"));
+    thirdpointButton->setToolTip(tr("Pick P and Q and see the line through them, the third point −(Q + P) and the sum Q + P"));
+    doublingButton->setToolTip(tr("Pick P and see the tangent at P, the point −(2P) where it meets the curve again, and 2P"));
+    resetButton->setToolTip(tr("Clear the picked points and set the zoom back"));
+}
+
+void CurveWidget::setPictureScale(qreal factor)
+{
+    canvas->setPictureScale(factor);
+    placeControlRow();
+}
+
+void CurveWidget::placeControlRow()
+{
+    const QPoint shift((canvas->width() - 800) / 2, canvas->height() - 500);
+    QRect extent = canvas->geometry();
+    for (const auto &[control, place] : std::as_const(controlRow)) {
+        control->setGeometry(place.translated(shift));
+        extent |= control->geometry();
+    }
+    resize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void CurveWidget::createControls()
@@ -96,6 +138,7 @@ void CurveWidget::connectControls()
     connect(canvas, &CurveCanvas::thirdpointDisable, this, &CurveWidget::setthirdpointDisable);
     connect(canvas, &CurveCanvas::doublingEnable, this, &CurveWidget::setdoublingEnable);
     connect(canvas, &CurveCanvas::doublingDisable, this, &CurveWidget::setdoublingDisable);
+    connect(canvas, &CurveCanvas::pointerTextChanged, this, &CurveWidget::pointerTextChanged);
 }
 
 void CurveWidget::setCurve(int a, int b)

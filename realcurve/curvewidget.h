@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QWidget>
 
 class CurveCanvas;
@@ -18,8 +21,17 @@ public:
 
     // Hands the committed coefficients to the canvas, which clears its construction.
     void setCurve(int a, int b);
+    CurveCanvas *curveCanvas() const { return canvas; }
+
+signals:
+    // The canvas's pointer in curve coordinates, for the status bar.
+    void pointerTextChanged(const QString &text);
 
 public slots:
+    // The canvas is drawn magnified by factor (at least 1) and the control row stays under it,
+    // centred; the explorer takes the size that holds both.
+    void setPictureScale(qreal factor);
+
     void resetSlider();
     void setundoDisable();
     void setredoDisable();
@@ -37,6 +49,8 @@ private:
     QPushButton *makeButton(const QString &name, const QString &text, int pointSize,
                             const QRect &geometry);
     void connectControls();
+    void describeControls();
+    void placeControlRow();
 
     CurveCanvas *canvas = nullptr;
     QSlider *zoomSlider = nullptr;
@@ -46,4 +60,6 @@ private:
     QPushButton *thirdpointButton = nullptr;
     QPushButton *doublingButton = nullptr;
     QPushButton *resetButton = nullptr;
+    // The controls under the canvas with their places beside an unmagnified canvas.
+    QList<QPair<QWidget *, QRect>> controlRow;
 };

@@ -7,7 +7,7 @@
 #include "counting.h"
 #include "labcurve.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

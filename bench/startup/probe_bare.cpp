@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     for (const char *text : {"Tables", "Curves", "Finite Field"})
         toolBar->addAction(QString::fromLatin1(text));
     window.setCentralWidget(new QWidget);
-    window.resize(820, 661);
+    window.resize(820, 680);
     FirstPaintWatch watch(window.windowTitle(), []() {
         std::printf("first-paint %lld\n", steadyNanoseconds());
         QCoreApplication::quit();

@@ -1,4 +1,7 @@
+#include "canvasprobe.h"
+#include "helpwindow.h"
 #include "kelvane.h"
+#include "mywidget.h"
 #include "paintingcanvas.h"
 
 #include <QAction>
@@ -8,15 +11,50 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QLocale>
 #include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// Points of y² = x³ + ax + b over F_p besides O, counted by Euler's criterion: each x gives two
+// points when x³ + ax + b is a nonzero square, one when it is 0.
+int pointsByEuler(int a, int b, int p)
+{
+    auto power = [p](long long base, int exponent) {
+        long long result = 1;
+        base = ((base % p) + p) % p;
+        for (; exponent > 0; --exponent)
+            result = result * base % p;
+        return result;
+    };
+    int count = 0;
+    for (int x = 0; x < p; ++x) {
+        const long long value = ((power(x, 3) + (long long)a * x + b) % p + p) % p;
+        count += value == 0 ? 1 : power(value, (p - 1) / 2) == 1 ? 2 : 0;
+    }
+    return count;
+}
+
+} // namespace
 
 // The main window as the student meets it: its size, its tool bar and how it closes.
 class TestKelvane : public QObject
@@ -24,6 +62,8 @@ class TestKelvane : public QObject
     Q_OBJECT
 
 private slots:
+    // The pointer's coordinates are written with the locale's digits; these tests read English.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init();
     void cleanup();
 
@@ -39,6 +79,28 @@ private slots:
     void closingClosesTheEncryptionWindow();
     void closingLeavesTheDetailWindowOpen();
     void closingEndsTheProgramWithARefusalOpen();
+
+    void keyboardStartsInTheBoxOfA();
+    void shortcutsEnterTheirModes_data();
+    void shortcutsEnterTheirModes();
+    void statusBarNamesTheCommittedCurve_data();
+    void statusBarNamesTheCommittedCurve();
+    void statusBarKeepsTheCurveThroughARejectedDone();
+    void statusBarFollowsThePointerOfTheCurvesMode();
+    void statusBarNamesThePicksOfTheFiniteField();
+    void helpOpensTheGuideOfTheCurrentMode_data();
+    void helpOpensTheGuideOfTheCurrentMode();
+    void helpFromAWindowShowsItsSection_data();
+    void helpFromAWindowShowsItsSection();
+    void helpAndAboutAreBuiltOnFirstUse();
+    void aboutNamesVersionLicenceAndPurpose();
+    void closingClosesTheHelpWindow();
+    void everyControlSaysWhatItDoes();
+    void enlargedWindowGrowsTheTablesToShowEveryCell();
+    void enlargedWindowMagnifiesTheRealCurveAndPicksThere();
+    void smallestWindowKeepsTheCanvasesAtTheirPixels();
+    void enlargedWindowMagnifiesTheFiniteFieldAndPicksThere();
+    void smallestWindowDrawsTheFiniteFieldAtItsOwnPixels();
     void largeCurvesOpensItsWindow();
     void closingClosesTheLargeCurvesWindow();
     void exerciseSheetWaitsForACommittedCurve();
@@ -47,6 +109,9 @@ private slots:
 
 private:
     QWidget *panelChild(const char *name) const;
+    QString statusText(const char *name) const;
+    void commitCurve(const QString &a, const QString &b, const QString &p);
+    void activate();
     QToolButton *toolButton(const char *actionName) const;
     QWidget *detailWindow() const;
     QList<QWidget *> visibleWindows() const;
@@ -74,6 +139,30 @@ void TestKelvane::cleanup()
 QWidget *TestKelvane::panelChild(const char *name) const
 {
     return window->centralWidget()->findChild<QWidget *>(QLatin1String(name));
+}
+
+QString TestKelvane::statusText(const char *name) const
+{
+    auto *label = window->statusBar()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+}
+
+void TestKelvane::commitCurve(const QString &a, const QString &b, const QString &p)
+{
+    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
+    for (const auto &[name, text] : entries) {
+        auto *entry = qobject_cast<QLineEdit *>(panelChild(name));
+        entry->clear();
+        QTest::keyClicks(entry, text);
+    }
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
+}
+
+// Shortcuts of the window reach it only while it is the active window.
+void TestKelvane::activate()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 QToolButton *TestKelvane::toolButton(const char *actionName) const
@@ -116,18 +205,35 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
     QCOMPARE(window->minimumWidth(), 820);
     QVERIFY(window->minimumHeight() >= 650);
     QCOMPARE(window->size(), window->minimumSize());
-    QCOMPARE(window->centralWidget()->metaObject()->className(), "MyWidget");
+    // The panel fills a scroll area, which scrolls only on a screen smaller than the window.
+    auto *area = qobject_cast<QScrollArea *>(window->centralWidget());
+    QVERIFY(area);
+    QCOMPARE(area->widget()->metaObject()->className(), "MyWidget");
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
     QVERIFY(panelChild("addView")->isVisible());
     QVERIFY(panelChild("doneButton")->isVisible());
     QVERIFY(!panelChild("fpCanvas")->isVisible());
 
     QMenuBar *menuBar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
-    QCOMPARE(menuBar->actions().size(), 1);
-    QCOMPARE(menuBar->actions().constFirst()->text(), QStringLiteral("&File"));
+    // File first, as desktop programs have it, then Help.
+    QStringList menus;
+    for (QAction *action : menuBar->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"&File", "&Help"}));
+    QMenu *help = menuBar->actions().last()->menu();
+    QVERIFY(help);
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QStringList items;
+    for (QAction *action : help->actions())
+        items << action->text();
+    QCOMPARE(items, QStringList({"Kelvane &Help", "&About Kelvane"}));
     QStatusBar *statusBar = window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
     QVERIFY(statusBar);
     QVERIFY(statusBar->currentMessage().isEmpty());
+    QCOMPARE(statusText("curveStatus"), QString());
+    QCOMPARE(statusText("modeStatus"), QString());
 }
 
 void TestKelvane::toolBarHoldsTheModesInOrder()
@@ -135,22 +241,26 @@ void TestKelvane::toolBarHoldsTheModesInOrder()
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     QVERIFY(toolBar);
     QStringList texts;
+    QStringList shortcuts;
     int previousX = -1;
     for (QAction *action : toolBar->actions()) {
         texts << action->text();
+        shortcuts << action->shortcut().toString();
         QWidget *button = toolBar->widgetForAction(action);
         QVERIFY(button && button->isVisible());
         QVERIFY(button->x() > previousX);
         previousX = button->x();
         QVERIFY(action->icon().isNull());
         QVERIFY(!action->isCheckable());
+        // The tool tip says what the mode is for and how to reach it from the keyboard.
+        QVERIFY2(action->toolTip().endsWith(QStringLiteral(" (%1)").arg(shortcuts.last())),
+                 qPrintable(action->toolTip()));
+        QVERIFY(action->toolTip().size() > 30);
     }
-    // The three modes first, exactly as they always were; "Large Curves" after them.
+    // The three modes first, in their order; "Large Curves" after them.
     QCOMPARE(texts, QStringList({"Tables", "Curves", "Finite Field", "Large Curves"}));
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(toolBar->actions()[i]->shortcut().isEmpty());
+    QCOMPARE(shortcuts, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4"}));
     QCOMPARE(toolBar->actions()[3]->objectName(), QStringLiteral("largeCurvesAction"));
-    QCOMPARE(toolBar->actions()[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_4));
     QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
 }
 
@@ -339,6 +449,401 @@ void TestKelvane::closingEndsTheProgramWithARefusalOpen()
     QVERIFY(visibleWindows().isEmpty());
 }
 
+// The student can type a straight away, and Tab goes on along the parameter row, not into the
+// frame that scrolls the panel on a small screen.
+void TestKelvane::keyboardStartsInTheBoxOfA()
+{
+    activate();
+    QCOMPARE(QApplication::focusWidget(), panelChild("aEntry"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panelChild("bEntry"));
+    QVERIFY(!window->centralWidget()->hasFocus());
+}
+
+void TestKelvane::shortcutsEnterTheirModes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Ctrl+2, the second button, shows the Curves") << int(Qt::Key_2) << "explorer";
+    QTest::newRow("Ctrl+3, the third button, shows the Finite Field") << int(Qt::Key_3) << "fpCanvas";
+    QTest::newRow("Ctrl+1 shows the Tables") << int(Qt::Key_1) << "addView";
+}
+
+void TestKelvane::shortcutsEnterTheirModes()
+{
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+
+    activate();
+    // From a mode other than the target, wherever the keyboard is.
+    QTest::keyClick(window, key == Qt::Key_2 ? Qt::Key_3 : Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(!panelChild(qPrintable(shown))->isVisible());
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(panelChild(qPrintable(shown))->isVisible());
+    for (const char *other : {"explorer", "fpCanvas", "addView"}) {
+        if (shown != QLatin1String(other))
+            QVERIFY2(!panelChild(other)->isVisible(), other);
+    }
+}
+
+void TestKelvane::statusBarNamesTheCommittedCurve_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("curve");
+
+    QTest::newRow("the usual example") << "2" << "2" << "17" << u"y² = x³ + 2x + 2 over F₁₇"_qs;
+    QTest::newRow("negative a and a coefficient 1 left unwritten")
+        << "-1" << "1" << "5" << u"y² = x³ − x + 1 over F₅"_qs;
+    QTest::newRow("a = 0 leaves its term out") << "0" << "2" << "7" << u"y² = x³ + 2 over F₇"_qs;
+    QTest::newRow("b = 0 leaves its term out") << "1" << "0" << "3" << u"y² = x³ + x over F₃"_qs;
+    QTest::newRow("negative b") << "3" << "-4" << "13" << u"y² = x³ + 3x − 4 over F₁₃"_qs;
+    QTest::newRow("coefficients as typed, beyond p")
+        << "20" << "-1" << "11" << u"y² = x³ + 20x − 1 over F₁₁"_qs;
+}
+
+// Once "Done" is accepted the status bar names the curve and counts its group.
+void TestKelvane::statusBarNamesTheCommittedCurve()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, p);
+    QFETCH(QString, curve);
+
+    commitCurve(a, b, p);
+    const int points = pointsByEuler(a.toInt(), b.toInt(), p.toInt());
+    const QString group = points == 1 ? QStringLiteral("1 point and O")
+                                      : QStringLiteral("%1 points and O").arg(points);
+    QCOMPARE(statusText("curveStatus"), curve + QStringLiteral(": ") + group);
+    // It stays in every mode.
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QCOMPARE(statusText("curveStatus"), curve + QStringLiteral(": ") + group);
+}
+
+void TestKelvane::statusBarKeepsTheCurveThroughARejectedDone()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    const QString committed = statusText("curveStatus");
+    QCOMPARE(committed, u"y² = x³ + 2x + 2 over F₁₇: 18 points and O"_qs);
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("15"));
+    QVERIFY(panelChild("paramMessage")->isVisible());
+    QCOMPARE(statusText("curveStatus"), committed);
+}
+
+void TestKelvane::statusBarFollowsThePointerOfTheCurvesMode()
+{
+    commitCurve(QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
+    QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
+    QWidget *canvas = panelChild("canvas");
+    // x = -1.2 at 60 pixels per unit; above the axis y = +sqrt(-1.728 + 1.2 + 1).
+    QTest::mouseMove(canvas, QPoint(400 - 72, 100));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("x = -1.20, y = 0.69"));
+    QTest::mouseMove(canvas, QPoint(400 - 72, 400));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("x = -1.20, y = -0.69"));
+    // x = -2: x³ - x + 1 = -5, no point.
+    QTest::mouseMove(canvas, QPoint(400 - 120, 100));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("x = -2.00: the curve has no point here"));
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    QCOMPARE(statusText("modeStatus"), QString());
+}
+
+void TestKelvane::statusBarNamesThePicksOfTheFiniteField()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QWidget *canvas = panelChild("fpCanvas");
+    QCOMPARE(statusText("modeStatus"), QString());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1)"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 6, 550 - 30 * 3));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1), Q = (6, 3), P + Q = (10, 6)"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("unselectButton")), Qt::LeftButton);
+    QCOMPARE(statusText("modeStatus"), QString());
+
+    // The encryption window stays open over the Tables, whose status line its requests for a
+    // point on the hidden grid leave alone.
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    QWidget *encryption = window->centralWidget()->findChild<PaintingCanvas *>()->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("mSelectButton")), Qt::LeftButton);
+    QCOMPARE(statusText("modeStatus"), QString());
+    encryption->close();
+}
+
+void TestKelvane::helpOpensTheGuideOfTheCurrentMode_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("withF1");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("F1 in the Tables mode") << "tablesAction" << true << "qrc:/help/en/tables.html";
+    QTest::newRow("F1 in the Curves mode") << "curvesAction" << true << "qrc:/help/en/curves.html";
+    QTest::newRow("F1 in the Finite Field mode")
+        << "finiteFieldAction" << true << "qrc:/help/en/finite-field.html";
+    QTest::newRow("the Help menu in the Curves mode")
+        << "curvesAction" << false << "qrc:/help/en/curves.html";
+}
+
+void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, withF1);
+    QFETCH(QString, page);
+
+    activate();
+    QTest::mouseClick(toolButton(qPrintable(action)), Qt::LeftButton);
+    if (withF1) {
+        QTest::keyClick(window, Qt::Key_F1);
+    } else {
+        QMenu *help = window->findChild<QMenu *>(QStringLiteral("helpMenu"));
+        QVERIFY(help);
+        help->actions().first()->trigger();
+    }
+    auto *guide = window->findChild<HelpWindow *>();
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    QCOMPARE(guide->windowTitle(), QStringLiteral("Kelvane Help"));
+    QCOMPARE(guide->currentPage().toString(), page);
+    auto *browser = guide->findChild<QTextBrowser *>();
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("A worked example")));
+}
+
+void TestKelvane::helpFromAWindowShowsItsSection_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("F1 in the Detail Computation")
+        << "detailButton" << "qrc:/help/en/finite-field.html#detail";
+    QTest::newRow("F1 in the Encryption & Decryption window")
+        << "encryptionButton" << "qrc:/help/en/finite-field.html#encryption";
+}
+
+void TestKelvane::helpFromAWindowShowsItsSection()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QWidget *canvas = panelChild("fpCanvas");
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild(qPrintable(button))), Qt::LeftButton);
+    QWidget *front = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && top->parent() == nullptr)
+            front = top;
+    }
+    QVERIFY(front);
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    QTest::keyClick(front, Qt::Key_F1);
+    auto *guide = window->findChild<HelpWindow *>();
+    QVERIFY(guide && guide->isVisible());
+    QCOMPARE(guide->currentPage().toString(), page);
+    front->close();
+}
+
+// Nothing of the guide or the About box is made before a student asks for it.
+void TestKelvane::helpAndAboutAreBuiltOnFirstUse()
+{
+    QVERIFY(!window->findChild<HelpWindow *>());
+    QVERIFY(!window->findChild<QMessageBox *>());
+    window->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    QVERIFY(window->findChild<QMessageBox *>());
+    QVERIFY(!window->findChild<HelpWindow *>());
+}
+
+void TestKelvane::aboutNamesVersionLicenceAndPurpose()
+{
+    window->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    auto *about = window->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvane"));
+    QVERIFY(about->text().contains(QStringLiteral("Kelvane " KELVANE_VERSION)));
+    QVERIFY(about->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(about->text().contains(QStringLiteral("elliptic-curve cryptography")));
+    about->close();
+    // Asked again, the same box comes back.
+    window->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    QCOMPARE(window->findChildren<QMessageBox *>().size(), 1);
+}
+
+void TestKelvane::closingClosesTheHelpWindow()
+{
+    window->findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
+    auto *guide = window->findChild<HelpWindow *>();
+    QVERIFY(guide && guide->isVisible());
+    QVERIFY(window->close());
+    QVERIFY(!guide->isVisible());
+}
+
+// Every button, box, slider and action of the main window, its panel, the Curves mode and the
+// Detail Computation says in a tool tip what it does.
+void TestKelvane::everyControlSaysWhatItDoes()
+{
+    QTRY_VERIFY(detailWindow());
+    QStringList silent;
+    for (QWidget *root : {static_cast<QWidget *>(window), detailWindow()}) {
+        for (QWidget *control : root->findChildren<QWidget *>()) {
+            const bool isControl = qobject_cast<QPushButton *>(control) || qobject_cast<QLineEdit *>(control)
+                                   || qobject_cast<QSlider *>(control);
+            // Boxes inside other widgets (a table's editor) are theirs, not the student's.
+            if (isControl && !qobject_cast<QAbstractItemView *>(control->parentWidget())
+                && control->toolTip().isEmpty())
+                silent << control->objectName();
+        }
+        for (QAction *action : root->findChildren<QAction *>()) {
+            if (!action->text().isEmpty() && !action->menu() && action->isVisible()
+                && action->toolTip() == QString(action->text()).remove(QLatin1Char('&')))
+                silent << action->objectName();
+        }
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
+}
+
+void TestKelvane::enlargedWindowGrowsTheTablesToShowEveryCell()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    auto *add = qobject_cast<QTableView *>(panelChild("addView"));
+    QVERIFY(add->horizontalScrollBar()->isVisible()); // 17 columns do not fit 300 pixels
+    window->resize(1600, 1200);
+    QApplication::processEvents();
+    for (const char *name : {"addView", "mulView", "invView"}) {
+        auto *view = qobject_cast<QTableView *>(panelChild(name));
+        QVERIFY2(!view->horizontalScrollBar()->isVisible(), name);
+        QVERIFY2(!view->verticalScrollBar()->isVisible(), name);
+        const QAbstractItemModel *model = view->model();
+        const QRect last = view->visualRect(model->index(model->rowCount() - 1, model->columnCount() - 1));
+        QVERIFY2(view->viewport()->rect().contains(last), name);
+        // The cells keep their size: the tables show more of them, not larger ones.
+        QCOMPARE(view->columnWidth(0), 30);
+        QCOMPARE(view->rowHeight(0), 20);
+    }
+    // Back at the smallest window they are where they always were.
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    QCOMPARE(add->geometry(), QRect(50, 80, 300, 200));
+    QCOMPARE(panelChild("mulView")->geometry(), QRect(450, 80, 300, 200));
+    QCOMPARE(panelChild("invView")->geometry(), QRect(250, 350, 300, 80));
+}
+
+// A 1600 x 1200 window magnifies the real curve by the panel's factor; a click at a point's
+// magnified pixel picks the point that pixel shows.
+void TestKelvane::enlargedWindowMagnifiesTheRealCurveAndPicksThere()
+{
+    commitCurve(QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
+    window->resize(1600, 1200);
+    QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget *canvas = panelChild("canvas");
+    const QWidget *panel = window->controlPanel();
+    const qreal factor = qMin(panel->width() / 820.0, panel->height() / 610.0);
+    QVERIFY(factor > 1.5);
+    QCOMPARE(canvas->size(), QSize(qRound(800 * factor), qRound(500 * factor)));
+    // The control row sits under the magnified canvas, whole.
+    QWidget *reset = panelChild("resetButton");
+    QVERIFY(reset->isVisible());
+    QVERIFY(reset->y() >= canvas->geometry().bottom());
+    QVERIFY(panel->rect().contains(QRect(reset->mapTo(panel, QPoint()), reset->size())));
+
+    // P at x = -1.2 on the upper branch: y = 0.687, drawn at (400 - 72, 250 - 41.2) unmagnified.
+    const QPointF unmagnified(400 - 72, 250 - 60 * std::sqrt(-1.728 + 1.2 + 1));
+    const QPoint pixel = (unmagnified * factor).toPoint();
+    QTest::mouseMove(canvas, pixel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+    QVERIFY(panelChild("undoButton")->isEnabled());
+    const QImage shown = canvas->grab().toImage();
+    int blue = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            blue += shown.pixelColor(pixel + QPoint(dx, dy)) == QColor(Qt::blue);
+    QVERIFY2(blue > 30, qPrintable(QString::number(blue))); // the disc of P, magnified too
+}
+
+void TestKelvane::smallestWindowKeepsTheCanvasesAtTheirPixels()
+{
+    window->resize(window->minimumSize());
+    QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
+    QCOMPARE(panelChild("canvas")->geometry(), QRect(0, 0, 800, 500));
+    QCOMPARE(panelChild("resetButton")->geometry(), QRect(730, 520, 70, 40));
+    QCOMPARE(window->controlPanel()->pictureScale(), 1.0);
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QCOMPARE(panelChild("fpCanvas")->pos(), QPoint(130, 0));
+    QCOMPARE(panelChild("fpCanvas")->height(), 610);
+}
+
+// A 1600 x 1200 window magnifies the grid by the panel's factor: a click at a point's
+// magnified pixel picks it, and the keyboard ring is drawn around the magnified marker.
+void TestKelvane::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    window->resize(1600, 1200);
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *canvas = qobject_cast<PaintingCanvas *>(panelChild("fpCanvas"));
+    const QWidget *panel = window->controlPanel();
+    const qreal factor = qMin(panel->width() / 820.0, panel->height() / 610.0);
+    QVERIFY(factor > 1.5);
+    QCOMPARE(canvas->pictureScale(), factor);
+    QCOMPARE(canvas->size(), QSize(qRound(690 * factor), qRound(610 * factor)));
+    QCOMPARE(canvas->pos(), QPoint(130, 0));
+    QVERIFY(panel->rect().contains(canvas->geometry()));
+
+    const QPointF P(60 + 30 * 5, 550 - 30 * 1);
+    const QPoint pixel = (P * factor).toPoint();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+    QVERIFY(panelChild("unselectButton")->isEnabled());
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1)"));
+    int red = 0;
+    const QImage picture = shown(*canvas);
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx)
+            red += picture.pixelColor(pixel + QPoint(dx, dy)) == QColor(Qt::red);
+    QVERIFY2(red > 60, qPrintable(QString::number(red))); // the marker, magnified too
+
+    // Tab from Double and Add reaches the canvas with the ring on the point clicked last;
+    // Right takes it to (5, 16), Space picks that as Q.
+    activate();
+    panelChild("doubleAddButton")->setFocus();
+    QTest::keyClick(panelChild("doubleAddButton"), Qt::Key_Tab);
+    QVERIFY(canvas->hasFocus());
+    QVERIFY((ringCentre(*canvas) - P).manhattanLength() < 2);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    const QPointF minusP(60 + 30 * 5, 550 - 30 * 16);
+    QVERIFY((ringCentre(*canvas) - minusP).manhattanLength() < 2);
+    QTest::keyClick(canvas, Qt::Key_Space);
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P + Q = O"));
+}
+
+// At the smallest window the grid is its own 690 x 610 pixels, exactly what render() draws:
+// before the window ever grew and after it shrank back.
+void TestKelvane::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    window->resize(window->minimumSize());
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    auto *canvas = qobject_cast<PaintingCanvas *>(panelChild("fpCanvas"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("kPButton")), Qt::LeftButton);
+    for (int grown = 0; grown < 2; ++grown) {
+        QCOMPARE(canvas->geometry(), QRect(130, 0, 690, 610));
+        QCOMPARE(canvas->pictureScale(), 1.0);
+        QCOMPARE(shown(*canvas), rendered(*canvas));
+        window->resize(1600, 1200);
+        QApplication::processEvents();
+        QVERIFY(canvas->pictureScale() > 1);
+        window->resize(window->minimumSize());
+        QApplication::processEvents();
+    }
+}
+
 // The button and Ctrl+4 both open one window, which is not made before it is asked for.
 void TestKelvane::largeCurvesOpensItsWindow()
 {
@@ -348,6 +853,13 @@ void TestKelvane::largeCurvesOpensItsWindow()
     QVERIFY(large);
     QVERIFY(QTest::qWaitForWindowExposed(large));
     QCOMPARE(large->windowTitle(), QStringLiteral("Large Curves"));
+    // The program adds the attack lab after the window's own tabs.
+    auto *tabs = large->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, QStringList({"Arithmetic", "ECDH", "ECDSA", "Attack"}));
     large->close();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

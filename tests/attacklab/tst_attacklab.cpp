@@ -1,35 +1,35 @@
+// The Attack tab in the Large Curves window, driven as a student drives it.
+
 #include "attackchart.h"
 #include "attacklab.h"
 #include "attacktrend.h"
+#include "labcurve.h"
+#include "largecurveswindow.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
+
+#include "curve.h"
 
 #include <QtTest>
 
 #include <QChartView>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScatterSeries>
 #include <QSpinBox>
+#include <QTabWidget>
 
 using ecdlp::Method;
 
 Q_DECLARE_METATYPE(ecdlp::Method)
 
 namespace {
-
-template <class T>
-T *child(QWidget &lab, const char *name)
-{
-    T *widget = lab.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
 
 QString number(ecdlp::u128 n)
 {
@@ -51,17 +51,6 @@ QByteArray named(Method method, const char *suffix)
     return QByteArray(prefix(method)) + suffix;
 }
 
-// A curve from a seed, as a student makes it.
-void makeCurve(AttackLab &lab, int bits, const QString &seed)
-{
-    auto *spin = child<QSpinBox>(lab, "bitsSpinBox");
-    spin->setValue(bits);
-    auto *seedEdit = child<QLineEdit>(lab, "seedEdit");
-    seedEdit->clear();
-    QTest::keyClicks(seedEdit, seed);
-    QTest::mouseClick(child<QPushButton>(lab, "newCurveButton"), Qt::LeftButton);
-}
-
 // Pixels of the colour the chart gives Pollard rho.
 int greenPixels(const QImage &image)
 {
@@ -75,11 +64,9 @@ int greenPixels(const QImage &image)
     return count;
 }
 
-bool runToEnd(AttackLab &lab, Method method)
+bigcurve::Integer integer(const QString &text)
 {
-    QSignalSpy finished(&lab, &AttackLab::attackFinished);
-    QTest::mouseClick(child<QPushButton>(lab, named(method, "Button")), Qt::LeftButton);
-    return finished.wait(20000);
+    return *bigcurve::parseInteger(text.toStdString());
 }
 
 } // namespace
@@ -89,59 +76,205 @@ class TestAttackLab : public QObject
     Q_OBJECT
 
 private slots:
-    void startsWithoutCurve();
+    void init();
+    void cleanup();
+
+    void comesAfterEcdsaWithoutCurve();
+    void seedMakesTheSameCurve_data();
     void seedMakesTheSameCurve();
+    void badSeedIsRefused_data();
     void badSeedIsRefused();
+    void curveIsMadeOffTheGuiThread();
+    void cancelWhileMakingACurve();
     void everyMethodFindsTheSecret_data();
     void everyMethodFindsTheSecret();
     void bruteForceOnlyUpTo32Bits();
+    void cancelStopsTheRun_data();
     void cancelStopsTheRun();
     void memoryOfTheTable();
     void chartAndForecastFollowTheRuns();
+    void chosenCurveWhenSmallEnough_data();
+    void chosenCurveWhenSmallEnough();
+    void attackTheChosenCurve_data();
+    void attackTheChosenCurve();
+    void numbersFollowTheWindowsBase();
     void trendFit_data();
     void trendFit();
+
+private:
+    template <class T>
+    T *child(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no %s", name);
+        return widget;
+    }
+    QString label(const char *name) const { return child<QLabel>(name)->text(); }
+    void click(const char *name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void type(const char *name, const QString &text) const;
+    // A curve from a seed, as a student makes it; false if it does not come.
+    bool makeCurve(int bits, const QString &seed) const;
+    bool runToEnd(Method method) const;
+    bool useCustomCurve(const QStringList &parameters) const;
+
+    LargeCurvesWindow *window = nullptr;
+    AttackLab *lab = nullptr;
 };
 
-void TestAttackLab::startsWithoutCurve()
+void TestAttackLab::init()
 {
-    AttackLab lab;
-    QVERIFY(!lab.instance());
+    window = new LargeCurvesWindow;
+    lab = new AttackLab;
+    window->addTab(lab, QStringLiteral("Attack"));
+    window->resize(1000, 910);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showTab(lab);
+}
+
+void TestAttackLab::cleanup()
+{
+    delete window;
+    window = nullptr;
+    lab = nullptr;
+}
+
+void TestAttackLab::type(const char *name, const QString &text) const
+{
+    auto *edit = child<QLineEdit>(name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+bool TestAttackLab::makeCurve(int bits, const QString &seed) const
+{
+    child<QSpinBox>("bitsSpinBox")->setValue(bits);
+    type("seedEdit", seed);
+    click("newCurveButton");
+    return QTest::qWaitFor([this] { return !lab->isPreparing(); }, 20000) && lab->exercise();
+}
+
+bool TestAttackLab::runToEnd(Method method) const
+{
+    QSignalSpy finished(lab, &AttackLab::attackFinished);
+    click(named(method, "Button"));
+    return finished.wait(20000);
+}
+
+bool TestAttackLab::useCustomCurve(const QStringList &parameters) const
+{
+    auto *combo = child<QComboBox>("curveCombo");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Custom…")));
+    const char *fields[] = {"pEdit", "aEdit", "bEdit", "gxEdit", "gyEdit"};
+    for (int i = 0; i < 5; ++i)
+        type(fields[i], parameters.value(i));
+    click("useCurveButton");
+    return QTest::qWaitFor([this] { return !window->isBusy(); }, 20000);
+}
+
+void TestAttackLab::comesAfterEcdsaWithoutCurve()
+{
+    auto *tabs = child<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->tabText(window->indexOf(lab)), QStringLiteral("Attack"));
+    QCOMPARE(window->indexOf(lab), 3);
+    QVERIFY(!lab->exercise());
     for (Method method : {Method::BruteForce, Method::BabyStepGiantStep, Method::PollardRho})
-        QVERIFY(!child<QPushButton>(lab, named(method, "Button"))->isEnabled());
-    QVERIFY(!child<QPushButton>(lab, "cancelButton")->isEnabled());
-    QVERIFY(child<QPushButton>(lab, "newCurveButton")->isEnabled());
-    QCOMPARE(child<QSpinBox>(lab, "threadsSpinBox")->value(), int(std::max(1u, std::thread::hardware_concurrency())));
-    QVERIFY(child<QLabel>(lab, "forecastLabel")->text().contains("Run Pollard rho"));
+        QVERIFY(!child<QPushButton>(named(method, "Button"))->isEnabled());
+    QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
+    QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
+    QCOMPARE(child<QSpinBox>("threadsSpinBox")->value(), int(std::max(1u, std::thread::hardware_concurrency())));
+    QVERIFY(label("forecastLabel").contains("Run Pollard rho"));
+}
+
+void TestAttackLab::seedMakesTheSameCurve_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("decimal") << "42";
+    QTest::newRow("hex, as the window reads numbers") << "0x2a";
+    QTest::newRow("spaces around it") << " 42 ";
 }
 
 void TestAttackLab::seedMakesTheSameCurve()
 {
-    AttackLab lab;
-    makeCurve(lab, 24, "42");
-    QVERIFY(lab.instance());
+    QFETCH(QString, seed);
+    QVERIFY(makeCurve(24, seed));
     ecdlp::SeededRandom random(42);
     ecdlp::LabInstance expected;
     QVERIFY(ecdlp::makeLabInstance(24, random, expected));
-    QCOMPARE(number(lab.instance()->order), number(expected.order));
-    QCOMPARE(lab.instance()->target, expected.target);
-    const QString shown = child<QLabel>(lab, "curveLabel")->text();
-    QVERIFY(shown.contains("p = " + number(expected.curve.p())));
-    QVERIFY(shown.contains("n = " + number(expected.order)));
-    QVERIFY(shown.contains(QStringLiteral("P = (%1, %2)").arg(number(expected.base.x), number(expected.base.y))));
-    QVERIFY2(!shown.contains(number(expected.secret) + ","), "k stays hidden");
-    QVERIFY(child<QPushButton>(lab, "rhoButton")->isEnabled());
+    const ecdlp::DlogProblem &shown = lab->exercise()->problem;
+    QCOMPARE(number(shown.order), number(expected.order));
+    QCOMPARE(shown.target, expected.target);
+    QCOMPARE(number(lab->exercise()->secret), number(expected.secret));
+    const QString text = label("exerciseLabel");
+    QVERIFY(text.contains("p = " + number(expected.curve.p())));
+    QVERIFY(text.contains("n = " + number(expected.order) + " points"));
+    QVERIFY(text.contains(QStringLiteral("P = (%1, %2)").arg(number(expected.base.x), number(expected.base.y))));
+    QVERIFY2(!text.contains(number(expected.secret) + ","), "k stays hidden");
+    QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
+}
+
+void TestAttackLab::badSeedIsRefused_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("a word") << "seven";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("2^64, one past the largest") << "18446744073709551616";
+    QTest::newRow("hex without digits") << "0x";
 }
 
 void TestAttackLab::badSeedIsRefused()
 {
-    AttackLab lab;
-    makeCurve(lab, 16, "1");
-    QVERIFY(lab.instance());
-    makeCurve(lab, 16, "seven");
-    QVERIFY(!lab.instance());
-    QVERIFY(child<QLabel>(lab, "curveLabel")->text().contains("The seed must be a whole number"));
-    QVERIFY(!child<QPushButton>(lab, "rhoButton")->isEnabled());
-    QVERIFY(child<QLabel>(lab, "bsgsMemoryLabel")->text().isEmpty());
+    QFETCH(QString, seed);
+    QVERIFY(makeCurve(16, "1"));
+    QVERIFY(!makeCurve(16, seed));
+    QVERIFY(!lab->isPreparing());
+    QVERIFY(label("exerciseLabel").contains("The seed must be a whole number"));
+    QVERIFY(!child<QPushButton>("rhoButton")->isEnabled());
+    QVERIFY(label("bsgsMemoryLabel").isEmpty());
+    QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
+}
+
+// A 64-bit curve of prime order takes a while to find: the window's bar shows
+// the search, and the window answers meanwhile.
+void TestAttackLab::curveIsMadeOffTheGuiThread()
+{
+    child<QSpinBox>("bitsSpinBox")->setValue(64);
+    type("seedEdit", "");
+    click("newCurveButton");
+    QVERIFY(lab->isPreparing());
+    QVERIFY(window->isBusy());
+    QCOMPARE(label("statusLabel"), QStringLiteral("Computing…"));
+    QCOMPARE(child<QProgressBar>("progressBar")->maximum(), 0);
+    QVERIFY(label("exerciseLabel").startsWith("Looking for a curve of 64 bits"));
+    QVERIFY(child<QPushButton>("cancelButton")->isEnabled());
+    for (const char *name : {"newCurveButton", "rhoButton", "bsgsButton"})
+        QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(QTest::qWaitFor([this] { return !window->isBusy(); }, 20000));
+    QCOMPARE(label("statusLabel"), QStringLiteral("Ready"));
+    QVERIFY(lab->exercise());
+    QCOMPARE(ecdlp::bitLength(lab->exercise()->problem.curve.p()), 64);
+    QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
+    QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
+}
+
+void TestAttackLab::cancelWhileMakingACurve()
+{
+    QVERIFY(makeCurve(20, "3"));
+    child<QSpinBox>("bitsSpinBox")->setValue(64);
+    type("seedEdit", "");
+    click("newCurveButton");
+    QVERIFY(!lab->exercise());
+    click("cancelButton");
+    QVERIFY(!lab->isPreparing());
+    QVERIFY(!window->isBusy());
+    QCOMPARE(label("exerciseLabel"), QStringLiteral("No curve: the search was cancelled."));
+    QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
+    QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
+    // The search that was under way never shows its curve.
+    QTest::qWait(1000);
+    QVERIFY(!lab->exercise());
+    QVERIFY(!child<QPushButton>("rhoButton")->isEnabled());
 }
 
 void TestAttackLab::everyMethodFindsTheSecret_data()
@@ -155,84 +288,188 @@ void TestAttackLab::everyMethodFindsTheSecret_data()
 void TestAttackLab::everyMethodFindsTheSecret()
 {
     QFETCH(Method, method);
-    AttackLab lab;
-    makeCurve(lab, 20, "7");
-    QVERIFY(runToEnd(lab, method));
-    const QString secret = number(lab.instance()->secret);
-    QCOMPARE(child<QLabel>(lab, named(method, "Result"))->text(), QStringLiteral("k = %1, and kP = Q").arg(secret));
-    QCOMPARE(child<QProgressBar>(lab, named(method, "Progress"))->value(), 100);
-    QVERIFY(child<QLabel>(lab, named(method, "Time"))->text().endsWith(" s"));
-    QVERIFY(!child<QLabel>(lab, named(method, "Operations"))->text().isEmpty());
-    QCOMPARE(lab.chart()->runSeries(method)->count(), 1);
-    QVERIFY(child<QPushButton>(lab, named(method, "Button"))->isEnabled());
-    QVERIFY(!child<QPushButton>(lab, "cancelButton")->isEnabled());
+    QVERIFY(makeCurve(20, "7"));
+    QVERIFY(runToEnd(method));
+    const QString secret = number(lab->exercise()->secret);
+    QCOMPARE(label(named(method, "Result")), QStringLiteral("k = %1, and kP = Q").arg(secret));
+    QCOMPARE(child<QProgressBar>(named(method, "Progress"))->value(), 100);
+    QVERIFY(label(named(method, "Time")).endsWith(" s"));
+    QVERIFY(!label(named(method, "Operations")).isEmpty());
+    QCOMPARE(lab->chart()->runSeries(method)->count(), 1);
+    QVERIFY(child<QPushButton>(named(method, "Button"))->isEnabled());
+    QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
 }
 
 void TestAttackLab::bruteForceOnlyUpTo32Bits()
 {
-    AttackLab lab;
-    makeCurve(lab, 40, "3");
-    QVERIFY(!child<QPushButton>(lab, "bruteButton")->isEnabled());
-    QCOMPARE(child<QLabel>(lab, "bruteResult")->text(), QStringLiteral("only up to 32 bits"));
-    QVERIFY(child<QPushButton>(lab, "bsgsButton")->isEnabled());
-    QVERIFY(child<QPushButton>(lab, "rhoButton")->isEnabled());
+    QVERIFY(makeCurve(40, "3"));
+    QVERIFY(!child<QPushButton>("bruteButton")->isEnabled());
+    QCOMPARE(label("bruteResult"), QStringLiteral("only up to 32 bits"));
+    QVERIFY(child<QPushButton>("bsgsButton")->isEnabled());
+    QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
+    // A run of another method leaves the reason in place.
+    QVERIFY(runToEnd(Method::PollardRho));
+    QCOMPARE(label("bruteResult"), QStringLiteral("only up to 32 bits"));
+}
+
+void TestAttackLab::cancelStopsTheRun_data()
+{
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("brute force at 32 bits") << Method::BruteForce << 32;
+    QTest::newRow("baby-step giant-step at 60 bits, a small table") << Method::BabyStepGiantStep << 60;
+    QTest::newRow("Pollard rho at 60 bits") << Method::PollardRho << 60;
 }
 
 void TestAttackLab::cancelStopsTheRun()
 {
-    AttackLab lab;
-    makeCurve(lab, 60, "5");
-    QSignalSpy finished(&lab, &AttackLab::attackFinished);
-    QTest::mouseClick(child<QPushButton>(lab, "rhoButton"), Qt::LeftButton);
-    QVERIFY(lab.isRunning());
+    QFETCH(Method, method);
+    QFETCH(int, bits);
+    lab->setMemoryLimit(1 << 20);
+    QVERIFY(makeCurve(bits, "5"));
+    QSignalSpy finished(lab, &AttackLab::attackFinished);
+    click(named(method, "Button"));
+    QVERIFY(lab->isRunning());
     // While it runs, nothing else may start.
-    QVERIFY(!child<QPushButton>(lab, "newCurveButton")->isEnabled());
-    QVERIFY(!child<QPushButton>(lab, "bsgsButton")->isEnabled());
-    auto *cancel = child<QPushButton>(lab, "cancelButton");
-    QVERIFY(cancel->isEnabled());
-    QTRY_VERIFY(!child<QLabel>(lab, "rhoOperations")->text().isEmpty());
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    for (const char *name : {"newCurveButton", "bruteButton", "bsgsButton", "rhoButton", "chosenCurveButton"})
+        QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(child<QPushButton>("cancelButton")->isEnabled());
+    QTRY_VERIFY(!label(named(method, "Operations")).isEmpty());
+    click("cancelButton");
     QVERIFY(finished.wait(5000));
-    QCOMPARE(child<QLabel>(lab, "rhoResult")->text(), QStringLiteral("cancelled"));
-    QVERIFY(child<QProgressBar>(lab, "rhoProgress")->value() < 100);
-    QCOMPARE(lab.chart()->runSeries(Method::PollardRho)->count(), 0);
-    QVERIFY(child<QPushButton>(lab, "newCurveButton")->isEnabled());
-    QVERIFY(!cancel->isEnabled());
+    QCOMPARE(label(named(method, "Result")), QStringLiteral("cancelled"));
+    QVERIFY(child<QProgressBar>(named(method, "Progress"))->value() < 100);
+    QCOMPARE(lab->chart()->runSeries(method)->count(), 0);
+    QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
+    QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
 }
 
 void TestAttackLab::memoryOfTheTable()
 {
-    AttackLab lab;
-    lab.setMemoryLimit(1 << 20);
-    makeCurve(lab, 24, "1");
-    const QString small = child<QLabel>(lab, "bsgsMemoryLabel")->text();
+    lab->setMemoryLimit(1 << 20);
+    QVERIFY(makeCurve(24, "1"));
+    const QString small = label("bsgsMemoryLabel");
     QVERIFY2(small.startsWith("Baby-step table: ") && !small.contains("limit"), qPrintable(small));
-    makeCurve(lab, 60, "1");
-    const QString large = child<QLabel>(lab, "bsgsMemoryLabel")->text();
+    QVERIFY(makeCurve(60, "1"));
+    const QString large = label("bsgsMemoryLabel");
     QVERIFY2(large.contains("more than the limit of 1.00 MiB"), qPrintable(large));
 }
 
 void TestAttackLab::chartAndForecastFollowTheRuns()
 {
-    AttackLab lab;
-    lab.resize(900, 760);
-    auto *view = child<QChartView>(lab, "chartView");
+    auto *view = child<QChartView>("chartView");
     const int before = greenPixels(view->grab().toImage());
     for (int bits : {24, 28}) {
-        makeCurve(lab, bits, "11");
-        QVERIFY(runToEnd(lab, Method::PollardRho));
+        QVERIFY(makeCurve(bits, "11"));
+        QVERIFY(runToEnd(Method::PollardRho));
     }
-    QCOMPARE(lab.chart()->runSeries(Method::PollardRho)->count(), 2);
-    QVERIFY(lab.chart()->trendSeries(Method::PollardRho)->count() > 10);
-    QCOMPARE(lab.chart()->trendSeries(Method::BruteForce)->count(), 0);
-    QCOMPARE(lab.chart()->forecastSeries()->count(), 4);
-    const QString forecast = child<QLabel>(lab, "forecastLabel")->text();
+    QCOMPARE(lab->chart()->runSeries(Method::PollardRho)->count(), 2);
+    QVERIFY(lab->chart()->trendSeries(Method::PollardRho)->count() > 10);
+    QCOMPARE(lab->chart()->trendSeries(Method::BruteForce)->count(), 0);
+    QCOMPARE(lab->chart()->forecastSeries()->count(), 4);
+    const QString forecast = label("forecastLabel");
     for (const char *name : {"128 bits: about", "160 bits: about", "P-256: about", "P-521: about"})
         QVERIFY2(forecast.contains(name), qPrintable(forecast));
     QVERIFY(forecast.contains("years with all"));
     // Rho's points and its dashed trend across the chart, in rho's green.
     const int after = greenPixels(view->grab().toImage());
     QVERIFY2(after > before + 300, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+}
+
+void TestAttackLab::chosenCurveWhenSmallEnough_data()
+{
+    QTest::addColumn<QStringList>("parameters"); // p, a, b, Gx, Gy; empty: P-256 as the window opens
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("P-256 is far too large") << QStringList() << false
+                                           << "The curve chosen above has a p of 256 bits; the lab attacks curves "
+                                              "of up to 64 bits.";
+    QTest::newRow("p just past 2^66") << QStringList{"73786976294838206473", "1", "1", "0", "1"} << false
+                                  << "has a p of 67 bits";
+    QTest::newRow("no base point") << QStringList{"17", "2", "2"} << false
+                                   << "cannot be attacked here: the curve has no base point G.";
+    QTest::newRow("G of composite order 14") << QStringList{"23", "1", "1", "6", "4"} << false
+                                             << "cannot be attacked here: the order n of G is not prime.";
+    QTest::newRow("G of prime order 19") << QStringList{"17", "2", "2", "5", "1"} << true
+                                         << "Hides a k on the curve chosen above, with P = G and Q = kG.";
+}
+
+void TestAttackLab::chosenCurveWhenSmallEnough()
+{
+    QFETCH(QStringList, parameters);
+    QFETCH(bool, enabled);
+    QFETCH(QString, reason);
+    if (!parameters.isEmpty())
+        QVERIFY(useCustomCurve(parameters));
+    QCOMPARE(child<QPushButton>("chosenCurveButton")->isEnabled(), enabled);
+    QVERIFY2(label("chosenCurveLabel").contains(reason), qPrintable(label("chosenCurveLabel")));
+    // The lab's own curves do not depend on the window's.
+    QVERIFY(child<QTabWidget>("tabWidget")->isTabEnabled(window->indexOf(lab)));
+    QVERIFY(makeCurve(16, "2"));
+    QVERIFY(!lab->exercise()->chosenCurve);
+}
+
+void TestAttackLab::attackTheChosenCurve_data()
+{
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("order"); // how the lab describes n
+    ecdlp::SeededRandom random(4040);
+    ecdlp::LabInstance forty;
+    ecdlp::makeLabInstance(40, random, forty);
+    const QString n = number(forty.order);
+    QTest::newRow("a 40-bit curve of prime order")
+        << QStringList{number(forty.curve.p()), number(forty.curve.a()), number(forty.curve.b()),
+                       number(forty.base.x), number(forty.base.y)}
+        << QStringLiteral("%1 points; P = G has the prime order n = %1, of 40 bits").arg(n);
+    QTest::newRow("G of order 7 among 28 points")
+        << QStringList{"23", "1", "1", "13", "7"} << "28 points; P = G has the prime order n = 7, of 3 bits";
+}
+
+// k is checked with the full-size library: k·G = Q.
+void TestAttackLab::attackTheChosenCurve()
+{
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, order);
+    QVERIFY(useCustomCurve(parameters));
+    click("chosenCurveButton");
+    QVERIFY(lab->isPreparing());
+    QVERIFY(QTest::qWaitFor([this] { return !window->isBusy(); }, 20000));
+    const AttackExercise *exercise = lab->exercise();
+    QVERIFY(exercise && exercise->chosenCurve);
+    QCOMPARE(number(exercise->problem.base.x), parameters[3]);
+    QCOMPARE(number(exercise->problem.base.y), parameters[4]);
+    const QString text = label("exerciseLabel");
+    QVERIFY2(text.contains(order), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("P = (%1, %2)").arg(parameters[3], parameters[4])));
+
+    for (Method method : {Method::BruteForce, Method::PollardRho}) {
+        if (!child<QPushButton>(named(method, "Button"))->isEnabled())
+            continue;
+        QVERIFY(runToEnd(method));
+        const QString result = label(named(method, "Result"));
+        QVERIFY2(result.startsWith("k = ") && result.endsWith(", and kP = Q"), qPrintable(result));
+        const bigcurve::Integer k = integer(result.mid(4).section(',', 0, 0));
+        const bigcurve::Curve curve =
+            *bigcurve::Curve::create(integer(parameters[0]), integer(parameters[1]), integer(parameters[2]));
+        const bigcurve::Point G = bigcurve::Point::affine(integer(parameters[3]), integer(parameters[4]));
+        const bigcurve::Point Q = bigcurve::Point::affine(integer(number(exercise->problem.target.x)),
+                                                          integer(number(exercise->problem.target.y)));
+        QVERIFY(*curve.multiply(k, G) == Q);
+    }
+}
+
+void TestAttackLab::numbersFollowTheWindowsBase()
+{
+    QVERIFY(makeCurve(20, "9"));
+    QVERIFY(runToEnd(Method::PollardRho));
+    const ecdlp::DlogProblem &problem = lab->exercise()->problem;
+    const auto hex = [](ecdlp::u128 n) { return "0x" + QString::number(quint64(n), 16); };
+    QTest::mouseClick(child<QRadioButton>("hexRadio"), Qt::LeftButton);
+    QVERIFY(label("exerciseLabel").contains("p = " + hex(problem.curve.p())));
+    QVERIFY(label("exerciseLabel").contains("n = " + hex(problem.order) + " points"));
+    QCOMPARE(label("rhoResult"), QStringLiteral("k = %1, and kP = Q").arg(hex(lab->exercise()->secret)));
+    QTest::mouseClick(child<QRadioButton>("decimalRadio"), Qt::LeftButton);
+    QCOMPARE(label("rhoResult"), QStringLiteral("k = %1, and kP = Q").arg(number(lab->exercise()->secret)));
 }
 
 void TestAttackLab::trendFit_data()

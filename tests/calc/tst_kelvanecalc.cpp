@@ -1,4 +1,8 @@
 // kelvane-calc as a teacher runs it: the built program, its lines and exit statuses.
+// Results of the word-size verbs are checked with the full-size library.
+
+#include "order.h"
+#include "randomcurve.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -35,6 +39,47 @@ QString valueOf(const Run &run, const QString &name)
     return {};
 }
 
+using bigcurve::Integer;
+
+Integer integer(const QString &text)
+{
+    return *bigcurve::parseInteger(text.toStdString());
+}
+
+QString decimal(const Integer &value)
+{
+    return QString::fromStdString(value.get_str());
+}
+
+// The value of a hex line, read back as kelvane-calc reads numbers.
+Integer hexValue(const Run &run, const QString &name)
+{
+    return integer("0x" + valueOf(run, name));
+}
+
+// p,a,b for the command line.
+QString curveText(const bigcurve::Curve &curve)
+{
+    return QStringList{decimal(curve.p()), decimal(curve.a()), decimal(curve.b())}.join(',');
+}
+
+QString pointText(const bigcurve::Point &P)
+{
+    return P.infinity ? QStringLiteral("infinity") : decimal(P.x) + ',' + decimal(P.y);
+}
+
+// 1 + Σ over x of (1 + the Legendre symbol of x³ + ax + b): the points, O included.
+Integer naiveCount(const bigcurve::Curve &curve)
+{
+    const Integer &p = curve.p();
+    Integer count = 1;
+    for (Integer x = 0; x < p; ++x) {
+        const Integer rhs = ((x * x + curve.a()) * x + curve.b()) % p;
+        count += 1 + mpz_legendre(rhs.get_mpz_t(), p.get_mpz_t());
+    }
+    return count;
+}
+
 const QString kRfcKey = QStringLiteral("0xc9afa9d845ba75166b5c215767b1d6934e50c3db36e89b127b8a622b120f6721");
 const QString kRfcX = QStringLiteral("0x60fed4ba255a9d31c961eb74c6356d68c049b8923b61fa6ce669622e60f29fb6");
 const QString kRfcY = QStringLiteral("0x7903fe1008b8bc99a41ae9e95628bc64f2f1b20c2d7e9f5177a3c294d4462299");
@@ -55,6 +100,13 @@ private slots:
     void badInputIsOneLineAndExitTwo_data();
     void badInputIsOneLineAndExitTwo();
     void helpDocumentsEveryVerb();
+    void countsAgreeWithTheFullSizeLibrary_data();
+    void countsAgreeWithTheFullSizeLibrary();
+    void countsPastTwoToThe64();
+    void dlogFindsK_data();
+    void dlogFindsK();
+    void mkcurveMakesAPrimeOrderExercise_data();
+    void mkcurveMakesAPrimeOrderExercise();
 };
 
 void TestKelvaneCalc::printsResultLines_data()
@@ -132,6 +184,22 @@ void TestKelvaneCalc::printsResultLines_data()
         << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY, "--message", "samplf",
                        "--r", "0x" + kRfcR, "--s", "0x" + kRfcS}
         << QStringList{"valid: no"} << 1;
+    QTest::newRow("count: the teaching curve y² = x³ + 2x + 2 over F_17 has 19 points")
+        << QStringList{"count", "--curve", "17,2,2", "--dec"} << QStringList{"order: 19"} << 0;
+    QTest::newRow("count in hex by default, G ignored: 28 points over F_23")
+        << QStringList{"count", "--curve", "23,1,1,13,7"} << QStringList{"order: 1c"} << 0;
+    QTest::newRow("count of a supersingular curve: p + 1 points, p just below 2^64")
+        << QStringList{"count", "--curve", "18446744073709551557,0,5", "--dec"}
+        << QStringList{"order: 18446744073709551558"} << 0;
+    QTest::newRow("order of (5,1) on the teaching curve, hex input")
+        << QStringList{"order", "--curve", "0x11,2,2", "--point", "0x5,1", "--dec"} << QStringList{"order: 19"} << 0;
+    QTest::newRow("order of a point with y = 0") << QStringList{"order", "--curve", "23,1,1", "--point", "4,0"}
+                                                  << QStringList{"order: 2"} << 0;
+    QTest::newRow("order of O") << QStringList{"order", "--curve", "23,1,1", "--point", "infinity"}
+                                << QStringList{"order: 1"} << 0;
+    QTest::newRow("dlog of O: k = 0 without a step")
+        << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "infinity"}
+        << QStringList{"k: 0", "steps: 0"} << 0;
     QTest::newRow("verify r = 0: invalid, not bad input")
         << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY, "--message", "sample",
                        "--r", "0", "--s", "0x" + kRfcS}
@@ -269,6 +337,69 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
     QTest::newRow("nonce and RFC 6979 together")
         << QStringList{"sign", "--curve", "P-256", "--key", "5", "--message", "m", "--nonce", "3", "--rfc6979"}
         << "--nonce: cannot be given together with --rfc6979";
+    QTest::newRow("count on a named curve")
+        << QStringList{"count", "--curve", "P-256"}
+        << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
+    QTest::newRow("count with p of 67 bits")
+        << QStringList{"count", "--curve", "73786976294838206473,1,1"}
+        << "--curve: p has 67 bits; count, order and dlog work on p of at most 64 bits";
+    QTest::newRow("count with p not prime") << QStringList{"count", "--curve", "4586830187,0,4"}
+                                            << "--curve: p is not an odd prime";
+    QTest::newRow("count on a singular curve") << QStringList{"count", "--curve", "4586830189,0,0"}
+                                               << QString::fromUtf8("--curve: the curve is singular");
+    QTest::newRow("order of a point off the curve") << QStringList{"order", "--curve", "17,2,2", "--point", "5,2"}
+                                                    << "--point: the point is not on the curve";
+    QTest::newRow("order of a point on a large curve")
+        << QStringList{"order", "--curve", "P-256", "--point", "infinity"}
+        << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
+    QTest::newRow("dlog without a target") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1"}
+                                           << "dlog needs --target X,Y";
+    QTest::newRow("dlog with P = O")
+        << QStringList{"dlog", "--curve", "17,2,2", "--point", "infinity", "--target", "5,1"}
+        << "--point: the point at infinity is not allowed here";
+    QTest::newRow("dlog with Q off the curve")
+        << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "5,2"}
+        << "--target: the point is not on the curve";
+    QTest::newRow("dlog with n·Q != O: Q outside <P> at once")
+        << QStringList{"dlog", "--curve", "23,1,1", "--point", "13,7", "--target", "4,0"}
+        << "--target: Q is not in the subgroup generated by P (n·Q is not O)";
+    // y² = x³ + 4 over 4586830189 has 4099² · 273 points: Q of order 4099 outside <P>.
+    const QStringList outside{"dlog", "--curve", "4586830189,0,4", "--point", "4010719520,4227560735", "--target",
+                              "1680038641,1275621858"};
+    QTest::newRow("Q outside <P> though n·Q = O: rho gives up after many times the expected work")
+        << outside + QStringList{"--method", "rho"}
+        << "--target: Q is not in the subgroup generated by P (no collision after";
+    QTest::newRow("the same, baby-step giant-step after its whole search")
+        << outside + QStringList{"--method", "bsgs"}
+        << "--target: Q is not in the subgroup generated by P (no giant step met a baby step)";
+    QTest::newRow("the same, brute force")
+        << outside + QStringList{"--method", "brute"}
+        << "--target: Q is not in the subgroup generated by P (no multiple of P equals it)";
+    QTest::newRow("brute force on an order of 40 bits")
+        << QStringList{"dlog", "--curve", "886917048487,712005795527,24593885498", "--point",
+                       "453199246257,776623989128", "--target", "301203324020,525502409404", "--method", "brute"}
+        << "--method: brute force takes P of an order of at most 32 bits, and this one has 40: use bsgs or rho";
+    QTest::newRow("unknown method") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "6,3",
+                                                   "--method", "kangaroo"}
+                                    << "--method: \"kangaroo\" is not a method: use brute, bsgs or rho";
+    QTest::newRow("no threads") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "6,3",
+                                               "--threads", "0"}
+                                << "--threads: the number of threads must lie in [1, 256]";
+    QTest::newRow("too many threads") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target",
+                                                     "6,3", "--threads", "257"}
+                                      << "--threads: the number of threads must lie in [1, 256]";
+    QTest::newRow("mkcurve without a size") << QStringList{"mkcurve"} << "mkcurve needs --bits N";
+    QTest::newRow("mkcurve below 8 bits") << QStringList{"mkcurve", "--bits", "7"}
+                                          << "--bits: the size must lie in [8, 64]";
+    QTest::newRow("mkcurve past a word") << QStringList{"mkcurve", "--bits", "65"}
+                                         << "--bits: the size must lie in [8, 64]";
+    QTest::newRow("mkcurve with a negative seed") << QStringList{"mkcurve", "--bits", "16", "--seed", "-1"}
+                                                  << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
+    QTest::newRow("mkcurve with a seed of 2^64")
+        << QStringList{"mkcurve", "--bits", "16", "--seed", "0x10000000000000000"}
+        << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
+    QTest::newRow("mkcurve with a malformed size") << QStringList{"mkcurve", "--bits", "sixteen"}
+                                                   << "--bits: \"sixteen\" is not a number";
     QTest::newRow("malformed r") << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY,
                                                 "--message", "m", "--r", "0x", "--s", "1"}
                                  << "--r: \"0x\" is not a number: use decimal digits, or hex digits after 0x";
@@ -290,8 +421,10 @@ void TestKelvaneCalc::helpDocumentsEveryVerb()
     const Run help = calc({"--help"});
     QCOMPARE(help.status, 0);
     const QString text = help.lines.join('\n');
-    for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify"})
+    for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify", "count", "order"})
         QVERIFY2(text.contains(QStringLiteral("kelvane-calc %1 --curve C").arg(verb)), verb);
+    QVERIFY(text.contains("kelvane-calc dlog --curve C --point X,Y --target X,Y [--method M] [--threads N] [--dec]"));
+    QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--dec]"));
     for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public"})
         QVERIFY2(text.contains(option), option);
     QVERIFY(text.contains("Exit status: 0 on success, 1 when verify finds the signature invalid"));
@@ -301,6 +434,175 @@ void TestKelvaneCalc::helpDocumentsEveryVerb()
     QCOMPARE(verbHelp.status, 0);
     QCOMPARE(verbHelp.lines.first(), QStringLiteral("kelvane-calc mul --curve C --k K [--point X,Y] [--dec]"));
     QVERIFY(!verbHelp.lines.join('\n').contains("keygen"));
+}
+
+void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<int>("points"); // whose order is checked; none: the count is checked naively
+    QTest::newRow("10-bit primes, against a naive count") << 10 << 6 << 0;
+    QTest::newRow("16-bit primes, against a naive count") << 16 << 3 << 0;
+    QTest::newRow("32-bit primes, against the orders of points") << 32 << 3 << 3;
+    // The full-size order search takes a third of a second here.
+    QTest::newRow("64-bit primes, against the orders of points") << 64 << 2 << 1;
+}
+
+// Each count N is the naive one, or lies in the Hasse interval with N·P = O for
+// random points P whose orders, as the full-size library's search finds them,
+// are the ones `order` prints.
+void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary()
+{
+    QFETCH(int, bits);
+    QFETCH(int, curves);
+    QFETCH(int, points);
+    for (int i = 0; i < curves; ++i) {
+        const bigcurve::Curve curve = randomCurve(bits);
+        const Run count = calc({"count", "--curve", curveText(curve)});
+        QCOMPARE(count.status, 0);
+        const Integer N = hexValue(count, "order");
+        const QByteArray which = (curveText(curve) + " N = " + decimal(N)).toUtf8();
+        if (points == 0) {
+            QVERIFY2(N == naiveCount(curve), which);
+            continue;
+        }
+        QVERIFY2(withinHasse(N, curve.p()), which);
+        for (int j = 0; j < 3; ++j)
+            QVERIFY2(curve.multiply(N, curve.randomPoint())->infinity, which);
+        for (int j = 0; j < points; ++j) {
+            const bigcurve::Point P = curve.randomPoint();
+            const Run order = calc({"order", "--curve", curveText(curve), "--point", pointText(P), "--dec"});
+            QCOMPARE(order.status, 0);
+            QCOMPARE(valueOf(order, "order"), decimal(*bigcurve::findPointOrder(curve, P)));
+        }
+    }
+}
+
+// Over p just below 2^64 about half the curves have more than 2^64 points.
+void TestKelvaneCalc::countsPastTwoToThe64()
+{
+    const Integer p = *bigcurve::parseInteger("18446744073709551557");
+    const Integer twoTo64 = Integer(1) << 64;
+    for (int b = 1;; ++b) {
+        const bigcurve::Curve curve = *bigcurve::Curve::create(p, 3, b);
+        const Run count = calc({"count", "--curve", curveText(curve), "--dec"});
+        QCOMPARE(count.status, 0);
+        const Integer N = integer(valueOf(count, "order"));
+        QVERIFY(withinHasse(N, p));
+        for (int j = 0; j < 3; ++j)
+            QVERIFY(curve.multiply(N, curve.randomPoint())->infinity);
+        if (N > twoTo64)
+            break;
+        QVERIFY2(b < 40, "no curve with more than 2^64 points");
+    }
+}
+
+void TestKelvaneCalc::dlogFindsK_data()
+{
+    QTest::addColumn<QStringList>("options"); // --method and --threads
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("secret");
+
+    // Lab curves of prime order from mkcurve, in its hex.
+    const auto lab = [](int bits, int seed) {
+        const Run made = calc({"mkcurve", "--bits", QString::number(bits), "--seed", QString::number(seed)});
+        const auto hex = [&made](const char *name) { return "0x" + valueOf(made, name); };
+        return QStringList{hex("p") + ',' + hex("a") + ',' + hex("b"), hex("gx") + ',' + hex("gy"), hex("k")};
+    };
+    const struct
+    {
+        const char *name;
+        QStringList options;
+        int bits;
+    } rows[] = {
+        {"brute force at 16 bits", {"--method", "brute"}, 16},
+        {"brute force at 28 bits on 2 threads", {"--method", "brute", "--threads", "2"}, 28},
+        {"baby-step giant-step at 24 bits", {"--method", "bsgs"}, 24},
+        {"baby-step giant-step at 40 bits", {"--method", "bsgs"}, 40},
+        {"rho at 24 bits, the default method", {}, 24},
+        {"rho at 40 bits on 1 thread", {"--method", "rho", "--threads", "1"}, 40},
+        {"rho at 48 bits on every core", {"--method", "rho"}, 48},
+    };
+    for (const auto &row : rows) {
+        const QStringList made = lab(row.bits, row.bits);
+        QTest::newRow(row.name) << row.options << made[0] << made[1] << made[2];
+    }
+    // G of order 14 on 28 points, and of order 7: Pohlig-Hellman for rho.
+    for (const char *method : {"brute", "bsgs", "rho"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, P of composite order 14").arg(method)))
+            << QStringList{"--method", method} << "23,1,1" << "6,4" << "11";
+        QTest::newRow(qPrintable(QStringLiteral("%1, P of order 7 among 28 points").arg(method)))
+            << QStringList{"--method", method} << "23,1,1" << "13,7" << "5";
+    }
+}
+
+// Q = secret·P by the full-size library; dlog's k must give Q back.
+void TestKelvaneCalc::dlogFindsK()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, curve);
+    QFETCH(QString, point);
+    QFETCH(QString, secret);
+    const QStringList pqr = curve.split(',');
+    const bigcurve::Curve full = *bigcurve::Curve::create(integer(pqr[0]), integer(pqr[1]), integer(pqr[2]));
+    const QStringList xy = point.split(',');
+    const bigcurve::Point P = bigcurve::Point::affine(integer(xy[0]), integer(xy[1]));
+    const bigcurve::Point Q = *full.multiply(integer(secret), P);
+
+    const Run run = calc(QStringList{"dlog", "--curve", curve, "--point", point, "--target", pointText(Q)} + options);
+    QCOMPARE(run.error, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.lines.size(), 2);
+    const Integer k = hexValue(run, "k");
+    QVERIFY(*full.multiply(k, P) == Q);
+    const Integer n = *bigcurve::findPointOrder(full, P);
+    QVERIFY(k >= 0 && k < n);
+    QCOMPARE(decimal(k), decimal(Integer(integer(secret) % n)));
+    QVERIFY(hexValue(run, "steps") > 0);
+}
+
+void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise_data()
+{
+    QTest::addColumn<int>("bits");
+    for (int bits : {8, 17, 32, 53, 64})
+        QTest::newRow(qPrintable(QStringLiteral("%1 bits").arg(bits))) << bits;
+}
+
+// p of exactly that size, n prime with n·G = O within the Hasse interval (so
+// n is the number of points), Q = k·G, and the same for the same seed.
+void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise()
+{
+    QFETCH(int, bits);
+    const QStringList make{"mkcurve", "--bits", QString::number(bits), "--seed", "0x2a"};
+    const Run made = calc(make + QStringList{"--dec"});
+    QCOMPARE(made.status, 0);
+    QStringList names;
+    for (const QString &line : made.lines)
+        names << line.section(':', 0, 0);
+    QCOMPARE(names, QStringList({"p", "a", "b", "n", "gx", "gy", "k", "qx", "qy"}));
+    const auto value = [&made](const char *name) { return integer(valueOf(made, name)); };
+    const Integer p = value("p"), n = value("n");
+    QCOMPARE(bigcurve::bitLength(p), std::size_t(bits));
+    QVERIFY(mpz_probab_prime_p(p.get_mpz_t(), 30) > 0);
+    QVERIFY(mpz_probab_prime_p(n.get_mpz_t(), 30) > 0);
+    QVERIFY(withinHasse(n, p));
+    const bigcurve::Curve curve = *bigcurve::Curve::create(p, value("a"), value("b"));
+    const bigcurve::Point G = bigcurve::Point::affine(value("gx"), value("gy"));
+    QVERIFY(curve.contains(G));
+    QVERIFY(curve.multiply(n, G)->infinity);
+    QVERIFY(value("k") >= 1 && value("k") < n);
+    QVERIFY(*curve.multiply(value("k"), G) == bigcurve::Point::affine(value("qx"), value("qy")));
+
+    // The same seed in decimal and in hex output; another seed, or none, another exercise.
+    const Run again = calc(make);
+    for (const char *name : {"p", "a", "b", "n", "gx", "gy", "k", "qx", "qy"})
+        QCOMPARE(hexValue(again, name), value(name));
+    QVERIFY(calc({"mkcurve", "--bits", QString::number(bits), "--seed", "43", "--dec"}).lines != made.lines);
+    const Run random1 = calc({"mkcurve", "--bits", QString::number(bits)});
+    const Run random2 = calc({"mkcurve", "--bits", QString::number(bits)});
+    QCOMPARE(random1.lines.size(), 9);
+    QVERIFY(random1.lines != random2.lines);
 }
 
 QTEST_GUILESS_MAIN(TestKelvaneCalc)

@@ -45,6 +45,7 @@ ProgramRun runProgram(const QStringList &arguments, bool display)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(CommandLine::Stage)
 Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
+Q_DECLARE_METATYPE(SessionScript::Mode)
 
 // The command line: what each stage answers, and what the program prints and
 // returns for it, with and without a display.
@@ -64,6 +65,10 @@ private slots:
     void sheetsFromTheProgram_data();
     void sheetsFromTheProgram();
     void sameSeedSameFile();
+    void scriptIsRead_data();
+    void scriptIsRead();
+    void saveNeedsNoDisplay_data();
+    void saveNeedsNoDisplay();
 };
 
 void TestCommandLine::initTestCase()
@@ -102,6 +107,12 @@ void TestCommandLine::stageAnswers_data()
         << QStringList({"--help-all"}) << before << Action::Start << "";
     QTest::newRow("--help-all after the application")
         << QStringList({"--help-all"}) << after << Action::ShowFullHelp << "";
+    QTest::newRow("the program's own mistakes are told before there is a display")
+        << QStringList({"-platform", "offscreen", "--mode", "bogus"}) << before << Action::Refuse
+        << "Unknown mode 'bogus': use tables, finite-field or curves.";
+    QTest::newRow("a session's options start the program")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1"}) << after
+        << Action::Start << "";
 
     const QStringList sheet{"--exercises", "20", "--curve", "2,2,17", "--save", "sheet.pdf"};
     const QString kinds = QStringLiteral("The kinds are inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa.");
@@ -110,6 +121,9 @@ void TestCommandLine::stageAnswers_data()
         << sheet + QStringList({"--kinds", "sum,ecdsa", "--seed", "7"}) << after << Action::WriteExercises << "";
     QTest::newRow("a sheet waits for the application, which may hold Qt's options")
         << sheet << before << Action::Start << "";
+    QTest::newRow("a sheet's own mistakes are told before there is a display")
+        << sheet + QStringList({"-platform", "offscreen", "--kinds", "tangent"}) << before << Action::Refuse
+        << "Unknown exercise kind 'tangent'. " + kinds;
     QTest::newRow("an unknown kind")
         << sheet + QStringList({"--kinds", "sum,tangent"}) << after << Action::Refuse
         << "Unknown exercise kind 'tangent'. " + kinds;
@@ -130,10 +144,10 @@ void TestCommandLine::stageAnswers_data()
                               << "--exercises needs the curve, as --curve a,b,p.";
     QTest::newRow("a curve of two numbers")
         << QStringList({"--exercises", "5", "--curve", "2,17", "--save", "s.pdf"}) << after << Action::Refuse
-        << "--curve takes a,b,p as three integers, such as 2,2,17, not '2,17'.";
+        << "--curve takes three whole numbers a,b,p, as in 2,2,17, not '2,17'.";
     QTest::newRow("a curve with a letter")
         << QStringList({"--exercises", "5", "--curve", "2,b,17", "--save", "s.pdf"}) << after << Action::Refuse
-        << "--curve takes a,b,p as three integers, such as 2,2,17, not '2,b,17'.";
+        << "--curve takes three whole numbers a,b,p, as in 2,2,17, not '2,b,17'.";
     QTest::newRow("no file") << QStringList({"--exercises", "5", "--curve", "2,2,17"}) << after << Action::Refuse
                              << "--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).";
     QTest::newRow("a negative seed") << sheet + QStringList({"--seed", "-1"}) << after << Action::Refuse
@@ -145,6 +159,29 @@ void TestCommandLine::stageAnswers_data()
                                            << "--kinds goes with --exercises.";
     QTest::newRow("a seed without a sheet") << QStringList({"--seed", "7"}) << after << Action::Refuse
                                             << "--seed goes with --exercises.";
+    QTest::newRow("kinds beside a session's steps")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--kinds", "sum"}) << before
+        << Action::Refuse << "--kinds goes with --exercises.";
+    QTest::newRow("a sheet's count given twice")
+        << sheet + QStringList({"--exercises", "5"}) << before << Action::Refuse
+        << "--exercises can be given only once.";
+    // A sheet is made from the curve alone; what a session would play on the window
+    // contradicts it, and is refused before anything is written.
+    const QString alone = QStringLiteral(
+        " plays a session in the window and cannot be combined with --exercises, which writes a sheet for the "
+        "--curve.");
+    QTest::newRow("a sheet with a mode")
+        << sheet + QStringList({"--mode", "finite-field"}) << before << Action::Refuse << "--mode" + alone;
+    QTest::newRow("a sheet with the default mode named")
+        << sheet + QStringList({"--mode", "tables"}) << after << Action::Refuse << "--mode" + alone;
+    QTest::newRow("a sheet with a pick")
+        << sheet + QStringList({"--select", "5,1"}) << before << Action::Refuse << "--select" + alone;
+    QTest::newRow("a sheet with kP presses")
+        << sheet + QStringList({"--kp", "3"}) << before << Action::Refuse << "--kp" + alone;
+    QTest::newRow("a sheet with Sub-Group presses")
+        << sheet + QStringList({"--subgroup", "1"}) << after << Action::Refuse << "--subgroup" + alone;
+    QTest::newRow("a sheet with a picture's scale")
+        << sheet + QStringList({"--scale", "2"}) << before << Action::Refuse << "--scale" + alone;
 }
 
 void TestCommandLine::stageAnswers()
@@ -177,7 +214,12 @@ void TestCommandLine::programAnswers_data()
         << QStringList({"--version"}) << false << 0 << QStringList({version}) << "";
     QTest::newRow("--help needs no display")
         << QStringList({"--help"}) << false << 0
-        << QStringList({usage, "elliptic-curve cryptography", "--version", "--help-all"}) << "";
+        << QStringList({usage, "elliptic-curve cryptography", "--version", "--help-all", "--curve <a,b,p>",
+                        "--mode <mode>", "--select <x,y>", "--kp <N>", "--subgroup <N>", "--save <file>",
+                        "--scale <N>", "--exercises <count>", "--kinds <list>", "--seed <number>",
+                        "elgamal, ecdh, ecdsa", "--save sum.svg",
+                        "--save sheet.pdf"})
+        << "";
     QTest::newRow("--version after a Qt option needs no display")
         << QStringList({"-platform", "xcb", "--version"}) << false << 0 << QStringList({version}) << "";
     QTest::newRow("--help-all lists Qt's own options")
@@ -249,18 +291,19 @@ void TestCommandLine::exerciseRequests()
 
     CommandLine commandLine;
     const QStringList all = QStringList({"kelvane"}) + arguments;
-    QVERIFY(commandLine.parse(all, CommandLine::Stage::BeforeApplication).withoutWindow);
+    QVERIFY(commandLine.parse(all, CommandLine::Stage::BeforeApplication).windowless());
     const CommandLineRequest request = commandLine.parse(all, CommandLine::Stage::AfterApplication);
     QCOMPARE(request.action, Action::WriteExercises);
     QVERIFY(request.endsProgram());
-    QCOMPARE(request.exerciseCount, count);
-    QVERIFY(request.exerciseKinds == kinds);
-    QCOMPARE(request.seed.has_value(), seed >= 0);
+    QVERIFY(request.sheet);
+    QCOMPARE(request.sheet->count, count);
+    QVERIFY(request.sheet->kinds == kinds);
+    QCOMPARE(request.sheet->seed.has_value(), seed >= 0);
     if (seed >= 0)
-        QCOMPARE(qint64(*request.seed), seed);
-    QVERIFY(request.curve);
-    QCOMPARE((QList<int>{request.curve->a, request.curve->b, request.curve->p}), curve);
-    QCOMPARE(request.savePath, save);
+        QCOMPARE(qint64(*request.sheet->seed), seed);
+    QVERIFY(request.script.hasCurve);
+    QCOMPARE((QList<int>{request.script.a, request.script.b, request.script.p}), curve);
+    QCOMPARE(request.script.saveFile, save);
 }
 
 void TestCommandLine::sheetsFromTheProgram_data()
@@ -285,16 +328,16 @@ void TestCommandLine::sheetsFromTheProgram_data()
         << "Wrote one exercise to %1/bank.XML (seed 3).\n" << "" << "bank.XML" << QByteArray("<?xml");
     QTest::newRow("a p out of range: Done's message")
         << QStringList({"--exercises", "5", "--curve", "2,2,19", "--save", "%1/s.pdf"}) << refused << ""
-        << "kelvane: --curve 2,2,19: Please enter a p in [3,17]\n" << "" << QByteArray();
+        << "kelvane: Please enter a p in [3,17]\n" << "" << QByteArray();
     QTest::newRow("a p that is not prime: Done's message")
         << QStringList({"--exercises", "5", "--curve", "2,2,15", "--save", "%1/s.pdf"}) << refused << ""
-        << "kelvane: --curve 2,2,15: p should be a prime number!\n" << "" << QByteArray();
+        << "kelvane: p should be a prime number!\n" << "" << QByteArray();
     QTest::newRow("a singular curve: Done's message")
         << QStringList({"--exercises", "5", "--curve", "0,0,17", "--save", "%1/s.html"}) << refused << ""
-        << "kelvane: --curve 0,0,17: a, b and p should meet that 4a^3+27b^2!=0 (mod p)\n" << "" << QByteArray();
+        << "kelvane: a, b and p should meet that 4a^3+27b^2!=0 (mod p)\n" << "" << QByteArray();
     QTest::newRow("p = 0, as Done reads it")
         << QStringList({"--exercises", "5", "--curve", "2,2,0", "--save", "%1/s.html"}) << refused << ""
-        << "kelvane: --curve 2,2,0: Please enter a p in [3,17]\n" << "" << QByteArray();
+        << "kelvane: Please enter a p in [3,17]\n" << "" << QByteArray();
     QTest::newRow("ECDSA on a curve without a prime-order subgroup")
         << QStringList({"--exercises", "5", "--curve", "1,0,7", "--kinds", "sum,ecdsa", "--save", "%1/s.xml"})
         << refused << ""
@@ -314,6 +357,23 @@ void TestCommandLine::sheetsFromTheProgram_data()
     QTest::newRow("a folder that does not exist")
         << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/missing/s.pdf"}) << refused << ""
         << "kelvane: Cannot write %1/missing/s.pdf: " << "" << QByteArray();
+    QTest::newRow("a picture's suffix is no sheet's")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/sheet.png"}) << refused << ""
+        << "kelvane: Cannot tell the format of '%1/sheet.png': the name should end in .pdf, .html or .xml.\n" << ""
+        << QByteArray();
+    QTest::newRow("a PDF sheet with a pick: neither sheet nor picture")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1",
+                        "--save", "%1/sheet.pdf"})
+        << refused << ""
+        << "kelvane: --mode plays a session in the window and cannot be combined with --exercises, which writes "
+           "a sheet for the --curve.\nTry 'kelvane --help' for more information.\n"
+        << "" << QByteArray();
+    QTest::newRow("a PDF sheet with kP presses")
+        << QStringList({"--exercises", "5", "--curve", "2,2,17", "--kp", "2", "--save", "%1/sheet.pdf"})
+        << refused << ""
+        << "kelvane: --kp plays a session in the window and cannot be combined with --exercises, which writes "
+           "a sheet for the --curve.\nTry 'kelvane --help' for more information.\n"
+        << "" << QByteArray();
     QTest::newRow("a file name without a format")
         << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/sheet.txt"}) << refused << ""
         << "kelvane: Cannot tell the format of '%1/sheet.txt': the name should end in .pdf, .html or .xml.\n" << ""
@@ -371,6 +431,91 @@ void TestCommandLine::sameSeedSameFile()
         contents << file.readAll();
     }
     QCOMPARE(contents[1], contents[0]);
+}
+
+void TestCommandLine::scriptIsRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("curve"); // a, b, p; empty when none is given
+    QTest::addColumn<SessionScript::Mode>("mode");
+    QTest::addColumn<QList<QPointF>>("picks");
+    QTest::addColumn<int>("kp");
+    QTest::addColumn<int>("subgroup");
+    QTest::addColumn<QString>("saveFile");
+    QTest::addColumn<int>("scale"); // 0 when not given
+
+    using Mode = SessionScript::Mode;
+    QTest::newRow("nothing asked: the Tables mode, nothing to play")
+        << QStringList() << QList<int>() << Mode::Tables << QList<QPointF>() << 0 << 0 << "" << 0;
+    QTest::newRow("the sum of two grid points")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--select", "6,3",
+                        "--save", "sum.svg"})
+        << QList<int>({2, 2, 17}) << Mode::FiniteField << QList<QPointF>({{5, 1}, {6, 3}}) << 0 << 0
+        << "sum.svg" << 0;
+    QTest::newRow("negative coefficients after = and as the next argument")
+        << QStringList({"--curve=-1,-2,5", "--mode", "curves", "--select", "-1.5,-0.25"})
+        << QList<int>({-1, -2, 5}) << Mode::Curves << QList<QPointF>({{-1.5, -0.25}}) << 0 << 0 << "" << 0;
+    QTest::newRow("a negative value as the next argument")
+        << QStringList({"--curve", "-1,1,5", "--mode", "curves", "--select", "-1,1"})
+        << QList<int>({-1, 1, 5}) << Mode::Curves << QList<QPointF>({{-1, 1}}) << 0 << 0 << "" << 0;
+    QTest::newRow("kP after one pick, at four times the size")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--kp", "5",
+                        "--save", "kp.png", "--scale", "4"})
+        << QList<int>({2, 2, 17}) << Mode::FiniteField << QList<QPointF>({{5, 1}}) << 5 << 0 << "kp.png" << 4;
+    QTest::newRow("Sub-Group pressed twice")
+        << QStringList({"--curve", "0,2,7", "--mode", "finite-field", "--subgroup", "2"})
+        << QList<int>({0, 2, 7}) << Mode::FiniteField << QList<QPointF>() << 0 << 2 << "" << 0;
+}
+
+void TestCommandLine::scriptIsRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, curve);
+    QFETCH(SessionScript::Mode, mode);
+    QFETCH(QList<QPointF>, picks);
+    QFETCH(int, kp);
+    QFETCH(int, subgroup);
+    QFETCH(QString, saveFile);
+    QFETCH(int, scale);
+
+    CommandLine commandLine;
+    const CommandLineRequest request =
+        commandLine.parse(QStringList({"kelvane"}) + arguments, CommandLine::Stage::AfterApplication);
+    QCOMPARE(request.error, QString());
+    QCOMPARE(request.action, Action::Start);
+    const SessionScript &script = request.script;
+    QCOMPARE(script.hasCurve, !curve.isEmpty());
+    if (!curve.isEmpty())
+        QCOMPARE(QList<int>({script.a, script.b, script.p}), curve);
+    QCOMPARE(script.mode, mode);
+    QCOMPARE(script.picks, picks);
+    QCOMPARE(script.kpPresses, kp);
+    QCOMPARE(script.subgroupPresses, subgroup);
+    QCOMPARE(script.saveFile, saveFile);
+    QCOMPARE(script.scale.value_or(0), scale);
+    QCOMPARE(request.windowless(), !saveFile.isEmpty());
+}
+
+void TestCommandLine::saveNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("windowless");
+    QTest::newRow("--save") << QStringList({"--curve", "2,2,17", "--save", "t.csv"}) << true;
+    QTest::newRow("--save among Qt's options") << QStringList({"-style", "fusion", "--save=t.csv"}) << true;
+    QTest::newRow("a preset without --save opens the window")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field"}) << false;
+}
+
+// Told before the application object is made, which then needs no display.
+void TestCommandLine::saveNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, windowless);
+    CommandLine commandLine;
+    const CommandLineRequest request =
+        commandLine.parse(QStringList({"kelvane"}) + arguments, CommandLine::Stage::BeforeApplication);
+    QCOMPARE(request.action, Action::Start);
+    QCOMPARE(request.windowless(), windowless);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

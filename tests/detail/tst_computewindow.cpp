@@ -3,6 +3,8 @@
 
 #include "computewindow.h"
 
+#include "darkpalette.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +83,13 @@ private slots:
     void slotsDoNothingWithoutButtons_data();
     void slotsDoNothingWithoutButtons();
     void randomUseKeepsStateConsistent();
+
+    void returnInABoxPressesTheRunningMode_data();
+    void returnInABoxPressesTheRunningMode();
+    void escapeClosesTheWindow();
+    void everyBoxAndButtonSaysWhatItHolds();
+    void formulasFollowThePalette_data();
+    void formulasFollowThePalette();
 
 private:
     // What the panel's "Detail" does, in its order.
@@ -805,6 +814,116 @@ void TestComputeWindow::randomUseKeepsStateConsistent()
         }
         if (window->stepIndex > 0)
             QCOMPARE(openBoxes, 1);
+    }
+}
+
+void TestComputeWindow::returnInABoxPressesTheRunningMode_data()
+{
+    QTest::addColumn<Request>("computation");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("answers");
+
+    QTest::newRow("Step through a sum") << sum51plus63 << "stepButton" << sumBoxes << sumAnswers;
+    QTest::newRow("Step through a doubling")
+        << doubling51 << "stepButton" << doublingBoxes << doublingAnswers;
+    QTest::newRow("Practice a sum") << sum51plus63 << "practiceButton" << sumBoxes << sumAnswers;
+    QTest::newRow("Practice a doubling")
+        << doubling51 << "practiceButton" << doublingBoxes << doublingAnswers;
+}
+
+// Return in the open box checks it as a press of the running mode's button would.
+void TestComputeWindow::returnInABoxPressesTheRunningMode()
+{
+    QFETCH(Request, computation);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, answers);
+
+    request(computation);
+    // Before either has begun Return presses nothing: the boxes are closed.
+    QTest::keyClick(box(boxes.first()), Qt::Key_Return);
+    QVERIFY(button("runButton")->isEnabled());
+    press(qPrintable(mode));
+    const bool stepping = mode == QLatin1String("stepButton");
+    if (stepping) {
+        type(boxes.first(), QStringLiteral("999"));
+        QTest::keyClick(box(boxes.first()), Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("Wrong!"));
+        for (int i = 0; i < boxes.size(); ++i) {
+            type(boxes[i], answers[i]);
+            QTest::keyClick(box(boxes[i]), Qt::Key_Enter);
+            QCOMPARE(message(), i + 1 < boxes.size() ? QStringLiteral("Correct!") : QStringLiteral("All Correct!"));
+        }
+        QCOMPARE(window->stepIndex, int(boxes.size()) + 1);
+    } else {
+        for (int i = 0; i < boxes.size(); ++i)
+            type(boxes[i], answers[i]);
+        QTest::keyClick(box(boxes.last()), Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("Correct!"));
+        type(boxes.first(), QStringLiteral("999"));
+        QTest::keyClick(box(boxes.first()), Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("Wrong!"));
+    }
+    // The other two buttons stay as the running mode left them.
+    for (const char *other : {"runButton", "stepButton", "practiceButton"}) {
+        if (mode != QLatin1String(other))
+            QVERIFY2(!button(other)->isEnabled(), other);
+    }
+}
+
+void TestComputeWindow::escapeClosesTheWindow()
+{
+    request(sum51plus63);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    press("stepButton");
+    QVERIFY(box("dyEdit")->hasFocus());
+    QTest::keyClick(box("dyEdit"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void TestComputeWindow::everyBoxAndButtonSaysWhatItHolds()
+{
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPushButton *>(control))
+            QVERIFY2(control->toolTip().size() > 5, qPrintable(control->objectName()));
+    }
+}
+
+void TestComputeWindow::formulasFollowThePalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("a light theme: black ink") << false;
+    QTest::newRow("a dark theme: light ink") << true;
+}
+
+// The formulas are drawn in the window's text colour, so that they stand out against its
+// background in either theme.
+void TestComputeWindow::formulasFollowThePalette()
+{
+    QFETCH(bool, dark);
+
+    if (dark)
+        window->setPalette(darkPalette());
+    request(sum51plus63);
+    const QImage shown = window->grab().toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    const QColor text = window->palette().color(QPalette::WindowText);
+    for (const char *name : {"dyImage", "dxImage", "invDxImage", "lambdaSumImage", "xSumImage", "ySumImage"}) {
+        const QRect picture = window->findChild<QWidget *>(QLatin1String(name))->geometry();
+        int ink = 0;
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                // Ink is nearer the text colour than the background; black ink on a dark window
+                // would be neither.
+                const int grey = qGray(shown.pixel(x, y));
+                if (qAbs(grey - qGray(text.rgb())) < qAbs(grey - qGray(background.rgb())) / 2)
+                    ++ink;
+            }
+        }
+        QVERIFY2(ink > 20, name);
+        QVERIFY(qAbs(qGray(text.rgb()) - qGray(background.rgb())) > 128);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "counting.h"
-#include "curve.h"
+#include "wordcurve.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include "curvepoint.h"
 #include "modarith.h"

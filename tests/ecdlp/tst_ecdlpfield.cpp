@@ -1,6 +1,6 @@
 #include "field.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include <QtTest>
 

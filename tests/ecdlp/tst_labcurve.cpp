@@ -1,7 +1,7 @@
 #include "counting.h"
 #include "labcurve.h"
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 #include <QtTest>
 
@@ -30,6 +30,7 @@ private slots:
     void sizesOutOfRange_data();
     void sizesOutOfRange();
     void systemRandomInstancesDiffer();
+    void stopEndsTheSearch();
 };
 
 void TestLabCurve::instances_data()
@@ -97,6 +98,24 @@ void TestLabCurve::systemRandomInstancesDiffer()
     QVERIFY(makeLabInstance(40, random, first));
     QVERIFY(makeLabInstance(40, random, second));
     QVERIFY(describe(first) != describe(second));
+}
+
+// The lab stops a search it no longer wants; asking must not change what a seed makes.
+void TestLabCurve::stopEndsTheSearch()
+{
+    LabInstance lab;
+    SeededRandom first(5);
+    QVERIFY(!makeLabInstance(64, first, lab, [] { return true; }));
+    int asked = 0;
+    SeededRandom second(5);
+    QVERIFY(!makeLabInstance(64, second, lab, [&asked] { return ++asked > 3; }));
+    QCOMPARE(asked, 4);
+
+    LabInstance plain, watched;
+    SeededRandom a(21), b(21);
+    QVERIFY(makeLabInstance(48, a, plain));
+    QVERIFY(makeLabInstance(48, b, watched, [] { return false; }));
+    QCOMPARE(describe(watched), describe(plain));
 }
 
 QTEST_APPLESS_MAIN(TestLabCurve)

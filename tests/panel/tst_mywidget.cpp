@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -95,6 +96,15 @@ private slots:
     void cellsCannotBeEdited();
     void rebuildReplacesTheModels();
     void tablesEntriesKeepOneSelectionModelPerView();
+
+    void returnInABoxPressesDone_data();
+    void returnInABoxPressesDone();
+    void tabRunsThroughTheModesControlsInOrder_data();
+    void tabRunsThroughTheModesControlsInOrder();
+    void onlyAnAcceptedDoneDescribesTheCurve();
+    void finiteFieldShowsAHintUntilACurveIsCommitted();
+    void canvasesAreMagnifiedByTheRoomOfThePanel_data();
+    void canvasesAreMagnifiedByTheRoomOfThePanel();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -717,6 +727,127 @@ void TestMyWidget::tablesEntriesKeepOneSelectionModelPerView()
     const QModelIndex cell = add->model()->index(2, 3);
     QTest::mouseClick(add->viewport(), Qt::LeftButton, {}, add->visualRect(cell).center());
     QVERIFY(add->selectionModel()->isSelected(cell));
+}
+
+void TestMyWidget::returnInABoxPressesDone_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("in a") << "aEntry";
+    QTest::newRow("in b") << "bEntry";
+    QTest::newRow("in p") << "pEntry";
+}
+
+void TestMyWidget::returnInABoxPressesDone()
+{
+    QFETCH(QString, box);
+
+    enter("2", "1", "5");
+    QTest::keyClick(child<QLineEdit>(qPrintable(box)), Qt::Key_Return);
+    QVERIFY(message()->isHidden());
+    QCOMPARE(model("addView")->rowCount(), 5);
+    // A refused curve is refused from the keyboard as from the button.
+    enter("2", "1", "4");
+    QTest::keyClick(child<QLineEdit>(qPrintable(box)), Qt::Key_Enter);
+    QCOMPARE(message()->text(), kPrimeMessage);
+    QCOMPARE(model("addView")->rowCount(), 5);
+}
+
+void TestMyWidget::tabRunsThroughTheModesControlsInOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("round");
+
+    QTest::newRow("Tables: a, b, p, Done, then the tables")
+        << 1 << QStringList({"aEntry", "bEntry", "pEntry", "doneButton", "addView", "mulView", "invView"});
+    // With nothing picked only these three of the six buttons are enabled.
+    QTest::newRow("Finite Field: the buttons from top to bottom")
+        << 2 << QStringList({"subGroupButton", "encryptionButton", "fpResetButton"});
+    QTest::newRow("Curves: the canvas, then the control row from left to right")
+        << 3 << QStringList({"canvas", "zoomSlider", "associateButton", "doublingButton", "resetButton"});
+}
+
+void TestMyWidget::tabRunsThroughTheModesControlsInOrder()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, round);
+
+    commit("2", "2", "17");
+    switch (mode) {
+    case 1: panel->case1(); break;
+    case 2: panel->case2(); break;
+    default: panel->case3(); break;
+    }
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    child<QWidget>(qPrintable(round.first()))->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < round.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, round);
+}
+
+void TestMyWidget::onlyAnAcceptedDoneDescribesTheCurve()
+{
+    QSignalSpy described(panel, &MyWidget::curveDescriptionChanged);
+    enter("2", "2", "5"); // 4·8 + 27·4 = 140 ≡ 0 (mod 5)
+    pressDone();
+    QCOMPARE(described.count(), 0);
+    commit("2", "1", "5");
+    QCOMPARE(described.count(), 1);
+    QCOMPARE(described.first().first().toString(), u"y² = x³ + 2x + 1 over F₅: 6 points and O"_qs);
+}
+
+// The hint is drawn in a slate of its own, across the middle of the empty grid.
+void TestMyWidget::finiteFieldShowsAHintUntilACurveIsCommitted()
+{
+    const QColor hintSlate(60, 60, 100);
+    auto hintPixels = [this, hintSlate]() {
+        const QImage shown = child<QWidget>("fpCanvas")->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) == hintSlate) {
+                    ++count;
+                    if (y < 280 || y > 310 || x < 60 || x > 570)
+                        return -1;
+                }
+            }
+        }
+        return count;
+    };
+    panel->case2();
+    QVERIFY2(hintPixels() > 100, qPrintable(QString::number(hintPixels())));
+    panel->case1();
+    commit("2", "2", "17");
+    panel->case2();
+    QCOMPARE(hintPixels(), 0);
+}
+
+void TestMyWidget::canvasesAreMagnifiedByTheRoomOfThePanel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("factor");
+
+    QTest::newRow("the smallest window: the canvases' own pixels") << QSize(820, 610) << 1.0;
+    QTest::newRow("a little taller only") << QSize(820, 700) << 1.0;
+    QTest::newRow("wider only") << QSize(1400, 610) << 1.0;
+    QTest::newRow("twice the room") << QSize(1640, 1220) << 2.0;
+    QTest::newRow("the height limits") << QSize(2000, 915) << 1.5;
+    QTest::newRow("smaller than the smallest window") << QSize(700, 500) << 1.0;
+}
+
+void TestMyWidget::canvasesAreMagnifiedByTheRoomOfThePanel()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, factor);
+
+    panel->case3();
+    panel->resize(size);
+    QApplication::processEvents();
+    QCOMPARE(panel->pictureScale(), factor);
+    QCOMPARE(child<QWidget>("canvas")->size(), QSize(qRound(800 * factor), qRound(500 * factor)));
 }
 
 QTEST_MAIN(TestMyWidget)

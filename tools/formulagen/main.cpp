@@ -2,7 +2,8 @@
 //
 // Run by hand after changing a picture, from the source root:
 //   make build && QT_QPA_PLATFORM=offscreen build/tools/formulagen/formulagen resources
-// It writes resources/formulars/*.png and resources/Resources/*.png; commit them.
+// It writes resources/formulars/*.png and resources/Resources/*.png, each also at two and three
+// times the pixels (name@2x.png, name@3x.png) for screens scaled to 150 % and more; commit them.
 // A second argument names a contact sheet, every picture on white at 1x and 4x, for review.
 // The build never runs it, so the pictures do not depend on the fonts of the build machine.
 
@@ -231,9 +232,12 @@ Formula root(const QString &body)
     return [body](qreal size) { return radical(parse(body, size), size); };
 }
 
-QImage transparentImage(int width, int height)
+// The pixel densities written: the picture itself, then name@2x.png and name@3x.png.
+constexpr int kDensities[] = {1, 2, 3};
+
+QImage transparentImage(int width, int height, int density = 1)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width * density, height * density, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
@@ -260,12 +264,14 @@ int neededWidth(const Formula &formula, qreal size)
     return int(std::ceil(formula(size).width + 2 * kMargin));
 }
 
-// Renders the formula at a font size, centred.
-QImage render(const Formula &formula, qreal size, int width, int height)
+// Renders the formula at a font size, centred, with density pixels per picture pixel. The
+// layout is unhinted, so the denser pictures are the same drawing with finer pixels.
+QImage render(const Formula &formula, qreal size, int width, int height, int density)
 {
     const Box box = formula(size);
-    QImage image = transparentImage(width, height);
+    QImage image = transparentImage(width, height, density);
     QPainter painter(&image);
+    painter.scale(density, density);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
     const qreal x = (width - box.width) / 2;
@@ -290,10 +296,11 @@ QImage blackInkPalette(const QImage &image)
     return indexed;
 }
 
-QImage tick()
+QImage tick(int density)
 {
-    QImage image = transparentImage(30, 30);
+    QImage image = transparentImage(30, 30, density);
     QPainter painter(&image);
+    painter.scale(density, density);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 160, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF stroke[] = {{5, 16}, {12, 23}, {25, 7}};
@@ -301,10 +308,11 @@ QImage tick()
     return image;
 }
 
-QImage cross()
+QImage cross(int density)
 {
-    QImage image = transparentImage(30, 30);
+    QImage image = transparentImage(30, 30, density);
     QPainter painter(&image);
+    painter.scale(density, density);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(210, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(7, 7), QPointF(23, 23));
@@ -342,6 +350,13 @@ bool save(const QImage &image, const QString &path)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// folder/name.png at density 1, folder/name@2x.png at 2, and so on.
+QString picturePath(const QDir &out, const QString &folder, const QString &name, int density)
+{
+    const QString suffix = density == 1 ? QString() : QStringLiteral("@%1x").arg(density);
+    return out.filePath(QStringLiteral("%1/%2%3.png").arg(folder, name, suffix));
 }
 
 } // namespace
@@ -390,16 +405,23 @@ int main(int argc, char *argv[])
             ok = false;
         }
         std::printf("%s: %d x %d at %.2f px\n", picture.name, width, picture.height, size);
-        QImage image = render(picture.formula, size, width, picture.height);
-        if (qstrcmp(picture.name, "yTP") == 0)
-            image = blackInkPalette(image);
-        ok &= save(image, out.filePath(QStringLiteral("formulars/%1.png").arg(QLatin1String(picture.name))));
-        drawn.push_back(image);
+        for (int density : kDensities) {
+            QImage image = render(picture.formula, size, width, picture.height, density);
+            if (qstrcmp(picture.name, "yTP") == 0)
+                image = blackInkPalette(image);
+            ok &= save(image, picturePath(out, QStringLiteral("formulars"),
+                                          QLatin1String(picture.name), density));
+            if (density == 1)
+                drawn.push_back(image);
+        }
     }
-    drawn.push_back(tick());
-    drawn.push_back(cross());
-    ok &= save(drawn[drawn.size() - 2], out.filePath(QStringLiteral("Resources/tick.png")));
-    ok &= save(drawn.back(), out.filePath(QStringLiteral("Resources/cross.png")));
+    for (int density : kDensities) {
+        const QImage marks[] = {tick(density), cross(density)};
+        ok &= save(marks[0], picturePath(out, QStringLiteral("Resources"), QStringLiteral("tick"), density));
+        ok &= save(marks[1], picturePath(out, QStringLiteral("Resources"), QStringLiteral("cross"), density));
+        if (density == 1)
+            drawn.insert(drawn.end(), std::begin(marks), std::end(marks));
+    }
     if (argc > 2)
         ok &= save(contactSheet(drawn), QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;

@@ -1,7 +1,7 @@
-#include "curve.h"
+#include "wordcurve.h"
 
 #include "numbertheory.h"
-#include "random.h"
+#include "wordrandom.h"
 
 namespace ecdlp {
 

@@ -1,4 +1,4 @@
-#include "random.h"
+#include "wordrandom.h"
 
 #include "numbertheory.h"
 

@@ -1,0 +1,52 @@
+#include "curvedescription.h"
+
+#include "curvepoint.h"
+
+namespace {
+
+const QChar kMinus(0x2212);
+constexpr char16_t kSubscriptZero = 0x2080;
+
+// " + 3x", " − x", " + 2": one term after x³, its sign spaced like an operator.
+QString term(long long coefficient, const QString &variable)
+{
+    const long long magnitude = coefficient < 0 ? -coefficient : coefficient;
+    const QString number = magnitude == 1 && !variable.isEmpty() ? QString() : QString::number(magnitude);
+    return (coefficient < 0 ? QStringLiteral(" %1 ").arg(kMinus) : QStringLiteral(" + "))
+           + number + variable;
+}
+
+} // namespace
+
+QString CurveDescription::rightHandSide(int a, int b)
+{
+    QString text = QStringLiteral("x³");
+    if (a != 0)
+        text += term(a, QStringLiteral("x"));
+    if (b != 0)
+        text += term(b, QString());
+    return text;
+}
+
+QString CurveDescription::fieldName(int p)
+{
+    QString subscript;
+    for (const QChar digit : QString::number(p))
+        subscript += QChar(char16_t(kSubscriptZero + digit.digitValue()));
+    return QStringLiteral("F") + subscript;
+}
+
+QString CurveDescription::equation(int a, int b, int p)
+{
+    return tr("y² = %1 over %2").arg(rightHandSide(a, b), fieldName(p));
+}
+
+QString CurveDescription::describe(int a, int b, int p)
+{
+    const int count = int(curvePoints(a, b, p).size());
+    const QString curve = equation(a, b, p);
+    // Spelled out for one point, since no translation file supplies the English plural.
+    if (count == 1)
+        return tr("%1: 1 point and O").arg(curve);
+    return tr("%1: %2 points and O").arg(curve).arg(count);
+}

@@ -1,0 +1,151 @@
+// The Help window and its pages: every language has every page, every link leads somewhere,
+// and the window shows the page it is asked for.
+#include "helpwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+const QStringList kPages{"curves.html", "finite-field.html", "tables.html"};
+
+QString pageText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList languages()
+{
+    return QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageLanguageIsTheFirstThatHasPages_data();
+    void pageLanguageIsTheFirstThatHasPages();
+    void everyLanguageHasEveryPage();
+    void everyPageHasAGuideAndAWorkedExample();
+    void everyLinkLeadsToAPageAndPlace();
+    void showsTheAskedPageAtItsSection();
+    void buttonsAndBackWalkThePages();
+    void escapeCloses();
+};
+
+void TestHelpWindow::pageLanguageIsTheFirstThatHasPages_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("English with a region") << QStringList{"en-GB", "en"} << "en";
+    QTest::newRow("languages without pages fall back to English")
+        << QStringList{"de-DE", "fr-FR", "fr"} << "en";
+    QTest::newRow("a later language that has pages") << QStringList{"xx-YY", "en-US"} << "en";
+    QTest::newRow("no language at all") << QStringList{} << "en";
+}
+
+void TestHelpWindow::pageLanguageIsTheFirstThatHasPages()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(HelpWindow::pageLanguage(uiLanguages), language);
+}
+
+// A translation that forgets a page would show the student nothing there.
+void TestHelpWindow::everyLanguageHasEveryPage()
+{
+    QVERIFY(languages().contains(QStringLiteral("en")));
+    for (const QString &language : languages()) {
+        const QStringList pages = QDir(QStringLiteral(":/help/") + language).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(pages, kPages);
+    }
+}
+
+// What the mode shows and what each control does (a list), and a worked example (numbered).
+void TestHelpWindow::everyPageHasAGuideAndAWorkedExample()
+{
+    for (const QString &language : languages()) {
+        for (const QString &page : kPages) {
+            const QString text = pageText(QStringLiteral(":/help/%1/%2").arg(language, page));
+            const QString where = language + QLatin1Char('/') + page;
+            QVERIFY2(text.contains(QStringLiteral("<title>")), qPrintable(where));
+            QVERIFY2(text.contains(QStringLiteral("<h1>")), qPrintable(where));
+            QVERIFY2(text.contains(QStringLiteral("<ul>")), qPrintable(where));
+            QVERIFY2(text.contains(QStringLiteral("<ol>")), qPrintable(where));
+        }
+    }
+}
+
+void TestHelpWindow::everyLinkLeadsToAPageAndPlace()
+{
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+    for (const QString &language : languages()) {
+        for (const QString &page : kPages) {
+            const QString text = pageText(QStringLiteral(":/help/%1/%2").arg(language, page));
+            for (const QRegularExpressionMatch &match : link.globalMatch(text)) {
+                const QString target = match.captured(1).isEmpty() ? page : match.captured(1);
+                const QString where = QStringLiteral("%1/%2 -> %3").arg(language, page, match.captured(0));
+                QVERIFY2(kPages.contains(target), qPrintable(where));
+                const QString anchor = match.captured(2);
+                if (!anchor.isEmpty())
+                    QVERIFY2(pageText(QStringLiteral(":/help/%1/%2").arg(language, target))
+                                 .contains(QStringLiteral("name=\"%1\"").arg(anchor)),
+                             qPrintable(where));
+            }
+        }
+    }
+}
+
+void TestHelpWindow::showsTheAskedPageAtItsSection()
+{
+    HelpWindow help;
+    help.showPage(QStringLiteral("finite-field"), QStringLiteral("encryption"));
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/finite-field.html#encryption"));
+    auto *browser = help.findChild<QTextBrowser *>();
+    QVERIFY(browser->toPlainText().startsWith(QStringLiteral("The Finite Field mode")));
+    // Scrolled down to the encryption lessons, near the end of the page.
+    QVERIFY(browser->verticalScrollBar()->value() > browser->verticalScrollBar()->maximum() / 2);
+}
+
+void TestHelpWindow::buttonsAndBackWalkThePages()
+{
+    HelpWindow help;
+    help.showPage(QStringLiteral("tables"));
+    auto *back = help.findChild<QPushButton *>(QStringLiteral("backButton"));
+    QVERIFY(!back->isEnabled());
+    QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("curvesButton")), Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/curves.html"));
+    QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("finiteFieldButton")), Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/finite-field.html"));
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/curves.html"));
+    QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("tablesButton")), Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/tables.html"));
+}
+
+void TestHelpWindow::escapeCloses()
+{
+    HelpWindow help;
+    help.showPage(QStringLiteral("curves"));
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.findChild<QTextBrowser *>(), Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
