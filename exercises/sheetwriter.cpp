@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QXmlStreamWriter>
@@ -152,32 +153,42 @@ QString SheetWriter::html(const ExerciseSheet &sheet)
     return page(sheet, QLatin1String(kStyle) + QLatin1String(kScreenStyle));
 }
 
-QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
+// The sheet in the order it prints: the heading, each exercise, the key's heading, each
+// answer; the PDF lays them out one after the other, a browser reads them as one page.
+SheetWriter::Blocks SheetWriter::blocks(const ExerciseSheet &sheet)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
-                       .arg(title(sheet).toHtmlEscaped(), style);
-    html += QStringLiteral("<h1>%1</h1>\n").arg(tr("Exercise sheet"));
-    html += QStringLiteral("<p>%1</p>\n").arg(SheetText::curveDescription(sheet));
-    html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(tr("Name: %1 &nbsp; Date: %2").arg(kBlank, kBlank.left(12)));
+    Blocks blocks;
+    blocks.heading = QStringLiteral("<h1>%1</h1>\n").arg(tr("Exercise sheet"));
+    blocks.heading += QStringLiteral("<p>%1</p>\n").arg(SheetText::curveDescription(sheet));
+    blocks.heading +=
+        QStringLiteral("<p class=\"name\">%1</p>\n").arg(tr("Name: %1 &nbsp; Date: %2").arg(kBlank, kBlank.left(12)));
 
     for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
         const Exercise &exercise = sheet.exercises[i];
         const bool firstOfKind = i == 0 || sheet.exercises[i - 1].kind != exercise.kind;
-        html += exerciseHtml(exercise, firstOfKind ? SheetText::kindHeading(exercise.kind) : QString(), int(i) + 1,
-                             sheet.p);
+        blocks.exercises << exerciseHtml(exercise, firstOfKind ? SheetText::kindHeading(exercise.kind) : QString(),
+                                         int(i) + 1, sheet.p);
     }
 
-    html += QStringLiteral("<h1 class=\"key\">%1</h1>\n").arg(tr("Answer key"));
-    html += QStringLiteral("<p>%1</p>\n")
-                .arg(tr("%1 over F<sub>%2</sub>, seed %3.")
-                         .arg(SheetText::equation(sheet.a, sheet.b))
-                         .arg(sheet.p)
-                         .arg(sheet.seed));
+    blocks.keyHeading = QStringLiteral("<h1 class=\"key\">%1</h1>\n").arg(tr("Answer key"));
+    blocks.keyHeading += QStringLiteral("<p>%1</p>\n")
+                             .arg(tr("%1 over F<sub>%2</sub>, seed %3.")
+                                      .arg(SheetText::equation(sheet.a, sheet.b))
+                                      .arg(sheet.p)
+                                      .arg(sheet.seed));
     for (std::size_t i = 0; i < sheet.exercises.size(); ++i)
-        html += keyHtml(sheet.exercises[i], int(i) + 1, sheet.p);
-    html += QStringLiteral("</body>\n</html>\n");
-    return html;
+        blocks.answers << keyHtml(sheet.exercises[i], int(i) + 1, sheet.p);
+    return blocks;
+}
+
+QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
+{
+    const Blocks parts = blocks(sheet);
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+               .arg(title(sheet).toHtmlEscaped(), style)
+        + parts.heading + parts.exercises.join(QString()) + parts.keyHeading + parts.answers.join(QString())
+        + QStringLiteral("</body>\n</html>\n");
 }
 
 QStringList SheetWriter::answerVariants(const ExerciseValue &value)
@@ -271,32 +282,63 @@ QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
     return xml;
 }
 
-// Qt scales the document's own lengths from the screen's resolution to the device's,
-// but not its page size: the pages are the printable area in device pixels, and the
-// margins are left round them when they are painted.
-void SheetWriter::layOut(const ExerciseSheet &sheet, QTextDocument &document, QPagedPaintDevice &device)
+// Qt scales a document's own lengths from the screen's resolution to the device's,
+// but not its page size: a page is the printable area in device pixels, and the
+// margins are left round it when it is painted.
+std::unique_ptr<QTextDocument> SheetWriter::newPage(QPagedPaintDevice &device)
 {
+    auto page = std::make_unique<QTextDocument>();
     // Laid out in the device's own units, so that the fonts are measured as they print.
-    document.documentLayout()->setPaintDevice(&device);
-    document.setDefaultFont(QFont(QStringLiteral("Times"), kFontPoints));
-    document.setDocumentMargin(0);
+    page->documentLayout()->setPaintDevice(&device);
+    page->setDefaultFont(QFont(QStringLiteral("Times"), kFontPoints));
+    page->setDocumentMargin(0);
     const qreal margin = kMarginInches * device.logicalDpiY();
-    document.setPageSize(QSizeF(device.width() - 2 * margin, device.height() - 2 * margin));
-    document.setHtml(page(sheet, QLatin1String(kStyle)));
+    page->setPageSize(QSizeF(device.width() - 2 * margin, device.height() - 2 * margin));
+    page->setDefaultStyleSheet(QLatin1String(kStyle));
+    return page;
+}
 
-    // Each exercise and each answer of the key is a table of the page; one that
-    // would straddle a page break starts the next page instead.
-    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
-    const qreal pageHeight = document.pageSize().height();
-    for (QTextFrame *frame : frames) {
-        document.pageCount(); // lays out again what the last break moved
-        const QRectF box = document.documentLayout()->frameBoundingRect(frame);
-        if (box.height() < pageHeight && int(box.top() / pageHeight) != int(box.bottom() / pageHeight)) {
-            QTextFrameFormat format = frame->frameFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            frame->setFrameFormat(format);
+// Each exercise and each answer of the key is a table, added at the end of the page it
+// starts on; one that would run over the page's end is taken back and starts the next
+// page. Each page is a document of its own, so that every table costs the same whatever
+// came before it: Qt goes over a whole document at every change, and lays out everything
+// after a table that is moved.
+SheetWriter::Pages SheetWriter::layOut(const ExerciseSheet &sheet, QPagedPaintDevice &device)
+{
+    const Blocks parts = blocks(sheet);
+    Pages pages;
+    const auto startPage = [&](const QString &html) {
+        pages.push_back(newPage(device));
+        pages.back()->setHtml(html);
+        // The key's heading starts a page in a browser; here it is on a page of its own already.
+        QTextCursor start(pages.back().get());
+        QTextBlockFormat format = start.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        start.setBlockFormat(format);
+    };
+    const auto place = [&](const QString &table) {
+        for (;;) {
+            QTextDocument &page = *pages.back();
+            const bool empty = page.isEmpty();
+            QTextCursor end(&page);
+            end.movePosition(QTextCursor::End);
+            end.insertHtml(table);
+            // A table longer than a page has pages of its own, as Qt breaks it.
+            const QRectF box = page.documentLayout()->frameBoundingRect(page.rootFrame()->childFrames().constLast());
+            if (empty || box.bottom() < page.pageSize().height())
+                return;
+            page.undo();
+            startPage(QString());
         }
-    }
+    };
+
+    startPage(parts.heading);
+    for (const QString &exercise : parts.exercises)
+        place(exercise);
+    startPage(parts.keyHeading);
+    for (const QString &answer : parts.answers)
+        place(answer);
+    return pages;
 }
 
 void SheetWriter::writePdf(const ExerciseSheet &sheet, QIODevice &device)
@@ -307,22 +349,24 @@ void SheetWriter::writePdf(const ExerciseSheet &sheet, QIODevice &device)
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 
-    QTextDocument document;
-    layOut(sheet, document, pdf);
-    const QSizeF page = document.pageSize();
+    const Pages pages = layOut(sheet, pdf);
     const qreal margin = kMarginInches * pdf.logicalDpiY();
     QPainter painter(&pdf);
-    painter.setFont(document.defaultFont());
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0)
-            pdf.newPage();
-        painter.save();
-        painter.translate(margin, margin - i * page.height());
-        // A line moved to the next page starts on this one's last fraction of a pixel.
-        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
-        painter.restore();
-        painter.drawText(QRectF(0, pdf.height() - margin, pdf.width(), margin / 2), Qt::AlignCenter,
-                         QString::number(i + 1));
+    painter.setFont(pages.front()->defaultFont());
+    int number = 0;
+    for (const std::unique_ptr<QTextDocument> &document : pages) {
+        const QSizeF page = document->pageSize();
+        for (int i = 0; i < document->pageCount(); ++i) {
+            if (number++ > 0)
+                pdf.newPage();
+            painter.save();
+            painter.translate(margin, margin - i * page.height());
+            // A line moved to the next page starts on this one's last fraction of a pixel.
+            document->drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
+            painter.restore();
+            painter.drawText(QRectF(0, pdf.height() - margin, pdf.width(), margin / 2), Qt::AlignCenter,
+                             QString::number(number));
+        }
     }
 }
 

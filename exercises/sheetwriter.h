@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -26,8 +29,10 @@ public:
 
     // A self-contained page; a browser prints the key on a page of its own.
     static QString html(const ExerciseSheet &sheet);
-    // The sheet as the PDF prints it: on the device's pages, each exercise on one page.
-    static void layOut(const ExerciseSheet &sheet, QTextDocument &document, QPagedPaintDevice &device);
+    // The sheet as the PDF prints it, a document for each of the device's pages (one that
+    // holds more than a page goes on for as many), each exercise on one page.
+    using Pages = std::vector<std::unique_ptr<QTextDocument>>;
+    static Pages layOut(const ExerciseSheet &sheet, QPagedPaintDevice &device);
     // One question per exercise: numerical for a number, short answer for a point or a pair.
     static QByteArray moodleXml(const ExerciseSheet &sheet);
 
@@ -38,6 +43,16 @@ public:
     static QStringList answerVariants(const ExerciseValue &value);
 
 private:
+    // The sheet's HTML in the pieces the PDF lays out one by one.
+    struct Blocks
+    {
+        QString heading;      // the title, the curve and the student's name
+        QStringList exercises;
+        QString keyHeading;   // on a page of its own
+        QStringList answers;
+    };
+    static Blocks blocks(const ExerciseSheet &sheet);
+    static std::unique_ptr<QTextDocument> newPage(QPagedPaintDevice &device);
     static QString page(const ExerciseSheet &sheet, const QString &style);
     static void writePdf(const ExerciseSheet &sheet, QIODevice &device);
 };
