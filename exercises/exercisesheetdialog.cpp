@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <limits>
@@ -56,7 +58,12 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
     updateSaveButton();
 }
 
-ExerciseSheetDialog::~ExerciseSheetDialog() = default;
+// A save in progress finishes on its own, with nothing left to tell.
+ExerciseSheetDialog::~ExerciseSheetDialog()
+{
+    if (saving)
+        QGuiApplication::restoreOverrideCursor();
+}
 
 void ExerciseSheetDialog::setCurve(const FieldCurve &committed)
 {
@@ -114,7 +121,7 @@ void ExerciseSheetDialog::updateSaveButton()
 {
     const bool kindChosen = std::any_of(kindChecks.begin(), kindChecks.end(),
                                         [](const auto &entry) { return entry.second->isChecked(); });
-    ui->saveButton->setEnabled(kindChosen && !ui->fileEdit->text().trimmed().isEmpty());
+    ui->saveButton->setEnabled(!saving && kindChosen && !ui->fileEdit->text().trimmed().isEmpty());
     if (confirmedOverwrite != ui->fileEdit->text())
         confirmedOverwrite.clear();
 }
@@ -152,16 +159,30 @@ void ExerciseSheetDialog::save()
         confirmedOverwrite = path;
         return showError(tr("%1 exists already. Press Save again to replace it.").arg(QDir::toNativeSeparators(path)));
     }
-    QString error;
-    // A long sheet takes a few seconds to lay out on its pages.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = SheetWriter::write(sheet, format, path, &error);
-    QGuiApplication::restoreOverrideCursor();
-    if (!written)
-        return showError(error);
-    confirmedOverwrite = path;
+    // A long sheet takes most of a second to lay out on its pages: it is written on a pool
+    // thread, from copies, while the dialog stays usable; Save waits for it to finish.
     const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();
-    ui->messageLabel->setText(sheet.exercises.size() == 1
-                                  ? tr("Saved one exercise to %1.").arg(shown)
-                                  : tr("Saved %1 exercises to %2.").arg(int(sheet.exercises.size())).arg(shown));
+    const int count = int(sheet.exercises.size());
+    ui->messageLabel->setText(count == 1 ? tr("Saving one exercise to %1…").arg(shown)
+                                         : tr("Saving %1 exercises to %2…").arg(count).arg(shown));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    saving = new QFutureWatcher<QString>(this);
+    connect(saving, &QFutureWatcher<QString>::finished, this, [this, watcher = saving, path, shown, count] {
+        const QString error = watcher->result();
+        watcher->deleteLater();
+        saving = nullptr;
+        QGuiApplication::restoreOverrideCursor();
+        updateSaveButton();
+        if (!error.isEmpty())
+            return showError(error);
+        confirmedOverwrite = path;
+        ui->messageLabel->setText(count == 1 ? tr("Saved one exercise to %1.").arg(shown)
+                                             : tr("Saved %1 exercises to %2.").arg(count).arg(shown));
+    });
+    saving->setFuture(QtConcurrent::run([sheet, format, path] {
+        QString error;
+        SheetWriter::write(sheet, format, path, &error);
+        return error;
+    }));
+    updateSaveButton();
 }

@@ -10,13 +10,16 @@
 #include <vector>
 
 class QCheckBox;
+template <typename T>
+class QFutureWatcher;
 namespace Ui {
 class ExerciseSheetDialog;
 }
 
 // File → "Exercise Sheet…": the kinds, how many and a seed for a sheet on the
 // committed curve, saved as PDF, HTML or a Moodle question bank. It stays open
-// after a save, so that the same sheet can be saved in another format.
+// after a save, so that the same sheet can be saved in another format, and stays
+// usable while a long sheet is written.
 class ExerciseSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -41,4 +44,6 @@ private:
     FieldCurve curve;
     // A file that exists and that a second Save of the same choices replaces.
     QString confirmedOverwrite;
+    // The sheet being written, whose result is the error; none between saves.
+    QFutureWatcher<QString> *saving = nullptr;
 };

@@ -48,6 +48,8 @@ private slots:
     void randomSeedIsShownToReuse();
     void saveNeedsAKindAndAFile();
     void aFileThatCannotBeWrittenSaysWhy();
+    void dialogStaysUsableWhileASheetIsWritten();
+    void closingDuringASaveLeavesNoBusyCursor();
 
 private:
     template<typename T>
@@ -58,6 +60,9 @@ private:
     void chooseFile(const QString &path);
     void toggle(const QString &kind);
     void click(const char *button);
+    // Save, then wait for what the save comes to: the sheet is written off the GUI thread.
+    void save();
+    bool saving() const { return message().startsWith(QStringLiteral("Saving ")); }
     QString message() const { return child<QLabel>("messageLabel")->text(); }
 
     ExerciseSheetDialog *dialog = nullptr;
@@ -76,6 +81,8 @@ void TestExerciseSheetDialog::cleanup()
 {
     delete dialog;
     dialog = nullptr;
+    // A save left running ends before its folder goes.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void TestExerciseSheetDialog::chooseFile(const QString &path)
@@ -99,6 +106,12 @@ void TestExerciseSheetDialog::toggle(const QString &kind)
 void TestExerciseSheetDialog::click(const char *button)
 {
     QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+}
+
+void TestExerciseSheetDialog::save()
+{
+    click("saveButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!saving(), 30000);
 }
 
 void TestExerciseSheetDialog::kindsFollowTheCurve_data()
@@ -190,7 +203,7 @@ void TestExerciseSheetDialog::savesTheSheetChosen()
     child<QComboBox>("formatCombo")->setCurrentIndex(format);
     const QString path = folder.filePath(QStringLiteral("sheet.") + SheetWriter::suffix(SheetFormat(format)));
     chooseFile(path);
-    click("saveButton");
+    save();
 
     QCOMPARE(message(), count == 1 ? QStringLiteral("Saved one exercise to %1.").arg(path)
                                    : QStringLiteral("Saved %1 exercises to %2.").arg(count).arg(path));
@@ -223,7 +236,7 @@ void TestExerciseSheetDialog::formatSetsTheFileExtension()
     chooseFile(folder.filePath(QStringLiteral("week3.notes")));
     format->setCurrentIndex(int(SheetFormat::Pdf));
     QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.notes")));
-    click("saveButton");
+    save();
     QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.notes.pdf")));
     QVERIFY(contents(folder.filePath(QStringLiteral("week3.notes.pdf"))).startsWith("%PDF-"));
 }
@@ -238,7 +251,7 @@ void TestExerciseSheetDialog::replacingAFileTakesASecondSave()
     child<QComboBox>("formatCombo")->setCurrentIndex(int(SheetFormat::Html));
     chooseFile(path);
 
-    click("saveButton");
+    save();
     QCOMPARE(message(),
              QStringLiteral("<font color='red'>%1 exists already. Press Save again to replace it.</font>").arg(path));
     QCOMPARE(contents(path), QByteArray("the teacher's own notes"));
@@ -246,13 +259,13 @@ void TestExerciseSheetDialog::replacingAFileTakesASecondSave()
     // Another file in between asks again.
     chooseFile(folder.filePath(QStringLiteral("other.html")));
     chooseFile(path);
-    click("saveButton");
+    save();
     QCOMPARE(contents(path), QByteArray("the teacher's own notes"));
-    click("saveButton");
+    save();
     QVERIFY(contents(path).startsWith("<!DOCTYPE html>"));
     // Saving the same file again, as after changing the kinds, needs no question.
     toggle(QStringLiteral("ecdsaCheck"));
-    click("saveButton");
+    save();
     QVERIFY(message().startsWith(QStringLiteral("Saved ")));
 }
 
@@ -265,10 +278,10 @@ void TestExerciseSheetDialog::seedMustBeAWholeNumber()
     QTest::keyClick(seed, Qt::Key_Delete);
     QTest::keyClicks(seed, QStringLiteral("seven"));
     QCOMPARE(seed->text(), QString());
-    click("saveButton");
+    save();
     QCOMPARE(message(), QStringLiteral("<font color='red'>The seed is a whole number from 0 to 4294967295.</font>"));
     QTest::keyClicks(seed, QStringLiteral("4294967296"));
-    click("saveButton");
+    save();
     QCOMPARE(message(), QStringLiteral("<font color='red'>The seed is a whole number from 0 to 4294967295.</font>"));
     QVERIFY(!QFile::exists(path));
 }
@@ -292,7 +305,7 @@ void TestExerciseSheetDialog::randomSeedIsShownToReuse()
     child<QComboBox>("formatCombo")->setCurrentIndex(int(SheetFormat::Html));
     const QString path = folder.filePath(QStringLiteral("seeded.html"));
     chooseFile(path);
-    click("saveButton");
+    save();
     QVERIFY(QString::fromUtf8(contents(path)).contains(QStringLiteral("seed %1.").arg(seed->text())));
 }
 
@@ -315,10 +328,67 @@ void TestExerciseSheetDialog::aFileThatCannotBeWrittenSaysWhy()
 {
     const QString path = folder.filePath(QStringLiteral("missing/sheet.pdf"));
     chooseFile(path);
-    click("saveButton");
+    save();
     QVERIFY2(message().startsWith(QStringLiteral("<font color='red'>Cannot write %1: ").arg(path)),
              qPrintable(message()));
     QVERIFY(!QFile::exists(path));
+}
+
+// While the sheet is written the dialog answers: Save waits for the write, under a busy
+// cursor, and what is changed meanwhile is not on the sheet being written.
+void TestExerciseSheetDialog::dialogStaysUsableWhileASheetIsWritten()
+{
+    auto *countSpin = child<QSpinBox>("countSpin");
+    countSpin->selectAll();
+    QTest::keyClicks(countSpin, QStringLiteral("200"));
+    auto *seed = child<QLineEdit>("seedEdit");
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("7"));
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    chooseFile(path);
+    auto *saveButton = child<QPushButton>("saveButton");
+    click("saveButton");
+
+    QCOMPARE(message(), QStringLiteral("Saving 200 exercises to %1…").arg(path));
+    QVERIFY(!saveButton->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    click("randomSeedButton");
+    QVERIFY(seed->text() != QStringLiteral("7"));
+    toggle(QStringLiteral("ecdsaCheck"));
+    QVERIFY(!child<QCheckBox>("ecdsaCheck")->isChecked());
+    QVERIFY(!saveButton->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!saving(), 30000);
+    QCOMPARE(message(), QStringLiteral("Saved 200 exercises to %1.").arg(path));
+    QVERIFY(saveButton->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    const QByteArray written = contents(path);
+    QVERIFY(written.startsWith("%PDF-"));
+    // The seed and the kinds of the moment Save was pressed: the same file but for the time.
+    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {allExerciseKinds(), 200, 7});
+    const QString same = folder.filePath(QStringLiteral("same.pdf"));
+    QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, same, nullptr));
+    const auto timeless = [](QByteArray pdf) {
+        const qsizetype at = pdf.indexOf("/CreationDate (");
+        return at < 0 ? pdf : pdf.remove(at, pdf.indexOf(')', at) - at);
+    };
+    QCOMPARE(timeless(written), timeless(contents(same)));
+}
+
+void TestExerciseSheetDialog::closingDuringASaveLeavesNoBusyCursor()
+{
+    const QString path = folder.filePath(QStringLiteral("left.pdf"));
+    chooseFile(path);
+    click("saveButton");
+    QVERIFY(saving());
+    delete dialog;
+    dialog = nullptr;
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // The write goes on to the end, and the file is whole.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    QVERIFY(contents(path).trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestExerciseSheetDialog)

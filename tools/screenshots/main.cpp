@@ -260,6 +260,9 @@ void exerciseSheetShots(QMainWindow *main)
     file->clear();
     QTest::keyClicks(file, pdf);
     click(dialog, "saveButton");
+    // The sheet is written off the GUI thread; Save is offered again once it is.
+    if (!QTest::qWaitFor([dialog] { return find<QPushButton>(dialog, "saveButton")->isEnabled(); }, 60000))
+        qFatal("the exercise sheet was not written");
     dialog->close();
     savePdfPage(pdf, 1, QStringLiteral("exercise-sheet-page"));
     savePdfPage(pdf, pageStartingWith(pdf, QStringLiteral("Answer key")), QStringLiteral("exercise-sheet-key"));
