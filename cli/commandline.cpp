@@ -107,7 +107,7 @@ CommandLine::CommandLine()
          tr("N")},
         {kExercises,
          tr("Write a sheet of <count> exercises with their answer key on the --curve to the --save "
-            "file, without a window. Goes with --kinds and --seed only."),
+            "file, without a window. Only --curve, --save, --kinds and --seed go with it."),
          tr("count")},
         {kKinds,
          tr("The kinds of exercise, separated by commas: %1. Default: every kind the curve allows.")
