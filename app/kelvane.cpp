@@ -2,6 +2,8 @@
 
 #include "aboutbox.h"
 #include "attacklab.h"
+#include "exercisesheetdialog.h"
+#include "fieldcurve.h"
 #include "helpwindow.h"
 #include "largecurveswindow.h"
 #include "mywidget.h"
@@ -100,6 +102,7 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
     connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
     connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
+    connect(ui.exerciseSheetAction, &QAction::triggered, this, &kelvane::showExerciseSheet);
     connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
     updateFileActions();
 
@@ -184,11 +187,21 @@ void kelvane::showLargeCurves()
     largeCurves->activateWindow();
 }
 
+void kelvane::showExerciseSheet()
+{
+    if (!exerciseSheet)
+        exerciseSheet = new ExerciseSheetDialog(this);
+    exerciseSheet->setCurve(panel->committedCurve());
+    exerciseSheet->open();
+}
+
 void kelvane::updateFileActions()
 {
     ui.savePictureAction->setEnabled(panel->hasPicture());
     ui.copyPictureAction->setEnabled(panel->hasPicture());
     ui.saveTablesAction->setEnabled(panel->hasTables());
+    // A sheet is for the committed curve, whichever mode shows it, as the tables are.
+    ui.exerciseSheetAction->setEnabled(panel->hasTables());
 }
 
 QString kelvane::savePicture(const QString &fileName, int scale)

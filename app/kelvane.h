@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ExerciseSheetDialog;
 class HelpWindow;
 class LargeCurvesWindow;
 class MyWidget;
@@ -58,6 +59,7 @@ private:
                            const QKeySequence &shortcut);
     void createStatusLine();
     void showLargeCurves();
+    void showExerciseSheet();
     void updateFileActions();
     struct FileChoice;
     void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
@@ -72,5 +74,6 @@ private:
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
     std::unique_ptr<LargeCurvesWindow> largeCurves;
+    ExerciseSheetDialog *exerciseSheet = nullptr; // a child
     QString lastFolder; // where the file dialogs open: the one saved to last
 };

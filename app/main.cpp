@@ -2,6 +2,7 @@
 #include "desktopidentity.h"
 #include "kelvane.h"
 #include "scriptplayer.h"
+#include "sheetcommand.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -30,6 +31,10 @@ int main(int argc, char *argv[])
     CommandLine commandLine;
     const CommandLineRequest request =
         commandLine.parse(QApplication::arguments(), CommandLine::Stage::AfterApplication);
+    if (request.action == CommandLineRequest::Action::WriteExercises) {
+        const SheetCommandResult result = writeExerciseSheet(request);
+        return CommandLine::conclude(result.output, result.error);
+    }
     if (request.endsProgram())
         return commandLine.finish(request);
 

@@ -24,11 +24,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -148,6 +152,64 @@ void largeCurvesShots(QMainWindow *main)
     large->close();
 }
 
+// The first page of a PDF that starts with the text, counted from 1; pdftotext
+// ends every page with a form feed.
+int pageStartingWith(const QString &pdf, const QString &text)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (int page = 0; page < pages.size(); ++page) {
+        if (pages[page].startsWith(text))
+            return page + 1;
+    }
+    qFatal("no page of %s starts with %s", qPrintable(pdf), qPrintable(text));
+}
+
+// A page of a PDF as a PNG, drawn by pdftoppm of poppler-utils.
+void savePdfPage(const QString &pdf, int page, const QString &name)
+{
+    const QString number = QString::number(page);
+    const QStringList arguments{QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                QStringLiteral("-f"),   number,               QStringLiteral("-l"),
+                                number,                 QStringLiteral("-singlefile"), pdf,
+                                QDir(outputDir).filePath(name)};
+    if (QProcess::execute(QStringLiteral("pdftoppm"), arguments) != 0)
+        qFatal("pdftoppm could not draw page %d of %s", page, qPrintable(pdf));
+}
+
+// The dialog with the help's example, the first page of its PDF and its answer key.
+void exerciseSheetShots(QMainWindow *main)
+{
+    trigger(main, "exerciseSheetAction");
+    auto *dialog = find<QDialog>(main, "ExerciseSheetDialog");
+    for (const char *kind : {"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck"})
+        QTest::mouseClick(find<QCheckBox>(dialog, kind), Qt::LeftButton);
+    auto *count = find<QSpinBox>(dialog, "countSpin");
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("20"));
+    QLineEdit *seed = find<QLineEdit>(dialog, "seedEdit");
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("7"));
+    QLineEdit *file = find<QLineEdit>(dialog, "fileEdit");
+    file->clear();
+    QTest::keyClicks(file, QStringLiteral("/home/teacher/week3.pdf"));
+    save(dialog, QStringLiteral("exercise-sheet-dialog.png"));
+
+    const QString pdf = QDir(outputDir).filePath(QStringLiteral("exercise-sheet.pdf"));
+    file->clear();
+    QTest::keyClicks(file, pdf);
+    click(dialog, "saveButton");
+    // The sheet is written off the GUI thread; Save is offered again once it is.
+    if (!QTest::qWaitFor([dialog] { return find<QPushButton>(dialog, "saveButton")->isEnabled(); }, 60000))
+        qFatal("the exercise sheet was not written");
+    dialog->close();
+    savePdfPage(pdf, 1, QStringLiteral("exercise-sheet-page"));
+    savePdfPage(pdf, pageStartingWith(pdf, QStringLiteral("Answer key")), QStringLiteral("exercise-sheet-key"));
+    QFile::remove(pdf);
+}
+
 // What `kelvane <arguments> --save <name>` writes, played on a window of its own.
 void commandLineShot(const QStringList &arguments, const QString &name)
 {
@@ -172,6 +234,7 @@ void readmeScreenshots()
 
     enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     save(&window, QStringLiteral("tables.png"));
+    exerciseSheetShots(&window);
 
     trigger(&window, "finiteFieldAction");
     QWidget *canvas = find<QWidget>(panel, "fpCanvas");
