@@ -162,59 +162,60 @@ QString SheetText::question(const Exercise &exercise, int p)
 
 QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
 {
+    // Formulas read the same in every language; only the words are translated.
     const bool sum = exercise.kind == ExerciseKind::Sum;
     switch (quantity) {
     case Quantity::Inverse:
-        return tr("%1<sup>\u22121</sup> mod %2").arg(givenNumber(exercise, Quantity::Number)).arg(p);
+        return QStringLiteral("%1<sup>\u22121</sup> mod %2").arg(givenNumber(exercise, Quantity::Number)).arg(p);
     case Quantity::SlopeInverse:
-        return sum ? tr("(x<sub>2</sub> \u2212 x<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p)
-                   : tr("(2y<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p);
+        return sum ? QStringLiteral("(x<sub>2</sub> \u2212 x<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p)
+                   : QStringLiteral("(2y<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p);
     case Quantity::Slope:
-        return tr("\u03bb");
+        return QStringLiteral("\u03bb");
     case Quantity::Sum:
-        return tr("P + Q");
+        return QStringLiteral("P + Q");
     case Quantity::Double:
-        return tr("2P");
+        return QStringLiteral("2P");
     case Quantity::Multiple:
-        return tr("%1P").arg(givenNumber(exercise, Quantity::Scalar));
+        return QStringLiteral("%1P").arg(givenNumber(exercise, Quantity::Scalar));
     case Quantity::PublicKey:
-        return exercise.kind == ExerciseKind::Ecdsa ? tr("Q = dG") : tr("Q = dP");
+        return exercise.kind == ExerciseKind::Ecdsa ? QStringLiteral("Q = dG") : QStringLiteral("Q = dP");
     case Quantity::C1:
-        return tr("C1 = kP");
+        return QStringLiteral("C1 = kP");
     case Quantity::KQ:
-        return tr("kQ");
+        return QStringLiteral("kQ");
     case Quantity::C2:
-        return tr("C2 = M + kQ");
+        return QStringLiteral("C2 = M + kQ");
     case Quantity::DC1:
-        return tr("dC1");
+        return QStringLiteral("dC1");
     case Quantity::NegDC1:
-        return tr("\u2212dC1");
+        return QStringLiteral("\u2212dC1");
     case Quantity::Decrypted:
-        return tr("M = C2 \u2212 dC1");
+        return QStringLiteral("M = C2 \u2212 dC1");
     case Quantity::PublicA:
-        return tr("A = aP");
+        return QStringLiteral("A = aP");
     case Quantity::PublicB:
-        return tr("B = bP");
+        return QStringLiteral("B = bP");
     case Quantity::SharedA:
-        return tr("aB");
+        return QStringLiteral("aB");
     case Quantity::SharedB:
-        return tr("bA");
+        return QStringLiteral("bA");
     case Quantity::R:
-        return tr("R = kG");
+        return QStringLiteral("R = kG");
     case Quantity::SmallR:
-        return tr("r = x(R) mod n");
+        return QStringLiteral("r = x(R) mod n");
     case Quantity::NonceInverse:
-        return tr("k<sup>\u22121</sup> mod n");
+        return QStringLiteral("k<sup>\u22121</sup> mod n");
     case Quantity::S:
-        return tr("s = k<sup>\u22121</sup>(h + r\u00b7d) mod n");
+        return QStringLiteral("s = k<sup>\u22121</sup>(h + r\u00b7d) mod n");
     case Quantity::W:
-        return tr("w = s<sup>\u22121</sup> mod n");
+        return QStringLiteral("w = s<sup>\u22121</sup> mod n");
     case Quantity::U1:
-        return tr("u1 = h\u00b7w mod n");
+        return QStringLiteral("u1 = h\u00b7w mod n");
     case Quantity::U2:
-        return tr("u2 = r\u00b7w mod n");
+        return QStringLiteral("u2 = r\u00b7w mod n");
     case Quantity::X:
-        return tr("X = u1\u00b7G + u2\u00b7Q");
+        return QStringLiteral("X = u1\u00b7G + u2\u00b7Q");
     case Quantity::Signature:
         return tr("signature (r, s)");
     default:

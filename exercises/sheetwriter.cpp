@@ -184,9 +184,11 @@ SheetWriter::Blocks SheetWriter::blocks(const ExerciseSheet &sheet)
 QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
 {
     const Blocks parts = blocks(sheet);
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
-               .arg(title(sheet).toHtmlEscaped(), style)
+    // A browser hyphenates and reads the page aloud in the sheet's language.
+    const QString language = tr("en", "the language code of this translation, for the HTML page");
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>%2</title>\n<style>\n%3</style>\n</head>\n<body>\n")
+               .arg(language, title(sheet).toHtmlEscaped(), style)
         + parts.heading + parts.exercises.join(QString()) + parts.keyHeading + parts.answers.join(QString())
         + QStringLiteral("</body>\n</html>\n");
 }

@@ -329,18 +329,6 @@ Q = kP = %7, k ist verborgen</translation>
 </translation>
     </message>
     <message>
-        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
-Pictures and tables are saved without a window as in
-  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
-        <translation>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven.
-Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
-  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
-    </message>
-    <message>
-        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
-        <translation>Die Kurve y^2 = x^3 + ax + b über F_p übernehmen, wie es „OK“ tut (z. B. 2,2,17).</translation>
-    </message>
-    <message>
         <source>a,b,p</source>
         <translation>a,b,p</translation>
     </message>
@@ -371,10 +359,6 @@ Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
     <message>
         <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
         <translation>N-mal „Untergruppe“ drücken (Modus finite-field).</translation>
-    </message>
-    <message>
-        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
-        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in die Datei speichern und enden, ohne Fenster. Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
     </message>
     <message>
         <source>file</source>
@@ -439,6 +423,78 @@ Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
     <message>
         <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
         <translation>--subgroup lässt sich nicht mit --select kombinieren: „Untergruppe“ löscht die gewählten Punkte.</translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg
+and exercise sheets with their answer key as in
+  kelvane --exercises 20 --curve 2,2,17 --kinds sum,ecdsa --seed 7 --save sheet.pdf</source>
+        <translation>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven.
+Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg
+und Übungsblätter mit ihren Lösungen etwa mit
+  kelvane --exercises 20 --curve 2,2,17 --kinds sum,ecdsa --seed 7 --save sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17); with --exercises, the curve of the sheet.</source>
+        <translation>Die Kurve y^2 = x^3 + ax + b über F_p übernehmen, wie es „OK“ tut (z. B. 2,2,17); mit --exercises die Kurve des Übungsblatts.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window; with --exercises, the sheet (.pdf, .html, or .xml for a Moodle question bank). Without --save the window opens as the other options left it.</source>
+        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in die Datei speichern und enden, ohne Fenster; mit --exercises das Übungsblatt (.pdf, .html oder .xml für eine Moodle-Fragensammlung). Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
+    </message>
+    <message>
+        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds and --seed go with it.</source>
+        <translation>Ein Übungsblatt mit &lt;Anzahl&gt; Aufgaben und ihren Lösungen zur Kurve von --curve in die Datei von --save schreiben, ohne Fenster. Nur --curve, --save, --kinds und --seed gehören dazu.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>The kinds of exercise, separated by commas: %1. Default: every kind the curve allows.</source>
+        <translation>Die Aufgabenarten, durch Kommas getrennt: %1. Vorgabe: jede Art, die die Kurve erlaubt.</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sheet. Default: a random one, printed on the sheet.</source>
+        <translation>Derselbe Startwert ergibt dasselbe Blatt. Vorgabe: ein zufälliger, der auf dem Blatt steht.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --exercises.</source>
+        <translation>--%1 gehört zu --exercises.</translation>
+    </message>
+    <message>
+        <source>--%1 plays a session in the window and cannot be combined with --exercises, which writes a sheet for the --curve.</source>
+        <translation>--%1 spielt eine Sitzung im Fenster ab und lässt sich nicht mit --exercises kombinieren, das ein Übungsblatt zur Kurve von --curve schreibt.</translation>
+    </message>
+    <message>
+        <source>--exercises takes a number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--exercises erwartet eine Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--exercises needs the curve, as --curve a,b,p.</source>
+        <translation>--exercises braucht die Kurve, als --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).</source>
+        <translation>--exercises braucht die zu schreibende Datei, als --save DATEI (.pdf, .html oder .xml).</translation>
+    </message>
+    <message>
+        <source>Unknown exercise kind &apos;%1&apos;. The kinds are %2.</source>
+        <translation>Unbekannte Aufgabenart „%1“. Die Arten sind %2.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <translation>--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1204,133 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>ExerciseSheetDialog</name>
+    <message>
+        <source>Exercise Sheet</source>
+        <translation>Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Kinds of exercise</source>
+        <translation>Aufgabenarten</translation>
+    </message>
+    <message>
+        <source>Field inverse</source>
+        <translation>Inverses im Körper</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Verdopplung</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Vielfaches</translation>
+    </message>
+    <message>
+        <source>ElGamal</source>
+        <translation>ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sheet; it is printed on the sheet.</source>
+        <translation>Derselbe Startwert ergibt dasselbe Blatt; er steht auf dem Blatt.</translation>
+    </message>
+    <message>
+        <source>PDF, to print</source>
+        <translation>PDF, zum Drucken</translation>
+    </message>
+    <message>
+        <source>HTML, to print or put online</source>
+        <translation>HTML, zum Drucken oder fürs Netz</translation>
+    </message>
+    <message>
+        <source>Moodle XML question bank</source>
+        <translation>Moodle-XML-Fragensammlung</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exercises on the curve %1 over F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5).</source>
+        <translation>Aufgaben zur Kurve %1 über F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5).</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Exercise Sheet</source>
+        <translation>Übungsblatt speichern</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis 4294967295.</translation>
+    </message>
+    <message>
+        <source>No sheet can be made of these choices on this curve.</source>
+        <translation>Aus dieser Auswahl lässt sich auf dieser Kurve kein Blatt erstellen.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Press Save again to replace it.</source>
+        <translation>%1 existiert bereits. Drücken Sie noch einmal Speichern, um die Datei zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Saving one exercise to %1…</source>
+        <translation>Eine Aufgabe wird in %1 gespeichert …</translation>
+    </message>
+    <message>
+        <source>Saving %1 exercises to %2…</source>
+        <translation>%1 Aufgaben werden in %2 gespeichert …</translation>
+    </message>
+    <message>
+        <source>Saved one exercise to %1.</source>
+        <translation>Eine Aufgabe in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved %1 exercises to %2.</source>
+        <translation>%1 Aufgaben in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>FieldTables</name>
     <message>
         <source>1/p</source>
@@ -1258,6 +1441,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
         <translation>Die Additions-, Multiplikations- und Inversentafel als CSV oder LaTeX speichern</translation>
+    </message>
+    <message>
+        <source>Exercise Sheet…</source>
+        <translation>Übungsblatt …</translation>
+    </message>
+    <message>
+        <source>Make a printable sheet of exercises with its answer key for the committed curve</source>
+        <translation>Ein druckbares Übungsblatt mit Lösungen zur übernommenen Kurve erstellen</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2162,208 @@ Ordnung %3</translation>
     <message>
         <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
         <translation>Die Kurve hat keine Untergruppe primer Ordnung von mindestens 3: „Untergruppe“ ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
+        <translation>%1 würde ein Übungsblatt enthalten: Geben Sie --exercises mit der Zahl der Aufgaben an.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message>
+        <source>Cannot tell the format of &apos;%1&apos;: the name should end in .pdf, .html or .xml.</source>
+        <translation>Das Format von „%1“ ist nicht zu erkennen: Der Name sollte auf .pdf, .html oder .xml enden.</translation>
+    </message>
+    <message>
+        <source>Wrote one exercise to %1 (seed %2).</source>
+        <translation>Eine Aufgabe in %1 geschrieben (Startwert %2).</translation>
+    </message>
+    <message>
+        <source>Wrote %1 exercises to %2 (seed %3).</source>
+        <translation>%1 Aufgaben in %2 geschrieben (Startwert %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Field inverse</source>
+        <translation>Inverses im Körper</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Verdopplung</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Vielfaches</translation>
+    </message>
+    <message>
+        <source>ElGamal</source>
+        <translation>ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Field inverses</source>
+        <translation>Inverse im Körper</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Doublings</source>
+        <translation>Verdopplungen</translation>
+    </message>
+    <message>
+        <source>Multiples</source>
+        <translation>Vielfache</translation>
+    </message>
+    <message>
+        <source>ElGamal encryption</source>
+        <translation>Verschlüsselung nach ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH key agreement</source>
+        <translation>Schlüsselvereinbarung mit ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA signatures</source>
+        <translation>Signaturen mit ECDSA</translation>
+    </message>
+    <message>
+        <source>%1 over F_%2</source>
+        <translation>%1 über F_%2</translation>
+    </message>
+    <message>
+        <source>%1 needs a point of the curve, and %2 has none besides O.</source>
+        <translation>„%1“ braucht einen Punkt der Kurve, und %2 hat außer O keinen.</translation>
+    </message>
+    <message>
+        <source>%1 needs two points with different x, and %2 has none.</source>
+        <translation>„%1“ braucht zwei Punkte mit verschiedenem x, und %2 hat keine.</translation>
+    </message>
+    <message>
+        <source>%1 needs a point of order 3 or more, and %2 has none.</source>
+        <translation>„%1“ braucht einen Punkt der Ordnung 3 oder mehr, und %2 hat keinen.</translation>
+    </message>
+    <message>
+        <source>%1 needs a base point of prime order, and %2 has no prime order subgroup.</source>
+        <translation>„%1“ braucht einen Basispunkt primer Ordnung, und %2 hat keine Untergruppe primer Ordnung.</translation>
+    </message>
+    <message>
+        <source>%1 needs a base point with r = x(kG) mod n not 0 for some nonce k, and every base point of %2 gives r = 0.</source>
+        <translation>„%1“ braucht einen Basispunkt, bei dem r = x(kG) mod n für eine Nonce k nicht 0 ist, und jeder Basispunkt von %2 ergibt r = 0.</translation>
+    </message>
+    <message>
+        <source>one point</source>
+        <translation>einen Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>The curve %1 over F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5) has %6 and the point at infinity O. Points are written (x, y).</source>
+        <translation>Die Kurve %1 über F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5) hat %6 und den Punkt im Unendlichen O. Punkte werden als (x, y) geschrieben.</translation>
+    </message>
+    <message>
+        <source>Find the inverse of %1 modulo %2.</source>
+        <translation>Bestimmen Sie das Inverse von %1 modulo %2.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %2.</source>
+        <translation>Berechnen Sie P + Q für P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1 und Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %2.</translation>
+    </message>
+    <message>
+        <source>Compute 2P for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1.</source>
+        <translation>Berechnen Sie 2P für P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1.</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2.</source>
+        <translation>Berechnen Sie %1P für P = %2.</translation>
+    </message>
+    <message>
+        <source>ElGamal on the base point P = %1 of prime order q = %2: Alice&apos;s private key is d = %3. Bob encrypts the message point M = %4 for her with the random number k = %5, and Alice decrypts the ciphertext (C1, C2).</source>
+        <translation>ElGamal mit dem Basispunkt P = %1 der Primzahlordnung q = %2: Alices privater Schlüssel ist d = %3. Bob verschlüsselt den Nachrichtenpunkt M = %4 für sie mit der Zufallszahl k = %5, und Alice entschlüsselt den Geheimtext (C1, C2).</translation>
+    </message>
+    <message>
+        <source>ECDH on the base point P = %1 of prime order q = %2: Alice&apos;s private key is a = %3, Bob&apos;s is b = %4. Each sends the other a public key and computes the shared point from the one received.</source>
+        <translation>ECDH mit dem Basispunkt P = %1 der Primzahlordnung q = %2: Alices privater Schlüssel ist a = %3, der von Bob b = %4. Jeder schickt dem anderen einen öffentlichen Schlüssel und berechnet aus dem empfangenen den gemeinsamen Punkt.</translation>
+    </message>
+    <message>
+        <source>ECDSA on the base point G = %1 of prime order n = %2: sign the message hash h = %3 with the private key d = %4 and the nonce k = %5, then verify the signature (r, s): it is valid when x(X) mod n = r.</source>
+        <translation>ECDSA mit dem Basispunkt G = %1 der Primzahlordnung n = %2: Signieren Sie den Hashwert h = %3 der Nachricht mit dem privaten Schlüssel d = %4 und der Nonce k = %5 und verifizieren Sie dann die Signatur (r, s): Sie ist gültig, wenn x(X) mod n = r ist.</translation>
+    </message>
+    <message>
+        <source>signature (r, s)</source>
+        <translation>Signatur (r, s)</translation>
+    </message>
+    <message>
+        <source>Enter %1 as a number from 1 to %2.</source>
+        <translation>Geben Sie %1 als Zahl von 1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>Enter the shared point aB = bA as (x, y), or O for the point at infinity.</source>
+        <translation>Geben Sie den gemeinsamen Punkt aB = bA als (x, y) ein oder O für den Punkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Enter the signature as (r, s).</source>
+        <translation>Geben Sie die Signatur als (r, s) ein.</translation>
+    </message>
+    <message>
+        <source>Enter %1 as (x, y), or O for the point at infinity.</source>
+        <translation>Geben Sie %1 als (x, y) ein oder O für den Punkt im Unendlichen.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Exercise sheet: %1 over F_%2, seed %3</source>
+        <translation>Übungsblatt: %1 über F_%2, Startwert %3</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Name: %1 &amp;nbsp; Date: %2</source>
+        <translation>Name: %1 &amp;nbsp; Datum: %2</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>%1 over F&lt;sub&gt;%2&lt;/sub&gt;, seed %3.</source>
+        <translation>%1 über F&lt;sub&gt;%2&lt;/sub&gt;, Startwert %3.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, for the HTML page</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Kelvane %1 over F_%2, seed %3</source>
+        <translation>Kelvane %1 über F_%2, Startwert %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

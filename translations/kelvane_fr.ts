@@ -329,18 +329,6 @@ Q = kP = %7, k restant caché</translation>
 </translation>
     </message>
     <message>
-        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
-Pictures and tables are saved without a window as in
-  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
-        <translation>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques.
-Les images et les tables s’enregistrent sans fenêtre, par exemple avec
-  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
-    </message>
-    <message>
-        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
-        <translation>Valider la courbe y^2 = x^3 + ax + b sur F_p, comme le fait «&#xa0;OK&#xa0;» (p. ex. 2,2,17).</translation>
-    </message>
-    <message>
         <source>a,b,p</source>
         <translation>a,b,p</translation>
     </message>
@@ -371,10 +359,6 @@ Les images et les tables s’enregistrent sans fenêtre, par exemple avec
     <message>
         <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
         <translation>Appuyer N fois sur «&#xa0;Sous-groupe&#xa0;» (mode finite-field).</translation>
-    </message>
-    <message>
-        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
-        <translation>Enregistrer l’image du mode (.png, .svg, .pdf) ou les tables (.csv, .tex, mode tables) dans le fichier et terminer, sans fenêtre. Sans --save, la fenêtre s’ouvre telle que les autres options l’ont laissée.</translation>
     </message>
     <message>
         <source>file</source>
@@ -439,6 +423,78 @@ Les images et les tables s’enregistrent sans fenêtre, par exemple avec
     <message>
         <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
         <translation>--subgroup ne peut pas être combiné avec --select&#xa0;: «&#xa0;Sous-groupe&#xa0;» efface les points choisis.</translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg
+and exercise sheets with their answer key as in
+  kelvane --exercises 20 --curve 2,2,17 --kinds sum,ecdsa --seed 7 --save sheet.pdf</source>
+        <translation>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques.
+Les images et les tables s’enregistrent sans fenêtre, par exemple avec
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg
+et les feuilles d’exercices avec leur corrigé, par exemple avec
+  kelvane --exercises 20 --curve 2,2,17 --kinds sum,ecdsa --seed 7 --save sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17); with --exercises, the curve of the sheet.</source>
+        <translation>Valider la courbe y^2 = x^3 + ax + b sur F_p, comme le fait «&#xa0;OK&#xa0;» (p. ex. 2,2,17)&#xa0;; avec --exercises, la courbe de la feuille.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window; with --exercises, the sheet (.pdf, .html, or .xml for a Moodle question bank). Without --save the window opens as the other options left it.</source>
+        <translation>Enregistrer l’image du mode (.png, .svg, .pdf) ou les tables (.csv, .tex, mode tables) dans le fichier et terminer, sans fenêtre&#xa0;; avec --exercises, la feuille (.pdf, .html, ou .xml pour une banque de questions Moodle). Sans --save, la fenêtre s’ouvre telle que les autres options l’ont laissée.</translation>
+    </message>
+    <message>
+        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds and --seed go with it.</source>
+        <translation>Écrire une feuille de &lt;nombre&gt; exercices avec leur corrigé sur la courbe de --curve dans le fichier de --save, sans fenêtre. Seules --curve, --save, --kinds et --seed vont avec.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>The kinds of exercise, separated by commas: %1. Default: every kind the curve allows.</source>
+        <translation>Les types d’exercices, séparés par des virgules&#xa0;: %1. Par défaut&#xa0;: tous les types que la courbe permet.</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sheet. Default: a random one, printed on the sheet.</source>
+        <translation>La même graine donne la même feuille. Par défaut&#xa0;: une graine au hasard, imprimée sur la feuille.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --exercises.</source>
+        <translation>--%1 va avec --exercises.</translation>
+    </message>
+    <message>
+        <source>--%1 plays a session in the window and cannot be combined with --exercises, which writes a sheet for the --curve.</source>
+        <translation>--%1 joue une séance dans la fenêtre et ne peut pas être combiné avec --exercises, qui écrit une feuille pour la courbe de --curve.</translation>
+    </message>
+    <message>
+        <source>--exercises takes a number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--exercises attend un nombre de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--exercises needs the curve, as --curve a,b,p.</source>
+        <translation>--exercises exige la courbe, sous la forme --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).</source>
+        <translation>--exercises exige le fichier à écrire, sous la forme --save FICHIER (.pdf, .html ou .xml).</translation>
+    </message>
+    <message>
+        <source>Unknown exercise kind &apos;%1&apos;. The kinds are %2.</source>
+        <translation>Type d’exercice inconnu «&#xa0;%1&#xa0;». Les types sont %2.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <translation>--seed attend un entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1204,133 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>ExerciseSheetDialog</name>
+    <message>
+        <source>Exercise Sheet</source>
+        <translation>Feuille d’exercices</translation>
+    </message>
+    <message>
+        <source>Kinds of exercise</source>
+        <translation>Types d’exercices</translation>
+    </message>
+    <message>
+        <source>Field inverse</source>
+        <translation>Inverse dans le corps</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Doublement</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>ElGamal</source>
+        <translation>ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Exercices&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sheet; it is printed on the sheet.</source>
+        <translation>La même graine donne la même feuille&#xa0;; elle y est imprimée.</translation>
+    </message>
+    <message>
+        <source>PDF, to print</source>
+        <translation>PDF, à imprimer</translation>
+    </message>
+    <message>
+        <source>HTML, to print or put online</source>
+        <translation>HTML, à imprimer ou à mettre en ligne</translation>
+    </message>
+    <message>
+        <source>Moodle XML question bank</source>
+        <translation>Banque de questions Moodle XML</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exercises on the curve %1 over F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5).</source>
+        <translation>Exercices sur la courbe %1 définie sur F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5).</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save Exercise Sheet</source>
+        <translation>Enregistrer la feuille d’exercices</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>La graine est un entier de 0 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>No sheet can be made of these choices on this curve.</source>
+        <translation>Ces choix ne donnent aucune feuille sur cette courbe.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Press Save again to replace it.</source>
+        <translation>%1 existe déjà. Appuyez de nouveau sur Enregistrer pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>Saving one exercise to %1…</source>
+        <translation>Enregistrement d’un exercice dans %1…</translation>
+    </message>
+    <message>
+        <source>Saving %1 exercises to %2…</source>
+        <translation>Enregistrement de %1 exercices dans %2…</translation>
+    </message>
+    <message>
+        <source>Saved one exercise to %1.</source>
+        <translation>Un exercice enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Saved %1 exercises to %2.</source>
+        <translation>%1 exercices enregistrés dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>FieldTables</name>
     <message>
         <source>1/p</source>
@@ -1258,6 +1441,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
         <translation>Enregistrer les tables d’addition, de multiplication et des inverses en CSV ou en LaTeX</translation>
+    </message>
+    <message>
+        <source>Exercise Sheet…</source>
+        <translation>Feuille d’exercices…</translation>
+    </message>
+    <message>
+        <source>Make a printable sheet of exercises with its answer key for the committed curve</source>
+        <translation>Créer une feuille d’exercices imprimable, avec son corrigé, pour la courbe validée</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2162,208 @@ Ordre %3</translation>
     <message>
         <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
         <translation>La courbe n’a aucun sous-groupe d’ordre premier supérieur ou égal à 3&#xa0;: «&#xa0;Sous-groupe&#xa0;» est désactivé.</translation>
+    </message>
+    <message>
+        <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
+        <translation>%1 contiendrait une feuille d’exercices&#xa0;: indiquez --exercises avec le nombre d’exercices.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message>
+        <source>Cannot tell the format of &apos;%1&apos;: the name should end in .pdf, .html or .xml.</source>
+        <translation>Impossible de reconnaître le format de «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .pdf, .html ou .xml.</translation>
+    </message>
+    <message>
+        <source>Wrote one exercise to %1 (seed %2).</source>
+        <translation>Un exercice écrit dans %1 (graine %2).</translation>
+    </message>
+    <message>
+        <source>Wrote %1 exercises to %2 (seed %3).</source>
+        <translation>%1 exercices écrits dans %2 (graine %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Field inverse</source>
+        <translation>Inverse dans le corps</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Doublement</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>ElGamal</source>
+        <translation>ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Field inverses</source>
+        <translation>Inverses dans le corps</translation>
+    </message>
+    <message>
+        <source>Sums</source>
+        <translation>Sommes</translation>
+    </message>
+    <message>
+        <source>Doublings</source>
+        <translation>Doublements</translation>
+    </message>
+    <message>
+        <source>Multiples</source>
+        <translation>Multiples</translation>
+    </message>
+    <message>
+        <source>ElGamal encryption</source>
+        <translation>Chiffrement d’ElGamal</translation>
+    </message>
+    <message>
+        <source>ECDH key agreement</source>
+        <translation>Échange de clés ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA signatures</source>
+        <translation>Signatures ECDSA</translation>
+    </message>
+    <message>
+        <source>%1 over F_%2</source>
+        <translation>%1 sur F_%2</translation>
+    </message>
+    <message>
+        <source>%1 needs a point of the curve, and %2 has none besides O.</source>
+        <translation>«&#xa0;%1&#xa0;» demande un point de la courbe, et %2 n’en a aucun hormis O.</translation>
+    </message>
+    <message>
+        <source>%1 needs two points with different x, and %2 has none.</source>
+        <translation>«&#xa0;%1&#xa0;» demande deux points de x différents, et %2 n’en a pas.</translation>
+    </message>
+    <message>
+        <source>%1 needs a point of order 3 or more, and %2 has none.</source>
+        <translation>«&#xa0;%1&#xa0;» demande un point d’ordre 3 ou plus, et %2 n’en a aucun.</translation>
+    </message>
+    <message>
+        <source>%1 needs a base point of prime order, and %2 has no prime order subgroup.</source>
+        <translation>«&#xa0;%1&#xa0;» demande un point de base d’ordre premier, et %2 n’a aucun sous-groupe d’ordre premier.</translation>
+    </message>
+    <message>
+        <source>%1 needs a base point with r = x(kG) mod n not 0 for some nonce k, and every base point of %2 gives r = 0.</source>
+        <translation>«&#xa0;%1&#xa0;» demande un point de base pour lequel r = x(kG) mod n n’est pas 0 pour au moins un nonce k, et tout point de base de %2 donne r = 0.</translation>
+    </message>
+    <message>
+        <source>one point</source>
+        <translation>un point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>The curve %1 over F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5) has %6 and the point at infinity O. Points are written (x, y).</source>
+        <translation>La courbe %1 sur F&lt;sub&gt;%2&lt;/sub&gt; (a = %3, b = %4, p = %5) a %6 et le point à l’infini O. Les points s’écrivent (x, y).</translation>
+    </message>
+    <message>
+        <source>Find the inverse of %1 modulo %2.</source>
+        <translation>Trouvez l’inverse de %1 modulo %2.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %2.</source>
+        <translation>Calculez P + Q pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1 et Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %2.</translation>
+    </message>
+    <message>
+        <source>Compute 2P for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1.</source>
+        <translation>Calculez 2P pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %1.</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2.</source>
+        <translation>Calculez %1P pour P = %2.</translation>
+    </message>
+    <message>
+        <source>ElGamal on the base point P = %1 of prime order q = %2: Alice&apos;s private key is d = %3. Bob encrypts the message point M = %4 for her with the random number k = %5, and Alice decrypts the ciphertext (C1, C2).</source>
+        <translation>ElGamal sur le point de base P = %1 d’ordre premier q = %2&#xa0;: la clé privée d’Alice est d = %3. Bob chiffre pour elle le point message M = %4 avec le nombre aléatoire k = %5, et Alice déchiffre le chiffré (C1, C2).</translation>
+    </message>
+    <message>
+        <source>ECDH on the base point P = %1 of prime order q = %2: Alice&apos;s private key is a = %3, Bob&apos;s is b = %4. Each sends the other a public key and computes the shared point from the one received.</source>
+        <translation>ECDH sur le point de base P = %1 d’ordre premier q = %2&#xa0;: la clé privée d’Alice est a = %3, celle de Bob b = %4. Chacun envoie à l’autre une clé publique et calcule le point partagé à partir de celle qu’il reçoit.</translation>
+    </message>
+    <message>
+        <source>ECDSA on the base point G = %1 of prime order n = %2: sign the message hash h = %3 with the private key d = %4 and the nonce k = %5, then verify the signature (r, s): it is valid when x(X) mod n = r.</source>
+        <translation>ECDSA sur le point de base G = %1 d’ordre premier n = %2&#xa0;: signez l’empreinte h = %3 du message avec la clé privée d = %4 et le nonce k = %5, puis vérifiez la signature (r, s)&#xa0;: elle est valide quand x(X) mod n = r.</translation>
+    </message>
+    <message>
+        <source>signature (r, s)</source>
+        <translation>signature (r, s)</translation>
+    </message>
+    <message>
+        <source>Enter %1 as a number from 1 to %2.</source>
+        <translation>Saisissez %1 sous la forme d’un nombre de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Enter the shared point aB = bA as (x, y), or O for the point at infinity.</source>
+        <translation>Saisissez le point partagé aB = bA sous la forme (x, y), ou O pour le point à l’infini.</translation>
+    </message>
+    <message>
+        <source>Enter the signature as (r, s).</source>
+        <translation>Saisissez la signature sous la forme (r, s).</translation>
+    </message>
+    <message>
+        <source>Enter %1 as (x, y), or O for the point at infinity.</source>
+        <translation>Saisissez %1 sous la forme (x, y), ou O pour le point à l’infini.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Exercise sheet: %1 over F_%2, seed %3</source>
+        <translation>Feuille d’exercices&#xa0;: %1 sur F_%2, graine %3</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Feuille d’exercices</translation>
+    </message>
+    <message>
+        <source>Name: %1 &amp;nbsp; Date: %2</source>
+        <translation>Nom&#xa0;: %1 &amp;nbsp; Date&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>%1 over F&lt;sub&gt;%2&lt;/sub&gt;, seed %3.</source>
+        <translation>%1 sur F&lt;sub&gt;%2&lt;/sub&gt;, graine %3.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, for the HTML page</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Kelvane %1 over F_%2, seed %3</source>
+        <translation>Kelvane %1 sur F_%2, graine %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

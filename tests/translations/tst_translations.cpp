@@ -2,9 +2,12 @@
 // installed, every window shows its texts in it and none in English that has a translation,
 // none of them is cut off or runs into its neighbour at the smallest window size, and the C
 // locale keeps the English exactly.
+#include "exercisegenerator.h"
 #include "fakeclock.h"
+#include "fieldcurve.h"
 #include "paintingcanvas.h"
 #include "scenes.h"
+#include "sheetwriter.h"
 #include "translations.h"
 #include "tsfile.h"
 
@@ -274,6 +277,8 @@ private slots:
     void noTextIsLeftInEnglish();
     void translationFits_data();
     void translationFits();
+    void sheetSpeaksTheLocale_data();
+    void sheetSpeaksTheLocale();
     void commandLineSpeaksTheLocale_data();
     void commandLineSpeaksTheLocale();
     void englishLocalesPrintTheSameHelp();
@@ -398,6 +403,20 @@ void TestTranslations::windowShowsItsTexts_data()
          "<font color='green'>Les deux côtés détiennent le même secret.</font>"},
         {"attack", "large-attack", "tabWidget/qt_tabwidget_stackedwidget/qt_scrollarea_viewport/AttackLab/attacksGroup/cancelButton",
          "Cancel", "Abbrechen", "Annuler"},
+        {"File menu's Exercise Sheet", "tables", "action:exerciseSheetAction", "Exercise Sheet…", "Übungsblatt …",
+         "Feuille d’exercices…"},
+        {"Exercise Sheet dialog", "exercise-sheet", "windowTitle", "Exercise Sheet", "Übungsblatt", "Feuille d’exercices"},
+        {"Exercise Sheet's kinds", "exercise-sheet", "kindsBox", "Kinds of exercise", "Aufgabenarten",
+         "Types d’exercices"},
+        {"Exercise Sheet's kind", "exercise-sheet", "kindsBox/doublingCheck", "Doubling", "Verdopplung", "Doublement"},
+        {"Exercise Sheet's curve", "exercise-sheet", "curveLabel",
+         "Exercises on the curve y<sup>2</sup> = x<sup>3</sup> + 2x + 7 over F<sub>17</sub> (a = 2, b = 7, p = 17).",
+         "Aufgaben zur Kurve y<sup>2</sup> = x<sup>3</sup> + 2x + 7 über F<sub>17</sub> (a = 2, b = 7, p = 17).",
+         "Exercices sur la courbe y<sup>2</sup> = x<sup>3</sup> + 2x + 7 définie sur F<sub>17</sub> (a = 2, b = 7, p = 17)."},
+        {"refused seed", "exercise-sheet-bad-seed", "messageLabel",
+         "<font color='red'>The seed is a whole number from 0 to 4294967295.</font>",
+         "<font color='red'>Der Startwert ist eine ganze Zahl von 0 bis 4294967295.</font>",
+         "<font color='red'>La graine est un entier de 0 à 4294967295.</font>"},
     };
 #undef ENCRYPTION_TAB
     for (const auto &[row, scene, path, english, german, french] : texts) {
@@ -551,6 +570,50 @@ void TestTranslations::translationFits()
             problems << QStringLiteral("%1: %2").arg(what, fit.cutOff);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::sheetSpeaksTheLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<SheetFormat>("format");
+    QTest::addColumn<QStringList>("texts");
+
+    // The same sum (7, 11) + (5, 1) = (13, 10) in every language.
+    QTest::newRow("C: the printed sheet") << "C" << SheetFormat::Html
+        << QStringList{"<html lang=\"en\">", "<h1>Exercise sheet</h1>", "<h2>Sums</h2>",
+                       "Compute P + Q for P = (x<sub>1</sub>, y<sub>1</sub>) = (7, 11) and Q = (x<sub>2</sub>, y<sub>2</sub>) = (5, 1).",
+                       "<h1 class=\"key\">Answer key</h1>", "over F<sub>17</sub>, seed 7.", "P + Q = (13, 10)"};
+    QTest::newRow("de: the printed sheet") << "de" << SheetFormat::Html
+        << QStringList{"<html lang=\"de\">", "<h1>Übungsblatt</h1>", "<h2>Summen</h2>",
+                       "Berechnen Sie P + Q für P = (x<sub>1</sub>, y<sub>1</sub>) = (7, 11) und Q = (x<sub>2</sub>, y<sub>2</sub>) = (5, 1).",
+                       "<h1 class=\"key\">Lösungen</h1>", "über F<sub>17</sub>, Startwert 7.", "P + Q = (13, 10)"};
+    QTest::newRow("fr: the printed sheet") << "fr" << SheetFormat::Html
+        << QStringList{"<html lang=\"fr\">", "<h1>Feuille d’exercices</h1>", "<h2>Sommes</h2>",
+                       "Calculez P + Q pour P = (x<sub>1</sub>, y<sub>1</sub>) = (7, 11) et Q = (x<sub>2</sub>, y<sub>2</sub>) = (5, 1).",
+                       "<h1 class=\"key\">Corrigé</h1>", "sur F<sub>17</sub>, graine 7.", "P + Q = (13, 10)"};
+    QTest::newRow("de: the Moodle questions") << "de" << SheetFormat::MoodleXml
+        << QStringList{"Kelvane y² = x³ + 2x + 2 über F_17, Startwert 7", "<text>1. Summe</text>",
+                       "Geben Sie P + Q als (x, y) ein oder O für den Punkt im Unendlichen."};
+    QTest::newRow("fr: the Moodle questions") << "fr" << SheetFormat::MoodleXml
+        << QStringList{"Kelvane y² = x³ + 2x + 2 sur F_17, graine 7", "<text>1. Somme</text>",
+                       "Saisissez P + Q sous la forme (x, y), ou O pour le point à l’infini."};
+}
+
+// What the students read is in the teacher's language; the numbers stay the same.
+void TestTranslations::sheetSpeaksTheLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(SheetFormat, format);
+    QFETCH(QStringList, texts);
+
+    QLocale::setDefault(QLocale(language));
+    const Translations translations;
+    QLocale::setDefault(QLocale::c());
+    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {{ExerciseKind::Sum}, 1, 7});
+    const QString written = format == SheetFormat::Html ? SheetWriter::html(sheet)
+                                                        : QString::fromUtf8(SheetWriter::moodleXml(sheet));
+    for (const QString &text : texts)
+        QVERIFY2(written.contains(text), qPrintable(written));
 }
 
 void TestTranslations::commandLineSpeaksTheLocale_data()

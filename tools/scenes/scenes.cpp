@@ -115,6 +115,20 @@ void fileScenes(kelvane &window, const Visit &visit)
         qFatal("Save Picture shows no dialog or no message");
 }
 
+// The Exercise Sheet dialog at its smallest, for the committed curve, and its refusal of a
+// seed too large, which it shows below the choices.
+void exerciseSheetScenes(kelvane &window, const Visit &visit)
+{
+    trigger(&window, "exerciseSheetAction");
+    QWidget *dialog = topLevel("ExerciseSheetDialog");
+    dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
+    visit(dialog, QStringLiteral("exercise-sheet"));
+    find<QLineEdit>(dialog, "seedEdit")->setText(QStringLiteral("9999999999"));
+    click(dialog, "saveButton");
+    visit(dialog, QStringLiteral("exercise-sheet-bad-seed"));
+    dialog->close();
+}
+
 // A sum, a practice answered wrongly and a point added to its opposite, on the grid's
 // (5, 1), (6, 3) and (5, 16).
 void detailScenes(QWidget *panel, const Visit &visit)
@@ -290,5 +304,6 @@ void Scenes::visit(const Visit &visitScene)
     baseRefusalScenes(window, visit);
     helpScenes(window, visit);
     largeCurvesScenes(window, visit);
+    exerciseSheetScenes(window, visit);
     window.close();
 }
