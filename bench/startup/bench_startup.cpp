@@ -1,6 +1,6 @@
 // Start-up of the program against a bare main window with a tool bar, each started as its own
 // process on the same platform, in alternating runs: the time from starting the process to its
-// first complete frame. Then the first opening of each of the two further windows, in fresh
+// first complete frame. Then the first opening of each of the three further windows, in fresh
 // processes: a moment after the start, as a student opens them, and straight away.
 
 #include <QCoreApplication>
@@ -90,7 +90,9 @@ int main(int argc, char *argv[])
     const char *modes[][2] = {{"detail", "Detail Computation, a moment after the start"},
                               {"detail-at-once", "Detail Computation, straight after the start"},
                               {"encryption", "Encryption & Decryption, a moment after the start"},
-                              {"encryption-at-once", "Encryption & Decryption, straight after the start"}};
+                              {"encryption-at-once", "Encryption & Decryption, straight after the start"},
+                              {"large-curves", "Large Curves, a moment after the start"},
+                              {"large-curves-at-once", "Large Curves, straight after the start"}};
     for (const auto &[mode, label] : modes) {
         std::vector<double> times;
         for (int run = 0; run < kOpenRuns; ++run)
