@@ -1,9 +1,8 @@
 #include "kelvane.h"
 
 #include "aboutbox.h"
-#include "attacklab.h"
 #include "helpwindow.h"
-#include "largecurveswindow.h"
+#include "largecurvesmodule.h"
 #include "mywidget.h"
 
 #include <QAction>
@@ -175,9 +174,12 @@ void kelvane::showAbout()
 void kelvane::showLargeCurves()
 {
     if (!largeCurves) {
-        largeCurves = std::make_unique<LargeCurvesWindow>();
-        // The attack lab builds on the window's library, so the program adds it after the window's own tabs.
-        largeCurves->addTab(new AttackLab, tr("Attack"));
+        QString failure;
+        largeCurves = LargeCurvesModule::createWindow(&failure);
+        if (!largeCurves) {
+            QMessageBox::warning(this, tr("Cannot Open Large Curves"), failure);
+            return;
+        }
     }
     largeCurves->show();
     largeCurves->raise();

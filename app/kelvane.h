@@ -8,7 +8,6 @@
 #include <memory>
 
 class HelpWindow;
-class LargeCurvesWindow;
 class MyWidget;
 class QAction;
 class QKeySequence;
@@ -60,5 +59,5 @@ private:
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
-    std::unique_ptr<LargeCurvesWindow> largeCurves;
+    std::unique_ptr<QWidget> largeCurves; // from its module, loaded on first use
 };

@@ -8,11 +8,8 @@
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
 #include "kelvane.h"
 
-#include "attacklab.h"
 #include "curvepoint.h"
 #include "darkpalette.h"
-#include "largecurvetab.h"
-#include "largecurveswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,18 +108,31 @@ void typePoint(QWidget *input, CurvePoint point)
     QTest::keyClicks(edit, QString::number(point.y));
 }
 
-void waitWhileBusy(LargeCurvesWindow *window)
+// The Large Curves window comes from its module, so it is driven by what it shows: its
+// status line, its tabs and the attack lab's Cancel button.
+void waitWhileBusy(QWidget *window)
 {
-    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 30000))
+    auto *status = find<QLabel>(window, "statusLabel");
+    if (!QTest::qWaitFor([status] { return status->text() == QLatin1String("Ready"); }, 30000))
         qFatal("the Large Curves window stays busy");
+}
+
+void showTab(QWidget *window, const char *name)
+{
+    auto *tabs = find<QTabWidget>(window, "tabWidget");
+    const QWidget *tab = find<QWidget>(window, name);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(tab))
+            tabs->setCurrentIndex(i);
+    }
 }
 
 // The attack lab after runs of all three methods at a few sizes, the last
 // curve small enough for every method, so that every row shows its k.
-void attackShot(LargeCurvesWindow *large)
+void attackShot(QWidget *large)
 {
-    auto *lab = find<AttackLab>(large, "AttackLab");
-    large->showTab(lab);
+    auto *lab = find<QWidget>(large, "AttackLab");
+    showTab(large, "AttackLab");
     QTest::mouseClick(find<QRadioButton>(large, "decimalRadio"), Qt::LeftButton);
     const struct
     {
@@ -144,7 +154,8 @@ void attackShot(LargeCurvesWindow *large)
         waitWhileBusy(large);
         for (const char *button : buttons) {
             click(lab, button);
-            if (!QTest::qWaitFor([lab] { return !lab->isRunning(); }, 120000))
+            auto *cancel = find<QPushButton>(lab, "cancelButton");
+            if (!QTest::qWaitFor([cancel] { return !cancel->isEnabled(); }, 120000))
                 qFatal("an attack does not end");
         }
     }
@@ -155,9 +166,7 @@ void attackShot(LargeCurvesWindow *large)
 void largeCurvesShots(QMainWindow *main)
 {
     trigger(main, "largeCurvesAction");
-    auto *large = qobject_cast<LargeCurvesWindow *>(topLevel(QStringLiteral("Large Curves")));
-    if (!large)
-        qFatal("no Large Curves window");
+    QWidget *large = topLevel(QStringLiteral("Large Curves"));
     large->resize(1000, 910); // the offscreen screen is smaller than the window's own size
     waitWhileBusy(large);
 
@@ -166,7 +175,7 @@ void largeCurvesShots(QMainWindow *main)
     waitWhileBusy(large);
     save(large, QStringLiteral("large-curves-arithmetic.png"));
 
-    large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
+    showTab(large, "EcdhTab");
     QTest::mouseClick(find<QRadioButton>(large, "hexRadio"), Qt::LeftButton);
     for (const char *side : {"aliceBox", "bobBox"}) {
         click(find<QWidget>(large, side), "generateButton");
@@ -177,7 +186,7 @@ void largeCurvesShots(QMainWindow *main)
     save(large, QStringLiteral("large-curves-ecdh.png"));
 
     // A signature, then its message changed by one character: the verification fails.
-    large->showTab(find<LargeCurveTab>(large, "EcdsaTab"));
+    showTab(large, "EcdsaTab");
     click(find<QWidget>(large, "signerBox"), "generateButton");
     waitWhileBusy(large);
     click(large, "signButton");
