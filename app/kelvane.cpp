@@ -4,16 +4,25 @@
 #include "helpwindow.h"
 #include "largecurvesmodule.h"
 #include "mywidget.h"
+#include "picturefile.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +44,14 @@ QString helpPage(MyWidget::Mode mode)
 }
 
 } // namespace
+
+// One entry of a save dialog's list of file types, with the resolution of a PNG.
+struct kelvane::FileChoice
+{
+    QString filter;
+    QString suffix;
+    int scale = 1;
+};
 
 kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -79,12 +96,20 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
         QKeySequence(Qt::CTRL | Qt::Key_4));
     connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
 
+    connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
+    connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
+    connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
+    connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
+    updateFileActions();
+
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
-    // leave the panel its whole height; measured as if the panel could not scroll.
+    // leave the panel its whole height; measured as if the panel could not scroll. On a smaller
+    // screen the window is as large as the screen, and the panel scrolls.
     panelArea->setMinimumSize(panel->minimumSizeHint());
-    fullMinimumSize = QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
+    const QSize fullMinimumSize =
+        QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
     panelArea->setMinimumSize(QSize(0, 0));
-    fitMinimumSizeToScreen();
+    new ScreenFit(this, fullMinimumSize);
 }
 
 kelvane::~kelvane()
@@ -120,31 +145,6 @@ void kelvane::createStatusLine()
     ui.statusBar->addPermanentWidget(modeStatus);
     connect(panel, &MyWidget::curveDescriptionChanged, curveStatus, &QLabel::setText);
     connect(panel, &MyWidget::modeStatusChanged, modeStatus, &QLabel::setText);
-}
-
-void kelvane::fitMinimumSizeToScreen()
-{
-    QSize room = fullMinimumSize;
-    if (const QScreen *shown = screen()) {
-        // The window's frame has to fit beside it; it is known once the window is shown.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        room = shown->availableGeometry().size() - frame;
-    }
-    const QSize minimum = fullMinimumSize.boundedTo(room);
-    setMinimumSize(minimum);
-    // A window larger than the screen shrinks to it; one the student sized is left alone.
-    const QSize fitted = size().boundedTo(room).expandedTo(minimum);
-    if (fitted != size())
-        resize(fitted);
-}
-
-void kelvane::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    fitMinimumSizeToScreen();
-    if (QWindow *handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &kelvane::fitMinimumSizeToScreen,
-                Qt::UniqueConnection);
 }
 
 void kelvane::showHelp()
@@ -184,6 +184,103 @@ void kelvane::showLargeCurves()
     largeCurves->show();
     largeCurves->raise();
     largeCurves->activateWindow();
+}
+
+void kelvane::updateFileActions()
+{
+    ui.savePictureAction->setEnabled(panel->hasPicture());
+    ui.copyPictureAction->setEnabled(panel->hasPicture());
+    ui.saveTablesAction->setEnabled(panel->hasTables());
+}
+
+QString kelvane::savePicture(const QString &fileName, int scale)
+{
+    const std::optional<PictureFile::Format> format = PictureFile::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.").arg(fileName);
+    if (!PictureFile::isScale(scale))
+        return tr("A PNG picture is saved at 1, 2 or 4 times the screen's size.");
+    if (!panel->hasPicture())
+        return tr("There is no picture to save before a curve is committed with \"Done\".");
+    return PictureFile::save(panel->picture(), fileName, *format, scale);
+}
+
+QString kelvane::saveTables(const QString &fileName)
+{
+    const std::optional<TableText::Format> format = TableText::formatOf(fileName);
+    if (!format)
+        return tr("Cannot tell the format of %1: the tables are saved as .csv or .tex.").arg(fileName);
+    if (!panel->hasTables())
+        return tr("There are no tables to save before a curve is committed with \"Done\".");
+    return TableText::save(panel->tables(), fileName, *format);
+}
+
+// The dialog opens where the last file went, or in the pictures folder. The name given
+// gets the chosen type's suffix where it has none of the offered ones.
+void kelvane::saveThroughDialog(const QString &title, const QString &baseName,
+                                const QList<FileChoice> &choices,
+                                const std::function<QString(const QString &, const FileChoice &)> &write)
+{
+    QStringList filters;
+    QStringList suffixes;
+    for (const FileChoice &choice : choices) {
+        filters << choice.filter;
+        suffixes << choice.suffix;
+    }
+    QString folder = lastFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                  .filePath(baseName + QLatin1Char('.') + choices.constFirst().suffix);
+    QString filter = filters.constFirst();
+    QString name = QFileDialog::getSaveFileName(this, title, suggested, filters.join(QLatin1String(";;")), &filter);
+    if (name.isEmpty())
+        return;
+    const FileChoice &choice = choices[std::max<qsizetype>(0, filters.indexOf(filter))];
+    if (!suffixes.contains(QFileInfo(name).suffix().toLower()))
+        name += QLatin1Char('.') + choice.suffix;
+    lastFolder = QFileInfo(name).absolutePath();
+    const QString failure = write(name, choice);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, title, failure);
+}
+
+void kelvane::choosePictureFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
+        {tr("PNG image at twice the size (*.png)"), QStringLiteral("png"), 2},
+        {tr("PNG image at four times the size (*.png)"), QStringLiteral("png"), 4},
+        {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
+        {tr("PDF document (*.pdf)"), QStringLiteral("pdf")},
+    };
+    const QString baseName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
+                             : panel->mode() == MyWidget::Mode::Curves    ? tr("curves")
+                                                                          : tr("tables");
+    saveThroughDialog(tr("Save Picture"), baseName, choices, [this](const QString &name, const FileChoice &choice) {
+        // The chosen type's resolution counts only where a PNG is written.
+        const bool png = PictureFile::formatOf(name) == PictureFile::Format::Png;
+        return savePicture(name, png && choice.suffix == QLatin1String("png") ? choice.scale : 1);
+    });
+}
+
+void kelvane::chooseTablesFile()
+{
+    const QList<FileChoice> choices = {
+        {tr("CSV table (*.csv)"), QStringLiteral("csv")},
+        {tr("LaTeX table (*.tex)"), QStringLiteral("tex")},
+    };
+    saveThroughDialog(tr("Save Tables"), tr("tables"), choices,
+                      [this](const QString &name, const FileChoice &) { return saveTables(name); });
+}
+
+// At the screen's own density, so that the copy is as sharp as the screen.
+void kelvane::copyPicture()
+{
+    if (!panel->hasPicture())
+        return;
+    const int scale = qBound(1, int(std::ceil(devicePixelRatioF())), 4);
+    QGuiApplication::clipboard()->setImage(PictureFile::image(panel->picture(), scale));
 }
 
 void kelvane::closeEvent(QCloseEvent *event)

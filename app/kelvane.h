@@ -5,6 +5,7 @@
 
 #include "ui_kelvane.h"
 
+#include <functional>
 #include <memory>
 
 class HelpWindow;
@@ -16,8 +17,8 @@ class QMenu;
 class QMessageBox;
 class QScrollArea;
 
-// The main window: a tool bar of the mode actions around the control panel, the Help menu
-// and the status bar.
+// The main window: a tool bar of the mode actions around the control panel, the File menu
+// that saves what a mode shows, the Help menu and the status bar.
 class kelvane : public QMainWindow
 {
     Q_OBJECT
@@ -32,32 +33,43 @@ public:
     // The control panel, inside the scroll area that lets it scroll on a small screen.
     MyWidget *controlPanel() const { return panel; }
 
+    // What File's entries write once the file dialog has given a name: the picture of the
+    // current mode (PNG at scale times the screen's size, SVG or PDF) and the three tables
+    // (CSV or LaTeX), in the format of the name's extension. They return what went wrong,
+    // empty on success; nothing is written then.
+    QString savePicture(const QString &fileName, int scale = 1);
+    QString saveTables(const QString &fileName);
+
 public slots:
+    // "Save Picture…", "Copy Picture" and "Save Tables…".
+    void choosePictureFile();
+    void copyPicture();
+    void chooseTablesFile();
     // The guide to the current mode, or to the window in front of the main window.
     void showHelp();
     void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QAction *addModeAction(const QString &name, const QString &text, const QString &toolTip,
                            const QKeySequence &shortcut);
     void createStatusLine();
-    // At least 820 × 650 and room for the whole panel, unless the screen is smaller: then as
-    // large as the screen, and the panel scrolls.
-    void fitMinimumSizeToScreen();
     void showLargeCurves();
+    void updateFileActions();
+    struct FileChoice;
+    void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
+                           const std::function<QString(const QString &, const FileChoice &)> &write);
 
     Ui_KelvaneClass ui;
     MyWidget *panel = nullptr;
     QScrollArea *panelArea = nullptr;
     QLabel *curveStatus = nullptr;
     QLabel *modeStatus = nullptr;
-    QSize fullMinimumSize;
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
     std::unique_ptr<QWidget> largeCurves; // from its module, loaded on first use
+    QString lastFolder; // where the file dialogs open: the one saved to last
 };

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "desktopidentity.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 
 #include <QApplication>
 
@@ -17,6 +18,10 @@ int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &be
         const QCoreApplication console(argc, argv); // names the program in the usage line
         return commandLine.finish(early);
     }
+    // A session that only writes a file needs no display: the offscreen platform draws
+    // exactly what a screen would show.
+    if (early.windowless())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     const CommandLineRequest request =
@@ -26,6 +31,11 @@ int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &be
 
     DesktopIdentity::apply();
     kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        return CommandLine::fail(failure);
+    if (request.windowless())
+        return 0;
     if (beforeShow)
         beforeShow(window);
     window.show();

@@ -358,6 +358,7 @@ void AttackLab::start(Method method)
     progressTimer_.start();
     enableControls();
     showProgress();
+    emit workingChanged();
 }
 
 void AttackLab::cancel()
@@ -406,6 +407,7 @@ void AttackLab::finishAttack()
     monitor_.reset();
     showResults();
     enableControls();
+    emit workingChanged();
     emit attackFinished();
 }
 

@@ -47,6 +47,9 @@ public:
     // The window's curve, attacked on request when p has at most 64 bits and G a known prime order.
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
+    bool isWorking() const override { return isRunning(); }
+    // Cancels the attack, or the search for a curve.
+    void stopWork() override { cancel(); }
 
     // The exercise on show, if any.
     const AttackExercise *exercise() const;

@@ -1,7 +1,9 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -11,18 +13,80 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+const QString kCurve = QStringLiteral("curve");
+const QString kMode = QStringLiteral("mode");
+const QString kSelect = QStringLiteral("select");
+const QString kKp = QStringLiteral("kp");
+const QString kSubgroup = QStringLiteral("subgroup");
+const QString kSave = QStringLiteral("save");
+const QString kScale = QStringLiteral("scale");
+
+// More presses than any walk of the plotted curves needs; the bound keeps a typo from
+// keeping the program busy.
+constexpr int kMostPresses = 1000;
+
+const std::pair<const char *, SessionScript::Mode> kModeNames[] = {
+    {"tables", SessionScript::Mode::Tables},
+    {"finite-field", SessionScript::Mode::FiniteField},
+    {"curves", SessionScript::Mode::Curves},
+};
+
+// "a,b" or "a,b,c": the fields between the commas, exactly count of them.
+std::optional<QStringList> fields(const QString &text, int count)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count)
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> realNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
 } // namespace
 
 CommandLine::CommandLine()
     : parser(std::make_unique<QCommandLineParser>())
 {
     parser->setApplicationDescription(
-        tr("Kelvane teaches the arithmetic behind elliptic-curve cryptography."));
+        tr("Kelvane teaches the arithmetic behind elliptic-curve cryptography.\n"
+           "Pictures and tables are saved without a window as in\n"
+           "  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg"));
     // Qt's own options are single-dash words (-platform, -style); read them as such,
     // not as bundles of one-letter options.
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser->addHelpOption();
     parser->addVersionOption();
+    parser->addOptions({
+        {kCurve, tr("Commit the curve y^2 = x^3 + ax + b over F_p, as \"Done\" does (e.g. 2,2,17)."),
+         tr("a,b,p")},
+        {kMode, tr("Enter a mode: tables (the default), finite-field or curves."), tr("mode")},
+        {kSelect,
+         tr("Pick a point as a click does; up to twice. In the finite-field mode x and y are whole "
+            "numbers; in the curves mode real ones, x naming the point and the sign of y its "
+            "branch (y is checked to within 0.05)."),
+         tr("x,y")},
+        {kKp, tr("Press \"kP\" N times after one --select (finite-field mode)."), tr("N")},
+        {kSubgroup, tr("Press \"Sub-Group\" N times (finite-field mode)."), tr("N")},
+        {kSave,
+         tr("Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables "
+            "mode) to the file and end, without a window. Without --save the window opens as "
+            "the other options left it."),
+         tr("file")},
+        {kScale, tr("Save a .png picture at 1 (the default), 2 or 4 times the screen's size."),
+         tr("N")},
+    });
 }
 
 CommandLine::~CommandLine() = default;
@@ -54,9 +118,14 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments, Stage stage)
         request.action = CommandLineRequest::Action::ShowHelp;
         return request;
     }
-    // An option unknown here may still be one of Qt's own.
-    if (stage == Stage::BeforeApplication)
+    // An option unknown here may still be one of Qt's own; the program's own options can be
+    // judged already, so that a mistake in them is told without a display.
+    if (stage == Stage::BeforeApplication) {
+        request.error = readScript(request.script);
+        if (!request.error.isEmpty())
+            request.action = CommandLineRequest::Action::Refuse;
         return request;
+    }
 
     if (!parsed) {
         request.action = CommandLineRequest::Action::Refuse;
@@ -66,8 +135,114 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments, Stage stage)
     } else if (!parser->positionalArguments().isEmpty()) {
         request.action = CommandLineRequest::Action::Refuse;
         request.error = tr("Unexpected argument '%1'.").arg(parser->positionalArguments().constFirst());
+    } else if (const QString error = readScript(request.script); !error.isEmpty()) {
+        request.action = CommandLineRequest::Action::Refuse;
+        request.error = error;
     }
     return request;
+}
+
+// Everything that can be judged without the curve's points; the rest is found out as the
+// script is played.
+QString CommandLine::readScript(SessionScript &script) const
+{
+    for (const QString &name : {kCurve, kMode, kKp, kSubgroup, kSave, kScale}) {
+        if (parser->values(name).size() > 1)
+            return tr("--%1 can be given only once.").arg(name);
+    }
+    if (parser->isSet(kCurve)) {
+        const QString text = parser->value(kCurve);
+        const std::optional<QStringList> parts = fields(text, 3);
+        std::optional<int> values[3];
+        for (int i = 0; parts && i < 3; ++i)
+            values[i] = wholeNumber((*parts)[i]);
+        if (!values[0] || !values[1] || !values[2])
+            return tr("--curve takes three whole numbers a,b,p, as in 2,2,17, not '%1'.").arg(text);
+        script.hasCurve = true;
+        script.a = *values[0];
+        script.b = *values[1];
+        script.p = *values[2];
+    }
+    if (parser->isSet(kMode)) {
+        const QString name = parser->value(kMode);
+        bool known = false;
+        for (const auto &[modeName, mode] : kModeNames) {
+            if (name == QLatin1String(modeName)) {
+                script.mode = mode;
+                known = true;
+            }
+        }
+        if (!known)
+            return tr("Unknown mode '%1': use tables, finite-field or curves.").arg(name);
+    }
+    QString error = readPicks(script);
+    if (error.isEmpty())
+        error = readPresses(script);
+    if (!error.isEmpty())
+        return error;
+    script.saveFile = parser->value(kSave);
+    if (parser->isSet(kScale)) {
+        const std::optional<int> scale = wholeNumber(parser->value(kScale));
+        if (!scale || (*scale != 1 && *scale != 2 && *scale != 4))
+            return tr("--scale takes 1, 2 or 4, not '%1'.").arg(parser->value(kScale));
+        if (script.saveFile.isEmpty())
+            return tr("--scale sets the size of a saved picture: it needs --save.");
+        script.scale = scale;
+    }
+    return QString();
+}
+
+QString CommandLine::readPicks(SessionScript &script) const
+{
+    const QStringList picks = parser->values(kSelect);
+    if (picks.isEmpty())
+        return QString();
+    if (picks.size() > 2)
+        return tr("--select can be given at most twice.");
+    if (script.mode == SessionScript::Mode::Tables)
+        return tr("--select picks points in the finite-field or curves mode: add --mode.");
+    const bool grid = script.mode == SessionScript::Mode::FiniteField;
+    for (const QString &text : picks) {
+        const std::optional<QStringList> parts = fields(text, 2);
+        std::optional<double> x, y;
+        if (parts && grid) {
+            if (const std::optional<int> gridX = wholeNumber((*parts)[0]))
+                x = *gridX;
+            if (const std::optional<int> gridY = wholeNumber((*parts)[1]))
+                y = *gridY;
+        } else if (parts) {
+            x = realNumber((*parts)[0]);
+            y = realNumber((*parts)[1]);
+        }
+        if (!x || !y)
+            return grid ? tr("--select takes two whole numbers x,y in the finite-field mode, as in 5,1, not '%1'.").arg(text)
+                        : tr("--select takes two numbers x,y in the curves mode, as in -1.2,0.9, not '%1'.").arg(text);
+        script.picks << QPointF(*x, *y);
+    }
+    return QString();
+}
+
+QString CommandLine::readPresses(SessionScript &script) const
+{
+    const bool kp = parser->isSet(kKp);
+    const bool subgroup = parser->isSet(kSubgroup);
+    if (!kp && !subgroup)
+        return QString();
+    const QString name = kp ? kKp : kSubgroup;
+    const std::optional<int> presses = wholeNumber(parser->value(name));
+    if (!presses || *presses < 0 || *presses > kMostPresses)
+        return tr("--%1 takes a whole number from 0 to %2, not '%3'.")
+            .arg(name).arg(kMostPresses).arg(parser->value(name));
+    if (kp && subgroup)
+        return tr("--kp and --subgroup cannot be combined: \"Sub-Group\" ends the multiples of P.");
+    if (script.mode != SessionScript::Mode::FiniteField)
+        return tr("--%1 presses a button of the finite-field mode: add --mode finite-field.").arg(name);
+    if (kp && script.picks.size() != 1)
+        return tr("--kp needs exactly one --select: \"kP\" walks the multiples of the picked P.");
+    if (subgroup && !script.picks.isEmpty())
+        return tr("--subgroup cannot be combined with --select: \"Sub-Group\" clears the picked points.");
+    (kp ? script.kpPresses : script.subgroupPresses) = *presses;
+    return QString();
 }
 
 int CommandLine::finish(const CommandLineRequest &request)
@@ -86,10 +261,16 @@ int CommandLine::finish(const CommandLineRequest &request)
         parser->process(QCoreApplication::arguments());
         return 0;
     case CommandLineRequest::Action::Refuse:
-        print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), request.error)
-                          + tr("Try '%1 --help' for more information.\n").arg(QCoreApplication::applicationName()));
+        fail(request.error);
+        print(stderr, tr("Try '%1 --help' for more information.\n").arg(QCoreApplication::applicationName()));
         return kUsageError;
     }
+    return kUsageError;
+}
+
+int CommandLine::fail(const QString &error)
+{
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), error));
     return kUsageError;
 }
 

@@ -1,12 +1,36 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QCommandLineParser;
+
+// What the command line has the session do, in this order, as a student would: type the
+// curve and press "Done", enter a mode, click points, press "kP" or "Sub-Group". Then the
+// window opens as this left it, or, with a file to save, the file is written instead.
+struct SessionScript
+{
+    enum class Mode { Tables, FiniteField, Curves };
+
+    bool hasCurve = false;
+    int a = 0;
+    int b = 0;
+    int p = 0;
+    Mode mode = Mode::Tables;
+    // Grid points (whole numbers) in the Finite Field mode; in the Curves mode real
+    // coordinates, x naming the point and the sign of y its branch.
+    QList<QPointF> picks;
+    int kpPresses = 0;
+    int subgroupPresses = 0;
+    QString saveFile;
+    std::optional<int> scale; // of a PNG picture; 1 when not given
+};
 
 // What the command line asks of the program. Options that preset or script a
 // session add their fields here, and an action of their own where they end the
@@ -23,8 +47,12 @@ struct CommandLineRequest
 
     Action action = Action::Start;
     QString error;
+    // Played on the window's widgets when the action is Start.
+    SessionScript script;
 
     bool endsProgram() const { return action != Action::Start; }
+    // The session writes its file and ends without a window, so that it needs no display.
+    bool windowless() const { return !script.saveFile.isEmpty(); }
 };
 
 // The program's command line, read by QCommandLineParser in two stages: Qt's own
@@ -39,7 +67,9 @@ public:
     static constexpr int kUsageError = 2;
 
     enum class Stage {
-        BeforeApplication, // the raw arguments: answers only what needs no display
+        BeforeApplication, // the raw arguments: answers only what needs no display, refuses
+                           // the program's own options' mistakes and tells whether the
+                           // session is windowless
         AfterApplication,  // what the application object left: anything unknown is an error
     };
 
@@ -54,10 +84,16 @@ public:
     // Prints what a request that ends the program has to say and returns its exit status.
     // ShowFullHelp is printed by Qt itself, which then ends the process.
     int finish(const CommandLineRequest &request);
+    // Prints what stopped a session's script and returns the exit status for it.
+    static int fail(const QString &error);
 
     QString helpText() const;
     static QString versionText();
 
 private:
+    QString readScript(SessionScript &script) const;
+    QString readPicks(SessionScript &script) const;
+    QString readPresses(SessionScript &script) const;
+
     std::unique_ptr<QCommandLineParser> parser;
 };

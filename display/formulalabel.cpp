@@ -5,19 +5,8 @@
 #include <QEvent>
 
 FormulaLabel::FormulaLabel(QWidget *parent)
-    : QLabel(parent)
+    : PictureLabel(parent)
 {
-}
-
-QString FormulaLabel::picture() const
-{
-    return path;
-}
-
-void FormulaLabel::setPicture(const QString &path)
-{
-    this->path = path;
-    refresh();
 }
 
 void FormulaLabel::changeEvent(QEvent *event)
@@ -31,20 +20,10 @@ void FormulaLabel::changeEvent(QEvent *event)
     default:
         break;
     }
-    QLabel::changeEvent(event);
+    PictureLabel::changeEvent(event);
 }
 
-void FormulaLabel::paintEvent(QPaintEvent *event)
+QPixmap FormulaLabel::draw(const QString &path, qreal devicePixelRatio) const
 {
-    // The window may have moved to a screen of another density since the picture was made.
-    if (!path.isEmpty() && pixmap().devicePixelRatio() != devicePixelRatioF())
-        refresh();
-    QLabel::paintEvent(event);
-}
-
-void FormulaLabel::refresh()
-{
-    if (path.isEmpty())
-        return;
-    setPixmap(inkPixmap(path, palette().color(foregroundRole()), devicePixelRatioF()));
+    return inkPixmap(path, palette().color(foregroundRole()), devicePixelRatio);
 }

@@ -1,13 +1,13 @@
 #include "answermark.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
+#include "picturelabel.h"
 
-void showAnswerMark(QLabel *label, bool right)
+#include <QCoreApplication>
+
+void showAnswerMark(PictureLabel *label, bool right)
 {
-    label->setPixmap(QPixmap(right ? QStringLiteral(":/Kelvane/Resources/tick.png")
-                                   : QStringLiteral(":/Kelvane/Resources/cross.png")));
+    label->setPicture(right ? QStringLiteral(":/Kelvane/Resources/tick.png")
+                            : QStringLiteral(":/Kelvane/Resources/cross.png"));
     label->setAccessibleName(right ? QCoreApplication::translate("AnswerMark", "right")
                                    : QCoreApplication::translate("AnswerMark", "wrong"));
     label->show();

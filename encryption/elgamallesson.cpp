@@ -1,7 +1,6 @@
 #include "elgamallesson.h"
 
 #include "fieldcurve.h"
-#include "modarith.h"
 #include "ui_encryptionwindow.h"
 
 ElGamalLesson::ElGamalLesson(LessonBoard &board, const Ui_encryptionWindow &form,
@@ -49,9 +48,8 @@ void ElGamalLesson::newExample()
     if (subgroups.empty())
         return;
     seedFromClock();
-    const std::vector<int> &subgroup = subgroups.at(std::size_t(draw() % int(subgroups.size())));
-    const int n = int(subgroup.size());
-    encP = curve().point(subgroup.at(std::size_t(draw() % n)));
+    encP = drawBasePoint(subgroups);
+    const int n = subgroupOrder(encP) - 1;
     encM = curve().point(draw() % curve().pointCount());
     encK = draw() % n + 1;
     encD = draw() % n + 1;
@@ -60,14 +58,12 @@ void ElGamalLesson::newExample()
 
 void ElGamalLesson::refresh()
 {
-    const int subgroup = curve().subgroupOf(curve().indexOf(encP));
-    if (subgroup < 0 || curve().indexOf(encM) < 0)
+    const int order = subgroupOrder(encP);
+    if (order == 0 || curve().indexOf(encM) < 0)
         return; // no example drawn on this curve yet
-    encOrder = int(curve().subgroups().at(std::size_t(subgroup)).size()) + 1;
-    // A P picked from a smaller subgroup brings d and k back into [1, q - 1],
-    // so that no multiple on the way is the point at infinity.
-    encD = mod(encD - 1, encOrder - 1) + 1;
-    encK = mod(encK - 1, encOrder - 1) + 1;
+    encOrder = order;
+    encD = intoKeyRange(encD, encOrder);
+    encK = intoKeyRange(encK, encOrder);
 
     encQ = curve().multiple(encD, encP);
     encC1 = curve().multiple(encK, encP);
@@ -108,20 +104,6 @@ void ElGamalLesson::refreshDecryptionTab()
     showForm(decryptionForm(), decryptionAnswers());
 }
 
-void ElGamalLesson::takeBasePoint(CurvePoint point)
-{
-    if (curve().subgroupOf(curve().indexOf(point)) < 0) {
-        form.pAlertLabel->setText(
-            tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
-                .arg(point.x)
-                .arg(point.y));
-        return;
-    }
-    form.pAlertLabel->clear();
-    encP = point;
-    refresh();
-}
-
 void ElGamalLesson::takeMessage(CurvePoint point)
 {
     encM = point;
@@ -130,7 +112,11 @@ void ElGamalLesson::takeMessage(CurvePoint point)
 
 void ElGamalLesson::selectEncP()
 {
-    requestPick([this](CurvePoint point) { takeBasePoint(point); });
+    requestBasePoint(form.pAlertLabel, [this](CurvePoint point) {
+        encP = point;
+        refresh();
+        return true;
+    });
 }
 
 void ElGamalLesson::selectEncM()

@@ -45,8 +45,6 @@ private:
     QList<Answer> decryptionAnswers() const;
     void refreshEncryptionTab();
     void refreshDecryptionTab();
-    // A picked base point must lie in a prime-order subgroup.
-    void takeBasePoint(CurvePoint point);
     void takeMessage(CurvePoint point);
 
     const Ui_encryptionWindow &form;

@@ -1,13 +1,17 @@
 #include "encryptwindow.h"
 
+#include "ecdhlesson.h"
+#include "ecdsalesson.h"
 #include "elgamallesson.h"
 #include "plaintextlesson.h"
 #include "pointinput.h"
+#include "screenfit.h"
 #include "ui_encryptionwindow.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -28,15 +32,47 @@ EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
 {
     form->setupUi(this);
     setWindowTitle(tr("Encryption & Decryption"));
+    // The size the form is built at shows every control; a smaller screen scrolls the tabs.
+    new ScreenFit(this, size());
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
+    // What each entry holds, for the demonstration and beside the mark; while the student
+    // types, the entry's own tip says how to type a point.
     const ElGamalLesson::Entries elGamal{
-        placeInput(form->encryptionTab, "qInput", 202, 150),
-        placeInput(form->encryptionTab, "c1Input", 212, 270),
-        placeInput(form->encryptionTab, "kqInput", 172, 310),
-        placeInput(form->encryptionTab, "c2Input", 242, 350),
-        placeInput(form->decryptionTab, "dc1Input", 200, 150),
-        placeInput(form->decryptionTab, "negDc1Input", 200, 190),
-        placeInput(form->decryptionTab, "mInput", 200, 230),
+        placeInput(form->encryptionTab, "qInput", 202, 150,
+                   tr("Q = dP: P added to itself d times, the public key that anyone may know")),
+        placeInput(form->encryptionTab, "c1Input", 212, 270,
+                   tr("C1 = kP: the first half of the ciphertext")),
+        placeInput(form->encryptionTab, "kqInput", 172, 310,
+                   tr("kQ: Q added to itself k times, the mask laid over M")),
+        placeInput(form->encryptionTab, "c2Input", 242, 350,
+                   tr("C2 = M + kQ: the second half of the ciphertext, M under its mask")),
+        placeInput(form->decryptionTab, "dc1Input", 200, 150,
+                   tr("dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP")),
+        placeInput(form->decryptionTab, "negDc1Input", 200, 190,
+                   tr("−dC1: dC1 with its y negated mod p")),
+        placeInput(form->decryptionTab, "mInput", 200, 230,
+                   tr("M = C2 + (−dC1): the message point back")),
+    };
+
+    const EcdhLesson::Entries ecdh{
+        placeInput(form->ecdhTab, "ecdhAInput", 202, 150,
+                   tr("A = aP: Alice's public point, which she sends to Bob")),
+        placeInput(form->ecdhTab, "ecdhBInput", 202, 230,
+                   tr("B = bP: Bob's public point, which he sends to Alice")),
+        placeInput(form->ecdhTab, "ecdhSAInput", 202, 270,
+                   tr("S = aB: the shared point as Alice works it out, from Bob's B and her a")),
+        placeInput(form->ecdhTab, "ecdhSBInput", 202, 310,
+                   tr("S = bA: the shared point as Bob works it out, from Alice's A and his b")),
+    };
+    const EcdsaLesson::Entries ecdsa{
+        placeInput(form->ecdsaTab, "ecdsaQInput", 392, 192,
+                   tr("Q = dG: the signer's public key, with which anyone can verify")),
+        placeInput(form->ecdsaTab, "ecdsaRInput", 77, 192,
+                   tr("R = kG: the point of the nonce, whose x gives r")),
+        placeInput(form->ecdsaTab, "ecdsaXInput", 476, 324,
+                   tr("X = u1·G + u2·Q: the signature passes when x(X) mod n equals r")),
     };
 
     for (QLineEdit *edit : {form->mtpEdit, form->ptpEdit, form->ktpEdit, form->atpEdit,
@@ -44,9 +80,12 @@ EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
         edit->setReadOnly(true);
 
     lessons << new ElGamalLesson(board, *form, elGamal, this)
-            << new PlaintextLesson(board, *form, this);
+            << new PlaintextLesson(board, *form, this) << new EcdhLesson(board, *form, ecdh, this)
+            << new EcdsaLesson(board, *form, ecdsa, this);
     lessons[0]->setObjectName(QStringLiteral("elGamalLesson"));
     lessons[1]->setObjectName(QStringLiteral("plaintextLesson"));
+    lessons[2]->setObjectName(QStringLiteral("ecdhLesson"));
+    lessons[3]->setObjectName(QStringLiteral("ecdsaLesson"));
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
     connect(&board, &LessonBoard::pickRequested, this, &EncryptWindow::pickRequested);
@@ -62,11 +101,13 @@ EncryptWindow::~EncryptWindow()
     delete refusalWindow;
 }
 
-PointInput *EncryptWindow::placeInput(QWidget *page, const char *name, int x, int y)
+PointInput *EncryptWindow::placeInput(QWidget *page, const char *name, int x, int y,
+                                      const QString &toolTip)
 {
     auto *input = new PointInput(page);
     input->setObjectName(QString::fromLatin1(name));
     input->setGeometry(x, y, kPointInputWidth, kPointInputHeight);
+    input->setToolTip(toolTip);
     return input;
 }
 

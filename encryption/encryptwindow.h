@@ -15,7 +15,8 @@ class Ui_encryptionWindow;
 // The "Encryption & Decryption" window: its form, the point entries of its
 // practice forms, its lessons, and the guard that keeps the student on a tab
 // while a practice there is unsolved. It asks the canvas for picks and for the
-// overview of the prime-order subgroups through its signals.
+// overview of the prime-order subgroups through its signals. Escape closes it,
+// as its close button does.
 class EncryptWindow : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    PointInput *placeInput(QWidget *page, const char *name, int x, int y);
+    PointInput *placeInput(QWidget *page, const char *name, int x, int y, const QString &toolTip);
     void refuseTabChange();
 
     std::unique_ptr<Ui_encryptionWindow> form;

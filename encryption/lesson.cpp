@@ -3,6 +3,9 @@
 #include "lesson.h"
 
 #include "answermark.h"
+#include "fieldcurve.h"
+#include "modarith.h"
+#include "picturelabel.h"
 #include "pointinput.h"
 
 #include <QLabel>
@@ -95,7 +98,7 @@ Answer Answer::point(PointInput *entry, CurvePoint expected)
     return Answer(PointEntry{entry, expected});
 }
 
-Answer Answer::number(QLineEdit *box, QLabel *mark, long long expected)
+Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected)
 {
     return Answer(NumberBox{box, mark, expected});
 }
@@ -188,6 +191,38 @@ void Lesson::requestPick(std::function<void(CurvePoint)> answer)
 {
     board.endPractice();
     board.requestPick(std::move(answer));
+}
+
+int Lesson::subgroupOrder(CurvePoint point) const
+{
+    const int subgroup = curve().subgroupOf(curve().indexOf(point));
+    if (subgroup < 0)
+        return 0;
+    return int(curve().subgroups().at(std::size_t(subgroup)).size()) + 1;
+}
+
+void Lesson::requestBasePoint(QLabel *alert, std::function<bool(CurvePoint)> take)
+{
+    requestPick([this, alert, take = std::move(take)](CurvePoint point) {
+        if (subgroupOrder(point) == 0) {
+            alert->setText(tr("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                               .arg(point.x)
+                               .arg(point.y));
+        } else if (take(point)) {
+            alert->clear();
+        }
+    });
+}
+
+CurvePoint Lesson::drawBasePoint(const std::vector<std::vector<int>> &subgroups) const
+{
+    const std::vector<int> &subgroup = subgroups.at(std::size_t(draw() % int(subgroups.size())));
+    return curve().point(subgroup.at(std::size_t(draw() % int(subgroup.size()))));
+}
+
+int Lesson::intoKeyRange(int key, int q)
+{
+    return mod(key - 1, q - 1) + 1;
 }
 
 bool Lesson::acceptTyped(const QLineEdit *edit, QLabel *alert, const QString &rangeMessage,

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <variant>
+#include <vector>
 
 class FieldCurve;
+class PictureLabel;
 class PointInput;
 class QLabel;
 class QLineEdit;
@@ -65,7 +67,7 @@ class Answer
 {
 public:
     static Answer point(PointInput *entry, CurvePoint expected);
-    static Answer number(QLineEdit *box, QLabel *mark, long long expected);
+    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected);
 
     // The demonstration form: the value, read-only, without a mark.
     void reveal() const;
@@ -83,7 +85,7 @@ private:
     struct NumberBox
     {
         QLineEdit *box;
-        QLabel *mark;
+        PictureLabel *mark;
         long long expected;
     };
     explicit Answer(std::variant<PointEntry, NumberBox> kind);
@@ -127,6 +129,20 @@ protected:
 
     // Ends any practice and waits for a point clicked on the canvas.
     void requestPick(std::function<void(CurvePoint)> answer);
+
+    // Ends any practice and waits for a base point clicked on the canvas. A point
+    // in no prime-order subgroup is refused with a message in the alert; take gets
+    // any other and says whether it takes it (it may refuse with a message of its
+    // own), and a point taken clears the alert.
+    void requestBasePoint(QLabel *alert, std::function<bool(CurvePoint)> take);
+
+    // The order q of the prime-order subgroup holding the point; 0 when none does.
+    int subgroupOrder(CurvePoint point) const;
+    // A random base point: one of the subgroups, then one of its members.
+    CurvePoint drawBasePoint(const std::vector<std::vector<int>> &subgroups) const;
+    // A key brought into [1, q - 1] after a base point of a smaller subgroup, so
+    // that no multiple on the way is the point at infinity.
+    static int intoKeyRange(int key, int q);
 
     // A typed value: a whole number in [lowest, highest] replaces value and
     // clears the alert (true); any other number shows rangeMessage, with highest

@@ -121,6 +121,12 @@ void PointCoordEdit::handleKey(int key)
         else
             selectXField();
         return;
+    case Qt::Key_Comma:
+    case Qt::Key_Space:
+        // Typed as a point is written, "9, 1": the separator moves on to y.
+        if (cursorPosition() < yStart)
+            selectYField();
+        return;
     case Qt::Key_Backspace:
         handleBackspace();
         return;

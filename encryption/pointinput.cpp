@@ -1,22 +1,23 @@
 #include "pointinput.h"
 
 #include "answermark.h"
+#include "picturelabel.h"
 #include "pointcoordedit.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 PointInput::PointInput(QWidget *parent)
     : QWidget(parent)
     , coordEdit(new PointCoordEdit(this))
     , infButton(new QPushButton(this))
-    , markLabel(new QLabel(this))
+    , markLabel(new PictureLabel(this))
 {
     coordEdit->setObjectName(QStringLiteral("coordEdit"));
     coordEdit->setGeometry(0, 3, 100, 24);
     infButton->setObjectName(QStringLiteral("infButton"));
     infButton->setGeometry(100, 3, 30, 24);
     infButton->setText(tr("Inf"));
+    infButton->setToolTip(tr("Answer the point at infinity O; press again to bring back the point you typed"));
     markLabel->setObjectName(QStringLiteral("markLabel"));
     markLabel->setGeometry(130, 0, 30, 30);
     markLabel->hide();
@@ -37,6 +38,7 @@ void PointInput::showPoint(int x, int y)
 {
     coordEdit->setPoint(x, y);
     coordEdit->setReadOnly(true);
+    coordEdit->setToolTip(QString());
     markLabel->hide();
     infButton->hide();
 }
@@ -45,6 +47,7 @@ void PointInput::resetForPractice()
 {
     coordEdit->clearPoint();
     coordEdit->setReadOnly(false);
+    coordEdit->setToolTip(tr("Type x, then comma or Right, then y; Inf for the point at infinity."));
     isInf = false;
     infButton->show();
     markLabel->hide();

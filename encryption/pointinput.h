@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+class PictureLabel;
 class PointCoordEdit;
-class QLabel;
 class QPushButton;
 
 // A point entry of the encryption lessons: the coordinate editor, an "Inf"
@@ -30,5 +30,5 @@ private:
     bool isInf = false;
     PointCoordEdit *coordEdit = nullptr;
     QPushButton *infButton = nullptr;
-    QLabel *markLabel = nullptr;
+    PictureLabel *markLabel = nullptr;
 };

@@ -63,7 +63,7 @@ public:
     CurvePoint add(CurvePoint P, CurvePoint Q) const;
     // Index of P_i + P_j; kInfinity for O, kNoPoint when an operand is invalid.
     int add(int i, int j) const;
-    // k·P by repeated addition, each multiple plus P; P itself for k <= 1.
+    // k·P by repeated addition, each multiple plus P; O for k < 1.
     CurvePoint multiple(int k, CurvePoint P) const;
     // The values of P + Q a student computes by hand.
     SumSteps sumSteps(CurvePoint P, CurvePoint Q) const;

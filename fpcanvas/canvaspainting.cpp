@@ -1,6 +1,7 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
+#include "hairline.h"
 
 #include <QPainter>
 
@@ -40,14 +41,6 @@ const QPointF kHintCentre(315, 295);
 // A dark slate that no other part of the canvas uses.
 const QColor kHintColour(60, 60, 100);
 
-// Pens of the default width stay one pixel wide whatever the painter's scale.
-QPen hairlinePen(const QColor &colour)
-{
-    QPen pen(colour);
-    pen.setCosmetic(true);
-    return pen;
-}
-
 // Subgroup s of the overview is drawn in the colour whose red, green and blue
 // bits are those of s + 1: red, green, yellow, blue, magenta, cyan, white, black.
 QColor subgroupColour(int s)
@@ -62,7 +55,7 @@ void PaintingCanvas::drawGridLine(QPainter &painter, float x1, float y1, float x
                                   const QColor &colour) const
 {
     painter.save();
-    painter.setPen(hairlinePen(colour));
+    painter.setPen(hairlinePen(colour, painter));
     painter.drawLine(int(x1), int(y1), int(x2), int(y2));
     painter.restore();
 }
@@ -125,8 +118,10 @@ void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF t
     drawArrow(painter, from.x(), from.y(), to.x(), to.y(), colour);
 }
 
-void PaintingCanvas::render(QPainter &painter) const
+void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
+    if (target == RenderTarget::Picture)
+        painter.fillRect(QRect(QPoint(), pictureSize()), palette().window());
     drawFrame(painter);
     drawInfinityLabels(painter);
     drawGrid(painter);
@@ -141,13 +136,18 @@ void PaintingCanvas::render(QPainter &painter) const
         if (kpBase >= 0)
             drawMultiplesChain(painter);
     }
-    if (curveModel.p() == 0)
-        drawNoCurveHint(painter);
+    // What guides the student on the screen; a worksheet's empty grid goes without it.
+    if (target == RenderTarget::Screen) {
+        if (curveModel.p() == 0)
+            drawNoCurveHint(painter);
+        if (ringShown())
+            drawKeyboardRing(painter);
+    }
 }
 
 void PaintingCanvas::drawFrame(QPainter &painter) const
 {
-    QPen pen = hairlinePen(kBlack);
+    QPen pen = hairlinePen(kBlack, painter);
     pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawRoundedRect(QRectF(30, 30, 560, 550), 5, 5, Qt::AbsoluteSize);

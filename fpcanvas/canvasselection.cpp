@@ -30,6 +30,7 @@ int PaintingCanvas::hitTest(QPointF position) const
 
 void PaintingCanvas::selectPoint(int index)
 {
+    pickedForLesson = false;
     pointState[std::size_t(index)] = kSelected;
     selected[clickCount] = curveModel.point(index);
     ++clickCount;
@@ -47,18 +48,35 @@ void PaintingCanvas::startMultiplesRun(int index)
     infoText[0] = '\0';
 }
 
+// The mouse takes over from the keyboard: its clicks show no ring.
+void PaintingCanvas::mousePressEvent(QMouseEvent *event)
+{
+    ringWanted = false;
+    update();
+    QWidget::mousePressEvent(event);
+}
+
 void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (clickCount >= 2)
-        return;
-    const int hit = hitTest(event->position());
+    const int hit = hitTest(picture.toPicture(event->position()));
     if (hit < 0)
+        return;
+    // The keyboard goes on from the point last clicked.
+    ringIndex = hit;
+    pickPoint(hit);
+}
+
+void PaintingCanvas::pickPoint(int hit)
+{
+    if (clickCount >= 2 || hit < 0 || hit >= pointCount())
         return;
     selectPoint(hit);
     if (pickPending) {
         pickPending = false;
+        pickedForLesson = true;
         emit pointPicked(curveModel.point(hit));
         update();
+        announce();
         return;
     }
     if (clickCount == 1) {
@@ -75,6 +93,7 @@ void PaintingCanvas::mouseReleaseEvent(QMouseEvent *event)
         emit detailEnable();
     }
     update();
+    announce();
 }
 
 void PaintingCanvas::computeSum()
@@ -118,4 +137,5 @@ void PaintingCanvas::unDo()
     emit detailDisable();
     clearDemonstrations();
     update();
+    announce();
 }

@@ -16,6 +16,7 @@ void PaintingCanvas::showNext()
     }
     computeSum();
     update();
+    announce();
 }
 
 void PaintingCanvas::showNextSubGroup()
@@ -30,7 +31,9 @@ void PaintingCanvas::showNextSubGroup()
     const int views = pointCount() + 1;
     subgroupCursor = ((subgroupCursor + 1) % views + views) % views;
     showSubgroups = true;
+    pickedForLesson = false;
     update();
+    announce();
 }
 
 // The overlay's own text replaces the information text while the overlay is on.

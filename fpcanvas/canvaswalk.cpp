@@ -37,6 +37,7 @@ QString PaintingCanvas::doubleAndAdd(const QString &typedK)
     const int k = order > 0 ? int((digits.toLongLong() - 1) % order) + 1 : digits.toInt();
     walk = curveModel.doubleAndAdd(k, P);
     walkStart = kpBase;
+    walkMultiple = k;
     walkDoublings = int(std::count_if(walk.begin(), walk.end(),
                                       [](const DoubleAddStep &step) { return step.doubling; }));
     walkAdditions = int(walk.size()) - walkDoublings;
@@ -63,6 +64,7 @@ QString PaintingCanvas::doubleAndAdd(const QString &typedK)
     qstrncpy(infoText, information.constData(), sizeof infoText);
     emit detailDisable();
     update();
+    announce();
     return QString();
 }
 

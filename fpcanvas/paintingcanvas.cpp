@@ -21,11 +21,14 @@ constexpr int kCanvasHeight = 610;
 
 PaintingCanvas::PaintingCanvas(QWidget *parent)
     : QWidget(parent)
+    , picture(QSize(kCanvasWidth, kCanvasHeight))
 {
     QPalette palette(QColor(255, 255, 255, 255));
     setPalette(palette);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    // A click or Tab gives it the keyboard: arrows move the ring, Space picks.
+    setFocusPolicy(Qt::StrongFocus);
     std::fill(std::begin(kpChain), std::end(kpChain), -1);
     setGeometry(QRect(kCanvasPlace, QSize(kCanvasWidth, kCanvasHeight)));
 }
@@ -44,6 +47,7 @@ int PaintingCanvas::rebuildCurve(int a, int b, int p)
     curveModel = FieldCurve(a, b, p);
     pointState.assign(std::size_t(pointCount()), kNormal);
     subgroupCursor = pointCount() - 1;
+    ringIndex = pointCount() > 0 ? 0 : -1;
     if (encWindow)
         encWindow->close();
     reSet();
@@ -115,7 +119,9 @@ void PaintingCanvas::reSet()
     emit doubleAddDisable();
     clearDemonstrations();
     pickPending = false;
+    pickedForLesson = false;
     update();
+    announce();
 }
 
 void PaintingCanvas::clearDemonstrations()
@@ -150,19 +156,32 @@ void PaintingCanvas::showPrimeSubgroups()
     emit undoDisable();
     emit doubleAddDisable();
     clearDemonstrations();
+    pickedForLesson = false;
     update();
+    announce();
 }
 
+// The keyboard comes along, so that the ring can pick without a click first.
 void PaintingCanvas::requestPick()
 {
     showPrimeSubgroups();
     window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
     pickPending = true;
+    announce();
 }
 
 void PaintingCanvas::cancelPick()
 {
     pickPending = false;
+    announce();
+}
+
+void PaintingCanvas::setPictureScale(qreal factor)
+{
+    picture.setFactor(factor);
+    resize(picture.widgetSize());
+    update();
 }
 
 void PaintingCanvas::mouseMoveEvent(QMouseEvent *)
@@ -172,5 +191,6 @@ void PaintingCanvas::mouseMoveEvent(QMouseEvent *)
 void PaintingCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    picture.apply(painter);
     render(painter);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fieldcurve.h"
+#include "picturescale.h"
+#include "rendertarget.h"
 
 #include <QWidget>
 
@@ -9,6 +11,8 @@
 
 class EncryptWindow;
 class QColor;
+class QFocusEvent;
+class QKeyEvent;
 class QPainter;
 
 // The "Finite Field" mode: the points of y² = x³ + ax + b over F_p on a grid,
@@ -38,8 +42,11 @@ public:
     // its fonts, pictures and seven point entries are not needed before it opens.
     QWidget *encryptionWindow();
 
-    // Draws the whole canvas; paintEvent and offscreen renders both use it.
-    void render(QPainter &painter) const;
+    // Draws the whole canvas in its own 690 × 610 pixels (pictureSize()). For the screen,
+    // paintEvent draws through it, magnified to the widget: with the keyboard ring while the
+    // keyboard is in use, and the hint before a curve is committed. As a picture, for File's
+    // pictures, it draws the grid and what is picked alone, on its own background.
+    void render(QPainter &painter, RenderTarget target = RenderTarget::Screen) const;
     using QWidget::render;
     // The text shown right of the grid.
     QString informationText() const;
@@ -53,6 +60,20 @@ public:
     // changes nothing; an empty text when the walk is shown.
     QString doubleAndAdd(const QString &typedK);
 
+    // The canvas grows to its own pixels times factor (at least 1) and draws magnified;
+    // clicks and the keyboard ring follow the magnified picture.
+    void setPictureScale(qreal factor);
+    qreal pictureScale() const { return picture.factor(); }
+    // The canvas's own pixels, unmagnified: the size of its picture.
+    QSize pictureSize() const { return picture.base(); }
+    // A point of the picture where the widget shows it, for a click there.
+    QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
+
+    // What is picked and shown, in a line for the status bar: "P = (5, 1)",
+    // "P = (5, 1), Q = (6, 3), P + Q = (10, 6)", "2P = (6, 3)", "P + Q = O", the multiples
+    // run, the walk, the subgroup view or a lesson's request; empty when nothing is.
+    QString statusText() const;
+
 signals:
     void detailEnable();
     void detailDisable();
@@ -65,6 +86,8 @@ signals:
     void doubleAddDisable();
     // The point clicked after requestPick, in field coordinates.
     void pointPicked(CurvePoint point);
+    // statusText() after every pick and every change of what is shown.
+    void statusTextChanged(const QString &text);
 
 public slots:
     void reSet();
@@ -82,9 +105,13 @@ public slots:
     void cancelPick();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     FieldCurve curveModel;
@@ -118,6 +145,8 @@ private:
 
     // Selection and sums (canvasselection.cpp).
     int hitTest(QPointF position) const;
+    // A click on the point of an index, from the mouse or the keyboard ring.
+    void pickPoint(int index);
     void selectPoint(int index);
     void startMultiplesRun(int index);
     void computeSum();
@@ -130,6 +159,7 @@ private:
     // (-1 while no walk is shown), with the numbers of its steps.
     std::vector<DoubleAddStep> walk;
     int walkStart = -1;
+    int walkMultiple = 0;
     int walkDoublings = 0;
     int walkAdditions = 0;
     void endWalk();
@@ -159,7 +189,24 @@ private:
     // Before the first accepted "Done" there is no curve to plot: say where one comes from.
     void drawNoCurveHint(QPainter &painter) const;
 
+    // The status line (canvasstatus.cpp), sent after each change.
+    void announce();
+    QString sumStatus() const;
+    QString singlePickStatus() const;
+    QString subgroupStatus() const;
+
+    // The keyboard (canvaskeyboard.cpp): the ring around the point of ringIndex (-1 while
+    // the curve has no points), drawn while the canvas has the focus and the keyboard,
+    // not the mouse, was used on it last.
+    int ringIndex = -1;
+    bool ringWanted = false;
+    bool ringShown() const;
+    int verticalNeighbour(int from, bool up) const;
+    void drawKeyboardRing(QPainter &painter) const;
+
+    PictureScale picture;
     EncryptWindow *encWindow = nullptr;
-    // A lesson waits for a point to be clicked.
+    // A lesson waits for a point to be clicked; the last pick went to a lesson.
     bool pickPending = false;
+    bool pickedForLesson = false;
 };

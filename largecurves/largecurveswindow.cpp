@@ -9,6 +9,7 @@
 #include "order.h"
 #include "ui_largecurveswindow.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QScrollArea>
@@ -78,6 +79,7 @@ void LargeCurvesWindow::addTab(LargeCurveTab *tab, const QString &title)
     m_tabs.push_back(tab);
     for (Computation *computation : tab->findChildren<Computation *>())
         watch(computation);
+    connect(tab, &LargeCurveTab::workingChanged, this, &LargeCurvesWindow::updateProgress);
     tab->setNumberBase(m_base);
     tab->setCurve(*m_curve);
     updateTabs();
@@ -103,7 +105,20 @@ bool LargeCurvesWindow::isBusy() const
         if (computation->isRunning())
             return true;
     }
+    for (const LargeCurveTab *tab : m_tabs) {
+        if (tab->isWorking())
+            return true;
+    }
     return false;
+}
+
+// A closed window computes nothing more: a long attack would otherwise go on
+// using every core with nothing on screen to show or stop it.
+void LargeCurvesWindow::closeEvent(QCloseEvent *event)
+{
+    for (LargeCurveTab *tab : m_tabs)
+        tab->stopWork();
+    QWidget::closeEvent(event);
 }
 
 void LargeCurvesWindow::chooseCurve(int index)

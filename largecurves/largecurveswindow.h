@@ -37,6 +37,9 @@ public:
     const bigcurve::Curve &curve() const { return *m_curve; }
     bool isBusy() const;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void chooseCurve(int index);
     void useCustomCurve();

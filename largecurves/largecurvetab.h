@@ -24,4 +24,11 @@ public:
         Q_UNUSED(curve);
         return true;
     }
+    // Work of its own that may run for long, apart from its Computation children
+    // (announced with workingChanged()), and stopping it when the window closes.
+    virtual bool isWorking() const { return false; }
+    virtual void stopWork() {}
+
+signals:
+    void workingChanged();
 };

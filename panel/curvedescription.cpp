@@ -36,10 +36,15 @@ QString CurveDescription::fieldName(int p)
     return QStringLiteral("F") + subscript;
 }
 
+QString CurveDescription::equation(int a, int b, int p)
+{
+    return tr("y² = %1 over %2").arg(rightHandSide(a, b), fieldName(p));
+}
+
 QString CurveDescription::describe(int a, int b, int p)
 {
     const int count = int(curvePoints(a, b, p).size());
-    const QString curve = tr("y² = %1 over %2").arg(rightHandSide(a, b), fieldName(p));
+    const QString curve = equation(a, b, p);
     // Spelled out for one point, since no translation file supplies the English plural.
     if (count == 1)
         return tr("%1: 1 point and O").arg(curve);

@@ -12,6 +12,8 @@ class CurveDescription
 public:
     // a and b as the student typed them (the Curves mode draws them so); p a committed prime.
     static QString describe(int a, int b, int p);
+    // The curve alone: "y² = x³ + 2x + 2 over F₁₇".
+    static QString equation(int a, int b, int p);
     // The right-hand side x³ + ax + b: terms with coefficient 0 are left out, a coefficient 1
     // is not written, and a negative one turns its sign into a minus: x³ − x, x³ + 2.
     static QString rightHandSide(int a, int b);

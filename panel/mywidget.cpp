@@ -1,6 +1,7 @@
 #include "mywidget.h"
 
 #include "computewindow.h"
+#include "curvecanvas.h"
 #include "curvedescription.h"
 #include "curvewidget.h"
 #include "fieldcurve.h"
@@ -8,11 +9,13 @@
 #include "modarith.h"
 #include "paintingcanvas.h"
 #include "picturescale.h"
+#include "tablepicture.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -49,6 +52,10 @@ QSize grownTable(const QTableView *view, QSize base, QSize room)
     return QSize(qBound(base.width(), whole.width(), base.width() + room.width()),
                  qBound(base.height(), whole.height(), base.height() + room.height()));
 }
+
+// Room around the tables of the tables' picture, and between them.
+constexpr int kPictureMargin = 10;
+constexpr int kPictureGap = 20;
 
 } // namespace
 
@@ -200,7 +207,7 @@ void MyWidget::describeWidgets()
     unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
     kPButton->setToolTip(tr("Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity"));
     subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
-    encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption and decryption with points of this curve"));
+    encryptionButton->setToolTip(tr("Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve"));
     fpResetButton->setToolTip(tr("Clear the picked points and every drawing, and plot the curve afresh"));
     kEntry->setToolTip(tr("The k of kP for Double and Add: a whole number from 1 on"));
     doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
@@ -229,7 +236,9 @@ void MyWidget::connectWidgets()
     connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
     connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
     connect(explorer, &CurveWidget::pointerTextChanged, this, &MyWidget::showModeStatus);
+    connect(fpCanvas, &PaintingCanvas::statusTextChanged, this, &MyWidget::showModeStatus);
     connect(this, &MyWidget::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
+    connect(this, &MyWidget::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
 }
 
 // Tab runs a → b → p → "Done" → the tables, and through each mode's buttons in their order;
@@ -346,11 +355,112 @@ void MyWidget::enterMode(Mode mode)
 {
     currentMode = mode;
     emit modeStatusChanged(QString());
+    emit exportsChanged();
 }
 
 void MyWidget::showModeStatus(const QString &text)
 {
+    // A mode out of sight has nothing to say: the encryption window, open over the Tables,
+    // still asks the Finite Field canvas for picks.
+    const auto *from = qobject_cast<const QWidget *>(sender());
+    if (from && from->isHidden())
+        return;
     emit modeStatusChanged(text);
+}
+
+bool MyWidget::hasPicture() const
+{
+    return currentMode != Mode::Tables || hasTables();
+}
+
+bool MyWidget::hasTables() const
+{
+    return p != 0;
+}
+
+QList<TitledTable> MyWidget::tables() const
+{
+    return {{addTitle->text(), addView->model()},
+            {mulTitle->text(), mulView->model()},
+            {invTitle->text(), invView->model()}};
+}
+
+Picture MyWidget::picture() const
+{
+    switch (currentMode) {
+    case Mode::FiniteField: {
+        const PaintingCanvas *canvas = fpCanvas;
+        return {canvas->pictureSize(), [canvas](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture);
+                }};
+    }
+    case Mode::Curves: {
+        CurveCanvas *canvas = curveCanvas();
+        return {canvas->pictureSize(), [canvas](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture);
+                }};
+    }
+    case Mode::Tables:
+        break;
+    }
+    return hasTables() ? tablesPicture() : Picture();
+}
+
+// Laid out as on the screen, addition and multiplication side by side and the inverses
+// centred under them, but each table whole.
+Picture MyWidget::tablesPicture() const
+{
+    const QSize cell(kCellWidth, kCellHeight);
+    const QList<TitledTable> shown = tables();
+    QList<TablePicture> pictures;
+    for (const TitledTable &table : shown)
+        pictures << TablePicture(table.title, table.model, addView->font(), cell);
+    const QSize add = pictures[0].size();
+    const QSize mul = pictures[1].size();
+    const QSize inv = pictures[2].size();
+    const int rowWidth = add.width() + kPictureGap + mul.width();
+    const int lowerTop = kPictureMargin + qMax(add.height(), mul.height()) + kPictureGap;
+    const QPoint places[] = {
+        {kPictureMargin, kPictureMargin},
+        {kPictureMargin + add.width() + kPictureGap, kPictureMargin},
+        {kPictureMargin + (rowWidth - inv.width()) / 2, lowerTop}};
+    const QSize size(2 * kPictureMargin + qMax(rowWidth, inv.width()),
+                     lowerTop + inv.height() + kPictureMargin);
+    return {size, [pictures, places, size](QPainter &painter) {
+                painter.fillRect(QRect(QPoint(), size), Qt::white);
+                for (int i = 0; i < pictures.size(); ++i)
+                    pictures[i].draw(painter, places[i]);
+            }};
+}
+
+QString MyWidget::enterCurve(const QString &a, const QString &b, const QString &p)
+{
+    aEntry->setText(a);
+    bEntry->setText(b);
+    pEntry->setText(p);
+    setCoe();
+    return paramMessage->isHidden() ? QString() : paramMessage->text();
+}
+
+bool MyWidget::pressKP()
+{
+    if (!kPButton->isEnabled())
+        return false;
+    kPButton->click();
+    return true;
+}
+
+bool MyWidget::pressSubGroup()
+{
+    if (!subGroupButton->isEnabled())
+        return false;
+    subGroupButton->click();
+    return true;
+}
+
+CurveCanvas *MyWidget::curveCanvas() const
+{
+    return explorer->curveCanvas();
 }
 
 void MyWidget::case1()

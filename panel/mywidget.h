@@ -1,8 +1,13 @@
 #pragma once
 
+#include "picture.h"
+#include "tabletext.h"
+
+#include <QList>
 #include <QWidget>
 
 class PaintingCanvas;
+class CurveCanvas;
 class CurveWidget;
 class ComputeWindow;
 class QLabel;
@@ -28,6 +33,25 @@ public:
     // window, and as much as the panel's room allows beyond it, keeping proportions.
     qreal pictureScale() const { return scaleFactor; }
 
+    // What the File menu saves. The current mode's picture: the Finite Field canvas, the
+    // Curves canvas, or the three tables with their titles, which are empty and not offered
+    // before the first accepted "Done". The tables, for any mode once a curve is committed.
+    bool hasPicture() const;
+    Picture picture() const;
+    bool hasTables() const;
+    QList<TitledTable> tables() const;
+
+    // What a script does as the student would (the command line's --curve, --select, …).
+    // "Done" with a, b and p typed into their boxes: the refusal it shows, in rich text, or
+    // an empty text when the curve was committed.
+    QString enterCurve(const QString &a, const QString &b, const QString &p);
+    // The "kP" and "Sub-Group" buttons; false, and nothing pressed, while they are disabled.
+    bool pressKP();
+    bool pressSubGroup();
+    // The canvases, for clicks where a point is drawn.
+    PaintingCanvas *finiteFieldCanvas() const { return fpCanvas; }
+    CurveCanvas *curveCanvas() const;
+
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
 
@@ -40,6 +64,8 @@ public:
     void prepareWindows();
 
 signals:
+    // The mode or the committed curve changed, and with them what hasPicture and hasTables say.
+    void exportsChanged();
     // The committed curve and its group, for the status bar; empty until the first "Done".
     void curveDescriptionChanged(const QString &text);
     // What the current mode has to say about the pointer or the picked points; empty on
@@ -80,6 +106,7 @@ private:
     void enterMode(Mode mode);
     void layoutTables();
     void followSize();
+    Picture tablesPicture() const;
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
     QList<QWidget *> modeWidgets() const;

@@ -403,16 +403,19 @@ void CurveCanvas::paintEvent(QPaintEvent *)
     render(painter);
 }
 
-void CurveCanvas::render(QPainter &painter)
+void CurveCanvas::render(QPainter &painter, RenderTarget target)
 {
     const QRect canvasRect(QPoint(), picture.base());
+    if (target == RenderTarget::Picture)
+        painter.fillRect(canvasRect, palette().window());
     CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
     curveLayer->draw(painter, a, b, scale,
                      QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect);
     primitives.drawSquareMark({0, 0}, Qt::red);
-    drawHover(primitives);
+    if (target == RenderTarget::Screen)
+        drawHover(primitives);
     switch (mode) {
     case ThirdPointMode:
         drawThirdPoint(primitives);
@@ -424,6 +427,21 @@ void CurveCanvas::render(QPainter &painter)
         drawDoubling(primitives);
         break;
     }
+}
+
+bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &pixel) const
+{
+    const double column = CurvePrimitives::kOriginX + scale * x;
+    const QSize size = picture.base();
+    if (!std::isfinite(column) || column < 0 || column >= size.width())
+        return false;
+    // y grows downwards: the branch above the axis is the one of negative y.
+    if (!curvePointAt(pixelToUnitX(column), a, b, !above, point))
+        return false;
+    const double row = CurvePrimitives::kOriginY + scale * point.y;
+    const double axis = CurvePrimitives::kOriginY;
+    pixel = QPointF(column, above ? std::clamp(row, 0.0, axis - 1) : std::clamp(row, axis + 1, size.height() - 1.0));
+    return true;
 }
 
 bool CurveCanvas::pickable() const

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "picturescale.h"
+#include "rendertarget.h"
 
 #include <memory>
 
@@ -28,14 +29,26 @@ public:
     // Stores the coefficients, clears the construction and repaints.
     void setCurve(int a, int b);
 
-    // Draws the whole picture in the canvas's own 800 × 500 pixels; paintEvent draws through
-    // it, magnified to the widget, tests and benchmarks into images.
-    void render(QPainter &painter);
+    // Draws the whole picture in the canvas's own 800 × 500 pixels (pictureSize()); paintEvent
+    // draws through it for the screen, magnified to the widget, File's pictures, tests and
+    // benchmarks into other devices. A picture leaves out the pointer, the mouse's and the
+    // keyboard's.
+    void render(QPainter &painter, RenderTarget target = RenderTarget::Screen);
+
+    // Where a click picks the curve's point at x on the branch above the axis or below it, at
+    // the current zoom: that point, in curve units, and a pixel of x's column on that side of
+    // the axis, in the picture's own pixels (toWidget gives the widget's). False where the
+    // curve has no point at x or the column is off the canvas.
+    bool clickTarget(double x, bool above, UnitPoint &point, QPointF &pixel) const;
 
     // The canvas grows to its own pixels times factor (at least 1) and draws magnified;
     // pointer, picks and the keyboard follow the magnified picture.
     void setPictureScale(qreal factor);
     qreal pictureScale() const { return picture.factor(); }
+    // The canvas's own pixels, unmagnified: the size of its picture.
+    QSize pictureSize() const { return picture.base(); }
+    // A point of the picture where the widget shows it, for a click there.
+    QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
 
 signals:
     void resetClick();

@@ -3,7 +3,9 @@
 #include "curvemath.h"
 #include "hairline.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -32,6 +34,66 @@ QTransform sampleToDevice(QPainter &painter, int scale, QPoint origin)
     painter.restore();
     return toDevice;
 }
+
+bool keepsVectors(QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+}
+
+// The lines of the curve in logical pixels: a vertex wherever the curve has moved a quarter
+// of a pixel, cut where it leaves the area and resumed where it comes back.
+class LineCollector
+{
+public:
+    LineCollector(QPainter &painter, const QRect &area)
+        : painter(painter), area(QRectF(area).adjusted(-1, -1, 1, 1))
+    {
+    }
+
+    void add(const QPolygonF &line)
+    {
+        QPolygonF piece;
+        QPointF outside;
+        bool hasOutside = false;
+        for (const QPointF &point : line) {
+            if (!area.contains(point)) {
+                // The line runs on to the edge, and starts again from it.
+                if (!piece.isEmpty()) {
+                    piece << point;
+                    draw(piece);
+                }
+                outside = point;
+                hasOutside = true;
+                continue;
+            }
+            if (piece.isEmpty() && hasOutside)
+                piece << outside;
+            hasOutside = false;
+            if (piece.isEmpty() || farEnough(piece.back(), point) || &point == &line.back())
+                piece << point;
+        }
+        draw(piece);
+    }
+
+private:
+    static bool farEnough(QPointF from, QPointF to)
+    {
+        constexpr double kVertexSpacing = 0.25;
+        return std::fabs(to.x() - from.x()) >= kVertexSpacing
+               || std::fabs(to.y() - from.y()) >= kVertexSpacing;
+    }
+
+    void draw(QPolygonF &piece)
+    {
+        if (piece.size() > 1)
+            painter.drawPolyline(piece);
+        piece.clear();
+    }
+
+    QPainter &painter;
+    QRectF area;
+};
 
 // Marks pixels of a rectangle once each.
 class PixelSet
@@ -68,6 +130,11 @@ void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin,
     painter.setPen(curvePen(painter));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
+    if (keepsVectors(painter)) {
+        drawAsLines(painter, a, b, scale, origin, area);
+        painter.restore();
+        return;
+    }
     const QTransform base = painter.deviceTransform();
     if (!isAxisAligned(base)) {
         drawSampleBySample(painter, a, b, scale, origin);
@@ -97,6 +164,56 @@ void CurveLayer::drawSampleBySample(QPainter &painter, int a, int b, int scale, 
         painter.drawPoint(QPointF(sample.x, -sample.y));
     });
     painter.restore();
+}
+
+// Each run of samples where the curve exists has a branch below the axis and one above it.
+// They meet where the run begins or ends at a root of x³ + ax + b, and are drawn as one line
+// through it there (an oval, meeting at both ends, closes); at the canvas's edge they stay apart.
+void CurveLayer::drawAsLines(QPainter &painter, int a, int b, int scale, QPoint origin,
+                             const QRect &area)
+{
+    LineCollector lines(painter, area);
+    QPolygonF below;
+    QPolygonF above;
+    bool inRun = false;
+    bool startsAtRoot = false;
+    bool firstSample = true;
+    auto endRun = [&](bool endsAtRoot) {
+        QPolygonF reversedAbove(above.rbegin(), above.rend());
+        if (startsAtRoot && endsAtRoot) {
+            lines.add(reversedAbove + below + QPolygonF{above.back()});
+        } else if (startsAtRoot) {
+            lines.add(reversedAbove + below);
+        } else if (endsAtRoot) {
+            lines.add(above + QPolygonF(below.rbegin(), below.rend()));
+        } else {
+            lines.add(above);
+            lines.add(below);
+        }
+        below.clear();
+        above.clear();
+        inRun = false;
+    };
+    forEachCurveSampleBlock(a, b, scale, [&](const float *xs, const float *rs, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!curveExistsAt(rs[i])) {
+                if (inRun)
+                    endRun(true);
+            } else {
+                if (!inRun) {
+                    inRun = true;
+                    startsAtRoot = !firstSample;
+                }
+                const double x = origin.x() + double(scale) * double(xs[i]);
+                const double y = double(scale) * double(std::sqrt(rs[i]));
+                below << QPointF(x, origin.y() + y);
+                above << QPointF(x, origin.y() - y);
+            }
+            firstSample = false;
+        }
+    });
+    if (inRun)
+        endRun(false);
 }
 
 bool CurveLayer::cacheMatches(int a, int b, int scale, const QTransform &toDevice,

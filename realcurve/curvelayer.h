@@ -22,6 +22,11 @@ public:
     // the device transform is not axis-aligned.
     static void drawSampleBySample(QPainter &painter, int a, int b, int scale, QPoint origin);
 
+    // Lines through the samples, for the devices that keep vectors (SVG, PDF): enlarged, a
+    // cloud of single pixels would turn into loose squares where a line stays smooth.
+    static void drawAsLines(QPainter &painter, int a, int b, int scale, QPoint origin,
+                            const QRect &area);
+
 private:
     bool cacheMatches(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea) const;
     void collectPixels(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea);

@@ -21,6 +21,7 @@ public:
 
     // Hands the committed coefficients to the canvas, which clears its construction.
     void setCurve(int a, int b);
+    CurveCanvas *curveCanvas() const { return canvas; }
 
 signals:
     // The canvas's pointer in curve coordinates, for the status bar.

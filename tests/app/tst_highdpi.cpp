@@ -5,6 +5,9 @@
 #include "formulalabel.h"
 #include "kelvane.h"
 #include "mywidget.h"
+#include "paintingcanvas.h"
+#include "picturelabel.h"
+#include "pointinput.h"
 #include "sharppicture.h"
 
 #include <QAction>
@@ -14,7 +17,25 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
+
+namespace {
+
+// Dark pixels on the segment from one pixel to another along a row or a column, both ends in:
+// how thick a line across it is drawn.
+int darkPixels(const QImage &image, QPoint from, QPoint to)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int dark = 0;
+    for (QPoint at = from;; at += step) {
+        dark += qGray(image.pixel(at)) < 100;
+        if (at == to)
+            return dark;
+    }
+}
+
+} // namespace
 
 class TestHighDpi : public QObject
 {
@@ -28,7 +49,26 @@ private slots:
     void marksComeAtTheirDensity_data();
     void marksComeAtTheirDensity();
     void canvasLinesStayOneIndependentPixelWide();
+    void finiteFieldLinesStayOneIndependentPixelWide();
+    void encryptionWindowFitsTheScreenAndScrolls_data();
+    void encryptionWindowFitsTheScreenAndScrolls();
+    void encryptionPicturesHaveTheScreensPixels();
+
+private:
+    // The encryption window on y² = x³ + 2x + 2 over F_17, opened from its canvas.
+    QWidget *openEncryption(PaintingCanvas &canvas);
 };
+
+QWidget *TestHighDpi::openEncryption(PaintingCanvas &canvas)
+{
+    canvas.rebuildCurve(2, 2, 17);
+    canvas.show();
+    canvas.showEncryption();
+    QWidget *window = canvas.encryptionWindow();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the encryption window is not shown");
+    return window;
+}
 
 void TestHighDpi::screenIsAScaledLaptop()
 {
@@ -134,10 +174,7 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
     const QImage shown = canvas->grab().toImage();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     auto blackRun = [&shown](int column, int fromRow, int toRow) {
-        int run = 0;
-        for (int row = fromRow; row <= toRow; ++row)
-            run += qGray(shown.pixel(column, row)) < 100;
-        return run;
+        return darkPixels(shown, QPoint(column, fromRow), QPoint(column, toRow));
     };
     // The axis at row 250, far from the curve.
     QCOMPARE(blackRun(2 * 100, 2 * 240, 2 * 260), 2);
@@ -145,6 +182,92 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
     const int column = qRound(2 * (400 + 60 / std::sqrt(3.0)));
     const int run = blackRun(column, 2 * 150, 2 * 245);
     QVERIFY2(run >= 2 && run <= 3, qPrintable(QString::number(run)));
+}
+
+// The grid lines and the dashed frame of the Finite Field canvas: two device pixels each.
+void TestHighDpi::finiteFieldLinesStayOneIndependentPixelWide()
+{
+    PaintingCanvas canvas;
+    canvas.rebuildCurve(2, 2, 17);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    const QImage shown = canvas.grab().toImage();
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.size(), QSize(2 * 690, 2 * 610));
+    // Between the grid's columns 60 and 90 and rows 40 and 70, away from points and labels:
+    // the row line at y = 70, the column line at x = 90.
+    QCOMPARE(darkPixels(shown, QPoint(2 * 75, 2 * 55), QPoint(2 * 75, 2 * 85)), 2);
+    QCOMPARE(darkPixels(shown, QPoint(2 * 75, 2 * 55), QPoint(2 * 105, 2 * 55)), 2);
+    // The frame's top edge at y = 30, in a dash: a column crosses it in two device pixels or none.
+    int frame = 0;
+    for (int column = 2 * 100; column < 2 * 120 && frame == 0; ++column)
+        frame = darkPixels(shown, QPoint(column, 2 * 25), QPoint(column, 2 * 35));
+    QCOMPARE(frame, 2);
+}
+
+void TestHighDpi::encryptionWindowFitsTheScreenAndScrolls_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("lowest");
+    QTest::newRow("the Encryption tab down to Check Ans") << 0 << "chkEncButton";
+    QTest::newRow("the PlaintextToPoint tab down to its y box") << 2 << "ytpEdit";
+    QTest::newRow("the ECDSA tab down to Change h") << 4 << "changeHButton";
+}
+
+// The window is no larger than the screen; its tabs scroll, upwards only, since their width fits.
+void TestHighDpi::encryptionWindowFitsTheScreenAndScrolls()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, lowest);
+
+    PaintingCanvas canvas;
+    QWidget *window = openEncryption(canvas);
+    const QSize screen = window->screen()->availableGeometry().size();
+    QVERIFY(window->minimumWidth() <= screen.width() && window->minimumHeight() <= screen.height());
+    QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
+
+    window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("encryptionArea"));
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QWidget *widget = window->findChild<QWidget *>(lowest);
+    const QRect inViewport(widget->mapTo(area->viewport(), QPoint()), widget->size());
+    QVERIFY2(area->viewport()->rect().contains(inViewport),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(inViewport.right()).arg(inViewport.bottom())
+                            .arg(area->viewport()->width()).arg(area->viewport()->height())));
+}
+
+// The formula beside the y box and the marks of checked answers come from the pictures with
+// twice the pixels.
+void TestHighDpi::encryptionPicturesHaveTheScreensPixels()
+{
+    PaintingCanvas canvas;
+    QWidget *window = openEncryption(canvas);
+    const auto button = [window](const char *name) {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    };
+
+    auto *formula = window->findChild<FormulaLabel *>(QStringLiteral("ytpLabel"));
+    QCOMPARE(formula->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(formula->pixmap().size(), QImage(formula->picture()).size() * 2);
+
+    // Nothing typed: every answer gets a cross.
+    const QImage cross = QImage(QStringLiteral(":/Kelvane/Resources/cross@2x.png")).convertToFormat(QImage::Format_ARGB32);
+    const auto verifyCross = [&](PictureLabel *mark) {
+        QVERIFY(mark->isVisibleTo(window));
+        QCOMPARE(mark->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(mark->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), cross);
+    };
+    QTest::mouseClick(button("pracEncButton"), Qt::LeftButton);
+    QTest::mouseClick(button("chkEncButton"), Qt::LeftButton);
+    verifyCross(window->findChild<PointInput *>(QStringLiteral("qInput"))
+                    ->findChild<PictureLabel *>(QStringLiteral("markLabel")));
+    QTest::mouseClick(button("pracEncButton"), Qt::LeftButton); // "To Demo" frees the other tabs
+    window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+    QTest::mouseClick(button("pracTPButton"), Qt::LeftButton);
+    QTest::mouseClick(button("chkTPButton"), Qt::LeftButton);
+    verifyCross(window->findChild<PictureLabel *>(QStringLiteral("ytpChkLabel")));
 }
 
 int main(int argc, char *argv[])

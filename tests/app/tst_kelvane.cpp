@@ -1,3 +1,4 @@
+#include "canvasprobe.h"
 #include "helpwindow.h"
 #include "kelvane.h"
 #include "mywidget.h"
@@ -82,6 +83,7 @@ private slots:
     void statusBarNamesTheCommittedCurve();
     void statusBarKeepsTheCurveThroughARejectedDone();
     void statusBarFollowsThePointerOfTheCurvesMode();
+    void statusBarNamesThePicksOfTheFiniteField();
     void helpOpensTheGuideOfTheCurrentMode_data();
     void helpOpensTheGuideOfTheCurrentMode();
     void helpFromAWindowShowsItsSection_data();
@@ -93,6 +95,8 @@ private slots:
     void enlargedWindowGrowsTheTablesToShowEveryCell();
     void enlargedWindowMagnifiesTheRealCurveAndPicksThere();
     void smallestWindowKeepsTheCanvasesAtTheirPixels();
+    void enlargedWindowMagnifiesTheFiniteFieldAndPicksThere();
+    void smallestWindowDrawsTheFiniteFieldAtItsOwnPixels();
     void largeCurvesOpensItsWindow();
     void closingClosesTheLargeCurvesWindow();
 
@@ -203,8 +207,12 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
 
     QMenuBar *menuBar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
-    QCOMPARE(menuBar->actions().size(), 1);
-    QMenu *help = menuBar->actions().first()->menu();
+    // File first, as desktop programs have it, then Help.
+    QStringList menus;
+    for (QAction *action : menuBar->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"&File", "&Help"}));
+    QMenu *help = menuBar->actions().last()->menu();
     QVERIFY(help);
     QCOMPARE(help->title(), QStringLiteral("&Help"));
     QStringList items;
@@ -532,6 +540,30 @@ void TestKelvane::statusBarFollowsThePointerOfTheCurvesMode()
     QCOMPARE(statusText("modeStatus"), QString());
 }
 
+void TestKelvane::statusBarNamesThePicksOfTheFiniteField()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QWidget *canvas = panelChild("fpCanvas");
+    QCOMPARE(statusText("modeStatus"), QString());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1)"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 6, 550 - 30 * 3));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1), Q = (6, 3), P + Q = (10, 6)"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("unselectButton")), Qt::LeftButton);
+    QCOMPARE(statusText("modeStatus"), QString());
+
+    // The encryption window stays open over the Tables, whose status line its requests for a
+    // point on the hidden grid leave alone.
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    QWidget *encryption = window->centralWidget()->findChild<PaintingCanvas *>()->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("mSelectButton")), Qt::LeftButton);
+    QCOMPARE(statusText("modeStatus"), QString());
+    encryption->close();
+}
+
 void TestKelvane::helpOpensTheGuideOfTheCurrentMode_data()
 {
     QTest::addColumn<QString>("action");
@@ -557,7 +589,8 @@ void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
     if (withF1) {
         QTest::keyClick(window, Qt::Key_F1);
     } else {
-        QMenu *help = window->menuBar()->actions().first()->menu();
+        QMenu *help = window->findChild<QMenu *>(QStringLiteral("helpMenu"));
+        QVERIFY(help);
         help->actions().first()->trigger();
     }
     auto *guide = window->findChild<HelpWindow *>();
@@ -734,6 +767,71 @@ void TestKelvane::smallestWindowKeepsTheCanvasesAtTheirPixels()
     QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
     QCOMPARE(panelChild("fpCanvas")->pos(), QPoint(130, 0));
     QCOMPARE(panelChild("fpCanvas")->height(), 610);
+}
+
+// A 1600 x 1200 window magnifies the grid by the panel's factor: a click at a point's
+// magnified pixel picks it, and the keyboard ring is drawn around the magnified marker.
+void TestKelvane::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    window->resize(1600, 1200);
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *canvas = qobject_cast<PaintingCanvas *>(panelChild("fpCanvas"));
+    const QWidget *panel = window->controlPanel();
+    const qreal factor = qMin(panel->width() / 820.0, panel->height() / 610.0);
+    QVERIFY(factor > 1.5);
+    QCOMPARE(canvas->pictureScale(), factor);
+    QCOMPARE(canvas->size(), QSize(qRound(690 * factor), qRound(610 * factor)));
+    QCOMPARE(canvas->pos(), QPoint(130, 0));
+    QVERIFY(panel->rect().contains(canvas->geometry()));
+
+    const QPointF P(60 + 30 * 5, 550 - 30 * 1);
+    const QPoint pixel = (P * factor).toPoint();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+    QVERIFY(panelChild("unselectButton")->isEnabled());
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (5, 1)"));
+    int red = 0;
+    const QImage picture = shown(*canvas);
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx)
+            red += picture.pixelColor(pixel + QPoint(dx, dy)) == QColor(Qt::red);
+    QVERIFY2(red > 60, qPrintable(QString::number(red))); // the marker, magnified too
+
+    // Tab from Double and Add reaches the canvas with the ring on the point clicked last;
+    // Right takes it to (5, 16), Space picks that as Q.
+    activate();
+    panelChild("doubleAddButton")->setFocus();
+    QTest::keyClick(panelChild("doubleAddButton"), Qt::Key_Tab);
+    QVERIFY(canvas->hasFocus());
+    QVERIFY((ringCentre(*canvas) - P).manhattanLength() < 2);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    const QPointF minusP(60 + 30 * 5, 550 - 30 * 16);
+    QVERIFY((ringCentre(*canvas) - minusP).manhattanLength() < 2);
+    QTest::keyClick(canvas, Qt::Key_Space);
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P + Q = O"));
+}
+
+// At the smallest window the grid is its own 690 x 610 pixels, exactly what render() draws:
+// before the window ever grew and after it shrank back.
+void TestKelvane::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    window->resize(window->minimumSize());
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    auto *canvas = qobject_cast<PaintingCanvas *>(panelChild("fpCanvas"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("kPButton")), Qt::LeftButton);
+    for (int grown = 0; grown < 2; ++grown) {
+        QCOMPARE(canvas->geometry(), QRect(130, 0, 690, 610));
+        QCOMPARE(canvas->pictureScale(), 1.0);
+        QCOMPARE(shown(*canvas), rendered(*canvas));
+        window->resize(1600, 1200);
+        QApplication::processEvents();
+        QVERIFY(canvas->pictureScale() > 1);
+        window->resize(window->minimumSize());
+        QApplication::processEvents();
+    }
 }
 
 // The button and Ctrl+4 both open one window, which is not made before it is asked for.

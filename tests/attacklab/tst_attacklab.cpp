@@ -85,6 +85,7 @@ private slots:
     void badSeedIsRefused_data();
     void badSeedIsRefused();
     void curveIsMadeOffTheGuiThread();
+    void cancelWhileMakingACurve_data();
     void cancelWhileMakingACurve();
     void everyMethodFindsTheSecret_data();
     void everyMethodFindsTheSecret();
@@ -258,14 +259,25 @@ void TestAttackLab::curveIsMadeOffTheGuiThread()
     QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
 }
 
+void TestAttackLab::cancelWhileMakingACurve_data()
+{
+    QTest::addColumn<bool>("byClosingTheWindow");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestAttackLab::cancelWhileMakingACurve()
 {
+    QFETCH(bool, byClosingTheWindow);
     QVERIFY(makeCurve(20, "3"));
     child<QSpinBox>("bitsSpinBox")->setValue(64);
     type("seedEdit", "");
     click("newCurveButton");
     QVERIFY(!lab->exercise());
-    click("cancelButton");
+    if (byClosingTheWindow)
+        QVERIFY(window->close());
+    else
+        click("cancelButton");
     QVERIFY(!lab->isPreparing());
     QVERIFY(!window->isBusy());
     QCOMPARE(label("exerciseLabel"), QStringLiteral("No curve: the search was cancelled."));
@@ -316,15 +328,20 @@ void TestAttackLab::cancelStopsTheRun_data()
 {
     QTest::addColumn<Method>("method");
     QTest::addColumn<int>("bits");
-    QTest::newRow("brute force at 32 bits") << Method::BruteForce << 32;
-    QTest::newRow("baby-step giant-step at 60 bits, a small table") << Method::BabyStepGiantStep << 60;
-    QTest::newRow("Pollard rho at 60 bits") << Method::PollardRho << 60;
+    // Closing the window stops the run as the button does: nothing on screen would show it otherwise.
+    QTest::addColumn<bool>("byClosingTheWindow");
+    QTest::newRow("brute force at 32 bits") << Method::BruteForce << 32 << false;
+    QTest::newRow("baby-step giant-step at 60 bits, a small table") << Method::BabyStepGiantStep << 60 << false;
+    QTest::newRow("Pollard rho at 60 bits") << Method::PollardRho << 60 << false;
+    QTest::newRow("Pollard rho at 60 bits, window closed") << Method::PollardRho << 60 << true;
+    QTest::newRow("baby-step giant-step at 60 bits, window closed") << Method::BabyStepGiantStep << 60 << true;
 }
 
 void TestAttackLab::cancelStopsTheRun()
 {
     QFETCH(Method, method);
     QFETCH(int, bits);
+    QFETCH(bool, byClosingTheWindow);
     lab->setMemoryLimit(1 << 20);
     QVERIFY(makeCurve(bits, "5"));
     QSignalSpy finished(lab, &AttackLab::attackFinished);
@@ -334,9 +351,15 @@ void TestAttackLab::cancelStopsTheRun()
     for (const char *name : {"newCurveButton", "bruteButton", "bsgsButton", "rhoButton", "chosenCurveButton"})
         QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
     QVERIFY(child<QPushButton>("cancelButton")->isEnabled());
+    QCOMPARE(label("statusLabel"), QStringLiteral("Computing…"));
     QTRY_VERIFY(!label(named(method, "Operations")).isEmpty());
-    click("cancelButton");
+    if (byClosingTheWindow)
+        QVERIFY(window->close());
+    else
+        click("cancelButton");
     QVERIFY(finished.wait(5000));
+    QVERIFY(!lab->isRunning());
+    QCOMPARE(label("statusLabel"), QStringLiteral("Ready"));
     QCOMPARE(label(named(method, "Result")), QStringLiteral("cancelled"));
     QVERIFY(child<QProgressBar>(named(method, "Progress"))->value() < 100);
     QCOMPARE(lab->chart()->runSeries(method)->count(), 0);

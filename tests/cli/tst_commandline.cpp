@@ -6,6 +6,7 @@
 using Action = CommandLineRequest::Action;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(CommandLine::Stage)
+Q_DECLARE_METATYPE(SessionScript::Mode)
 
 // The command line: what each stage answers, and what the program prints and
 // returns for it, with and without a display.
@@ -20,6 +21,10 @@ private slots:
     void stageAnswers();
     void programAnswers_data();
     void programAnswers();
+    void scriptIsRead_data();
+    void scriptIsRead();
+    void saveNeedsNoDisplay_data();
+    void saveNeedsNoDisplay();
 };
 
 void TestCommandLine::initTestCase()
@@ -58,6 +63,12 @@ void TestCommandLine::stageAnswers_data()
         << QStringList({"--help-all"}) << before << Action::Start << "";
     QTest::newRow("--help-all after the application")
         << QStringList({"--help-all"}) << after << Action::ShowFullHelp << "";
+    QTest::newRow("the program's own mistakes are told before there is a display")
+        << QStringList({"-platform", "offscreen", "--mode", "bogus"}) << before << Action::Refuse
+        << "Unknown mode 'bogus': use tables, finite-field or curves.";
+    QTest::newRow("a session's options start the program")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1"}) << after
+        << Action::Start << "";
 }
 
 void TestCommandLine::stageAnswers()
@@ -90,7 +101,10 @@ void TestCommandLine::programAnswers_data()
         << QStringList({"--version"}) << false << 0 << QStringList({version}) << "";
     QTest::newRow("--help needs no display")
         << QStringList({"--help"}) << false << 0
-        << QStringList({usage, "elliptic-curve cryptography", "--version", "--help-all"}) << "";
+        << QStringList({usage, "elliptic-curve cryptography", "--version", "--help-all", "--curve <a,b,p>",
+                        "--mode <mode>", "--select <x,y>", "--kp <N>", "--subgroup <N>", "--save <file>",
+                        "--scale <N>", "--save sum.svg"})
+        << "";
     QTest::newRow("--version after a Qt option needs no display")
         << QStringList({"-platform", "xcb", "--version"}) << false << 0 << QStringList({version}) << "";
     QTest::newRow("--help-all lists Qt's own options")
@@ -137,6 +151,91 @@ void TestCommandLine::programAnswers()
     if (output.isEmpty())
         QCOMPARE(standardOutput, QString());
     QCOMPARE(standardError, errors);
+}
+
+void TestCommandLine::scriptIsRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("curve"); // a, b, p; empty when none is given
+    QTest::addColumn<SessionScript::Mode>("mode");
+    QTest::addColumn<QList<QPointF>>("picks");
+    QTest::addColumn<int>("kp");
+    QTest::addColumn<int>("subgroup");
+    QTest::addColumn<QString>("saveFile");
+    QTest::addColumn<int>("scale"); // 0 when not given
+
+    using Mode = SessionScript::Mode;
+    QTest::newRow("nothing asked: the Tables mode, nothing to play")
+        << QStringList() << QList<int>() << Mode::Tables << QList<QPointF>() << 0 << 0 << "" << 0;
+    QTest::newRow("the sum of two grid points")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--select", "6,3",
+                        "--save", "sum.svg"})
+        << QList<int>({2, 2, 17}) << Mode::FiniteField << QList<QPointF>({{5, 1}, {6, 3}}) << 0 << 0
+        << "sum.svg" << 0;
+    QTest::newRow("negative coefficients after = and as the next argument")
+        << QStringList({"--curve=-1,-2,5", "--mode", "curves", "--select", "-1.5,-0.25"})
+        << QList<int>({-1, -2, 5}) << Mode::Curves << QList<QPointF>({{-1.5, -0.25}}) << 0 << 0 << "" << 0;
+    QTest::newRow("a negative value as the next argument")
+        << QStringList({"--curve", "-1,1,5", "--mode", "curves", "--select", "-1,1"})
+        << QList<int>({-1, 1, 5}) << Mode::Curves << QList<QPointF>({{-1, 1}}) << 0 << 0 << "" << 0;
+    QTest::newRow("kP after one pick, at four times the size")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--kp", "5",
+                        "--save", "kp.png", "--scale", "4"})
+        << QList<int>({2, 2, 17}) << Mode::FiniteField << QList<QPointF>({{5, 1}}) << 5 << 0 << "kp.png" << 4;
+    QTest::newRow("Sub-Group pressed twice")
+        << QStringList({"--curve", "0,2,7", "--mode", "finite-field", "--subgroup", "2"})
+        << QList<int>({0, 2, 7}) << Mode::FiniteField << QList<QPointF>() << 0 << 2 << "" << 0;
+}
+
+void TestCommandLine::scriptIsRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, curve);
+    QFETCH(SessionScript::Mode, mode);
+    QFETCH(QList<QPointF>, picks);
+    QFETCH(int, kp);
+    QFETCH(int, subgroup);
+    QFETCH(QString, saveFile);
+    QFETCH(int, scale);
+
+    CommandLine commandLine;
+    const CommandLineRequest request =
+        commandLine.parse(QStringList({"kelvane"}) + arguments, CommandLine::Stage::AfterApplication);
+    QCOMPARE(request.error, QString());
+    QCOMPARE(request.action, Action::Start);
+    const SessionScript &script = request.script;
+    QCOMPARE(script.hasCurve, !curve.isEmpty());
+    if (!curve.isEmpty())
+        QCOMPARE(QList<int>({script.a, script.b, script.p}), curve);
+    QCOMPARE(script.mode, mode);
+    QCOMPARE(script.picks, picks);
+    QCOMPARE(script.kpPresses, kp);
+    QCOMPARE(script.subgroupPresses, subgroup);
+    QCOMPARE(script.saveFile, saveFile);
+    QCOMPARE(script.scale.value_or(0), scale);
+    QCOMPARE(request.windowless(), !saveFile.isEmpty());
+}
+
+void TestCommandLine::saveNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("windowless");
+    QTest::newRow("--save") << QStringList({"--curve", "2,2,17", "--save", "t.csv"}) << true;
+    QTest::newRow("--save among Qt's options") << QStringList({"-style", "fusion", "--save=t.csv"}) << true;
+    QTest::newRow("a preset without --save opens the window")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field"}) << false;
+}
+
+// Told before the application object is made, which then needs no display.
+void TestCommandLine::saveNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, windowless);
+    CommandLine commandLine;
+    const CommandLineRequest request =
+        commandLine.parse(QStringList({"kelvane"}) + arguments, CommandLine::Stage::BeforeApplication);
+    QCOMPARE(request.action, Action::Start);
+    QCOMPARE(request.windowless(), windowless);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

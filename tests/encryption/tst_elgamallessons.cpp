@@ -4,6 +4,7 @@
 #include "curvepoint.h"
 #include "modarith.h"
 #include "encryptionfixture.h"
+#include "fakeclock.h"
 #include "paintingcanvas.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
@@ -23,30 +24,7 @@
 #include <cstdlib>
 #include <ctime>
 
-Q_DECLARE_METATYPE(CurvePoint)
-
-// The lessons seed their examples with the current time in whole seconds; this
-// clock stands in for it, so a test decides which second it is.
 namespace {
-time_t fakeNow = 1000000;
-}
-
-extern "C" time_t time(time_t *out) noexcept
-{
-    if (out)
-        *out = fakeNow;
-    return fakeNow;
-}
-
-namespace {
-
-const CurvePoint kO = makePoint(kInfinity, 0);
-
-
-QPoint pixelOf(CurvePoint point)
-{
-    return QPoint(60 + 30 * point.x, 550 - 30 * point.y);
-}
 
 CurvePoint negated(CurvePoint point, int p)
 {
@@ -62,31 +40,6 @@ QImage onScreen(QWidget *widget)
     return widget->screen()
         ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
         .toImage();
-}
-
-QString shown(CurvePoint point)
-{
-    return isInfinity(point) ? QStringLiteral("INF")
-                             : QStringLiteral("(%1,%2)")
-                                   .arg(PointCoordEdit::twoDigits(point.x),
-                                        PointCoordEdit::twoDigits(point.y));
-}
-
-// "P=(5,1)" and the like back to a point.
-CurvePoint labelPoint(const QString &text)
-{
-    static const QRegularExpression pair(QStringLiteral("\\((\\d+),(\\d+)\\)"));
-    const QRegularExpressionMatch match = pair.match(text);
-    if (!match.hasMatch())
-        return kO;
-    return makePoint(match.captured(1).toInt(), match.captured(2).toInt());
-}
-
-CurvePoint entryPoint(const QString &text)
-{
-    if (text == QLatin1String("INF"))
-        return kO;
-    return makePoint(text.mid(1, 2).trimmed().toInt(), text.mid(4, 2).trimmed().toInt());
 }
 
 // The canvas's subgroup list, worked out with the group law: for each point
@@ -163,8 +116,6 @@ private slots:
     void selectAnotherDuringPracticeEndsIt();
     void keyRange_data();
     void keyRange();
-    void pickOutsidePrimeSubgroups_data();
-    void pickOutsidePrimeSubgroups();
     void smallerSubgroupBringsKeysIntoRange();
     void tabGuardDuringEncryptionPractice();
     void solvedPracticeFreesTheTabs();
@@ -180,12 +131,6 @@ private slots:
 private:
     void render(const QString &name);
     void openWindow(int a, int b, int p);
-    QString text(const char *name) const;
-    QString entryText(const char *input) const;
-    QString mark(const char *input) const;
-    void pick(const char *selectButton, CurvePoint point);
-    void typeKey(const char *edit, const QString &value);
-    void typePoint(const char *input, const QString &answer);
     void setUpWorkedExample(CurvePoint M);
     void solveDecryptionPractice();
     Example shownExample() const;
@@ -210,57 +155,6 @@ void TestElGamalLessons::openWindow(int curveA, int curveB, int prime)
     p = prime;
     QVERIFY(EncryptionFixture::openWindow(a, b, p) > 0);
     QVERIFY(window->isVisible());
-}
-
-QString TestElGamalLessons::text(const char *name) const
-{
-    if (auto *label = child<QLabel>(name))
-        return label->text();
-    return QString();
-}
-
-QString TestElGamalLessons::entryText(const char *input) const
-{
-    return child<PointInput>(input)->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"))->text();
-}
-
-// "right", "wrong" or "none".
-QString TestElGamalLessons::mark(const char *input) const
-{
-    auto *label = child<PointInput>(input)->findChild<QLabel *>(QStringLiteral("markLabel"));
-    return label->isVisible() ? label->accessibleName() : QStringLiteral("none");
-}
-
-void TestElGamalLessons::pick(const char *selectButton, CurvePoint point)
-{
-    click(selectButton);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(point));
-}
-
-void TestElGamalLessons::typeKey(const char *edit, const QString &value)
-{
-    auto *line = child<QLineEdit>(edit);
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, value);
-    QTest::keyClick(line, Qt::Key_Return);
-}
-
-// "x,y" typed as a student does (click into x, digits, Right, digits), or "INF".
-void TestElGamalLessons::typePoint(const char *input, const QString &answer)
-{
-    auto *entry = child<PointInput>(input);
-    if (answer == QLatin1String("INF")) {
-        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("infButton")),
-                          Qt::LeftButton);
-        return;
-    }
-    auto *edit = entry->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(12, edit->height() / 2));
-    const QStringList xy = answer.split(QLatin1Char(','));
-    QTest::keyClicks(edit, xy.at(0));
-    QTest::keyClick(edit, Qt::Key_Right);
-    QTest::keyClicks(edit, xy.at(1));
 }
 
 void TestElGamalLessons::setUpWorkedExample(CurvePoint M)
@@ -589,36 +483,6 @@ void TestElGamalLessons::keyRange()
     // A valid value afterwards clears the message.
     typeKey(editName.constData(), QStringLiteral("5"));
     QCOMPARE(text(alertName), QString());
-}
-
-void TestElGamalLessons::pickOutsidePrimeSubgroups_data()
-{
-    QTest::addColumn<CurvePoint>("point");
-    QTest::newRow("a point of order 2") << makePoint(6, 0);
-    QTest::newRow("a point of composite order 6") << makePoint(2, 1);
-}
-
-void TestElGamalLessons::pickOutsidePrimeSubgroups()
-{
-    QFETCH(CurvePoint, point);
-    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
-    openWindow(2, 3, 7);
-    const QString before = text("pLabel");
-    pick("pSelectButton", point);
-    QCOMPARE(text("pAlertLabel"),
-             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
-                 .arg(point.x).arg(point.y));
-    QCOMPARE(text("pLabel"), before);
-
-    // The pick has ended: another click on the canvas is an ordinary one.
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 1)));
-    QCOMPARE(text("pLabel"), before);
-
-    // A valid P clears the message.
-    pick("pSelectButton", makePoint(3, 6));
-    QCOMPARE(text("pLabel"), QStringLiteral("P=(3,6)"));
-    QCOMPARE(text("sgOrderLabel"), QStringLiteral("Subgroup Order:3"));
-    QCOMPARE(text("pAlertLabel"), QString());
 }
 
 void TestElGamalLessons::smallerSubgroupBringsKeysIntoRange()

@@ -1,5 +1,6 @@
 // The "Encryption & Decryption" window as the student meets it: opened from
 // the finite-field canvas, its form, the tab guard, and the plaintext lesson.
+#include "darkpalette.h"
 #include "encryptionfixture.h"
 #include "paintingcanvas.h"
 #include "plaintextlesson.h"
@@ -10,13 +11,56 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <climits>
 
 namespace {
+
+// What closing the window leaves behind, as the student finds it.
+struct AfterClosing
+{
+    bool hidden = false;
+    QString canvasStatus;
+    // The canvas's status line after a click on (5, 1): an ordinary pick, or the lesson's.
+    QString afterClick;
+    QString lessonPoint;
+    // The tab chosen after the window is shown again, and how many refusals that opened.
+    int tabShown = -1;
+    int refusals = 0;
+    // The practice and check buttons of every tab, as the closing left them.
+    QStringList buttons;
+
+    bool operator==(const AfterClosing &other) const
+    {
+        return hidden == other.hidden && canvasStatus == other.canvasStatus
+               && afterClick == other.afterClick && lessonPoint == other.lessonPoint
+               && tabShown == other.tabShown && refusals == other.refusals
+               && buttons == other.buttons;
+    }
+};
+
+char *toString(const AfterClosing &after)
+{
+    return qstrdup(qPrintable(QStringLiteral("hidden %1, status \"%2\", after a click \"%3\", "
+                                             "lesson %4, tab %5 with %6 refusals, buttons %7")
+                                  .arg(after.hidden).arg(after.canvasStatus, after.afterClick,
+                                                         after.lessonPoint).arg(after.tabShown)
+                                  .arg(after.refusals).arg(after.buttons.join(QLatin1Char('/')))));
+}
+
+const char *const kPracticeButtons[] = {"pracEncButton", "pracDecButton", "pracTPButton",
+                                        "pracEcdhButton", "pracEcdsaButton"};
+const char *const kCheckButtons[] = {"chkEncButton", "chkDecButton", "chkTPButton",
+                                     "chkEcdhButton", "chkEcdsaButton"};
+
+const QString kHowToTypeAPoint =
+    QStringLiteral("Type x, then comma or Right, then y; Inf for the point at infinity.");
 
 } // namespace
 
@@ -43,6 +87,19 @@ private slots:
     void tabGuardRefusesWhilePracticeUnsolved();
     void tabChangeFreeOnceSolved();
     void closingDuringPracticeEndsIt();
+    void basePointOutsidePrimeSubgroups_data();
+    void basePointOutsidePrimeSubgroups();
+    void tabGuardOnTheKeyTabs_data();
+    void tabGuardOnTheKeyTabs();
+    void curveChangeDuringPracticeEndsIt_data();
+    void curveChangeDuringPracticeEndsIt();
+    void escapeClosesAsTheCloseButtonDoes_data();
+    void escapeClosesAsTheCloseButtonDoes();
+    void everyControlSaysWhatItDoes();
+    void demonstrationEntryShowsWhatItHolds();
+    void yFormulaFollowsThePalette_data();
+    void yFormulaFollowsThePalette();
+    void minimumSizeShowsEveryControl();
     void renders();
 
 private:
@@ -53,6 +110,9 @@ private:
     QStringList tpMarks() const;
     // Puts the plaintext tab into its practice form with a known example.
     void startPlaintextPractice(int m, int k, int p);
+    // Closes the window with Escape in focusName, or as its close button does.
+    AfterClosing closeFrom(int tab, const QString &setupButton, const QString &focusName,
+                           bool escape);
 };
 
 void TestEncryptionWindow::init()
@@ -207,10 +267,12 @@ void TestEncryptionWindow::windowAndPointEntries()
     QCOMPARE(tabs->font().family(), QStringLiteral("Courier"));
     QVERIFY(tabs->inputMethodHints() & Qt::ImhDigitsOnly);
     QCOMPARE(tabs->currentIndex(), kEncryptionTab);
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(kEncryptionTab), QStringLiteral("Encryption"));
     QCOMPARE(tabs->tabText(kDecryptionTab), QStringLiteral("Decryption"));
     QCOMPARE(tabs->tabText(kPlaintextTab), QStringLiteral("PlaintextToPoint"));
+    QCOMPARE(tabs->tabText(kEcdhTab), QStringLiteral("ECDH"));
+    QCOMPARE(tabs->tabText(kEcdsaTab), QStringLiteral("ECDSA"));
 
     const struct {
         const char *name;
@@ -221,6 +283,10 @@ void TestEncryptionWindow::windowAndPointEntries()
         {"kqInput", "encryptionTab", {172, 310}},  {"c2Input", "encryptionTab", {242, 350}},
         {"dc1Input", "decryptionTab", {200, 150}}, {"negDc1Input", "decryptionTab", {200, 190}},
         {"mInput", "decryptionTab", {200, 230}},
+        {"ecdhAInput", "ecdhTab", {202, 150}},     {"ecdhBInput", "ecdhTab", {202, 230}},
+        {"ecdhSAInput", "ecdhTab", {202, 270}},    {"ecdhSBInput", "ecdhTab", {202, 310}},
+        {"ecdsaQInput", "ecdsaTab", {392, 192}},   {"ecdsaRInput", "ecdsaTab", {77, 192}},
+        {"ecdsaXInput", "ecdsaTab", {476, 324}},
     };
     for (const auto &entry : entries) {
         auto *input = child<PointInput>(entry.name);
@@ -522,6 +588,329 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
     clickTab(kEncryptionTab);
     QCOMPARE(currentTab(), kEncryptionTab);
     QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("widgets"); // select button, point label, alert, order label
+    QTest::addColumn<CurvePoint>("point");
+
+    const QStringList elGamal{"pSelectButton", "pLabel", "pAlertLabel", "sgOrderLabel"};
+    const QStringList ecdh{"ecdhSelectButton", "ecdhPLabel", "ecdhPAlertLabel", "ecdhOrderLabel"};
+    QTest::newRow("Encryption: a point of order 2") << kEncryptionTab << elGamal << makePoint(6, 0);
+    QTest::newRow("Encryption: a point of composite order 6") << kEncryptionTab << elGamal << makePoint(2, 1);
+    QTest::newRow("ECDH: a point of order 2") << kEcdhTab << ecdh << makePoint(6, 0);
+    QTest::newRow("ECDH: a point of composite order 6") << kEcdhTab << ecdh << makePoint(2, 1);
+}
+
+// The ElGamal and ECDH base points: a pick outside every prime-order subgroup is
+// refused with a message, and the next valid pick clears it.
+void TestEncryptionWindow::basePointOutsidePrimeSubgroups()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, widgets);
+    QFETCH(CurvePoint, point);
+    const QByteArray select = widgets.at(0).toLatin1(), pointLabel = widgets.at(1).toLatin1(),
+                     alert = widgets.at(2).toLatin1(), order = widgets.at(3).toLatin1();
+
+    // y² = x³ + 2x + 3 over F_7: orders 2 (6,0), 3 (3,1), (3,6) and 6 (2,1), (2,6).
+    openWindow(2, 3, 7);
+    clickTab(tab);
+    const QString before = text(pointLabel);
+    pick(select, point);
+    QCOMPARE(text(alert),
+             QStringLiteral("<font color='red'>(%1,%2) not in any <br>prime order subgroup!</font>")
+                 .arg(point.x).arg(point.y));
+    QCOMPARE(text(pointLabel), before);
+
+    // The pick has ended: another click on the canvas is an ordinary one.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(3, 1)));
+    QCOMPARE(text(pointLabel), before);
+
+    // A valid P clears the message.
+    pick(select, makePoint(3, 6));
+    QCOMPARE(text(pointLabel), QStringLiteral("P=(3,6)"));
+    QCOMPARE(text(order), QStringLiteral("Subgroup Order:3"));
+    QCOMPARE(text(alert), QString());
+}
+
+void TestEncryptionWindow::tabGuardOnTheKeyTabs_data()
+{
+    QTest::addColumn<int>("practiceTab");
+    QTest::addColumn<QString>("practiceButton");
+    QTest::addColumn<QString>("checkButton");
+    QTest::addColumn<int>("otherTab");
+
+    QTest::newRow("ECDH practice refuses Encryption")
+        << kEcdhTab << "pracEcdhButton" << "chkEcdhButton" << kEncryptionTab;
+    QTest::newRow("ECDH practice refuses ECDSA")
+        << kEcdhTab << "pracEcdhButton" << "chkEcdhButton" << kEcdsaTab;
+    QTest::newRow("ECDSA practice refuses ECDH")
+        << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton" << kEcdhTab;
+    QTest::newRow("ECDSA practice refuses PlaintextToPoint")
+        << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton" << kPlaintextTab;
+    QTest::newRow("Encryption practice refuses ECDSA")
+        << kEncryptionTab << "pracEncButton" << "chkEncButton" << kEcdsaTab;
+}
+
+// While a practice is unsolved the other tabs are refused with one message
+// window; a wrong check keeps it unsolved; "To Demo" frees the tabs.
+void TestEncryptionWindow::tabGuardOnTheKeyTabs()
+{
+    QFETCH(int, practiceTab);
+    QFETCH(QString, practiceButton);
+    QFETCH(QString, checkButton);
+    QFETCH(int, otherTab);
+
+    openWindow(2, 2, 17);
+    clickTab(practiceTab);
+    click(qPrintable(practiceButton));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), practiceTab);
+    QCOMPARE(refusalWindows().size(), 1);
+    clickTab(practiceTab);
+    QCOMPARE(refusalWindows().size(), 1);
+
+    click(qPrintable(checkButton)); // nothing typed: every answer wrong
+    QCOMPARE(child<QPushButton>(qPrintable(checkButton))->text(), QStringLiteral("Check Ans"));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), practiceTab);
+
+    click(qPrintable(practiceButton));
+    QCOMPARE(child<QPushButton>(qPrintable(practiceButton))->text(), QStringLiteral("To Practice"));
+    clickTab(otherTab);
+    QCOMPARE(currentTab(), otherTab);
+    QCOMPARE(refusalWindows().size(), 1);
+}
+
+void TestEncryptionWindow::curveChangeDuringPracticeEndsIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("practiceButton");
+    QTest::addColumn<QString>("checkButton");
+    QTest::newRow("ECDH") << kEcdhTab << "pracEcdhButton" << "chkEcdhButton";
+    QTest::newRow("ECDSA") << kEcdsaTab << "pracEcdsaButton" << "chkEcdsaButton";
+}
+
+// Another curve committed while a practice runs closes the window; opened again,
+// every tab is free and shows a demonstration on the new curve.
+void TestEncryptionWindow::curveChangeDuringPracticeEndsIt()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, practiceButton);
+    QFETCH(QString, checkButton);
+
+    openWindow(2, 2, 17);
+    clickTab(tab);
+    click(qPrintable(practiceButton));
+    QVERIFY(canvas->rebuildCurve(2, 2, 13) > 0);
+    QVERIFY(window->isHidden());
+    canvas->showEncryption();
+    QCOMPARE(child<QPushButton>(qPrintable(practiceButton))->text(), QStringLiteral("To Practice"));
+    QVERIFY(!child<QPushButton>(qPrintable(checkButton))->isEnabled());
+    // y² = x³ + 2x + 2 over F_13 has prime-order subgroups of orders 3 and 5 only.
+    const QString order = tab == kEcdhTab ? child<QLabel>("ecdhOrderLabel")->text()
+                                          : child<QLabel>("ecdsaOrderLabel")->text();
+    QVERIFY2(order.endsWith(QLatin1Char('3')) || order.endsWith(QLatin1Char('5')), qPrintable(order));
+    clickTab(kPlaintextTab);
+    QCOMPARE(currentTab(), kPlaintextTab);
+    QVERIFY(refusalWindows().isEmpty());
+}
+
+void TestEncryptionWindow::escapeClosesAsTheCloseButtonDoes_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("setupButton");
+    QTest::addColumn<QString>("focus"); // a point entry's name stands for its coordinate editor
+
+    QTest::newRow("in a point entry of an unsolved Encryption practice")
+        << kEncryptionTab << "pracEncButton" << "qInput";
+    QTest::newRow("in the d box while the canvas waits for P")
+        << kEncryptionTab << "pSelectButton" << "dEdit";
+    QTest::newRow("in the j box of an unsolved PlaintextToPoint practice")
+        << kPlaintextTab << "pracTPButton" << "jtpEdit";
+    QTest::newRow("in Alice's key box while the canvas waits for the ECDH P")
+        << kEcdhTab << "ecdhSelectButton" << "ecdhAEdit";
+    QTest::newRow("on Change h, nothing running") << kEcdsaTab << "" << "changeHButton";
+    QTest::newRow("in an entry of an unsolved ECDSA practice")
+        << kEcdsaTab << "pracEcdsaButton" << "ecdsaXInput";
+}
+
+// Escape, wherever the keyboard is, does what the window's close button does: the window
+// goes, the practice ends, the canvas forgets the pick it waited for and its overview, and
+// the lesson contents stay as they were until the window opens again.
+void TestEncryptionWindow::escapeClosesAsTheCloseButtonDoes()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, setupButton);
+    QFETCH(QString, focus);
+
+    const AfterClosing byEscape = closeFrom(tab, setupButton, focus, true);
+    destroyCanvas();
+    createCanvas();
+    const AfterClosing byCloseButton = closeFrom(tab, setupButton, focus, false);
+    QCOMPARE(byEscape, byCloseButton);
+
+    QVERIFY(byEscape.hidden);
+    QCOMPARE(byEscape.canvasStatus, QString());
+    QCOMPARE(byEscape.afterClick, QStringLiteral("P = (5, 1)"));
+    QCOMPARE(byEscape.tabShown, kPlaintextTab == tab ? kEncryptionTab : kPlaintextTab);
+    QCOMPARE(byEscape.refusals, 0);
+}
+
+AfterClosing TestEncryptionWindow::closeFrom(int tab, const QString &setupButton,
+                                             const QString &focusName, bool escape)
+{
+    AfterClosing after;
+    openWindow(2, 2, 17);
+    clickTab(tab);
+    if (!setupButton.isEmpty())
+        click(qPrintable(setupButton));
+    const char *pointLabel = tab == kEcdhTab ? "ecdhPLabel" : tab == kEcdsaTab ? "ecdsaGLabel" : "pLabel";
+    const QString lessonPointBefore = text(pointLabel);
+
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return after;
+    QWidget *target = child<QWidget>(qPrintable(focusName));
+    if (qobject_cast<PointInput *>(target))
+        target = target->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"));
+    target->setFocus();
+    if (escape)
+        QTest::keyClick(target, Qt::Key_Escape);
+    else
+        window->close();
+
+    after.hidden = window->isHidden();
+    after.canvasStatus = canvas->statusText();
+    for (int i = 0; i < 5; ++i) {
+        auto *check = child<QPushButton>(kCheckButtons[i]);
+        after.buttons << child<QPushButton>(kPracticeButtons[i])->text()
+                      << check->text() + (check->isEnabled() ? "+" : "-");
+    }
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(5, 1)));
+    after.afterClick = canvas->statusText();
+    after.lessonPoint = text(pointLabel) == lessonPointBefore ? QStringLiteral("kept")
+                                                               : text(pointLabel);
+    window->show();
+    clickTab(tab == kPlaintextTab ? kEncryptionTab : kPlaintextTab);
+    after.tabShown = currentTab();
+    after.refusals = int(refusalWindows().size());
+    return after;
+}
+
+// Every tab, button, box and point entry tells the student what it is for, in the
+// demonstration and in the practice form; while a point is typed, its entry says how.
+void TestEncryptionWindow::everyControlSaysWhatItDoes()
+{
+    openWindow(2, 2, 17);
+    auto *tabs = child<QTabWidget>("tabWidget");
+    QStringList silent;
+    for (const bool practice : {false, true}) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            clickTab(tab);
+            if (practice)
+                click(kPracticeButtons[tab]);
+            if (tabs->tabToolTip(tab).isEmpty())
+                silent << tabs->tabText(tab);
+            for (QWidget *control : tabs->widget(tab)->findChildren<QWidget *>()) {
+                if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QLineEdit *>(control))
+                    continue;
+                // The parts of a point entry speak for the entry unless they have a tip of their own.
+                auto *entry = qobject_cast<PointInput *>(control->parentWidget());
+                QString tip = control->toolTip();
+                if (tip.isEmpty() && entry)
+                    tip = entry->toolTip();
+                const QString name = (entry ? entry->objectName() + "/" : QString()) + control->objectName();
+                if (tip.size() < 10)
+                    silent << name;
+                auto *pointEdit = qobject_cast<PointCoordEdit *>(control);
+                if (pointEdit && !pointEdit->isReadOnly())
+                    QCOMPARE(control->toolTip(), kHowToTypeAPoint);
+            }
+            if (practice)
+                click(kPracticeButtons[tab]); // "To Demo" frees the other tabs
+        }
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
+}
+
+// A worked-out point shows, under the pointer, what it is; while the student types, how to.
+void TestEncryptionWindow::demonstrationEntryShowsWhatItHolds()
+{
+    openWindow(2, 2, 17);
+    auto *entry = child<PointInput>("c1Input");
+    auto *edit = entry->findChild<PointCoordEdit *>(QStringLiteral("coordEdit"));
+    const auto hover = [edit] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &help);
+        return QToolTip::text();
+    };
+    QVERIFY(entry->toolTip().startsWith(QStringLiteral("C1 = kP")));
+    QCOMPARE(hover(), entry->toolTip());
+    click("pracEncButton");
+    QCOMPARE(hover(), kHowToTypeAPoint);
+    QToolTip::hideText();
+}
+
+void TestEncryptionWindow::yFormulaFollowsThePalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("a light theme: black ink") << false;
+    QTest::newRow("a dark theme: light ink") << true;
+}
+
+// The formula beside the y box is drawn in the window's text colour, so that it stands out
+// against the background in either theme.
+void TestEncryptionWindow::yFormulaFollowsThePalette()
+{
+    QFETCH(bool, dark);
+
+    if (dark)
+        window->setPalette(darkPalette());
+    openWindow(2, 2, 17);
+    clickTab(kPlaintextTab);
+    const QImage shown = window->grab().toImage();
+    auto *formula = child<QWidget>("ytpLabel");
+    const QRect picture(formula->mapTo(window, QPoint()), formula->size());
+    const int background = qGray(formula->palette().color(QPalette::Window).rgb());
+    const int text = qGray(formula->palette().color(QPalette::WindowText).rgb());
+    QVERIFY(qAbs(text - background) > 128);
+    int ink = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int x = picture.left(); x <= picture.right(); ++x) {
+            const int grey = qGray(shown.pixel(x, y));
+            ink += qAbs(grey - text) < qAbs(grey - background) / 2;
+        }
+    }
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+}
+
+// The window cannot be made smaller than the size the form is built at, where every control
+// of every tab shows whole, with nothing to scroll.
+void TestEncryptionWindow::minimumSizeShowsEveryControl()
+{
+    openWindow(2, 2, 17);
+    QCOMPARE(window->minimumSize(), QSize(670, 443));
+    window->resize(400, 300);
+    QCOMPARE(window->size(), QSize(670, 443));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *area = child<QScrollArea>("encryptionArea");
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    auto *tabs = child<QTabWidget>("tabWidget");
+    QCOMPARE(tabs->mapTo(window, QPoint()), QPoint(0, 0));
+    QStringList cut;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        clickTab(tab);
+        for (QWidget *control : tabs->widget(tab)->findChildren<QWidget *>()) {
+            const QRect shownAt(control->mapTo(area->viewport(), QPoint()), control->size());
+            if (control->isVisible() && !area->viewport()->rect().contains(shownAt))
+                cut << control->objectName();
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestEncryptionWindow::render(const QString &name)

@@ -119,6 +119,7 @@ private slots:
     void readOnlyEntryIgnoresKeysAndClicks();
     void checkPointShowsTickOrCross();
     void demonstrationAndPracticeForms();
+    void practiceEntrySaysHowToTypeAPoint();
     void randomSequencesKeepTheTemplate();
     void threeDigitCoordinatesSurviveEditing();
 
@@ -163,7 +164,7 @@ void TestPointInput::cleanup()
     window = nullptr;
 }
 
-// Tokens: F focus in, 0-9 digits, BS, DEL, LEFT, RIGHT, KEY (a key outside
+// Tokens: F focus in, 0-9 digits, BS, DEL, LEFT, RIGHT, COMMA, SPACE, KEY (a key outside
 // the rules), INF the Inf button, CLICK<n> a click at the pixel of caret
 // position n; CARET<n> puts the caret at n, SELECT<n> selects the character at n;
 // IM<text> text committed by an input method, PRE<text> its composition in progress.
@@ -186,6 +187,10 @@ void TestPointInput::apply(const QString &token)
         QTest::keyClick(edit, Qt::Key_Left);
     } else if (token == QLatin1String("RIGHT")) {
         QTest::keyClick(edit, Qt::Key_Right);
+    } else if (token == QLatin1String("COMMA")) {
+        QTest::keyClick(edit, Qt::Key_Comma);
+    } else if (token == QLatin1String("SPACE")) {
+        QTest::keyClick(edit, Qt::Key_Space);
     } else if (token == QLatin1String("KEY")) {
         QTest::keyClick(edit, Qt::Key_A);
     } else if (token == QLatin1String("INF")) {
@@ -311,6 +316,33 @@ void TestPointInput::keySequences_data()
     QTest::newRow("a committed digit on INF does what the typed one does")
         << QStringList{"F", "5", "INF", "IM7"}
         << QStringList{"([  ]|,  )", "( 5|,  )", "INF|", "(57,[  ]|)"};
+    QTest::newRow("9 , 1: a space or a comma after x moves on to y, the rest is ignored")
+        << QStringList{"F", "9", "SPACE", "COMMA", "SPACE", "1"}
+        << QStringList{"([  ]|,  )", "( 9|,  )", "( 9,[  ]|)", "( 9,[  ]|)", "( 9,[  ]|)", "( 9, 1|)"};
+    QTest::newRow("9,1 typed as written")
+        << QStringList{"F", "9", "COMMA", "1"}
+        << QStringList{"([  ]|,  )", "( 9|,  )", "( 9,[  ]|)", "( 9, 1|)"};
+    QTest::newRow("a comma after two x digits, which already moved on, is ignored")
+        << QStringList{"F", "1", "2", "COMMA", "3"}
+        << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "(12,[  ]|)", "(12, 3|)"};
+    QTest::newRow("a comma or a space typed in y changes nothing")
+        << QStringList{"F", "1", "COMMA", "3", "COMMA", "SPACE", "4", "COMMA"}
+        << QStringList{"([  ]|,  )", "( 1|,  )", "( 1,[  ]|)", "( 1, 3|)", "( 1, 3|)", "( 1, 3|)",
+                       "( 1,34)|", "( 1,34)|"};
+    QTest::newRow("a comma with x selected keeps x and selects y")
+        << QStringList{"F", "4", "2", "LEFT", "COMMA", "BS", "7"}
+        << QStringList{"([  ]|,  )", "( 4|,  )", "(42,[  ]|)", "([42]|,  )", "(42,[  ]|)", "([42]|,  )",
+                       "( 7|,  )"};
+    QTest::newRow("a space on an empty entry goes to y")
+        << QStringList{"F", "SPACE", "5"}
+        << QStringList{"([  ]|,  )", "(  ,[  ]|)", "(  , 5|)"};
+    QTest::newRow("a comma from anywhere in x, even before the parenthesis")
+        << QStringList{"F", "1", "2", "CARET0", "COMMA", "SELECT1", "SPACE"}
+        << QStringList{"([  ]|,  )", "( 1|,  )", "(12,[  ]|)", "|(12,  )", "(12,[  ]|)", "([1]|2,  )",
+                       "(12,[  ]|)"};
+    QTest::newRow("INF has no y field: a comma leaves it")
+        << QStringList{"F", "5", "INF", "COMMA", "SPACE"}
+        << QStringList{"([  ]|,  )", "( 5|,  )", "INF|", "INF|", "INF|"};
     QTest::newRow("backspace at the caret positions of y")
         << QStringList{"F", "1", "RIGHT", "2", "7", "LEFT", "RIGHT", "BS", "BS"}
         << QStringList{"([  ]|,  )", "( 1|,  )", "( 1,[  ]|)", "( 1, 2|)", "( 1,27)|", "( 1,[27]|)", "( 1,[27]|)", "( 1,[  ]|)", "([ 1]|,  )"};
@@ -454,6 +486,18 @@ void TestPointInput::demonstrationAndPracticeForms()
     input->resetForPractice();
     apply(QStringLiteral("INF"));
     QCOMPARE(edit->text(), QStringLiteral("INF"));
+}
+
+void TestPointInput::practiceEntrySaysHowToTypeAPoint()
+{
+    const QString howTo = QStringLiteral("Type x, then comma or Right, then y; Inf for the point at infinity.");
+    QCOMPARE(edit->toolTip(), howTo);
+    QVERIFY(!infButton->toolTip().isEmpty());
+    // A point shown as worked out is not typed.
+    input->showPoint(3, 4);
+    QVERIFY(edit->toolTip() != howTo);
+    input->resetForPractice();
+    QCOMPARE(edit->toolTip(), howTo);
 }
 
 // Whatever the student does, the text stays in the template (or "INF"), the

@@ -1,10 +1,12 @@
 #include "paintingcanvas.h"
 
+#include "canvasprobe.h"
 #include "curvepoint.h"
 #include "modarith.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -298,6 +300,92 @@ QImage unclippedText(const QFont &canvasFont, const QString &text, qreal left, c
     return image;
 }
 
+// The grid point the keyboard ring is drawn around, {-1, -1} when there is no ring.
+GridPoint ringPoint(PaintingCanvas &canvas)
+{
+    const QPointF centre = ringCentre(canvas);
+    if (centre.isNull())
+        return {-1, -1};
+    return {int(std::lround((centre.x() - 60) / 30.0)), int(std::lround((550 - centre.y()) / 30.0))};
+}
+
+// A canvas in a window of its own, after a button from which Tab reaches it.
+class KeyboardCanvas
+{
+public:
+    KeyboardCanvas(int a, int b, int p)
+    {
+        before = new QPushButton(QStringLiteral("before"), &window);
+        before->setGeometry(0, 0, 100, 30);
+        canvas = new PaintingCanvas(&window);
+        canvas->rebuildCurve(a, b, p);
+        window.resize(820, 610);
+        window.show();
+    }
+
+    // Keyboard focus is only ever in the active window.
+    bool tabIn()
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        return canvas->hasFocus();
+    }
+
+    void press(int key) { QTest::keyClick(canvas, Qt::Key(key)); }
+
+    // Home, then Right along the table to the point.
+    void ringTo(GridPoint point)
+    {
+        press(Qt::Key_Home);
+        for (int i = 0; i < indexOf(*canvas, point.x, point.y); ++i)
+            press(Qt::Key_Right);
+    }
+
+    QWidget window;
+    QPushButton *before = nullptr;
+    PaintingCanvas *canvas = nullptr;
+};
+
+QString gridText(GridPoint point)
+{
+    return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y);
+}
+
+// "x,y" as a grid point.
+GridPoint parsedPoint(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return {parts.value(0).toInt(), parts.value(1).toInt()};
+}
+
+// Steps of a scenario on the canvas other than a pick: the panel's buttons and a lesson's
+// request for a point.
+void perform(PaintingCanvas &canvas, const QString &action)
+{
+    if (action == QLatin1String("kP"))
+        canvas.showNext();
+    else if (action.startsWith(QLatin1String("walk")))
+        canvas.doubleAndAdd(action.mid(4));
+    else if (action == QLatin1String("lesson"))
+        canvas.requestPick();
+    else if (action == QLatin1String("unselect"))
+        canvas.unDo();
+    else if (action == QLatin1String("subgroup"))
+        canvas.showNextSubGroup();
+    else if (action == QLatin1String("reset"))
+        canvas.reSet();
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+}
+
+bool isPick(const QString &action)
+{
+    return action.contains(QLatin1Char(','));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GridPoint)
@@ -343,6 +431,18 @@ private slots:
     void doubleAndAddRefusesABadK_data();
     void doubleAndAddRefusesABadK();
     void doubleAndAddWithTheOtherButtons();
+    void ringMoves_data();
+    void ringMoves();
+    void ringStartsAtTheFirstPointAndFollowsClicks();
+    void ringOnlyWhileTheKeyboardIsUsed();
+    void keysWithoutPointsDoNothing_data();
+    void keysWithoutPointsDoNothing();
+    void keyboardPicksAsAClickWould_data();
+    void keyboardPicksAsAClickWould();
+    void statusTexts_data();
+    void statusTexts();
+    void magnifiedCanvasPicksAndRingsWhatItShows_data();
+    void magnifiedCanvasPicksAndRingsWhatItShows();
     void renders();
 };
 
@@ -1198,6 +1298,382 @@ void TestPaintingCanvas::doubleAndAddWithTheOtherButtons()
     }
 }
 
+void TestPaintingCanvas::ringMoves_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<GridPoint>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<GridPoint>("end");
+
+    const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("Right: the next point of the same x") << 2 << 2 << 17 << GridPoint{0, 6}
+                                                         << QList<int>{right} << GridPoint{0, 11};
+    QTest::newRow("Right: on to the next x") << 2 << 2 << 17 << GridPoint{0, 11}
+                                             << QList<int>{right} << GridPoint{3, 1};
+    QTest::newRow("Left: the previous point") << 2 << 2 << 17 << GridPoint{3, 1}
+                                              << QList<int>{left} << GridPoint{0, 11};
+    QTest::newRow("Right at the last point stays") << 2 << 2 << 17 << GridPoint{16, 13}
+                                                   << QList<int>{right} << GridPoint{16, 13};
+    QTest::newRow("Left at the first point stays") << 2 << 2 << 17 << GridPoint{0, 6}
+                                                   << QList<int>{left} << GridPoint{0, 6};
+    QTest::newRow("Home: the first point") << 2 << 2 << 17 << GridPoint{9, 1}
+                                           << QList<int>{Qt::Key_Home} << GridPoint{0, 6};
+    QTest::newRow("End: the last point") << 2 << 2 << 17 << GridPoint{9, 1}
+                                         << QList<int>{Qt::Key_End} << GridPoint{16, 13};
+    QTest::newRow("Up: the nearest point above") << 2 << 2 << 17 << GridPoint{5, 1}
+                                                 << QList<int>{up} << GridPoint{6, 3};
+    QTest::newRow("Up: straight above beats a nearer row far across")
+        << 2 << 2 << 17 << GridPoint{0, 6} << QList<int>{up} << GridPoint{0, 11};
+    QTest::newRow("Up from the top row wraps to the bottom") << 2 << 2 << 17 << GridPoint{9, 16}
+                                                             << QList<int>{up} << GridPoint{9, 1};
+    QTest::newRow("Down from the bottom row wraps to the top") << 2 << 2 << 17 << GridPoint{9, 1}
+                                                               << QList<int>{down} << GridPoint{9, 16};
+    QTest::newRow("Down: the nearest point below") << 2 << 2 << 17 << GridPoint{6, 3}
+                                                   << QList<int>{down} << GridPoint{5, 1};
+    QTest::newRow("Down: nothing straight below, the nearest across")
+        << 2 << 2 << 17 << GridPoint{16, 4} << QList<int>{down} << GridPoint{9, 1};
+    QTest::newRow("Up then Down comes back") << 2 << 2 << 17 << GridPoint{13, 7}
+                                             << QList<int>{up, down} << GridPoint{13, 7};
+    QTest::newRow("Up: nearest, not the one straight above")
+        << 0 << 2 << 7 << GridPoint{3, 1} << QList<int>{up} << GridPoint{0, 3};
+    QTest::newRow("Up past the top of F_7") << 0 << 2 << 7 << GridPoint{3, 6}
+                                            << QList<int>{up} << GridPoint{3, 1};
+    QTest::newRow("a walk of several keys") << 0 << 2 << 7 << GridPoint{0, 3}
+                                            << QList<int>{up, up, right, right, down} << GridPoint{5, 1};
+    QTest::newRow("(0, 0) alone in its row: Down wraps to the top")
+        << 1 << 0 << 7 << GridPoint{0, 0} << QList<int>{down} << GridPoint{1, 4};
+    QTest::newRow("all points in one row: Up and Down stay")
+        << 2 << 0 << 3 << GridPoint{1, 0} << QList<int>{up, down} << GridPoint{1, 0};
+    QTest::newRow("all points in one row: Right moves along it")
+        << 2 << 0 << 3 << GridPoint{1, 0} << QList<int>{right} << GridPoint{2, 0};
+}
+
+// Tab, then the keys: the ring is drawn around the point they lead to, and nothing is picked.
+void TestPaintingCanvas::ringMoves()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(GridPoint, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(GridPoint, end);
+
+    KeyboardCanvas keyboard(a, b, p);
+    QVERIFY(keyboard.tabIn());
+    keyboard.ringTo(start);
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText(start));
+    SignalLog log(*keyboard.canvas);
+    for (int key : keys)
+        keyboard.press(key);
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText(end));
+    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(keyboard.canvas->statusText(), QString());
+}
+
+void TestPaintingCanvas::ringStartsAtTheFirstPointAndFollowsClicks()
+{
+    KeyboardCanvas keyboard(2, 2, 17);
+    QVERIFY(keyboard.tabIn());
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({0, 6}));
+    // A click moves the keyboard's place; the next key goes on from there.
+    clickPoint(*keyboard.canvas, 9, 1);
+    keyboard.press(Qt::Key_Right);
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({9, 16}));
+    // Reset keeps the place, another curve starts at its first point.
+    keyboard.canvas->reSet();
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({9, 16}));
+    keyboard.canvas->rebuildCurve(0, 2, 7);
+    QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({0, 3}));
+}
+
+// The ring is drawn while the canvas has the keyboard and the keyboard was used on it last,
+// and never in a picture: a mouse user, and every saved picture, sees the canvas without it.
+void TestPaintingCanvas::ringOnlyWhileTheKeyboardIsUsed()
+{
+    KeyboardCanvas keyboard(2, 2, 17);
+    PaintingCanvas &canvas = *keyboard.canvas;
+    const GridPoint none{-1, -1};
+    QCOMPARE(gridText(ringPoint(canvas)), gridText(none));
+    QCOMPARE(shown(canvas), rendered(canvas));
+
+    QVERIFY(keyboard.tabIn());
+    keyboard.press(Qt::Key_End);
+    QCOMPARE(gridText(ringPoint(canvas)), gridText({16, 13}));
+    const QImage withRing = shown(canvas);
+    const QImage picture = rendered(canvas);
+    keyboard.before->setFocus();
+    QVERIFY(!canvas.hasFocus());
+    QCOMPARE(gridText(ringPoint(canvas)), gridText(none));
+    QCOMPARE(shown(canvas), picture);
+    QVERIFY(withRing != picture);
+
+    // A click gives the canvas the keyboard but shows no ring, even when it misses.
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(75, 75));
+    QVERIFY(canvas.hasFocus());
+    QCOMPARE(gridText(ringPoint(canvas)), gridText(none));
+    clickPoint(canvas, 5, 1);
+    QCOMPARE(gridText(ringPoint(canvas)), gridText(none));
+    QCOMPARE(markerColour(shown(canvas), {5, 1}), kRed);
+    // Space is not used blind: it first shows the ring, on the point clicked last.
+    keyboard.press(Qt::Key_Space);
+    QCOMPARE(gridText(ringPoint(canvas)), gridText({5, 1}));
+    QCOMPARE(canvas.statusText(), QStringLiteral("P = (5, 1)"));
+    keyboard.press(Qt::Key_Space);
+    QCOMPARE(canvas.statusText(), QStringLiteral("2P = (6, 3)"));
+}
+
+void TestPaintingCanvas::keysWithoutPointsDoNothing_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::newRow("a curve without points") << 2 << 2 << 3;
+    QTest::newRow("no curve yet") << 0 << 0 << 0;
+}
+
+// The canvas takes the keyboard, but there is nothing to ring or to pick.
+void TestPaintingCanvas::keysWithoutPointsDoNothing()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    KeyboardCanvas keyboard(a, b, p);
+    // The screen without the keyboard: the picture, and the hint while there is no curve.
+    const QImage unfocused = shown(*keyboard.canvas);
+    QVERIFY(keyboard.tabIn());
+    SignalLog log(*keyboard.canvas);
+    QSignalSpy statuses(keyboard.canvas, &PaintingCanvas::statusTextChanged);
+    for (int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                    Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        keyboard.press(key);
+    QCOMPARE(shown(*keyboard.canvas), unfocused);
+    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(statuses.count(), 0);
+    QVERIFY(keyboard.canvas->hasFocus());
+}
+
+void TestPaintingCanvas::keyboardPicksAsAClickWould_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("key");
+    // "x,y" picks that point; anything else is a button or a lesson's request.
+    QTest::addColumn<QStringList>("actions");
+
+    QTest::newRow("P alone, with Space") << 2 << 2 << 17 << int(Qt::Key_Space) << QStringList{"5,1"};
+    QTest::newRow("P and Q, with Return") << 2 << 2 << 17 << int(Qt::Key_Return)
+                                          << QStringList{"5,1", "6,3"};
+    QTest::newRow("P and Q with Enter on the keypad") << 2 << 2 << 17 << int(Qt::Key_Enter)
+                                                      << QStringList{"0,6", "0,11"};
+    QTest::newRow("the same point twice doubles it") << 2 << 2 << 17 << int(Qt::Key_Space)
+                                                     << QStringList{"5,1", "5,1"};
+    QTest::newRow("P + (-P) is infinity") << 2 << 2 << 17 << int(Qt::Key_Space)
+                                          << QStringList{"5,1", "5,16"};
+    QTest::newRow("a third pick changes nothing") << 2 << 2 << 17 << int(Qt::Key_Space)
+                                                  << QStringList{"5,1", "6,3", "10,6"};
+    QTest::newRow("a point a waiting lesson asked for") << 2 << 2 << 17 << int(Qt::Key_Space)
+                                                        << QStringList{"lesson", "5,1"};
+    QTest::newRow("and a second point after the lesson's") << 2 << 2 << 17 << int(Qt::Key_Return)
+                                                          << QStringList{"lesson", "5,1", "6,3"};
+    QTest::newRow("Q ends a kP run") << 2 << 2 << 17 << int(Qt::Key_Return)
+                                     << QStringList{"5,1", "kP", "kP", "6,3"};
+    QTest::newRow("Q ends a double-and-add walk") << 2 << 2 << 17 << int(Qt::Key_Space)
+                                                  << QStringList{"5,1", "walk13", "9,1"};
+    QTest::newRow("P in the subgroup view") << 0 << 2 << 7 << int(Qt::Key_Space)
+                                            << QStringList{"subgroup", "3,1"};
+    QTest::newRow("a point of order 2 doubled") << 1 << 0 << 7 << int(Qt::Key_Space)
+                                                << QStringList{"0,0", "0,0"};
+    QTest::newRow("after Unselect a new P") << 2 << 2 << 17 << int(Qt::Key_Return)
+                                            << QStringList{"5,1", "6,3", "unselect", "10,6"};
+}
+
+// The same scenario with clicks and with the ring and a key: the canvases end alike, and
+// every signal came in the same order with the same values.
+void TestPaintingCanvas::keyboardPicksAsAClickWould()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(int, key);
+    QFETCH(QStringList, actions);
+
+    KeyboardCanvas byMouse(a, b, p), byKeyboard(a, b, p);
+    auto spies = [](PaintingCanvas &canvas) {
+        QList<std::shared_ptr<QSignalSpy>> list;
+        list << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::pointPicked)
+             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::statusTextChanged)
+             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::doubleAddEnable)
+             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::doubleAddDisable);
+        return list;
+    };
+    SignalLog mouseLog(*byMouse.canvas);
+    const auto mouseSpies = spies(*byMouse.canvas);
+    for (const QString &action : actions) {
+        if (isPick(action))
+            clickPoint(*byMouse.canvas, parsedPoint(action).x, parsedPoint(action).y);
+        else
+            perform(*byMouse.canvas, action);
+    }
+
+    QVERIFY(byKeyboard.tabIn());
+    SignalLog keyboardLog(*byKeyboard.canvas);
+    const auto keyboardSpies = spies(*byKeyboard.canvas);
+    for (const QString &action : actions) {
+        if (isPick(action)) {
+            byKeyboard.ringTo(parsedPoint(action));
+            byKeyboard.press(key);
+        } else {
+            perform(*byKeyboard.canvas, action);
+        }
+    }
+
+    QCOMPARE(keyboardLog.take(), mouseLog.take());
+    for (int i = 0; i < mouseSpies.size(); ++i) {
+        QCOMPARE(keyboardSpies[i]->count(), mouseSpies[i]->count());
+        for (int signal = 0; signal < mouseSpies[i]->count(); ++signal)
+            QCOMPARE(keyboardSpies[i]->at(signal), mouseSpies[i]->at(signal));
+    }
+    QCOMPARE(byKeyboard.canvas->statusText(), byMouse.canvas->statusText());
+    QCOMPARE(byKeyboard.canvas->informationText(), byMouse.canvas->informationText());
+    QCOMPARE(rendered(*byKeyboard.canvas), rendered(*byMouse.canvas));
+    const auto [keyboardP, keyboardQ] = byKeyboard.canvas->selectedPair();
+    const auto [mouseP, mouseQ] = byMouse.canvas->selectedPair();
+    QVERIFY(keyboardP == mouseP && keyboardQ == mouseQ);
+}
+
+void TestPaintingCanvas::statusTexts_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("P alone") << 2 << 2 << 17 << QStringList{"5,1"} << "P = (5, 1)";
+    QTest::newRow("a sum") << 2 << 2 << 17 << QStringList{"5,1", "6,3"}
+                           << "P = (5, 1), Q = (6, 3), P + Q = (10, 6)";
+    QTest::newRow("a doubling") << 2 << 2 << 17 << QStringList{"5,1", "5,1"} << "2P = (6, 3)";
+    QTest::newRow("a sum at infinity") << 2 << 2 << 17 << QStringList{"5,1", "5,16"} << "P + Q = O";
+    QTest::newRow("a doubling at infinity") << 1 << 0 << 7 << QStringList{"0,0", "0,0"} << "2P = O";
+    QTest::newRow("kP once: 2P") << 2 << 2 << 17 << QStringList{"5,1", "kP"} << "2P = (6, 3)";
+    QTest::newRow("kP twice: 3P") << 2 << 2 << 17 << QStringList{"5,1", "kP", "kP"} << "3P = (10, 6)";
+    QStringList toInfinity{"5,1"};
+    for (int press = 2; press <= 19; ++press)
+        toInfinity << "kP";
+    QTest::newRow("kP up to infinity: 19P") << 2 << 2 << 17 << toInfinity << "19P = O";
+    QTest::newRow("kP goes on repeating 19P") << 2 << 2 << 17 << (toInfinity << "kP" << "kP")
+                                              << "19P = O";
+    QTest::newRow("kP of a point of order 2") << 1 << 0 << 7 << QStringList{"0,0", "kP"} << "2P = O";
+    QTest::newRow("Double and Add to 13P") << 2 << 2 << 17 << QStringList{"5,1", "walk13"}
+                                           << "13P = (16, 4) in 3 doublings and 2 additions";
+    QTest::newRow("Double and Add, one of each") << 2 << 2 << 17 << QStringList{"5,1", "walk3"}
+                                                 << "3P = (10, 6) in 1 doubling and 1 addition";
+    QTest::newRow("Double and Add to infinity") << 2 << 2 << 17 << QStringList{"5,1", "walk19"}
+                                                << "19P = O in 4 doublings and 2 additions";
+    QTest::newRow("Double and Add of k = 1") << 2 << 2 << 17 << QStringList{"5,1", "walk1"}
+                                             << "1P = (5, 1) in 0 doublings and 0 additions";
+    QTest::newRow("kP after a walk starts from P again") << 2 << 2 << 17
+                                                         << QStringList{"5,1", "walk13", "kP"}
+                                                         << "2P = (6, 3)";
+    QTest::newRow("Unselect says nothing") << 2 << 2 << 17 << QStringList{"5,1", "6,3", "unselect"} << "";
+    QTest::newRow("Reset says nothing") << 2 << 2 << 17 << QStringList{"5,1", "kP", "reset"} << "";
+    QTest::newRow("the one subgroup of F_17") << 2 << 2 << 17 << QStringList{"subgroup"}
+                                              << "One subgroup of prime order: order 19";
+    QTest::newRow("the four subgroups of F_7") << 0 << 2 << 7 << QStringList{"subgroup"}
+                                               << "4 subgroups of prime order: orders 3, 3, 3, 3";
+    QTest::newRow("the subgroup of the first point") << 0 << 2 << 7 << QStringList{"subgroup", "subgroup"}
+                                                     << "Subgroup generated by (0, 3): order 3";
+    QTest::newRow("a subgroup of composite order") << 1 << 0 << 7
+                                                   << QStringList{"subgroup", "subgroup", "subgroup"}
+                                                   << "Subgroup generated by (1, 3): order 4";
+    QTest::newRow("no subgroup of prime order") << 1 << 0 << 7 << QStringList{"subgroup"}
+                                                << "No subgroup of prime order 3 or more";
+    QTest::newRow("P picked in the subgroup view") << 2 << 2 << 17 << QStringList{"subgroup", "5,1"}
+                                                   << "P = (5, 1)";
+    QTest::newRow("a lesson waits for a point") << 2 << 2 << 17 << QStringList{"5,1", "lesson"}
+                                                << "Click a point for the lesson, or choose it with the arrow keys and Space";
+    QTest::newRow("the lesson's point") << 2 << 2 << 17 << QStringList{"lesson", "7,6"}
+                                        << "(7, 6) picked for the lesson";
+    QTest::newRow("a second point after the lesson's adds them") << 2 << 2 << 17
+                                                                 << QStringList{"lesson", "7,6", "7,11"}
+                                                                 << "P + Q = O";
+}
+
+// Each kind of pick has its line, sent whenever it changes, and the canvas says the same
+// when asked.
+void TestPaintingCanvas::statusTexts()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, text);
+
+    auto canvas = canvasFor(a, b, p);
+    QSignalSpy statuses(canvas.get(), &PaintingCanvas::statusTextChanged);
+    for (const QString &action : actions) {
+        if (isPick(action))
+            clickPoint(*canvas, parsedPoint(action).x, parsedPoint(action).y);
+        else
+            perform(*canvas, action);
+    }
+    QVERIFY(!statuses.isEmpty());
+    QCOMPARE(statuses.last().first().toString(), text);
+    QCOMPARE(canvas->statusText(), text);
+}
+
+void TestPaintingCanvas::magnifiedCanvasPicksAndRingsWhatItShows_data()
+{
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("twice the pixels") << 2.0;
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("a maximised window's 1.97") << 1.97;
+}
+
+// Magnified, the canvas draws its own picture larger: a click at a point's magnified pixel
+// picks it, the ring is drawn around its magnified marker, and the picture is the one an
+// unmagnified canvas draws.
+void TestPaintingCanvas::magnifiedCanvasPicksAndRingsWhatItShows()
+{
+    QFETCH(qreal, factor);
+    KeyboardCanvas plain(2, 2, 17), magnified(2, 2, 17);
+    magnified.canvas->setPictureScale(factor);
+    QCOMPARE(magnified.canvas->size(), QSize(qRound(690 * factor), qRound(610 * factor)));
+    QCOMPARE(magnified.canvas->pictureScale(), factor);
+
+    for (const GridPoint point : {GridPoint{5, 1}, GridPoint{6, 3}}) {
+        clickPoint(*plain.canvas, point.x, point.y);
+        const QPoint pixel = (QPointF(pixelOf(point)) * factor).toPoint();
+        QTest::mouseClick(magnified.canvas, Qt::LeftButton, {}, pixel);
+        QCOMPARE(magnified.canvas->statusText(), plain.canvas->statusText());
+    }
+    QCOMPARE(magnified.canvas->statusText(), QStringLiteral("P = (5, 1), Q = (6, 3), P + Q = (10, 6)"));
+    const QImage magnifiedShot = shown(*magnified.canvas);
+    QCOMPARE(magnifiedShot.pixelColor((QPointF(pixelOf(10, 6)) * factor).toPoint()), kYellow);
+    // Shrunk back to its own pixels, the magnified picture is the unmagnified one.
+    QImage own(690, 610, QImage::Format_RGB32);
+    own.fill(Qt::white);
+    QPainter painter(&own);
+    magnified.canvas->render(painter);
+    painter.end();
+    QCOMPARE(own, rendered(*plain.canvas));
+
+    QVERIFY(magnified.tabIn());
+    magnified.press(Qt::Key_End);
+    QCOMPARE(gridText(ringPoint(*magnified.canvas)), gridText({16, 13}));
+    magnified.press(Qt::Key_Down);
+    QCOMPARE(gridText(ringPoint(*magnified.canvas)), gridText({13, 10}));
+
+    // Back at factor 1 it is the plain canvas again, pixel for pixel.
+    magnified.canvas->setPictureScale(1);
+    magnified.before->setFocus();
+    QCOMPARE(magnified.canvas->size(), QSize(690, 610));
+    QCOMPARE(shown(*magnified.canvas), shown(*plain.canvas));
+}
+
 // Set KELVANE_RENDER_DIR to keep the pictures of the main views for a look.
 void TestPaintingCanvas::renders()
 {
@@ -1233,6 +1709,14 @@ void TestPaintingCanvas::renders()
     save(*walk, "double-add");
     walk->doubleAndAdd(QStringLiteral("19"));
     save(*walk, "double-add-to-infinity");
+    KeyboardCanvas keyboard(2, 2, 17);
+    QVERIFY(keyboard.tabIn());
+    keyboard.ringTo({5, 1});
+    keyboard.press(Qt::Key_Space);
+    keyboard.press(Qt::Key_Up);
+    save(*keyboard.canvas, "keyboard-ring");
+    keyboard.canvas->setPictureScale(2);
+    save(*keyboard.canvas, "keyboard-ring-magnified");
 }
 
 QTEST_MAIN(TestPaintingCanvas)

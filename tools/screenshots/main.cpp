@@ -1,12 +1,15 @@
 // Renders the README's screenshots from the real windows, driven as a student
-// would drive them. Run by hand after a build:
+// would drive them, and the picture the README saves with the command line, by the
+// command line's own code. Run by hand after a build:
 //   make build && QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-screen.json
 //     build/tools/screenshots/screenshots docs/screenshots
 // (one command line; the configured screen is a desktop's, larger than the window).
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+#include "commandline.h"
 #include "kelvane.h"
+#include "scriptplayer.h"
 
 #include "curvepoint.h"
 #include "darkpalette.h"
@@ -25,6 +28,8 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +78,15 @@ void enterCurve(QWidget *panel, const QString &a, const QString &b, const QStrin
         QTest::keyClicks(edit, text);
     }
     click(panel, "doneButton");
+}
+
+// A value typed over a box's text and sent with Return.
+void typeValue(QWidget *root, const char *name, const QString &text)
+{
+    QLineEdit *edit = find<QLineEdit>(root, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void clickGridPoint(QWidget *canvas, int x, int y)
@@ -202,6 +216,22 @@ void largeCurvesShots(QMainWindow *main)
     large->close();
 }
 
+// What `kelvane <arguments> --save <name>` writes, played on a window of its own.
+void commandLineShot(const QStringList &arguments, const QString &name)
+{
+    CommandLine commandLine;
+    const CommandLineRequest request = commandLine.parse(
+        QStringList({QStringLiteral("kelvane")}) + arguments
+            + QStringList({QStringLiteral("--save"), outputDir + QLatin1Char('/') + name}),
+        CommandLine::Stage::AfterApplication);
+    if (request.endsProgram())
+        qFatal("%s", qPrintable(request.error));
+    kelvane window;
+    const QString failure = ScriptPlayer::play(window, request.script);
+    if (!failure.isEmpty())
+        qFatal("%s", qPrintable(failure));
+}
+
 void readmeScreenshots()
 {
     kelvane window;
@@ -262,6 +292,25 @@ void readmeScreenshots()
     }
     click(encryption, "chkEncButton");
     save(encryption, QStringLiteral("encryption-practice.png"));
+    click(encryption, "pracEncButton"); // "To Demo": the other tabs are free again
+
+    // ECDH on (5, 1) with a = 3, b = 7; ECDSA on it with d = 7, h = 10, k = 3, then
+    // "Change h": the signature of h = 10 fails for h = 11.
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
+    click(encryption, "ecdhSelectButton");
+    clickGridPoint(canvas, 5, 1);
+    typeValue(encryption, "ecdhAEdit", QStringLiteral("3"));
+    typeValue(encryption, "ecdhBEdit", QStringLiteral("7"));
+    save(encryption, QStringLiteral("encryption-ecdh.png"));
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
+    click(encryption, "ecdsaSelectButton");
+    clickGridPoint(canvas, 5, 1);
+    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
+    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
+    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
+    click(encryption, "changeHButton");
+    save(encryption, QStringLiteral("encryption-ecdsa.png"));
     encryption->close();
 
     trigger(&window, "tablesAction");
@@ -295,6 +344,11 @@ void readmeScreenshots()
 
     largeCurvesShots(&window);
 
+    commandLineShot({QStringLiteral("--curve"), QStringLiteral("2,2,17"), QStringLiteral("--mode"),
+                     QStringLiteral("finite-field"), QStringLiteral("--select"), QStringLiteral("5,1"),
+                     QStringLiteral("--select"), QStringLiteral("6,3")},
+                    QStringLiteral("sum.png"));
+
     // A dark desktop: the formulas in the window's light ink, the canvases on their white paper.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(darkPalette());
@@ -308,6 +362,103 @@ void readmeScreenshots()
     save(detail, QStringLiteral("detail-dark.png"));
     detail->close();
     QApplication::setPalette(QPalette());
+}
+
+// The first j from 0 on for which x³ + ax + b mod p is a square, as a student finds it.
+int firstSquareJ(int m, int k, int p, long long a, long long b)
+{
+    for (int j = 0; j < k; ++j) {
+        const long long x = static_cast<long long>(m) * k + j;
+        const long long r = ((x % p * x % p * x + a * x + b) % p + p) % p;
+        const auto y = static_cast<long long>(std::sqrt(double(r)));
+        if (y * y == r)
+            return j;
+    }
+    return -1;
+}
+
+int boxNumber(QWidget *root, const char *name)
+{
+    return find<QLineEdit>(root, name)->text().toInt();
+}
+
+void typeNumber(QWidget *root, const char *name, long long value)
+{
+    QLineEdit *edit = find<QLineEdit>(root, name);
+    edit->clear();
+    QTest::keyClicks(edit, QString::number(value));
+}
+
+// Each tab of the encryption window on y² = x³ + 2x + 2 over F_17: its demonstration, and its
+// practice checked with a wrong answer among right ones (or none typed), showing the marks.
+void encryptionReview(QWidget *encryption, const QString &prefix)
+{
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    const auto shot = [&](const char *scene) {
+        save(encryption, prefix + QStringLiteral("encryption-%1.png").arg(QLatin1String(scene)));
+    };
+    const auto entry = [&](const char *name) { return find<QWidget>(encryption, name); };
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "encryptionTab"));
+    shot("encryption-demo");
+    click(encryption, "pracEncButton");
+    const CurvePoint P = parsePoint(find<QLabel>(encryption, "pLabel")->text());
+    const CurvePoint M = parsePoint(find<QLabel>(encryption, "mLabel")->text());
+    const CurvePoint Q = pointMultiple(boxNumber(encryption, "dEdit"), P, 2, 17);
+    const int k = boxNumber(encryption, "kEdit");
+    typePoint(entry("qInput"), Q);
+    typePoint(entry("c1Input"), pointMultiple(k, P, 2, 17));
+    typePoint(entry("kqInput"), pointMultiple(k, Q, 2, 17));
+    typePoint(entry("c2Input"), M); // wrong: M without its mask
+    click(encryption, "chkEncButton");
+    shot("encryption-practice");
+    click(encryption, "pracEncButton");
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "decryptionTab"));
+    shot("decryption-demo");
+    click(encryption, "pracDecButton");
+    click(encryption, "chkDecButton");
+    shot("decryption-practice");
+    click(encryption, "pracDecButton");
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "mapTab"));
+    shot("plaintext-demo");
+    click(encryption, "pracTPButton");
+    const int m = boxNumber(encryption, "mtpEdit");
+    const int kTP = boxNumber(encryption, "ktpEdit");
+    const int j = firstSquareJ(m, kTP, boxNumber(encryption, "ptpEdit"), 2, 2);
+    typeNumber(encryption, "jtpEdit", j);
+    typeNumber(encryption, "xtpEdit", static_cast<long long>(m) * kTP + j);
+    typeNumber(encryption, "ytpEdit", 0); // wrong, as a rule
+    click(encryption, "chkTPButton");
+    shot("plaintext-practice");
+    click(encryption, "pracTPButton");
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
+    shot("ecdh-demo");
+    click(encryption, "pracEcdhButton");
+    const CurvePoint base = parsePoint(find<QLabel>(encryption, "ecdhPLabel")->text());
+    const int a = boxNumber(encryption, "ecdhAEdit");
+    const int b = boxNumber(encryption, "ecdhBEdit");
+    const CurvePoint A = pointMultiple(a, base, 2, 17);
+    const CurvePoint B = pointMultiple(b, base, 2, 17);
+    typePoint(entry("ecdhAInput"), A);
+    typePoint(entry("ecdhBInput"), B);
+    typePoint(entry("ecdhSAInput"), pointMultiple(a, B, 2, 17));
+    typePoint(entry("ecdhSBInput"), A); // wrong: Alice's own point
+    click(encryption, "chkEcdhButton");
+    shot("ecdh-practice");
+    click(encryption, "pracEcdhButton");
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
+    shot("ecdsa-demo");
+    click(encryption, "changeHButton");
+    shot("ecdsa-change-h");
+    click(encryption, "pracEcdsaButton");
+    click(encryption, "chkEcdsaButton");
+    shot("ecdsa-practice");
+    click(encryption, "pracEcdsaButton");
+    encryption->close();
 }
 
 // Every mode and window as a student meets them, named theme-scene.png.
@@ -330,6 +481,13 @@ void reviewScreenshots(const QString &theme)
     clickGridPoint(canvas, 5, 1);
     clickGridPoint(canvas, 6, 3);
     save(&window, prefix + QStringLiteral("finite-field-sum.png"));
+    // Reached with Tab, the grid shows the keyboard's ring, here moved up from (6, 3).
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the main window does not become active: no keyboard ring");
+    canvas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(canvas, Qt::Key_Up);
+    save(&window, prefix + QStringLiteral("finite-field-keyboard.png"));
     click(panel, "detailButton");
     QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
     click(detail, "runButton");
@@ -344,9 +502,7 @@ void reviewScreenshots(const QString &theme)
     detail->close();
 
     click(panel, "encryptionButton");
-    QWidget *encryption = topLevel(QStringLiteral("Encryption & Decryption"));
-    save(encryption, prefix + QStringLiteral("encryption.png"));
-    encryption->close();
+    encryptionReview(topLevel(QStringLiteral("Encryption & Decryption")), prefix);
 
     trigger(&window, "curvesAction");
     QWidget *realCanvas = find<QWidget>(panel, "canvas");
@@ -373,6 +529,15 @@ void reviewScreenshots(const QString &theme)
     save(&window, prefix + QStringLiteral("large-curves.png"));
     trigger(&window, "finiteFieldAction");
     save(&window, prefix + QStringLiteral("large-finite-field.png"));
+    const qreal gridMagnified = canvas->width() / 690.0;
+    for (const QPoint point : {QPoint(5, 1), QPoint(6, 3)})
+        QTest::mouseClick(canvas, Qt::LeftButton, {},
+                          (QPointF(60 + 30 * point.x(), 550 - 30 * point.y()) * gridMagnified).toPoint());
+    window.activateWindow();
+    if (QTest::qWaitForWindowActive(&window))
+        canvas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(canvas, Qt::Key_Up);
+    save(&window, prefix + QStringLiteral("large-finite-field-picked.png"));
     window.close();
 }
 

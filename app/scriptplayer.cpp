@@ -1,0 +1,139 @@
+#include "scriptplayer.h"
+
+#include "commandline.h"
+#include "curvecanvas.h"
+#include "curvedescription.h"
+#include "curvemath.h"
+#include "kelvane.h"
+#include "mywidget.h"
+#include "paintingcanvas.h"
+#include "picturefile.h"
+#include "tabletext.h"
+
+#include <QMouseEvent>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+
+namespace {
+
+// A real y is checked only to tell a typo from a point: to within three pixels of the
+// start zoom.
+constexpr double kCurveTolerance = 0.05;
+
+// A press and a release of the left button at a pixel of the widget, as the window system
+// delivers a click.
+void click(QWidget *widget, QPointF at)
+{
+    const QPointF global = widget->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 4);
+}
+
+} // namespace
+
+QString ScriptPlayer::play(kelvane &window, const SessionScript &script)
+{
+    QString error = checkFile(script);
+    if (error.isEmpty())
+        error = playSteps(window, script);
+    if (error.isEmpty())
+        error = save(window, script);
+    return error;
+}
+
+// Whatever the name and the mode tell about the file, before anything is played.
+QString ScriptPlayer::checkFile(const SessionScript &script)
+{
+    const QString &file = script.saveFile;
+    if (file.isEmpty())
+        return QString();
+    const std::optional<PictureFile::Format> picture = PictureFile::formatOf(file);
+    const bool tables = TableText::formatOf(file).has_value();
+    if (!picture && !tables)
+        return tr("Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.").arg(file);
+    if (tables && script.mode != SessionScript::Mode::Tables)
+        return tr("%1 would hold the tables: save it with --mode tables.").arg(file);
+    if (script.scale && picture != PictureFile::Format::Png)
+        return tr("--scale sets the size of a .png picture, not of %1.").arg(file);
+    if (script.mode == SessionScript::Mode::Tables && !script.hasCurve)
+        return tr("The tables are empty until a curve is committed: give --curve a,b,p.");
+    return QString();
+}
+
+QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
+{
+    MyWidget *panel = window.controlPanel();
+    if (script.hasCurve) {
+        const QString refusal = panel->enterCurve(QString::number(script.a), QString::number(script.b),
+                                                  QString::number(script.p));
+        // The message "Done" shows in red, as a line of plain text.
+        if (!refusal.isEmpty())
+            return QTextDocumentFragment::fromHtml(refusal).toPlainText();
+    }
+
+    if (script.mode == SessionScript::Mode::Curves) {
+        panel->case3();
+        CurveCanvas *canvas = panel->curveCanvas();
+        for (const QPointF &pick : script.picks) {
+            UnitPoint point;
+            QPointF pixel;
+            // y grows downwards on the canvas; the script's y grows upwards.
+            if (!canvas->clickTarget(pick.x(), pick.y() > 0, point, pixel))
+                return tr("No point can be picked at x = %1: the curve has none there, or x is "
+                          "off the canvas.").arg(number(pick.x()));
+            if (std::fabs(-point.y - pick.y()) > kCurveTolerance)
+                return tr("(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.")
+                    .arg(number(pick.x()), number(pick.y()), number(std::fabs(point.y)));
+            click(canvas, canvas->toWidget(pixel));
+        }
+        return QString();
+    }
+    if (script.mode != SessionScript::Mode::FiniteField)
+        return QString();
+
+    panel->case2();
+    PaintingCanvas *canvas = panel->finiteFieldCanvas();
+    const FieldCurve &curve = canvas->curve();
+    const bool stepsAsked = !script.picks.isEmpty() || script.kpPresses > 0 || script.subgroupPresses > 0;
+    if (stepsAsked && curve.p() == 0)
+        return tr("The finite-field mode has no points until a curve is committed: give --curve a,b,p.");
+    for (const QPointF &pick : script.picks) {
+        const int x = int(pick.x());
+        const int y = int(pick.y());
+        const bool inField = x >= 0 && x < curve.p() && y >= 0 && y < curve.p();
+        const int index = inField ? curve.indexOf(makePoint(x, y)) : kNoPoint;
+        if (index < 0)
+            return tr("(%1, %2) is not a point of %3.")
+                .arg(x)
+                .arg(y)
+                .arg(CurveDescription::equation(script.a, script.b, curve.p()));
+        click(canvas, canvas->toWidget(canvas->plottedPoint(index)));
+    }
+    for (int press = 0; press < script.kpPresses; ++press) {
+        if (!panel->pressKP())
+            return tr("\"kP\" is disabled: pick one point with --select first.");
+    }
+    for (int press = 0; press < script.subgroupPresses; ++press) {
+        if (!panel->pressSubGroup())
+            return tr("The curve has no subgroup of prime order 3 or more: \"Sub-Group\" is disabled.");
+    }
+    return QString();
+}
+
+QString ScriptPlayer::save(kelvane &window, const SessionScript &script)
+{
+    if (script.saveFile.isEmpty())
+        return QString();
+    if (TableText::formatOf(script.saveFile))
+        return window.saveTables(script.saveFile);
+    return window.savePicture(script.saveFile, script.scale.value_or(1));
+}

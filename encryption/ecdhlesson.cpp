@@ -1,0 +1,98 @@
+#include "ecdhlesson.h"
+
+#include "fieldcurve.h"
+#include "ui_encryptionwindow.h"
+
+EcdhLesson::EcdhLesson(LessonBoard &board, const Ui_encryptionWindow &form, const Entries &entries,
+                       QObject *parent)
+    : Lesson(board, parent)
+    , form(form)
+    , entries(entries)
+{
+    connect(form.ecdhSelectButton, &QPushButton::clicked, this, &EcdhLesson::selectEcdhP);
+    connect(form.ecdhAEdit, &QLineEdit::returnPressed, this, &EcdhLesson::setEcdhA);
+    connect(form.ecdhBEdit, &QLineEdit::returnPressed, this, &EcdhLesson::setEcdhB);
+    connect(form.pracEcdhButton, &QPushButton::clicked, this, &EcdhLesson::practiceEcdh);
+    connect(form.chkEcdhButton, &QPushButton::clicked, this, &EcdhLesson::checkAnsEcdh);
+}
+
+PracticeForm EcdhLesson::practiceForm() const
+{
+    return {form.tabWidget->indexOf(form.ecdhTab), form.pracEcdhButton, form.chkEcdhButton};
+}
+
+QList<Answer> EcdhLesson::answers() const
+{
+    return {Answer::point(entries.a, publicA), Answer::point(entries.b, publicB),
+            Answer::point(entries.sa, sharedA), Answer::point(entries.sb, sharedB)};
+}
+
+void EcdhLesson::newExample()
+{
+    board.showPrimeSubgroups();
+    const std::vector<std::vector<int>> &subgroups = curve().subgroups();
+    if (subgroups.empty())
+        return;
+    seedFromClock();
+    base = drawBasePoint(subgroups);
+    const int n = subgroupOrder(base) - 1;
+    keyA = draw() % n + 1;
+    keyB = draw() % n + 1;
+    refresh();
+}
+
+void EcdhLesson::refresh()
+{
+    const int q = subgroupOrder(base);
+    if (q == 0)
+        return; // no example drawn on this curve yet
+    order = q;
+    keyA = intoKeyRange(keyA, order);
+    keyB = intoKeyRange(keyB, order);
+
+    publicA = curve().multiple(keyA, base);
+    publicB = curve().multiple(keyB, base);
+    sharedA = curve().multiple(keyA, publicB);
+    sharedB = curve().multiple(keyB, publicA);
+
+    form.ecdhPLabel->setText(tr("P=(%1,%2)").arg(base.x).arg(base.y));
+    form.ecdhOrderLabel->setText(tr("Subgroup Order:%1").arg(order));
+    form.ecdhAEdit->setText(QString::number(keyA));
+    form.ecdhBEdit->setText(QString::number(keyB));
+    showForm(practiceForm(), answers());
+}
+
+void EcdhLesson::selectEcdhP()
+{
+    requestBasePoint(form.ecdhPAlertLabel, [this](CurvePoint point) {
+        base = point;
+        refresh();
+        return true;
+    });
+}
+
+void EcdhLesson::setEcdhA()
+{
+    if (acceptTyped(form.ecdhAEdit, form.ecdhAAlertLabel,
+                    tr("<font color='red'>a should be in the range of [1,%1]</font>"), 1,
+                    order - 1, keyA))
+        refresh();
+}
+
+void EcdhLesson::setEcdhB()
+{
+    if (acceptTyped(form.ecdhBEdit, form.ecdhBAlertLabel,
+                    tr("<font color='red'>b should be in the range of [1,%1]</font>"), 1,
+                    order - 1, keyB))
+        refresh();
+}
+
+void EcdhLesson::practiceEcdh()
+{
+    pressPractice(practiceForm());
+}
+
+void EcdhLesson::checkAnsEcdh()
+{
+    pressCheck(practiceForm(), answers());
+}

@@ -1,0 +1,66 @@
+#include "fieldecdsa.h"
+
+#include "fieldcurve.h"
+#include "modarith.h"
+
+FieldEcdsa::FieldEcdsa(const FieldCurve &curve, CurvePoint G)
+    : curve(curve)
+    , G(G)
+    , n(curve.order(G))
+{
+}
+
+FieldSignature FieldEcdsa::sign(int d, int h, int k) const
+{
+    FieldSignature signature;
+    if (n < 2)
+        return signature;
+    signature.R = curve.multiple(k, G);
+    signature.r = isInfinity(signature.R) ? 0 : mod(signature.R.x, n);
+    signature.kInverse = inverseMod(k, n);
+    signature.hPlusRd = mod(h + static_cast<long long>(signature.r) * d, n);
+    if (signature.kInverse >= 0)
+        signature.s = mulMod(signature.kInverse, signature.hPlusRd, n);
+    else
+        signature.kInverse = -1;
+    return signature;
+}
+
+FieldVerification FieldEcdsa::verify(CurvePoint Q, int h, int r, int s) const
+{
+    FieldVerification verification;
+    if (n < 2)
+        return verification;
+    verification.w = inverseMod(s, n);
+    if (verification.w < 0) {
+        verification.w = -1;
+        return verification;
+    }
+    verification.u1 = mulMod(h, verification.w, n);
+    verification.u2 = mulMod(r, verification.w, n);
+    // u1 is 0 for h = 0: then u1·G is O and X is u2·Q.
+    verification.X = curve.add(curve.multiple(verification.u1, G), curve.multiple(verification.u2, Q));
+    verification.valid = verification.X.x >= 0 && mod(verification.X.x, n) == mod(r, n)
+                         && mod(r, n) != 0;
+    return verification;
+}
+
+std::vector<int> FieldEcdsa::nonces(int d, int h) const
+{
+    std::vector<int> usable;
+    for (int k = 1; k < n; ++k) {
+        if (sign(d, h, k).usable())
+            usable.push_back(k);
+    }
+    return usable;
+}
+
+bool FieldEcdsa::canSign() const
+{
+    for (int k = 1; k < n; ++k) {
+        const CurvePoint R = curve.multiple(k, G);
+        if (!isInfinity(R) && mod(R.x, n) != 0)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,102 @@
+#include "tablepicture.h"
+
+#include "hairline.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+// The colours of a table view in a light theme, fixed so that a picture looks the same
+// whatever the theme of the screen it was made on.
+const QColor kCellBackground(255, 255, 255);
+const QColor kHeaderBackground(239, 239, 239);
+const QColor kGridLine(208, 208, 208);
+const QColor kFrame(160, 160, 160);
+const QColor kText(0, 0, 0);
+
+// Space between the title and the table, and around texts in their boxes.
+constexpr int kTitleGap = 4;
+constexpr int kTextMargin = 3;
+
+} // namespace
+
+TablePicture::TablePicture(const QString &title, const QAbstractItemModel *model,
+                           const QFont &font, QSize cell)
+    : title(title), model(model), font(font), cell(cell)
+{
+    const QFontMetrics metrics(font);
+    titleHeight = metrics.height() + kTitleGap;
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(headerText(Qt::Vertical, row)));
+    rowHeaderWidth = qMax(cell.width(), widest + 4 * kTextMargin);
+    columnHeaderHeight = qMax(cell.height(), metrics.height() + 2 * kTextMargin);
+}
+
+QSize TablePicture::size() const
+{
+    const int width = rowHeaderWidth + model->columnCount() * cell.width();
+    const int height = columnHeaderHeight + model->rowCount() * cell.height();
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(title);
+    return QSize(qMax(width, titleWidth), titleHeight + height);
+}
+
+QString TablePicture::headerText(Qt::Orientation orientation, int section) const
+{
+    return model->headerData(section, orientation, Qt::DisplayRole).toString();
+}
+
+void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &text,
+                            bool header, Qt::Alignment alignment) const
+{
+    painter.fillRect(box, header ? kHeaderBackground : kCellBackground);
+    painter.setPen(hairlinePen(kGridLine, painter));
+    // The right and bottom edges; the left and top ones belong to the neighbours.
+    painter.drawLine(QPointF(box.right() + 0.5, box.top()), QPointF(box.right() + 0.5, box.bottom() + 1));
+    painter.drawLine(QPointF(box.left(), box.bottom() + 0.5), QPointF(box.right() + 1, box.bottom() + 0.5));
+    if (text.isEmpty())
+        return;
+    painter.setPen(kText);
+    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), int(alignment), text);
+}
+
+void TablePicture::draw(QPainter &painter, QPoint topLeft) const
+{
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(kText);
+    painter.drawText(QRect(topLeft, QSize(size().width(), titleHeight - kTitleGap)),
+                     int(Qt::AlignLeft | Qt::AlignVCenter), title);
+
+    const QPoint origin = topLeft + QPoint(0, titleHeight);
+    const int columns = model->columnCount();
+    const int rows = model->rowCount();
+    // Aligned as the view aligns them: column headers centred, row headers and cells left.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    drawCell(painter, QRect(origin, QSize(rowHeaderWidth, columnHeaderHeight)), QString(), true,
+             Qt::AlignCenter);
+    for (int column = 0; column < columns; ++column) {
+        const QRect box(origin + QPoint(rowHeaderWidth + column * cell.width(), 0),
+                        QSize(cell.width(), columnHeaderHeight));
+        drawCell(painter, box, headerText(Qt::Horizontal, column), true, Qt::AlignCenter);
+    }
+    for (int row = 0; row < rows; ++row) {
+        const int y = columnHeaderHeight + row * cell.height();
+        drawCell(painter, QRect(origin + QPoint(0, y), QSize(rowHeaderWidth, cell.height())),
+                 headerText(Qt::Vertical, row), true, left);
+        for (int column = 0; column < columns; ++column) {
+            const QRect box(origin + QPoint(rowHeaderWidth + column * cell.width(), y), cell);
+            drawCell(painter, box, model->index(row, column).data(Qt::DisplayRole).toString(),
+                     false, left);
+        }
+    }
+    painter.setPen(hairlinePen(kFrame, painter));
+    painter.setBrush(Qt::NoBrush);
+    // Through the outermost pixels, over the grid lines of the last row and column.
+    painter.drawRect(QRectF(QPointF(origin) + QPointF(0.5, 0.5),
+                            QSizeF(rowHeaderWidth + columns * cell.width() - 1,
+                                   columnHeaderHeight + rows * cell.height() - 1)));
+    painter.restore();
+}
