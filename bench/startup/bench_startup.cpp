@@ -28,6 +28,11 @@ double runProbe(const QString &program, const QString &mode, const QByteArray &k
                 long long *startedAt = nullptr)
 {
     QProcess probe;
+    // Every probe on the same desktop-sized screen: on a smaller one the program's window
+    // would shrink to it and scroll, which is not the start a student sees.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral(PROBE_PLATFORM));
+    probe.setProcessEnvironment(environment);
     probe.setStandardErrorFile(QProcess::nullDevice());
     const long long started = steadyNanoseconds();
     probe.start(program, mode.isEmpty() ? QStringList() : QStringList{mode});
