@@ -57,6 +57,7 @@ private:
                            const QKeySequence &shortcut);
     void createStatusLine();
     void showLargeCurves();
+    bool prepareLargeCurves(QString *failure);
     void updateFileActions();
     struct FileChoice;
     void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
@@ -70,6 +71,8 @@ private:
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
-    std::unique_ptr<QWidget> largeCurves; // from its module, loaded on first use
+    // From its module, built once the panel's windows are (or on first use, if that is
+    // sooner), so that it opens at once.
+    std::unique_ptr<QWidget> largeCurves;
     QString lastFolder; // where the file dialogs open: the one saved to last
 };

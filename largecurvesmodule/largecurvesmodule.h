@@ -8,9 +8,9 @@
 
 class QWidget;
 
-// The Large Curves window lives in a module of its own, loaded the first time the student
-// opens it: the libraries it needs (GMP, Nettle, Qt Charts with Qt's OpenGL libraries) then
-// cost the program's start nothing.
+// The Large Curves window lives in a module of its own, loaded once the main window's first
+// frame is up (or when the student opens the window sooner): the libraries it needs (GMP,
+// Nettle, Qt Charts with Qt's OpenGL libraries) then cost that frame nothing.
 class LargeCurvesModule
 {
     Q_DECLARE_TR_FUNCTIONS(LargeCurvesModule)
