@@ -1,6 +1,8 @@
 #include "kelvane.h"
 
 #include "aboutbox.h"
+#include "exercisesheetdialog.h"
+#include "fieldcurve.h"
 #include "helpwindow.h"
 #include "largecurvesmodule.h"
 #include "mywidget.h"
@@ -111,6 +113,7 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
     connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
     connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
+    connect(ui.exerciseSheetAction, &QAction::triggered, this, &kelvane::showExerciseSheet);
     connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
     updateFileActions();
 
@@ -202,11 +205,21 @@ void kelvane::showLargeCurves()
     largeCurves->activateWindow();
 }
 
+void kelvane::showExerciseSheet()
+{
+    if (!exerciseSheet)
+        exerciseSheet = new ExerciseSheetDialog(this);
+    exerciseSheet->setCurve(panel->committedCurve());
+    exerciseSheet->open();
+}
+
 void kelvane::updateFileActions()
 {
     ui.savePictureAction->setEnabled(panel->hasPicture());
     ui.copyPictureAction->setEnabled(panel->hasPicture());
     ui.saveTablesAction->setEnabled(panel->hasTables());
+    // A sheet is for the committed curve, whichever mode shows it, as the tables are.
+    ui.exerciseSheetAction->setEnabled(panel->hasTables());
 }
 
 QString kelvane::savePicture(const QString &fileName, int scale)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ExerciseSheetDialog;
 class HelpWindow;
 class MyWidget;
 class QAction;
@@ -58,6 +59,7 @@ private:
     void createStatusLine();
     void showLargeCurves();
     bool prepareLargeCurves(QString *failure);
+    void showExerciseSheet();
     void updateFileActions();
     struct FileChoice;
     void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
@@ -74,5 +76,6 @@ private:
     // From its module, built once the panel's windows are (or on first use, if that is
     // sooner), so that it opens at once.
     std::unique_ptr<QWidget> largeCurves;
+    ExerciseSheetDialog *exerciseSheet = nullptr; // a child
     QString lastFolder; // where the file dialogs open: the one saved to last
 };

@@ -4,19 +4,24 @@
 #include "desktopidentity.h"
 #include "kelvane.h"
 #include "scriptplayer.h"
+#include "sheetcommand.h"
+#include "translations.h"
 
 #include <QApplication>
 
 int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &beforeShow)
 {
     CommandLine::describeProgram();
-    CommandLine commandLine;
-    // Help and version need no display, so they are answered before QApplication opens one.
-    const CommandLineRequest early =
-        commandLine.parse(CommandLine::arguments(argc, argv), CommandLine::Stage::BeforeApplication);
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    // Help, version and mistakes in the program's own options need no display, so they are
+    // answered before QApplication opens one.
+    const CommandLineRequest early = CommandLine().parse(arguments, CommandLine::Stage::BeforeApplication);
     if (early.endsProgram()) {
         const QCoreApplication console(argc, argv); // names the program in the usage line
-        return commandLine.finish(early);
+        const Translations translations;
+        // Read again, now that the texts can be in the student's language.
+        CommandLine commandLine;
+        return commandLine.finish(commandLine.parse(arguments, CommandLine::Stage::BeforeApplication));
     }
     // A session that only writes a file needs no display: the offscreen platform draws
     // exactly what a screen would show.
@@ -24,8 +29,14 @@ int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &be
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    const Translations translations;
+    CommandLine commandLine;
     const CommandLineRequest request =
         commandLine.parse(QApplication::arguments(), CommandLine::Stage::AfterApplication);
+    if (request.action == CommandLineRequest::Action::WriteExercises) {
+        const SheetCommandResult result = writeExerciseSheet(request);
+        return CommandLine::conclude(result.output, result.error);
+    }
     if (request.endsProgram())
         return commandLine.finish(request);
 

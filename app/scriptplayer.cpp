@@ -8,6 +8,7 @@
 #include "mywidget.h"
 #include "paintingcanvas.h"
 #include "picturefile.h"
+#include "sheetwriter.h"
 #include "tabletext.h"
 
 #include <QMouseEvent>
@@ -58,6 +59,8 @@ QString ScriptPlayer::checkFile(const SessionScript &script)
         return QString();
     const std::optional<PictureFile::Format> picture = PictureFile::formatOf(file);
     const bool tables = TableText::formatOf(file).has_value();
+    if (!picture && !tables && SheetWriter::formatFor(file))
+        return tr("%1 would hold an exercise sheet: give --exercises with the number of exercises.").arg(file);
     if (!picture && !tables)
         return tr("Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.").arg(file);
     if (tables && script.mode != SessionScript::Mode::Tables)

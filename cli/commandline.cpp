@@ -1,8 +1,11 @@
 #include "commandline.h"
 
+#include "exercisegenerator.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +23,9 @@ const QString kKp = QStringLiteral("kp");
 const QString kSubgroup = QStringLiteral("subgroup");
 const QString kSave = QStringLiteral("save");
 const QString kScale = QStringLiteral("scale");
+const QString kExercises = QStringLiteral("exercises");
+const QString kKinds = QStringLiteral("kinds");
+const QString kSeed = QStringLiteral("seed");
 
 // More presses than any walk of the plotted curves needs; the bound keeps a typo from
 // keeping the program busy.
@@ -54,6 +60,14 @@ std::optional<double> realNumber(const QString &text)
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+QString kindNames()
+{
+    QStringList names;
+    for (ExerciseKind kind : allExerciseKinds())
+        names << QLatin1String(exerciseKindName(kind));
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -62,14 +76,18 @@ CommandLine::CommandLine()
     parser->setApplicationDescription(
         tr("Kelvane teaches the arithmetic behind elliptic-curve cryptography.\n"
            "Pictures and tables are saved without a window as in\n"
-           "  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg"));
+           "  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg\n"
+           "and exercise sheets with their answer key as in\n"
+           "  kelvane --exercises 20 --curve 2,2,17 --kinds sum,ecdsa --seed 7 --save sheet.pdf"));
     // Qt's own options are single-dash words (-platform, -style); read them as such,
     // not as bundles of one-letter options.
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser->addHelpOption();
     parser->addVersionOption();
     parser->addOptions({
-        {kCurve, tr("Commit the curve y^2 = x^3 + ax + b over F_p, as \"Done\" does (e.g. 2,2,17)."),
+        {kCurve,
+         tr("Commit the curve y^2 = x^3 + ax + b over F_p, as \"Done\" does (e.g. 2,2,17); with "
+            "--exercises, the curve of the sheet."),
          tr("a,b,p")},
         {kMode, tr("Enter a mode: tables (the default), finite-field or curves."), tr("mode")},
         {kSelect,
@@ -81,11 +99,22 @@ CommandLine::CommandLine()
         {kSubgroup, tr("Press \"Sub-Group\" N times (finite-field mode)."), tr("N")},
         {kSave,
          tr("Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables "
-            "mode) to the file and end, without a window. Without --save the window opens as "
+            "mode) to the file and end, without a window; with --exercises, the sheet (.pdf, "
+            ".html, or .xml for a Moodle question bank). Without --save the window opens as "
             "the other options left it."),
          tr("file")},
         {kScale, tr("Save a .png picture at 1 (the default), 2 or 4 times the screen's size."),
          tr("N")},
+        {kExercises,
+         tr("Write a sheet of <count> exercises with their answer key on the --curve to the --save "
+            "file, without a window. Only --curve, --save, --kinds and --seed go with it."),
+         tr("count")},
+        {kKinds,
+         tr("The kinds of exercise, separated by commas: %1. Default: every kind the curve allows.")
+             .arg(kindNames()),
+         tr("list")},
+        {kSeed, tr("The same seed gives the same sheet. Default: a random one, printed on the sheet."),
+         tr("number")},
     });
 }
 
@@ -121,7 +150,7 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments, Stage stage)
     // An option unknown here may still be one of Qt's own; the program's own options can be
     // judged already, so that a mistake in them is told without a display.
     if (stage == Stage::BeforeApplication) {
-        request.error = readScript(request.script);
+        request.error = readRequest(request);
         if (!request.error.isEmpty())
             request.action = CommandLineRequest::Action::Refuse;
         return request;
@@ -135,34 +164,99 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments, Stage stage)
     } else if (!parser->positionalArguments().isEmpty()) {
         request.action = CommandLineRequest::Action::Refuse;
         request.error = tr("Unexpected argument '%1'.").arg(parser->positionalArguments().constFirst());
-    } else if (const QString error = readScript(request.script); !error.isEmpty()) {
+    } else if (const QString error = readRequest(request); !error.isEmpty()) {
         request.action = CommandLineRequest::Action::Refuse;
         request.error = error;
+    } else if (request.sheet) {
+        request.action = CommandLineRequest::Action::WriteExercises;
     }
     return request;
 }
 
 // Everything that can be judged without the curve's points; the rest is found out as the
-// script is played.
-QString CommandLine::readScript(SessionScript &script) const
+// script is played or the sheet made.
+QString CommandLine::readRequest(CommandLineRequest &request) const
 {
-    for (const QString &name : {kCurve, kMode, kKp, kSubgroup, kSave, kScale}) {
+    for (const QString &name : {kCurve, kMode, kKp, kSubgroup, kSave, kScale, kExercises, kKinds, kSeed}) {
         if (parser->values(name).size() > 1)
             return tr("--%1 can be given only once.").arg(name);
     }
-    if (parser->isSet(kCurve)) {
-        const QString text = parser->value(kCurve);
-        const std::optional<QStringList> parts = fields(text, 3);
-        std::optional<int> values[3];
-        for (int i = 0; parts && i < 3; ++i)
-            values[i] = wholeNumber((*parts)[i]);
-        if (!values[0] || !values[1] || !values[2])
-            return tr("--curve takes three whole numbers a,b,p, as in 2,2,17, not '%1'.").arg(text);
-        script.hasCurve = true;
-        script.a = *values[0];
-        script.b = *values[1];
-        script.p = *values[2];
+    if (const QString error = readCurve(request.script); !error.isEmpty())
+        return error;
+    if (parser->isSet(kExercises))
+        return readSheet(request);
+    for (const QString &name : {kKinds, kSeed}) {
+        if (parser->isSet(name))
+            return tr("--%1 goes with --exercises.").arg(name);
     }
+    return readScript(request.script);
+}
+
+QString CommandLine::readCurve(SessionScript &script) const
+{
+    if (!parser->isSet(kCurve))
+        return QString();
+    const QString text = parser->value(kCurve);
+    const std::optional<QStringList> parts = fields(text, 3);
+    std::optional<int> values[3];
+    for (int i = 0; parts && i < 3; ++i)
+        values[i] = wholeNumber((*parts)[i]);
+    if (!values[0] || !values[1] || !values[2])
+        return tr("--curve takes three whole numbers a,b,p, as in 2,2,17, not '%1'.").arg(text);
+    script.hasCurve = true;
+    script.a = *values[0];
+    script.b = *values[1];
+    script.p = *values[2];
+    return QString();
+}
+
+// A sheet is made from the curve alone: what would be played on the window has no part in it.
+QString CommandLine::readSheet(CommandLineRequest &request) const
+{
+    for (const QString &name : {kMode, kSelect, kKp, kSubgroup, kScale}) {
+        if (parser->isSet(name))
+            return tr("--%1 plays a session in the window and cannot be combined with --exercises, "
+                      "which writes a sheet for the --curve.")
+                .arg(name);
+    }
+
+    SheetOrder sheet;
+    const QString count = parser->value(kExercises);
+    const std::optional<int> number = wholeNumber(count);
+    if (!number || *number < 1 || *number > kMaxExercises)
+        return tr("--exercises takes a number from 1 to %1, not '%2'.").arg(kMaxExercises).arg(count);
+    sheet.count = *number;
+
+    if (!request.script.hasCurve)
+        return tr("--exercises needs the curve, as --curve a,b,p.");
+    if (!parser->isSet(kSave))
+        return tr("--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).");
+    request.script.saveFile = parser->value(kSave);
+
+    if (parser->isSet(kKinds)) {
+        for (const QString &name : parser->value(kKinds).split(QLatin1Char(','))) {
+            const std::optional<ExerciseKind> kind = exerciseKindFromName(name.trimmed().toStdString());
+            if (!kind)
+                return tr("Unknown exercise kind '%1'. The kinds are %2.").arg(name.trimmed(), kindNames());
+            if (std::find(sheet.kinds.begin(), sheet.kinds.end(), *kind) == sheet.kinds.end())
+                sheet.kinds.push_back(*kind);
+        }
+    }
+
+    if (parser->isSet(kSeed)) {
+        const QString seed = parser->value(kSeed);
+        bool ok = false;
+        const uint value = seed.trimmed().toUInt(&ok);
+        if (!ok)
+            return tr("--seed takes a whole number from 0 to 4294967295, not '%1'.").arg(seed);
+        sheet.seed = value;
+    }
+    request.sheet = sheet;
+    return QString();
+}
+
+QString CommandLine::readScript(SessionScript &script) const
+{
     if (parser->isSet(kMode)) {
         const QString name = parser->value(kMode);
         bool known = false;
@@ -260,6 +354,7 @@ int CommandLine::finish(const CommandLineRequest &request)
         // No public call gives this text; process() prints it and exits.
         parser->process(QCoreApplication::arguments());
         return 0;
+    case CommandLineRequest::Action::WriteExercises: // written by the caller, which knows the writers
     case CommandLineRequest::Action::Refuse:
         fail(request.error);
         print(stderr, tr("Try '%1 --help' for more information.\n").arg(QCoreApplication::applicationName()));
@@ -272,6 +367,14 @@ int CommandLine::fail(const QString &error)
 {
     print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), error));
     return kUsageError;
+}
+
+int CommandLine::conclude(const QString &output, const QString &error)
+{
+    if (!error.isEmpty())
+        return fail(error);
+    print(stdout, output + QLatin1Char('\n'));
+    return 0;
 }
 
 QString CommandLine::helpText() const

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "exercise.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -32,27 +36,39 @@ struct SessionScript
     std::optional<int> scale; // of a PNG picture; 1 when not given
 };
 
+// --exercises: a sheet of exercises with their answer key for the script's curve, written to
+// the script's file instead of playing anything on the window.
+struct SheetOrder
+{
+    int count = 0;
+    std::vector<ExerciseKind> kinds;   // each once; empty for every kind the curve allows
+    std::optional<std::uint32_t> seed; // drawn at random without it
+};
+
 // What the command line asks of the program. Options that preset or script a
 // session add their fields here, and an action of their own where they end the
 // program without a window.
 struct CommandLineRequest
 {
     enum class Action {
-        Start,        // nothing that ends the program: open the window as usual
+        Start,          // nothing that ends the program: open the window as usual
         ShowHelp,
-        ShowFullHelp, // the help with Qt's own options, which only the application object knows
+        ShowFullHelp,   // the help with Qt's own options, which only the application object knows
         ShowVersion,
-        Refuse,       // an argument the program cannot use; error says which
+        Refuse,         // an argument the program cannot use; error says which
+        WriteExercises, // the sheet is written to --save, without a window
     };
 
     Action action = Action::Start;
     QString error;
-    // Played on the window's widgets when the action is Start.
+    // Played on the window's widgets when the action is Start; its curve and file are the
+    // sheet's when there is one.
     SessionScript script;
+    std::optional<SheetOrder> sheet;
 
     bool endsProgram() const { return action != Action::Start; }
     // The session writes its file and ends without a window, so that it needs no display.
-    bool windowless() const { return !script.saveFile.isEmpty(); }
+    bool windowless() const { return sheet || !script.saveFile.isEmpty(); }
 };
 
 // The program's command line, read by QCommandLineParser in two stages: Qt's own
@@ -84,13 +100,19 @@ public:
     // Prints what a request that ends the program has to say and returns its exit status.
     // ShowFullHelp is printed by Qt itself, which then ends the process.
     int finish(const CommandLineRequest &request);
-    // Prints what stopped a session's script and returns the exit status for it.
+    // Prints what stopped a session's script or its sheet and returns the exit status for it.
     static int fail(const QString &error);
+    // Prints what a sheet written without a window has to say: the output on success,
+    // the error otherwise. Returns the exit status.
+    static int conclude(const QString &output, const QString &error);
 
     QString helpText() const;
     static QString versionText();
 
 private:
+    QString readRequest(CommandLineRequest &request) const;
+    QString readCurve(SessionScript &script) const;
+    QString readSheet(CommandLineRequest &request) const;
     QString readScript(SessionScript &script) const;
     QString readPicks(SessionScript &script) const;
     QString readPresses(SessionScript &script) const;

@@ -16,6 +16,9 @@ function(kelvane_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=${KELVANE_OFFSCREEN}")
   endif()
+  # The program speaks the locale's language; the tests read its English whatever the
+  # machine's locale, and set another one where they mean to.
+  list(APPEND env "LC_ALL=C.UTF-8" "LANGUAGE=")
   if(KELVANE_SANITIZE)
     # libxkbcommon-x11 passes strndup atom names without a terminating zero, which
     # strict string checks take for an overflow: the xcb platform cannot start under them.

@@ -16,6 +16,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows ask for Times and Courier; these are the metric-compatible fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-urw-base35)
+# The windows ask for Times and Courier; these are the metric-compatible fonts. Qt's own
+# translations put its dialog buttons and the command line's usage in the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-translations-l10n")
 include(CPack)

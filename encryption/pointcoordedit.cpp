@@ -10,7 +10,11 @@
 namespace {
 
 const QString kEmptyField = QStringLiteral("  ");
-const QString kInfText = QStringLiteral("INF");
+// What the box shows for the point at infinity.
+QString infText()
+{
+    return PointCoordEdit::tr("INF");
+}
 
 // Caret positions in "(xx,yy)".
 constexpr int kXStart = 1;
@@ -89,12 +93,12 @@ void PointCoordEdit::refreshText()
 
 void PointCoordEdit::showInfinity()
 {
-    setText(kInfText);
+    setText(infText());
 }
 
 bool PointCoordEdit::matchesPoint(int x, int y) const
 {
-    const bool showsInf = text() == kInfText;
+    const bool showsInf = text() == infText();
     if (x < 0)
         return showsInf;
     return !showsInf && xText != kEmptyField && yText != kEmptyField
@@ -285,7 +289,7 @@ void PointCoordEdit::mousePressEvent(QMouseEvent *event)
 
 void PointCoordEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (text() == kInfText && !isReadOnly())
+    if (text() == infText() && !isReadOnly())
         clearPoint();
     selectFieldAt(event->position().toPoint());
     event->accept();

@@ -45,7 +45,7 @@ void PaintingCanvas::startMultiplesRun(int index)
     emit doubleAddEnable();
     kpLast = kpBase = index;
     kpChain[0] = index;
-    infoText[0] = '\0';
+    infoText.clear();
 }
 
 // The mouse takes over from the keyboard: its clicks show no ring.
@@ -84,7 +84,7 @@ void PaintingCanvas::pickPoint(int hit)
     } else {
         std::replace(std::begin(pointState), std::end(pointState), int(kResult), int(kNormal));
         kpChain[0] = -1;
-        infoText[0] = '\0';
+        infoText.clear();
         kpBase = -1;
         endWalk();
         computeSum();
@@ -106,8 +106,7 @@ void PaintingCanvas::computeSum()
     if (!steps.finite) {
         sumAtInfinity = true;
         if (runActive)
-            qsnprintf(infoText, sizeof infoText, tr("P:(%d, %d)\n%dP: inf").toLatin1().constData(),
-                      P.x, P.y, kpCount);
+            infoText = tr("P:(%1, %2)\n%3P: inf").arg(P.x).arg(P.y).arg(kpCount);
         return;
     }
     const int result = curveModel.indexOf(steps.sum);
@@ -117,8 +116,12 @@ void PaintingCanvas::computeSum()
         kpLast = result;
         if (kpCount >= 1 && kpCount <= kTableSize)
             kpChain[kpCount - 1] = result;
-        qsnprintf(infoText, sizeof infoText, tr("P:(%d, %d)\n%dP:(%d, %d)").toLatin1().constData(),
-                  P.x, P.y, kpCount, steps.sum.x, steps.sum.y);
+        infoText = tr("P:(%1, %2)\n%3P:(%4, %5)")
+                       .arg(P.x)
+                       .arg(P.y)
+                       .arg(kpCount)
+                       .arg(steps.sum.x)
+                       .arg(steps.sum.y);
         ++kpCount;
     }
     pointState[std::size_t(result)] = kResult;
@@ -129,7 +132,7 @@ void PaintingCanvas::computeSum()
 void PaintingCanvas::unDo()
 {
     sumAtInfinity = false;
-    infoText[0] = '\0';
+    infoText.clear();
     clickCount = 0;
     emit undoDisable();
     emit kPDisable();

@@ -26,7 +26,7 @@ void PaintingCanvas::showNextSubGroup()
     emit kPDisable();
     emit doubleAddDisable();
     sumAtInfinity = false;
-    infoText[0] = '\0';
+    infoText.clear();
     clearDemonstrations();
     const int views = pointCount() + 1;
     subgroupCursor = ((subgroupCursor + 1) % views + views) % views;
@@ -45,13 +45,13 @@ QString PaintingCanvas::overlayText() const
         return QString();
     const CurvePoint P = curveModel.point(subgroupCursor);
     const int order = int(curveModel.multiplesOf(subgroupCursor).size()) + 1;
-    return QString::asprintf(tr("Subgroup\nP=(%2i,%2i)\nOrder %2i").toLatin1().constData(),
-                             P.x, P.y, order);
+    // Each number right-aligned in two places, so that the lines keep their shape.
+    return tr("Subgroup\nP=(%1,%2)\nOrder %3").arg(P.x, 2).arg(P.y, 2).arg(order, 2);
 }
 
 QString PaintingCanvas::informationText() const
 {
     if (showSubgroups)
         return overlayText();
-    return QString::fromLatin1(infoText);
+    return infoText;
 }

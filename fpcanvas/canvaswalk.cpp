@@ -60,8 +60,7 @@ QString PaintingCanvas::doubleAndAdd(const QString &typedK)
                                        : tr("%1P:(%2, %3)").arg(k).arg(result.x).arg(result.y);
     lines[kCountsLine] = countPieces().join(QString());
     lines[kComparisonLine] = tr("vs %1 add").arg(k - 1);
-    const QByteArray information = lines.join(QLatin1Char('\n')).toLatin1();
-    qstrncpy(infoText, information.constData(), sizeof infoText);
+    infoText = lines.join(QLatin1Char('\n'));
     emit detailDisable();
     update();
     announce();

@@ -111,7 +111,7 @@ QPoint PaintingCanvas::plottedPoint(int index) const
 void PaintingCanvas::reSet()
 {
     sumAtInfinity = false;
-    infoText[0] = '\0';
+    infoText.clear();
     subgroupCursor = pointCount() - 1;
     showSubgroups = false;
     clickCount = 0;
@@ -149,7 +149,7 @@ void PaintingCanvas::showEncryption()
 void PaintingCanvas::showPrimeSubgroups()
 {
     sumAtInfinity = false;
-    infoText[0] = '\0';
+    infoText.clear();
     subgroupCursor = pointCount();
     showSubgroups = true;
     clickCount = 0;

@@ -134,7 +134,7 @@ private:
     int kpCount = 0;
     int kpChain[kTableSize];
 
-    char infoText[100] = {};
+    QString infoText;
     bool sumAtInfinity = false;
     int subgroupCursor = -1;
     bool showSubgroups = false;

@@ -3,10 +3,13 @@
 #include "attacklab.h"
 #include "largecurveswindow.h"
 
+#include <QCoreApplication>
+
 std::unique_ptr<QWidget> LargeCurvesPlugin::createWindow()
 {
     auto window = std::make_unique<LargeCurvesWindow>();
     // The attack lab builds on the window's library, so it comes after the window's own tabs.
-    window->addTab(new AttackLab, tr("Attack"));
+    // The tab's title keeps the translation it had when the main window added the tab.
+    window->addTab(new AttackLab, QCoreApplication::translate("kelvane", "Attack"));
     return window;
 }

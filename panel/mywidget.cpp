@@ -544,6 +544,25 @@ void MyWidget::reject(const QString &message)
     paramMessage->resize(qMax(kMessageWidth, paramMessage->sizeHint().width()), paramMessage->height());
 }
 
+QString MyWidget::curveRefusal(int a, int b, int p)
+{
+    const QString rangeMessage = tr("<font color='red'>Please enter a p in [3,17]</font>");
+    if (p == 0)
+        return rangeMessage;
+    if (discriminantVanishes(a, b, p))
+        return tr("<font color='red'>a, b and p should meet that 4a^3+27b^2!=0 (mod p)</font>");
+    if (!isPrime(p))
+        return tr("<font color='red'>p should be a prime number!</font>");
+    if (p < kMinPrime || p > kMaxPrime)
+        return rangeMessage;
+    return QString();
+}
+
+FieldCurve MyWidget::committedCurve() const
+{
+    return FieldCurve(a, b, p);
+}
+
 void MyWidget::setCoe()
 {
     // Text that does not convert (empty, letters, beyond 32 bits) reads as 0.
@@ -551,15 +570,9 @@ void MyWidget::setCoe()
     const int newB = bEntry->text().toInt(nullptr, 10);
     const int newP = pEntry->text().toInt(nullptr, 10);
 
-    const QString rangeMessage = tr("<font color='red'>Please enter a p in [3,17]</font>");
-    if (newP == 0)
-        return reject(rangeMessage);
-    if (discriminantVanishes(newA, newB, newP))
-        return reject(tr("<font color='red'>a, b and p should meet that 4a^3+27b^2!=0 (mod p)</font>"));
-    if (!isPrime(newP))
-        return reject(tr("<font color='red'>p should be a prime number!</font>"));
-    if (newP < kMinPrime || newP > kMaxPrime)
-        return reject(rangeMessage);
+    const QString refusal = curveRefusal(newA, newB, newP);
+    if (!refusal.isEmpty())
+        return reject(refusal);
 
     a = newA;
     b = newB;

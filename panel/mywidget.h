@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class FieldCurve;
 class PaintingCanvas;
 class CurveCanvas;
 class CurveWidget;
@@ -54,6 +55,11 @@ public:
 
     // Closes the encryption window of the canvas, shown or not.
     bool closeEncryption();
+
+    // Why "Done" refuses a, b and p, as the red text it shows; empty when it takes them.
+    static QString curveRefusal(int a, int b, int p);
+    // The curve of the last accepted "Done"; p = 0 before the first.
+    FieldCurve committedCurve() const;
 
     // Room for every mode at once: the widgets are placed at fixed positions.
     QSize minimumSizeHint() const override;

@@ -1,7 +1,8 @@
-// The program started as its main() starts it, by the same function. Prints the moment its
-// first frame is complete; then, with "detail", "encryption" or "large-curves", opens that
-// window as a student does, a moment after the start (or with "...-at-once" straight away),
-// and prints how long the opening took up to the window's first frame, in milliseconds.
+// The program started as its main() starts it, by the same function, translations and all.
+// Prints the moment its first frame is complete; then, with "detail", "encryption" or
+// "large-curves", opens that window as a student does, a moment after the start (or with
+// "...-at-once" straight away), and prints how long the opening took up to the window's first
+// frame, in milliseconds.
 #include "firstpaint.h"
 #include "kelvane.h"
 #include "programmain.h"

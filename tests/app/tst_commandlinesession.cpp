@@ -274,6 +274,12 @@ void TestCommandLineSession::refusesAndWritesNothing_data()
     QTest::newRow("a suffix Kelvane does not write") << grid + QStringList({"--save", "kept.jpg"})
                                                      << "Cannot tell the format of kept.jpg: use .png, .svg, .pdf, .csv or .tex."
                                                      << false << false;
+    QTest::newRow("a sheet's HTML without --exercises")
+        << QStringList({"--curve", "2,2,17", "--save", "kept.html"})
+        << "kept.html would hold an exercise sheet: give --exercises with the number of exercises." << false << false;
+    QTest::newRow("a Moodle bank without --exercises")
+        << grid + QStringList({"--select", "5,1", "--save", "kept.xml"})
+        << "kept.xml would hold an exercise sheet: give --exercises with the number of exercises." << false << false;
     QTest::newRow("--scale for an SVG") << grid + QStringList({"--save", "kept.svg", "--scale", "2"})
                                         << "--scale sets the size of a .png picture, not of kept.svg." << false << false;
     QTest::newRow("--scale of 3") << grid + QStringList({"--save", "kept.png", "--scale", "3"})

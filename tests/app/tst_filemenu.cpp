@@ -266,16 +266,17 @@ void TestFileMenu::menuHoldsItsEntries()
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("&File"));
     QVERIFY(window->menuBar()->actions().contains(menu->menuAction()));
+    // What is saved of the screen, then, apart, what is made for the class.
     QStringList texts;
     QList<QKeySequence> shortcuts;
     for (QAction *entry : menu->actions()) {
-        texts << entry->text();
+        texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         shortcuts << entry->shortcut();
     }
-    QCOMPARE(texts, QStringList({"Save Picture…", "Copy Picture", "Save Tables…"}));
+    QCOMPARE(texts, QStringList({"Save Picture…", "Copy Picture", "Save Tables…", "-", "Exercise Sheet…"}));
     QCOMPARE(shortcuts, QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_S),
                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                             QKeySequence()}));
+                                             QKeySequence(), QKeySequence(), QKeySequence()}));
 }
 
 void TestFileMenu::entriesFollowTheModeAndTheCurve_data()

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +104,9 @@ private slots:
     void largeCurvesOpensItsWindow();
     void largeCurvesIsBuiltHiddenAfterTheFirstFrame();
     void closingClosesTheLargeCurvesWindow();
+    void exerciseSheetWaitsForACommittedCurve();
+    void exerciseSheetIsForTheCommittedCurve_data();
+    void exerciseSheetIsForTheCommittedCurve();
 
 private:
     QWidget *panelChild(const char *name) const;
@@ -110,6 +117,9 @@ private:
     QWidget *detailWindow() const;
     QList<QWidget *> visibleWindows() const;
     QWidget *topLevel(const char *name) const;
+    void typeCurve(const QString &a, const QString &b, const QString &p);
+    QAction *exerciseSheetAction() const;
+    QDialog *openExerciseSheet();
 
     kelvane *window = nullptr;
 };
@@ -894,6 +904,92 @@ void TestKelvane::closingClosesTheLargeCurvesWindow()
     QVERIFY(large && large->isVisible());
     QVERIFY(window->close());
     QVERIFY(!large->isVisible());
+}
+
+void TestKelvane::typeCurve(const QString &a, const QString &b, const QString &p)
+{
+    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
+    for (const auto &[entry, text] : entries) {
+        auto *edit = qobject_cast<QLineEdit *>(panelChild(entry));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
+}
+
+QAction *TestKelvane::exerciseSheetAction() const
+{
+    return window->findChild<QAction *>(QStringLiteral("exerciseSheetAction"));
+}
+
+// File, then "Exercise Sheet…", with the mouse.
+QDialog *TestKelvane::openExerciseSheet()
+{
+    QMenuBar *menuBar = window->menuBar();
+    QAction *file = menuBar->actions().constFirst();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(file).center());
+    QMenu *menu = file->menu();
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exerciseSheetAction()).center());
+    return window->findChild<QDialog *>(QStringLiteral("ExerciseSheetDialog"));
+}
+
+// Before the first accepted "Done" there is no curve to make a sheet for.
+void TestKelvane::exerciseSheetWaitsForACommittedCurve()
+{
+    QAction *action = exerciseSheetAction();
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Exercise Sheet…"));
+    QVERIFY(!action->isEnabled());
+    typeCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("18"));
+    QVERIFY(!action->isEnabled());
+    typeCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    QVERIFY(action->isEnabled());
+    // A later refusal leaves the committed curve, and the sheet, as they were.
+    typeCurve(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("17"));
+    QVERIFY(action->isEnabled());
+}
+
+void TestKelvane::exerciseSheetIsForTheCommittedCurve_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("from the Tables mode") << "tablesAction";
+    QTest::newRow("from the Curves mode, still over F_p") << "curvesAction";
+    QTest::newRow("from the Finite Field mode") << "finiteFieldAction";
+}
+
+void TestKelvane::exerciseSheetIsForTheCommittedCurve()
+{
+    QFETCH(QString, mode);
+
+    typeCurve(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("7"));
+    typeCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    // Typed but not committed: the sheet is for y² = x³ + 2x + 2 over F_17.
+    QTest::keyClicks(panelChild("aEntry"), QStringLiteral("5"));
+    QTest::mouseClick(toolButton(qPrintable(mode)), Qt::LeftButton);
+
+    QDialog *dialog = openExerciseSheet();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Exercise Sheet"));
+    QVERIFY(dialog->isModal());
+    const QString curve = dialog->findChild<QLabel *>(QStringLiteral("curveLabel"))->text();
+    QVERIFY2(curve.contains(QStringLiteral("x<sup>3</sup> + 2x + 2 over F<sub>17</sub>")), qPrintable(curve));
+    // The worked curve has a subgroup of order 19: every kind can be chosen.
+    for (QCheckBox *kind : dialog->findChildren<QCheckBox *>())
+        QVERIFY2(kind->isEnabled() && kind->isChecked(), qPrintable(kind->objectName()));
+    dialog->close();
+
+    // Over F_7 with x³ + x there is no prime-order subgroup for the protocols.
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    typeCurve(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("7"));
+    QCOMPARE(openExerciseSheet(), dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(!dialog->findChild<QCheckBox *>(QStringLiteral("ecdsaCheck"))->isEnabled());
+    QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("sumCheck"))->isEnabled());
+    dialog->close();
 }
 
 QTEST_MAIN(TestKelvane)

@@ -106,6 +106,27 @@ void Installation::addExpectedFileRows()
         QTest::newRow(qPrintable(file)) << file;
 }
 
+void Installation::addTranslatedHelpRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << "de_DE.UTF-8" << "Kelvane vermittelt die Arithmetik";
+    QTest::newRow("French") << "fr_FR.UTF-8" << "Kelvane enseigne l’arithmétique";
+    QTest::newRow("English") << "en_GB.UTF-8" << "Kelvane teaches the arithmetic";
+}
+
+QString Installation::translatedHelpProblem(const QString &locale, const QString &text) const
+{
+    QProcessEnvironment environment = sessionEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DISPLAY"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+    const CommandResult help = runCommand(path(QStringLiteral("bin/kelvane")), {QStringLiteral("--help")}, environment);
+    if (!help.succeeded() || !help.output.contains(text))
+        return QStringLiteral("--help in %1 does not say \"%2\":\n%3").arg(locale, text, help.output);
+    return QString();
+}
+
 QString Installation::fileProblem(const QString &file) const
 {
     const QFileInfo info(path(file));

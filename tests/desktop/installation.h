@@ -40,6 +40,11 @@ public:
     // What is wrong with an installed file: missing, empty, executable or not as it should be
     // (only the program is; the module is a shared library).
     QString fileProblem(const QString &file) const;
+    // Rows of the columns "locale" and "text": what the installed program's --help says in
+    // each language it carries, its translations being compiled into it.
+    static void addTranslatedHelpRows();
+    // What is wrong with the installed program's --help in that locale, if it lacks the text.
+    QString translatedHelpProblem(const QString &locale, const QString &text) const;
     static QList<int> iconSizes();
     static QString applicationId();
 

@@ -26,6 +26,8 @@ private slots:
     void metainfoNamesTheDesktopEntry();
     void metainfoShowsTheReadmePictures();
     void installedProgramReportsTheReleasedVersion();
+    void installedProgramSpeaksItsLanguages_data();
+    void installedProgramSpeaksItsLanguages();
 
 private:
     QDomDocument metainfo() const;
@@ -176,6 +178,19 @@ void TestInstallation::installedProgramReportsTheReleasedVersion()
                                              {QStringLiteral("--version")}, environment);
     QVERIFY2(version.succeeded(), qPrintable(version.output));
     QCOMPARE(version.output, QStringLiteral("kelvane %1\n").arg(release.attribute(QStringLiteral("version"))));
+}
+
+void TestInstallation::installedProgramSpeaksItsLanguages_data()
+{
+    Installation::addTranslatedHelpRows();
+}
+
+void TestInstallation::installedProgramSpeaksItsLanguages()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QString problem = installation.translatedHelpProblem(locale, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

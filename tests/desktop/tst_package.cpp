@@ -21,6 +21,8 @@ private slots:
     void holdsFile_data();
     void holdsFile();
     void unpackedProgramStartsAndCloses();
+    void unpackedProgramSpeaksItsLanguages_data();
+    void unpackedProgramSpeaksItsLanguages();
 
 private:
     QString field(const QString &name) const;
@@ -58,7 +60,8 @@ void TestPackage::controlField_data()
     QTest::newRow("the program's version") << "Version" << KELVANE_VERSION;
     QTest::newRow("built for this machine")
         << "Architecture" << runCommand(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).output.trimmed();
-    QTest::newRow("the fonts the windows name are recommended") << "Recommends" << "fonts-urw-base35";
+    QTest::newRow("the fonts the windows name and Qt's translations are recommended")
+        << "Recommends" << "fonts-urw-base35, qt6-translations-l10n";
 }
 
 void TestPackage::controlField()
@@ -122,6 +125,19 @@ void TestPackage::unpackedProgramStartsAndCloses()
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
     QCOMPARE(errors, QString());
+}
+
+void TestPackage::unpackedProgramSpeaksItsLanguages_data()
+{
+    Installation::addTranslatedHelpRows();
+}
+
+void TestPackage::unpackedProgramSpeaksItsLanguages()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QString problem = package.translatedHelpProblem(locale, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestPackage)

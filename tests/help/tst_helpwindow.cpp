@@ -50,9 +50,13 @@ void TestHelpWindow::pageLanguageIsTheFirstThatHasPages_data()
     QTest::addColumn<QString>("language");
 
     QTest::newRow("English with a region") << QStringList{"en-GB", "en"} << "en";
+    QTest::newRow("German with a region") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+    QTest::newRow("French of Switzerland, without the bare language") << QStringList{"fr-CH", "fr-Latn-CH"} << "fr";
+    QTest::newRow("English before German") << QStringList{"en-US", "de-DE"} << "en";
     QTest::newRow("languages without pages fall back to English")
-        << QStringList{"de-DE", "fr-FR", "fr"} << "en";
+        << QStringList{"es-ES", "it-IT", "it"} << "en";
     QTest::newRow("a later language that has pages") << QStringList{"xx-YY", "en-US"} << "en";
+    QTest::newRow("a later translated language that has pages") << QStringList{"xx-YY", "fr-FR"} << "fr";
     QTest::newRow("no language at all") << QStringList{} << "en";
 }
 

@@ -7,19 +7,29 @@
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+// With --translated DIR it draws only every window at its smallest, in each state that shows
+// its texts, in German and in French, named like de-tables.png.
 #include "commandline.h"
 #include "kelvane.h"
 #include "scriptplayer.h"
 
 #include "curvepoint.h"
+#include "drive.h"
 #include "darkpalette.h"
+#include "scenes.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,16 +43,9 @@
 
 namespace {
 
-QString outputDir;
+using namespace Drive;
 
-template <typename T>
-T *find(QObject *root, const char *name)
-{
-    T *widget = root->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget named %s", name);
-    return widget;
-}
+QString outputDir;
 
 QWidget *topLevel(const QString &title)
 {
@@ -57,48 +60,6 @@ void save(QWidget *window, const QString &name)
 {
     QApplication::processEvents();
     window->grab().save(outputDir + QLatin1Char('/') + name);
-}
-
-void click(QWidget *root, const char *name)
-{
-    QTest::mouseClick(find<QPushButton>(root, name), Qt::LeftButton);
-}
-
-void trigger(QMainWindow *window, const char *actionName)
-{
-    find<QAction>(window, actionName)->trigger();
-}
-
-void enterCurve(QWidget *panel, const QString &a, const QString &b, const QString &p)
-{
-    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
-    for (const auto &[name, text] : entries) {
-        QLineEdit *edit = find<QLineEdit>(panel, name);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    click(panel, "doneButton");
-}
-
-// A value typed over a box's text and sent with Return.
-void typeValue(QWidget *root, const char *name, const QString &text)
-{
-    QLineEdit *edit = find<QLineEdit>(root, name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void clickGridPoint(QWidget *canvas, int x, int y)
-{
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
-}
-
-void pickRealPoint(QWidget *canvas, double x, bool upper, int scale = 60)
-{
-    const QPoint pixel(400 + int(x * scale), upper ? 200 : 300);
-    QTest::mouseMove(canvas, pixel);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
 }
 
 CurvePoint parsePoint(const QString &text)
@@ -120,25 +81,6 @@ void typePoint(QWidget *input, CurvePoint point)
     if (point.x < 10)
         QTest::keyClick(edit, Qt::Key_Right);
     QTest::keyClicks(edit, QString::number(point.y));
-}
-
-// The Large Curves window comes from its module, so it is driven by what it shows: its
-// status line, its tabs and the attack lab's Cancel button.
-void waitWhileBusy(QWidget *window)
-{
-    auto *status = find<QLabel>(window, "statusLabel");
-    if (!QTest::qWaitFor([status] { return status->text() == QLatin1String("Ready"); }, 30000))
-        qFatal("the Large Curves window stays busy");
-}
-
-void showTab(QWidget *window, const char *name)
-{
-    auto *tabs = find<QTabWidget>(window, "tabWidget");
-    const QWidget *tab = find<QWidget>(window, name);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->isAncestorOf(tab))
-            tabs->setCurrentIndex(i);
-    }
 }
 
 // The attack lab after runs of all three methods at a few sizes, the last
@@ -168,9 +110,7 @@ void attackShot(QWidget *large)
         waitWhileBusy(large);
         for (const char *button : buttons) {
             click(lab, button);
-            auto *cancel = find<QPushButton>(lab, "cancelButton");
-            if (!QTest::qWaitFor([cancel] { return !cancel->isEnabled(); }, 120000))
-                qFatal("an attack does not end");
+            waitWhileBusy(large, 120000);
         }
     }
     save(large, QStringLiteral("large-curves-attack.png"));
@@ -189,22 +129,12 @@ void largeCurvesShots(QMainWindow *main)
     waitWhileBusy(large);
     save(large, QStringLiteral("large-curves-arithmetic.png"));
 
-    showTab(large, "EcdhTab");
     QTest::mouseClick(find<QRadioButton>(large, "hexRadio"), Qt::LeftButton);
-    for (const char *side : {"aliceBox", "bobBox"}) {
-        click(find<QWidget>(large, side), "generateButton");
-        waitWhileBusy(large);
-    }
-    click(large, "sharedButton");
-    waitWhileBusy(large);
+    shareSecret(large);
     save(large, QStringLiteral("large-curves-ecdh.png"));
 
     // A signature, then its message changed by one character: the verification fails.
-    showTab(large, "EcdsaTab");
-    click(find<QWidget>(large, "signerBox"), "generateButton");
-    waitWhileBusy(large);
-    click(large, "signButton");
-    waitWhileBusy(large);
+    signMessage(large);
     QLineEdit *message = find<QLineEdit>(large, "verifyMessageEdit");
     message->end(false);
     QTest::keyClick(message, Qt::Key_Backspace);
@@ -214,6 +144,64 @@ void largeCurvesShots(QMainWindow *main)
 
     attackShot(large);
     large->close();
+}
+
+// The first page of a PDF that starts with the text, counted from 1; pdftotext
+// ends every page with a form feed.
+int pageStartingWith(const QString &pdf, const QString &text)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (int page = 0; page < pages.size(); ++page) {
+        if (pages[page].startsWith(text))
+            return page + 1;
+    }
+    qFatal("no page of %s starts with %s", qPrintable(pdf), qPrintable(text));
+}
+
+// A page of a PDF as a PNG, drawn by pdftoppm of poppler-utils.
+void savePdfPage(const QString &pdf, int page, const QString &name)
+{
+    const QString number = QString::number(page);
+    const QStringList arguments{QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                QStringLiteral("-f"),   number,               QStringLiteral("-l"),
+                                number,                 QStringLiteral("-singlefile"), pdf,
+                                QDir(outputDir).filePath(name)};
+    if (QProcess::execute(QStringLiteral("pdftoppm"), arguments) != 0)
+        qFatal("pdftoppm could not draw page %d of %s", page, qPrintable(pdf));
+}
+
+// The dialog with the help's example, the first page of its PDF and its answer key.
+void exerciseSheetShots(QMainWindow *main)
+{
+    trigger(main, "exerciseSheetAction");
+    auto *dialog = find<QDialog>(main, "ExerciseSheetDialog");
+    for (const char *kind : {"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck"})
+        QTest::mouseClick(find<QCheckBox>(dialog, kind), Qt::LeftButton);
+    auto *count = find<QSpinBox>(dialog, "countSpin");
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("20"));
+    QLineEdit *seed = find<QLineEdit>(dialog, "seedEdit");
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("7"));
+    QLineEdit *file = find<QLineEdit>(dialog, "fileEdit");
+    file->clear();
+    QTest::keyClicks(file, QStringLiteral("/home/teacher/week3.pdf"));
+    save(dialog, QStringLiteral("exercise-sheet-dialog.png"));
+
+    const QString pdf = QDir(outputDir).filePath(QStringLiteral("exercise-sheet.pdf"));
+    file->clear();
+    QTest::keyClicks(file, pdf);
+    click(dialog, "saveButton");
+    // The sheet is written off the GUI thread; Save is offered again once it is.
+    if (!QTest::qWaitFor([dialog] { return find<QPushButton>(dialog, "saveButton")->isEnabled(); }, 60000))
+        qFatal("the exercise sheet was not written");
+    dialog->close();
+    savePdfPage(pdf, 1, QStringLiteral("exercise-sheet-page"));
+    savePdfPage(pdf, pageStartingWith(pdf, QStringLiteral("Answer key")), QStringLiteral("exercise-sheet-key"));
+    QFile::remove(pdf);
 }
 
 // What `kelvane <arguments> --save <name>` writes, played on a window of its own.
@@ -240,6 +228,7 @@ void readmeScreenshots()
 
     enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     save(&window, QStringLiteral("tables.png"));
+    exerciseSheetShots(&window);
 
     trigger(&window, "finiteFieldAction");
     QWidget *canvas = find<QWidget>(panel, "fpCanvas");
@@ -303,13 +292,7 @@ void readmeScreenshots()
     typeValue(encryption, "ecdhAEdit", QStringLiteral("3"));
     typeValue(encryption, "ecdhBEdit", QStringLiteral("7"));
     save(encryption, QStringLiteral("encryption-ecdh.png"));
-    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
-    click(encryption, "ecdsaSelectButton");
-    clickGridPoint(canvas, 5, 1);
-    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
-    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
-    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
-    click(encryption, "changeHButton");
+    changeSignedHash(encryption, canvas);
     save(encryption, QStringLiteral("encryption-ecdsa.png"));
     encryption->close();
 
@@ -511,9 +494,9 @@ void reviewScreenshots(const QString &theme)
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, prefix + QStringLiteral("curves.png"));
 
-    find<QAction>(&window, "helpAction")->trigger();
+    trigger(&window, "helpAction");
     save(topLevel(QStringLiteral("Kelvane Help")), prefix + QStringLiteral("help-curves.png"));
-    find<QAction>(&window, "aboutAction")->trigger();
+    trigger(&window, "aboutAction");
     save(find<QMessageBox>(&window, "aboutBox"), prefix + QStringLiteral("about.png"));
     find<QMessageBox>(&window, "aboutBox")->close();
 
@@ -547,6 +530,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
+    const int translated = arguments.indexOf(QStringLiteral("--translated"));
+    if (translated >= 0 && translated + 1 < arguments.size()) {
+        outputDir = arguments.at(translated + 1);
+        QDir().mkpath(outputDir);
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+            // The locale picks the help pages, as it does in the program.
+            QLocale::setDefault(QLocale(language));
+            const Translations translations;
+            Scenes::visit([&language](QWidget *window, const QString &scene) {
+                save(window, language + QLatin1Char('-') + scene + QStringLiteral(".png"));
+            });
+        }
+        return 0;
+    }
     QString reviewDir;
     const int review = arguments.indexOf(QStringLiteral("--review"));
     if (review >= 0 && review + 1 < arguments.size()) {

@@ -1,0 +1,54 @@
+#include "sheetcommand.h"
+
+#include "commandline.h"
+#include "exercisegenerator.h"
+#include "fieldcurve.h"
+#include "mywidget.h"
+#include "sheettext.h"
+#include "sheetwriter.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTextDocumentFragment>
+
+SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
+{
+    const SessionScript &given = request.script;
+    const SheetOrder order = request.sheet.value_or(SheetOrder{});
+    const QString refusal = MyWidget::curveRefusal(given.a, given.b, given.p);
+    // The message "Done" shows in red, as a line of plain text, as for a session.
+    if (!refusal.isEmpty())
+        return {QString(), QTextDocumentFragment::fromHtml(refusal).toPlainText()};
+    const std::optional<SheetFormat> format = SheetWriter::formatFor(given.saveFile);
+    if (!format) {
+        return {QString(), QCoreApplication::translate("SheetCommand",
+                                                       "Cannot tell the format of '%1': the name should end in "
+                                                       ".pdf, .html or .xml.")
+                               .arg(given.saveFile)};
+    }
+
+    const FieldCurve curve(given.a, given.b, given.p);
+    SheetRequest sheetRequest;
+    sheetRequest.count = order.count;
+    sheetRequest.seed = order.seed ? *order.seed : QRandomGenerator::system()->generate();
+    sheetRequest.kinds = order.kinds.empty() ? possibleKinds(curve) : order.kinds;
+    const auto problems = requestProblems(curve, sheetRequest);
+    if (!problems.empty()) {
+        const auto &[kind, problem] = problems.front();
+        return {QString(), SheetText::problem(kind, problem, curve.a(), curve.b(), curve.p())};
+    }
+
+    const ExerciseSheet sheet = generateSheet(curve, sheetRequest);
+    QString error;
+    if (!SheetWriter::write(sheet, *format, given.saveFile, &error))
+        return {QString(), error};
+    const QString path = QDir::toNativeSeparators(given.saveFile);
+    const QString output =
+        sheet.exercises.size() == 1
+            ? QCoreApplication::translate("SheetCommand", "Wrote one exercise to %1 (seed %2).").arg(path).arg(sheet.seed)
+            : QCoreApplication::translate("SheetCommand", "Wrote %1 exercises to %2 (seed %3).")
+                  .arg(int(sheet.exercises.size()))
+                  .arg(path)
+                  .arg(sheet.seed);
+    return {output, QString()};
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "curvepoint.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What an exercise asks: the kinds a teacher can put on a sheet.
+enum class ExerciseKind {
+    Inverse,  // a field inverse modulo p
+    Sum,      // P + Q with different x
+    Doubling, // 2P
+    Multiple, // kP
+    ElGamal,  // encrypt a message point and decrypt it again
+    Ecdh,     // a shared point from two key pairs
+    Ecdsa,    // sign a hash and verify the signature
+};
+
+// Every kind, in the order a sheet lists them.
+const std::vector<ExerciseKind> &allExerciseKinds();
+// The name the command line uses: inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa.
+const char *exerciseKindName(ExerciseKind kind);
+std::optional<ExerciseKind> exerciseKindFromName(const std::string &name);
+
+// The values an exercise gives and asks for, named as the lessons name them.
+enum class Quantity {
+    // Givens
+    Number,     // the number to invert
+    P,          // a point: the first operand, or the base point of ElGamal and ECDH
+    Q,          // the second operand of a sum
+    G,          // the base point of ECDSA
+    Scalar,     // k of kP
+    Order,      // the prime order q (n for ECDSA) of the base point
+    PrivateKey, // d
+    Nonce,      // k of ElGamal and ECDSA
+    Message,    // M
+    KeyA,       // Alice's a
+    KeyB,       // Bob's b
+    Hash,       // h
+    // Answers
+    Inverse,      // the number's inverse modulo p
+    SlopeInverse, // (x2 - x1)⁻¹ or (2y1)⁻¹ modulo p
+    Slope,        // λ
+    Sum,          // P + Q
+    Double,       // 2P
+    Multiple,     // kP
+    PublicKey,    // Q = dP (ElGamal) or Q = dG (ECDSA)
+    C1,           // kP
+    KQ,           // kQ
+    C2,           // M + kQ
+    DC1,          // dC1
+    NegDC1,       // -dC1
+    Decrypted,    // C2 - dC1, which is M again
+    PublicA,      // A = aP
+    PublicB,      // B = bP
+    SharedA,      // aB
+    SharedB,      // bA
+    R,            // kG
+    SmallR,       // r = x(R) mod n
+    NonceInverse, // k⁻¹ mod n
+    S,            // s = k⁻¹(h + r·d) mod n
+    W,            // s⁻¹ mod n
+    U1,           // h·w mod n
+    U2,           // r·w mod n
+    X,            // u1·G + u2·Q
+    Signature,    // (r, s)
+};
+
+// One given or answer: a number, a point of the curve (O included) or a pair (r, s).
+struct ExerciseValue
+{
+    enum class Type { Number, Point, Pair };
+
+    Quantity quantity;
+    Type type;
+    int number = 0;        // Number
+    CurvePoint point{0, 0}; // Point, or the pair as (r, s)
+};
+
+bool operator==(const ExerciseValue &lhs, const ExerciseValue &rhs);
+
+struct Exercise
+{
+    ExerciseKind kind;
+    std::vector<ExerciseValue> givens; // in the order the question names them
+    std::vector<ExerciseValue> parts;  // the answers, in the order they are worked out
+
+    // nullptr when the exercise has no such value.
+    const ExerciseValue *given(Quantity quantity) const;
+    const ExerciseValue *part(Quantity quantity) const;
+};
+
+// The one answer an online quiz asks for: the result, the shared point, C2 or the signature.
+Quantity gradedQuantity(ExerciseKind kind);
+
+struct ExerciseSheet
+{
+    int a = 0;
+    int b = 0;
+    int p = 0;
+    std::uint32_t seed = 0;
+    int pointCount = 0; // finite points of the curve
+    std::vector<Exercise> exercises;
+};

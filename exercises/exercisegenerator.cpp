@@ -1,0 +1,355 @@
+#include "exercisegenerator.h"
+
+#include "fieldcurve.h"
+#include "modarith.h"
+#include "sheetrandom.h"
+
+#include <algorithm>
+
+namespace {
+
+// A sheet repeats an exercise only when the curve offers too few different ones.
+constexpr int kRedrawsAgainstRepeats = 20;
+
+ExerciseValue number(Quantity quantity, int value)
+{
+    return {quantity, ExerciseValue::Type::Number, value, makePoint(0, 0)};
+}
+
+ExerciseValue point(Quantity quantity, CurvePoint value)
+{
+    return {quantity, ExerciseValue::Type::Point, 0, value};
+}
+
+ExerciseValue pair(Quantity quantity, int first, int second)
+{
+    return {quantity, ExerciseValue::Type::Pair, 0, makePoint(first, second)};
+}
+
+// A base point of ECDSA with the nonces that give r != 0.
+struct SigningBase
+{
+    int index;
+    int order;
+    std::vector<int> nonces;
+};
+
+// What the draws choose from, worked out once for the curve.
+struct Candidates
+{
+    explicit Candidates(const FieldCurve &curve);
+
+    std::vector<int> finitePoints;  // every point index
+    std::vector<int> doublings;     // points with y != 0, or with y = 0 when there are no others
+    std::vector<int> largeOrder;    // points of order 3 or more
+    std::vector<SigningBase> signingBases;
+    bool distinctX = false;
+};
+
+Candidates::Candidates(const FieldCurve &curve)
+{
+    std::vector<int> vertical;
+    for (int i = 0; i < curve.pointCount(); ++i) {
+        const CurvePoint P = curve.point(i);
+        finitePoints.push_back(i);
+        (P.y != 0 ? doublings : vertical).push_back(i);
+        if (curve.order(P) >= 3)
+            largeOrder.push_back(i);
+        if (P.x != curve.point(0).x)
+            distinctX = true;
+    }
+    if (doublings.empty())
+        doublings = vertical;
+
+    for (const std::vector<int> &subgroup : curve.subgroups()) {
+        const int n = int(subgroup.size()) + 1;
+        for (int member : subgroup) {
+            SigningBase base{member, n, {}};
+            for (int k = 2; k < n; ++k) {
+                if (mod(curve.multiple(k, curve.point(member)).x, n) != 0)
+                    base.nonces.push_back(k);
+            }
+            if (!base.nonces.empty())
+                signingBases.push_back(std::move(base));
+        }
+    }
+}
+
+class Drawer
+{
+public:
+    Drawer(const FieldCurve &curve, std::uint32_t seed)
+        : curve(curve)
+        , candidates(curve)
+        , random(seed)
+    {
+    }
+
+    const Candidates &choices() const { return candidates; }
+    Exercise draw(ExerciseKind kind);
+
+private:
+    Exercise inverse();
+    Exercise sum();
+    Exercise doubling();
+    Exercise multiple();
+    Exercise elGamal();
+    Exercise ecdh();
+    Exercise ecdsa();
+
+    CurvePoint pick(const std::vector<int> &indexes) { return curve.point(indexes[random.index(indexes.size())]); }
+    // A base point of one of the prime-order subgroups, the subgroup drawn first.
+    std::pair<CurvePoint, int> basePoint();
+
+    const FieldCurve &curve;
+    const Candidates candidates;
+    SheetRandom random;
+};
+
+Exercise Drawer::draw(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Inverse:
+        return inverse();
+    case ExerciseKind::Sum:
+        return sum();
+    case ExerciseKind::Doubling:
+        return doubling();
+    case ExerciseKind::Multiple:
+        return multiple();
+    case ExerciseKind::ElGamal:
+        return elGamal();
+    case ExerciseKind::Ecdh:
+        return ecdh();
+    case ExerciseKind::Ecdsa:
+        return ecdsa();
+    }
+    return {};
+}
+
+// 1 is its own inverse, so the numbers start at 2.
+Exercise Drawer::inverse()
+{
+    const int value = random.between(2, curve.p() - 1);
+    return {ExerciseKind::Inverse, {number(Quantity::Number, value)},
+            {number(Quantity::Inverse, inverseMod(value, curve.p()))}};
+}
+
+// Q has another x than P, so the chord exists and the sum is a point of the field.
+Exercise Drawer::sum()
+{
+    const CurvePoint P = pick(candidates.finitePoints);
+    std::vector<int> partners;
+    for (int i : candidates.finitePoints) {
+        if (curve.point(i).x != P.x)
+            partners.push_back(i);
+    }
+    const CurvePoint Q = pick(partners);
+    const SumSteps steps = curve.sumSteps(P, Q);
+    return {ExerciseKind::Sum,
+            {point(Quantity::P, P), point(Quantity::Q, Q)},
+            {number(Quantity::SlopeInverse, steps.inverse), number(Quantity::Slope, steps.lambda),
+             point(Quantity::Sum, steps.sum)}};
+}
+
+// A point with y = 0 is doubled only on a curve that has no other; its tangent is
+// vertical and the only answer is 2P = O.
+Exercise Drawer::doubling()
+{
+    const CurvePoint P = pick(candidates.doublings);
+    Exercise exercise{ExerciseKind::Doubling, {point(Quantity::P, P)}, {}};
+    const SumSteps steps = curve.sumSteps(P, P);
+    if (steps.finite) {
+        exercise.parts = {number(Quantity::SlopeInverse, steps.inverse), number(Quantity::Slope, steps.lambda),
+                          point(Quantity::Double, steps.sum)};
+    } else {
+        exercise.parts = {point(Quantity::Double, makePoint(kInfinity, 0))};
+    }
+    return exercise;
+}
+
+// 2 <= k < order: kP is neither P nor O.
+Exercise Drawer::multiple()
+{
+    const CurvePoint P = pick(candidates.largeOrder);
+    const int k = random.between(2, curve.order(P) - 1);
+    return {ExerciseKind::Multiple, {point(Quantity::P, P), number(Quantity::Scalar, k)},
+            {point(Quantity::Multiple, curve.multiple(k, P))}};
+}
+
+std::pair<CurvePoint, int> Drawer::basePoint()
+{
+    const std::vector<std::vector<int>> &subgroups = curve.subgroups();
+    const std::vector<int> &subgroup = subgroups[random.index(subgroups.size())];
+    return {pick(subgroup), int(subgroup.size()) + 1};
+}
+
+// Keys and nonces from 2 on, so that no public key is the base point itself; the
+// message is redrawn where C2 would be O.
+Exercise Drawer::elGamal()
+{
+    const auto [P, q] = basePoint();
+    const int d = random.between(2, q - 1);
+    const int k = random.between(2, q - 1);
+    const CurvePoint Q = curve.multiple(d, P);
+    const CurvePoint kQ = curve.multiple(k, Q);
+    std::vector<int> messages;
+    for (int i : candidates.finitePoints) {
+        if (curve.add(curve.point(i), kQ).x != kInfinity)
+            messages.push_back(i);
+    }
+    const CurvePoint M = pick(messages);
+    const CurvePoint C1 = curve.multiple(k, P);
+    const CurvePoint C2 = curve.add(M, kQ);
+    const CurvePoint dC1 = curve.multiple(d, C1);
+    const CurvePoint negDC1 = curve.negated(dC1);
+    return {ExerciseKind::ElGamal,
+            {point(Quantity::P, P), number(Quantity::Order, q), number(Quantity::PrivateKey, d),
+             point(Quantity::Message, M), number(Quantity::Nonce, k)},
+            {point(Quantity::PublicKey, Q), point(Quantity::C1, C1), point(Quantity::KQ, kQ),
+             point(Quantity::C2, C2), point(Quantity::DC1, dC1), point(Quantity::NegDC1, negDC1),
+             point(Quantity::Decrypted, curve.add(C2, negDC1))}};
+}
+
+// Two different keys where the order leaves room for them.
+Exercise Drawer::ecdh()
+{
+    const auto [P, q] = basePoint();
+    const int a = random.between(2, q - 1);
+    int b = random.between(2, q - 2);
+    if (q > 3 && b >= a)
+        ++b;
+    const CurvePoint A = curve.multiple(a, P);
+    const CurvePoint B = curve.multiple(b, P);
+    return {ExerciseKind::Ecdh,
+            {point(Quantity::P, P), number(Quantity::Order, q), number(Quantity::KeyA, a),
+             number(Quantity::KeyB, b)},
+            {point(Quantity::PublicA, A), point(Quantity::PublicB, B), point(Quantity::SharedA, curve.multiple(a, B)),
+             point(Quantity::SharedB, curve.multiple(b, A))}};
+}
+
+// The nonce is drawn among those with r != 0 and the hash among those with s != 0,
+// as a signer redraws k; h = 0 is left out too, where u1·G would be O.
+Exercise Drawer::ecdsa()
+{
+    const SigningBase &base = candidates.signingBases[random.index(candidates.signingBases.size())];
+    const int n = base.order;
+    const CurvePoint G = curve.point(base.index);
+    const int d = random.between(2, n - 1);
+    const int k = base.nonces[random.index(base.nonces.size())];
+    const CurvePoint R = curve.multiple(k, G);
+    const int r = mod(R.x, n);
+    std::vector<int> hashes;
+    for (int h = 1; h < n; ++h) {
+        if (mod(static_cast<long long>(h) + static_cast<long long>(r) * d, n) != 0)
+            hashes.push_back(h);
+    }
+    const int h = hashes[random.index(hashes.size())];
+    const int kInverse = inverseMod(k, n);
+    const int s = mulMod(kInverse, static_cast<long long>(h) + static_cast<long long>(r) * d, n);
+    const int w = inverseMod(s, n);
+    const int u1 = mulMod(h, w, n);
+    const int u2 = mulMod(r, w, n);
+    const CurvePoint Q = curve.multiple(d, G);
+    const CurvePoint X = curve.add(curve.multiple(u1, G), curve.multiple(u2, Q));
+    return {ExerciseKind::Ecdsa,
+            {point(Quantity::G, G), number(Quantity::Order, n), number(Quantity::PrivateKey, d),
+             number(Quantity::Hash, h), number(Quantity::Nonce, k)},
+            {point(Quantity::PublicKey, Q), point(Quantity::R, R), number(Quantity::SmallR, r),
+             number(Quantity::NonceInverse, kInverse), number(Quantity::S, s), number(Quantity::W, w),
+             number(Quantity::U1, u1), number(Quantity::U2, u2), point(Quantity::X, X),
+             pair(Quantity::Signature, r, s)}};
+}
+
+KindProblem problemWith(const FieldCurve &curve, const Candidates &candidates, ExerciseKind kind)
+{
+    if (kind == ExerciseKind::Inverse)
+        return KindProblem::None;
+    if (curve.pointCount() == 0)
+        return KindProblem::NoPoints;
+    switch (kind) {
+    case ExerciseKind::Sum:
+        return candidates.distinctX ? KindProblem::None : KindProblem::NoDistinctX;
+    case ExerciseKind::Multiple:
+        return candidates.largeOrder.empty() ? KindProblem::NoLargeOrder : KindProblem::None;
+    case ExerciseKind::ElGamal:
+    case ExerciseKind::Ecdh:
+    case ExerciseKind::Ecdsa:
+        if (curve.subgroups().empty())
+            return KindProblem::NoPrimeSubgroup;
+        if (kind == ExerciseKind::Ecdsa && candidates.signingBases.empty())
+            return KindProblem::NoNonzeroR;
+        return KindProblem::None;
+    default:
+        return KindProblem::None;
+    }
+}
+
+std::vector<std::pair<ExerciseKind, KindProblem>> problemsOf(const FieldCurve &curve, const Candidates &candidates,
+                                                             const std::vector<ExerciseKind> &kinds)
+{
+    std::vector<std::pair<ExerciseKind, KindProblem>> problems;
+    for (ExerciseKind kind : kinds) {
+        const KindProblem problem = problemWith(curve, candidates, kind);
+        if (problem != KindProblem::None)
+            problems.emplace_back(kind, problem);
+    }
+    return problems;
+}
+
+} // namespace
+
+KindProblem kindProblem(const FieldCurve &curve, ExerciseKind kind)
+{
+    return problemWith(curve, Candidates(curve), kind);
+}
+
+std::vector<ExerciseKind> possibleKinds(const FieldCurve &curve)
+{
+    const Candidates candidates(curve);
+    std::vector<ExerciseKind> kinds;
+    for (ExerciseKind kind : allExerciseKinds()) {
+        if (problemWith(curve, candidates, kind) == KindProblem::None)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+std::vector<std::pair<ExerciseKind, KindProblem>> requestProblems(const FieldCurve &curve,
+                                                                  const SheetRequest &request)
+{
+    return problemsOf(curve, Candidates(curve), request.kinds);
+}
+
+ExerciseSheet generateSheet(const FieldCurve &curve, const SheetRequest &request)
+{
+    ExerciseSheet sheet;
+    sheet.a = curve.a();
+    sheet.b = curve.b();
+    sheet.p = curve.p();
+    sheet.seed = request.seed;
+    sheet.pointCount = curve.pointCount();
+    if (curve.p() < 3 || request.kinds.empty() || request.count < 1 || request.count > kMaxExercises)
+        return sheet;
+
+    Drawer drawer(curve, request.seed);
+    if (!problemsOf(curve, drawer.choices(), request.kinds).empty())
+        return sheet;
+
+    const int kindCount = int(request.kinds.size());
+    for (int k = 0; k < kindCount; ++k) {
+        const int share = request.count / kindCount + (k < request.count % kindCount ? 1 : 0);
+        for (int i = 0; i < share; ++i) {
+            Exercise exercise = drawer.draw(request.kinds[std::size_t(k)]);
+            const auto repeats = [&sheet](const Exercise &candidate) {
+                return std::any_of(sheet.exercises.begin(), sheet.exercises.end(), [&candidate](const Exercise &e) {
+                    return e.kind == candidate.kind && e.givens == candidate.givens;
+                });
+            };
+            for (int redraw = 0; redraw < kRedrawsAgainstRepeats && repeats(exercise); ++redraw)
+                exercise = drawer.draw(request.kinds[std::size_t(k)]);
+            sheet.exercises.push_back(std::move(exercise));
+        }
+    }
+    return sheet;
+}

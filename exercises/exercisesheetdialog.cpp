@@ -1,0 +1,188 @@
+#include "exercisesheetdialog.h"
+
+#include "exercisegenerator.h"
+#include "sheettext.h"
+#include "sheetwriter.h"
+#include "ui_exercisesheetdialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QStandardPaths>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The formats in the order of the form's combo box.
+constexpr SheetFormat kFormats[] = {SheetFormat::Pdf, SheetFormat::Html, SheetFormat::MoodleXml};
+
+QString errorText(const QString &message)
+{
+    return QStringLiteral("<font color='red'>%1</font>").arg(message.toHtmlEscaped());
+}
+
+} // namespace
+
+ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::ExerciseSheetDialog>())
+{
+    ui->setupUi(this);
+    kindChecks = {{ExerciseKind::Inverse, ui->inverseCheck},   {ExerciseKind::Sum, ui->sumCheck},
+                  {ExerciseKind::Doubling, ui->doublingCheck}, {ExerciseKind::Multiple, ui->multipleCheck},
+                  {ExerciseKind::ElGamal, ui->elgamalCheck},   {ExerciseKind::Ecdh, ui->ecdhCheck},
+                  {ExerciseKind::Ecdsa, ui->ecdsaCheck}};
+    for (const auto &[kind, check] : kindChecks) {
+        check->setChecked(true);
+        connect(check, &QCheckBox::toggled, this, &ExerciseSheetDialog::updateSaveButton);
+    }
+    ui->countSpin->setMaximum(kMaxExercises);
+    ui->seedEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), ui->seedEdit));
+    drawSeed();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ui->fileEdit->setText(QDir(folder).filePath(QStringLiteral("exercise-sheet.pdf")));
+
+    connect(ui->randomSeedButton, &QPushButton::clicked, this, &ExerciseSheetDialog::drawSeed);
+    connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::formatChosen);
+    connect(ui->browseButton, &QPushButton::clicked, this, &ExerciseSheetDialog::browse);
+    connect(ui->saveButton, &QPushButton::clicked, this, &ExerciseSheetDialog::save);
+    connect(ui->fileEdit, &QLineEdit::textChanged, this, &ExerciseSheetDialog::updateSaveButton);
+    updateSaveButton();
+}
+
+// A save in progress finishes on its own, with nothing left to tell.
+ExerciseSheetDialog::~ExerciseSheetDialog()
+{
+    if (saving)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void ExerciseSheetDialog::setCurve(const FieldCurve &committed)
+{
+    curve = committed;
+    ui->curveLabel->setText(tr("Exercises on the curve %1 over F<sub>%2</sub> (a = %3, b = %4, p = %5).")
+                                .arg(SheetText::equation(curve.a(), curve.b()))
+                                .arg(curve.p())
+                                .arg(curve.a())
+                                .arg(curve.b())
+                                .arg(curve.p()));
+    for (const auto &[kind, check] : kindChecks) {
+        const KindProblem problem = kindProblem(curve, kind);
+        const bool possible = problem == KindProblem::None;
+        // A kind that was impossible on the last curve starts chosen again.
+        if (possible && !check->isEnabled())
+            check->setChecked(true);
+        if (!possible)
+            check->setChecked(false);
+        check->setEnabled(possible);
+        check->setToolTip(SheetText::problem(kind, problem, curve.a(), curve.b(), curve.p()));
+    }
+    ui->messageLabel->clear();
+    confirmedOverwrite.clear();
+    updateSaveButton();
+}
+
+void ExerciseSheetDialog::drawSeed()
+{
+    ui->seedEdit->setText(QString::number(QRandomGenerator::system()->generate()));
+}
+
+void ExerciseSheetDialog::formatChosen()
+{
+    const QString path = ui->fileEdit->text();
+    if (path.isEmpty() || !SheetWriter::formatFor(path))
+        return;
+    const QFileInfo file(path);
+    const QString suffix = SheetWriter::suffix(kFormats[ui->formatCombo->currentIndex()]);
+    ui->fileEdit->setText(QDir(file.path()).filePath(file.completeBaseName() + QLatin1Char('.') + suffix));
+}
+
+void ExerciseSheetDialog::browse()
+{
+    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
+    const QString filter = tr("%1 files (*.%2)").arg(SheetWriter::suffix(format).toUpper(), SheetWriter::suffix(format));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Exercise Sheet"), ui->fileEdit->text(), filter);
+    if (!path.isEmpty()) {
+        ui->fileEdit->setText(path);
+        // The file dialog has asked about replacing it already.
+        confirmedOverwrite = path;
+    }
+}
+
+void ExerciseSheetDialog::updateSaveButton()
+{
+    const bool kindChosen = std::any_of(kindChecks.begin(), kindChecks.end(),
+                                        [](const auto &entry) { return entry.second->isChecked(); });
+    ui->saveButton->setEnabled(!saving && kindChosen && !ui->fileEdit->text().trimmed().isEmpty());
+    if (confirmedOverwrite != ui->fileEdit->text())
+        confirmedOverwrite.clear();
+}
+
+void ExerciseSheetDialog::showError(const QString &message)
+{
+    ui->messageLabel->setText(errorText(message));
+}
+
+void ExerciseSheetDialog::save()
+{
+    bool ok = false;
+    const qulonglong seed = ui->seedEdit->text().toULongLong(&ok);
+    if (!ok || seed > std::numeric_limits<std::uint32_t>::max())
+        return showError(tr("The seed is a whole number from 0 to 4294967295."));
+
+    SheetRequest request;
+    for (const auto &[kind, check] : kindChecks) {
+        if (check->isChecked())
+            request.kinds.push_back(kind);
+    }
+    request.count = ui->countSpin->value();
+    request.seed = std::uint32_t(seed);
+    const ExerciseSheet sheet = generateSheet(curve, request);
+    if (sheet.exercises.empty())
+        return showError(tr("No sheet can be made of these choices on this curve."));
+
+    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
+    QString path = ui->fileEdit->text().trimmed();
+    if (SheetWriter::formatFor(path) != format) {
+        path += QLatin1Char('.') + SheetWriter::suffix(format);
+        ui->fileEdit->setText(path);
+    }
+    if (QFileInfo::exists(path) && confirmedOverwrite != path) {
+        confirmedOverwrite = path;
+        return showError(tr("%1 exists already. Press Save again to replace it.").arg(QDir::toNativeSeparators(path)));
+    }
+    // A long sheet takes most of a second to lay out on its pages: it is written on a pool
+    // thread, from copies, while the dialog stays usable; Save waits for it to finish.
+    const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();
+    const int count = int(sheet.exercises.size());
+    ui->messageLabel->setText(count == 1 ? tr("Saving one exercise to %1…").arg(shown)
+                                         : tr("Saving %1 exercises to %2…").arg(count).arg(shown));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    saving = new QFutureWatcher<QString>(this);
+    connect(saving, &QFutureWatcher<QString>::finished, this, [this, watcher = saving, path, shown, count] {
+        const QString error = watcher->result();
+        watcher->deleteLater();
+        saving = nullptr;
+        QGuiApplication::restoreOverrideCursor();
+        updateSaveButton();
+        if (!error.isEmpty())
+            return showError(error);
+        confirmedOverwrite = path;
+        ui->messageLabel->setText(count == 1 ? tr("Saved one exercise to %1.").arg(shown)
+                                             : tr("Saved %1 exercises to %2.").arg(count).arg(shown));
+    });
+    saving->setFuture(QtConcurrent::run([sheet, format, path] {
+        QString error;
+        SheetWriter::write(sheet, format, path, &error);
+        return error;
+    }));
+    updateSaveButton();
+}

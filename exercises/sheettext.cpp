@@ -1,0 +1,252 @@
+#include "sheettext.h"
+
+#include <cstdlib>
+
+namespace {
+
+const QString kMinus = QStringLiteral("\u2212");
+
+// " + 2x", " − x", "" for a zero coefficient.
+QString term(long long coefficient, const QString &variable)
+{
+    if (coefficient == 0)
+        return QString();
+    const QString sign = coefficient < 0 ? kMinus : QStringLiteral("+");
+    const long long magnitude = std::llabs(coefficient);
+    const QString digits = magnitude == 1 && !variable.isEmpty() ? QString() : QString::number(magnitude);
+    return QStringLiteral(" %1 %2%3").arg(sign, digits, variable);
+}
+
+QString pointText(CurvePoint point)
+{
+    if (isInfinity(point))
+        return QStringLiteral("O");
+    return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y);
+}
+
+QString givenNumber(const Exercise &exercise, Quantity quantity)
+{
+    const ExerciseValue *value = exercise.given(quantity);
+    return value ? QString::number(value->number) : QString();
+}
+
+QString givenPoint(const Exercise &exercise, Quantity quantity)
+{
+    const ExerciseValue *value = exercise.given(quantity);
+    return value ? pointText(value->point) : QString();
+}
+
+} // namespace
+
+QString SheetText::kindTitle(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Inverse:
+        return tr("Field inverse");
+    case ExerciseKind::Sum:
+        return tr("Sum");
+    case ExerciseKind::Doubling:
+        return tr("Doubling");
+    case ExerciseKind::Multiple:
+        return tr("Multiple");
+    case ExerciseKind::ElGamal:
+        return tr("ElGamal");
+    case ExerciseKind::Ecdh:
+        return tr("ECDH");
+    case ExerciseKind::Ecdsa:
+        return tr("ECDSA");
+    }
+    return QString();
+}
+
+QString SheetText::kindHeading(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Inverse:
+        return tr("Field inverses");
+    case ExerciseKind::Sum:
+        return tr("Sums");
+    case ExerciseKind::Doubling:
+        return tr("Doublings");
+    case ExerciseKind::Multiple:
+        return tr("Multiples");
+    case ExerciseKind::ElGamal:
+        return tr("ElGamal encryption");
+    case ExerciseKind::Ecdh:
+        return tr("ECDH key agreement");
+    case ExerciseKind::Ecdsa:
+        return tr("ECDSA signatures");
+    }
+    return QString();
+}
+
+QString SheetText::problem(ExerciseKind kind, KindProblem problem, int a, int b, int p)
+{
+    const QString curve = tr("%1 over F_%2").arg(equation(a, b, false)).arg(p);
+    const QString title = kindTitle(kind);
+    switch (problem) {
+    case KindProblem::None:
+        return QString();
+    case KindProblem::NoPoints:
+        return tr("%1 needs a point of the curve, and %2 has none besides O.").arg(title, curve);
+    case KindProblem::NoDistinctX:
+        return tr("%1 needs two points with different x, and %2 has none.").arg(title, curve);
+    case KindProblem::NoLargeOrder:
+        return tr("%1 needs a point of order 3 or more, and %2 has none.").arg(title, curve);
+    case KindProblem::NoPrimeSubgroup:
+        return tr("%1 needs a base point of prime order, and %2 has no prime order subgroup.").arg(title, curve);
+    case KindProblem::NoNonzeroR:
+        return tr("%1 needs a base point with r = x(kG) mod n not 0 for some nonce k, and every base point of %2 "
+                  "gives r = 0.")
+            .arg(title, curve);
+    }
+    return QString();
+}
+
+QString SheetText::equation(int a, int b, bool html)
+{
+    const QString text = html ? QStringLiteral("y<sup>2</sup> = x<sup>3</sup>%1%2")
+                              : QStringLiteral("y\u00b2 = x\u00b3%1%2");
+    return text.arg(term(a, QStringLiteral("x")), term(b, QString()));
+}
+
+QString SheetText::curveDescription(const ExerciseSheet &sheet)
+{
+    const QString points = sheet.pointCount == 1 ? tr("one point") : tr("%1 points").arg(sheet.pointCount);
+    return tr("The curve %1 over F<sub>%2</sub> (a = %3, b = %4, p = %5) has %6 and the point at infinity O. "
+              "Points are written (x, y).")
+        .arg(equation(sheet.a, sheet.b))
+        .arg(sheet.p)
+        .arg(sheet.a)
+        .arg(sheet.b)
+        .arg(sheet.p)
+        .arg(points);
+}
+
+QString SheetText::question(const Exercise &exercise, int p)
+{
+    switch (exercise.kind) {
+    case ExerciseKind::Inverse:
+        return tr("Find the inverse of %1 modulo %2.").arg(givenNumber(exercise, Quantity::Number)).arg(p);
+    case ExerciseKind::Sum:
+        return tr("Compute P + Q for P = (x<sub>1</sub>, y<sub>1</sub>) = %1 and Q = (x<sub>2</sub>, "
+                  "y<sub>2</sub>) = %2.")
+            .arg(givenPoint(exercise, Quantity::P), givenPoint(exercise, Quantity::Q));
+    case ExerciseKind::Doubling:
+        return tr("Compute 2P for P = (x<sub>1</sub>, y<sub>1</sub>) = %1.").arg(givenPoint(exercise, Quantity::P));
+    case ExerciseKind::Multiple:
+        return tr("Compute %1P for P = %2.")
+            .arg(givenNumber(exercise, Quantity::Scalar), givenPoint(exercise, Quantity::P));
+    case ExerciseKind::ElGamal:
+        return tr("ElGamal on the base point P = %1 of prime order q = %2: Alice's private key is d = %3. Bob "
+                  "encrypts the message point M = %4 for her with the random number k = %5, and Alice decrypts "
+                  "the ciphertext (C1, C2).")
+            .arg(givenPoint(exercise, Quantity::P), givenNumber(exercise, Quantity::Order),
+                 givenNumber(exercise, Quantity::PrivateKey), givenPoint(exercise, Quantity::Message),
+                 givenNumber(exercise, Quantity::Nonce));
+    case ExerciseKind::Ecdh:
+        return tr("ECDH on the base point P = %1 of prime order q = %2: Alice's private key is a = %3, Bob's is "
+                  "b = %4. Each sends the other a public key and computes the shared point from the one received.")
+            .arg(givenPoint(exercise, Quantity::P), givenNumber(exercise, Quantity::Order),
+                 givenNumber(exercise, Quantity::KeyA), givenNumber(exercise, Quantity::KeyB));
+    case ExerciseKind::Ecdsa:
+        return tr("ECDSA on the base point G = %1 of prime order n = %2: sign the message hash h = %3 with the "
+                  "private key d = %4 and the nonce k = %5, then verify the signature (r, s): it is valid when "
+                  "x(X) mod n = r.")
+            .arg(givenPoint(exercise, Quantity::G), givenNumber(exercise, Quantity::Order),
+                 givenNumber(exercise, Quantity::Hash), givenNumber(exercise, Quantity::PrivateKey),
+                 givenNumber(exercise, Quantity::Nonce));
+    }
+    return QString();
+}
+
+QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
+{
+    const bool sum = exercise.kind == ExerciseKind::Sum;
+    switch (quantity) {
+    case Quantity::Inverse:
+        return tr("%1<sup>\u22121</sup> mod %2").arg(givenNumber(exercise, Quantity::Number)).arg(p);
+    case Quantity::SlopeInverse:
+        return sum ? tr("(x<sub>2</sub> \u2212 x<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p)
+                   : tr("(2y<sub>1</sub>)<sup>\u22121</sup> mod %1").arg(p);
+    case Quantity::Slope:
+        return tr("\u03bb");
+    case Quantity::Sum:
+        return tr("P + Q");
+    case Quantity::Double:
+        return tr("2P");
+    case Quantity::Multiple:
+        return tr("%1P").arg(givenNumber(exercise, Quantity::Scalar));
+    case Quantity::PublicKey:
+        return exercise.kind == ExerciseKind::Ecdsa ? tr("Q = dG") : tr("Q = dP");
+    case Quantity::C1:
+        return tr("C1 = kP");
+    case Quantity::KQ:
+        return tr("kQ");
+    case Quantity::C2:
+        return tr("C2 = M + kQ");
+    case Quantity::DC1:
+        return tr("dC1");
+    case Quantity::NegDC1:
+        return tr("\u2212dC1");
+    case Quantity::Decrypted:
+        return tr("M = C2 \u2212 dC1");
+    case Quantity::PublicA:
+        return tr("A = aP");
+    case Quantity::PublicB:
+        return tr("B = bP");
+    case Quantity::SharedA:
+        return tr("aB");
+    case Quantity::SharedB:
+        return tr("bA");
+    case Quantity::R:
+        return tr("R = kG");
+    case Quantity::SmallR:
+        return tr("r = x(R) mod n");
+    case Quantity::NonceInverse:
+        return tr("k<sup>\u22121</sup> mod n");
+    case Quantity::S:
+        return tr("s = k<sup>\u22121</sup>(h + r\u00b7d) mod n");
+    case Quantity::W:
+        return tr("w = s<sup>\u22121</sup> mod n");
+    case Quantity::U1:
+        return tr("u1 = h\u00b7w mod n");
+    case Quantity::U2:
+        return tr("u2 = r\u00b7w mod n");
+    case Quantity::X:
+        return tr("X = u1\u00b7G + u2\u00b7Q");
+    case Quantity::Signature:
+        return tr("signature (r, s)");
+    default:
+        return QString();
+    }
+}
+
+QString SheetText::value(const ExerciseValue &value)
+{
+    switch (value.type) {
+    case ExerciseValue::Type::Number:
+        return QString::number(value.number);
+    case ExerciseValue::Type::Point:
+        return pointText(value.point);
+    case ExerciseValue::Type::Pair:
+        return QStringLiteral("(%1, %2)").arg(value.point.x).arg(value.point.y);
+    }
+    return QString();
+}
+
+QString SheetText::prompt(const Exercise &exercise, int p)
+{
+    const Quantity graded = gradedQuantity(exercise.kind);
+    const QString label = partLabel(exercise, graded, p);
+    switch (exercise.kind) {
+    case ExerciseKind::Inverse:
+        return tr("Enter %1 as a number from 1 to %2.").arg(label).arg(p - 1);
+    case ExerciseKind::Ecdh:
+        return tr("Enter the shared point aB = bA as (x, y), or O for the point at infinity.");
+    case ExerciseKind::Ecdsa:
+        return tr("Enter the signature as (r, s).");
+    default:
+        return tr("Enter %1 as (x, y), or O for the point at infinity.").arg(label);
+    }
+}

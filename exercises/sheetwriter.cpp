@@ -1,0 +1,398 @@
+#include "sheetwriter.h"
+
+#include "sheettext.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr int kPdfResolution = 300;
+constexpr int kFontPoints = 12;
+constexpr qreal kMarginInches = 2 / 2.54; // 2 cm round the page
+
+// Where the student writes an answer.
+const QString kBlank = QStringLiteral("________________________");
+
+// Room for the working under each exercise, in lines of the sheet.
+int workingLines(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Inverse:
+        return 1;
+    case ExerciseKind::Multiple:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+QString partLetter(std::size_t index)
+{
+    return QStringLiteral("(%1)").arg(QChar(char16_t(u'a' + index)));
+}
+
+// The label of a part with its letter when the exercise has several.
+QString letteredLabel(const Exercise &exercise, std::size_t index, int p)
+{
+    const QString label = SheetText::partLabel(exercise, exercise.parts[index].quantity, p);
+    return exercise.parts.size() > 1 ? partLetter(index) + QLatin1Char(' ') + label : label;
+}
+
+QString title(const ExerciseSheet &sheet)
+{
+    return SheetWriter::tr("Exercise sheet: %1 over F_%2, seed %3")
+        .arg(SheetText::equation(sheet.a, sheet.b, false))
+        .arg(sheet.p)
+        .arg(sheet.seed);
+}
+
+// Each exercise is one table cell, heading included, so that no page break falls
+// inside it: Qt moves a table row that does not fit to the next page, and a browser
+// keeps the cell together by its style.
+QString exerciseHtml(const Exercise &exercise, const QString &heading, int number, int p)
+{
+    QString html = QStringLiteral("<table class=\"exercise\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
+                                  "<tr><td>\n");
+    if (!heading.isEmpty())
+        html += QStringLiteral("<h2>%1</h2>\n").arg(heading);
+    html += QStringLiteral("<p class=\"exercise\"><b>%1.</b> %2</p>\n<table class=\"parts\">\n")
+                .arg(number)
+                .arg(SheetText::question(exercise, p));
+    for (std::size_t i = 0; i < exercise.parts.size(); ++i) {
+        html += QStringLiteral("<tr><td class=\"label\">%1 =</td><td>%2</td></tr>\n")
+                    .arg(letteredLabel(exercise, i, p), kBlank);
+    }
+    html += QStringLiteral("</table>\n");
+    html += QStringLiteral("<p class=\"working\">%1</p>\n")
+                .arg(QStringList(workingLines(exercise.kind), QStringLiteral("&nbsp;")).join(QStringLiteral("<br>")));
+    html += QStringLiteral("</td></tr></table>\n");
+    return html;
+}
+
+// "label = value" for every part, as the key and a quiz's feedback show them.
+QStringList workedSteps(const Exercise &exercise, int p)
+{
+    QStringList steps;
+    for (std::size_t i = 0; i < exercise.parts.size(); ++i)
+        steps << QStringLiteral("%1 = %2").arg(letteredLabel(exercise, i, p), SheetText::value(exercise.parts[i]));
+    return steps;
+}
+
+QString keyHtml(const Exercise &exercise, int number, int p)
+{
+    QStringList answers;
+    for (const QString &step : workedSteps(exercise, p))
+        answers << QStringLiteral("<span class=\"answer\">%1</span>").arg(step);
+    return QStringLiteral("<table class=\"key\" width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
+                          "<tr><td class=\"number\" width=\"6%\"><b>%1.</b></td><td>%2</td></tr></table>\n")
+        .arg(number)
+        .arg(answers.join(QStringLiteral("; &nbsp;")));
+}
+
+// Qt's rich text reads the same style sheet as a browser, as far as it goes: the
+// page break before the key and the margins.
+const char kStyle[] = R"(body { font-family: "Times", "Nimbus Roman", "DejaVu Serif", serif; font-size: 12pt; }
+h1 { font-size: 18pt; margin-bottom: 6pt; }
+h2 { font-size: 14pt; margin-top: 18pt; margin-bottom: 0pt; }
+p.exercise { margin-top: 12pt; margin-bottom: 4pt; }
+p.working { margin-top: 0pt; margin-bottom: 0pt; }
+p.name { margin-bottom: 12pt; }
+table.parts td { padding: 3px 6px 3px 0px; }
+td.label { padding-left: 18px; }
+td.number { padding-right: 8px; }
+span.answer { white-space: nowrap; }
+table.exercise, table.key { break-inside: avoid; page-break-inside: avoid; }
+table.key td { padding-bottom: 6px; vertical-align: top; }
+h1.key { page-break-before: always; break-before: page; }
+@page { size: A4; margin: 2cm; }
+)";
+
+// Qt's rich text takes itself for a screen, so only the browser gets this.
+const char kScreenStyle[] = "@media screen { body { max-width: 42em; margin: 2em auto; } }\n";
+
+} // namespace
+
+std::optional<SheetFormat> SheetWriter::formatFor(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return SheetFormat::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return SheetFormat::Html;
+    if (suffix == QLatin1String("xml"))
+        return SheetFormat::MoodleXml;
+    return std::nullopt;
+}
+
+QString SheetWriter::suffix(SheetFormat format)
+{
+    switch (format) {
+    case SheetFormat::Pdf:
+        return QStringLiteral("pdf");
+    case SheetFormat::Html:
+        return QStringLiteral("html");
+    case SheetFormat::MoodleXml:
+        return QStringLiteral("xml");
+    }
+    return QString();
+}
+
+QString SheetWriter::html(const ExerciseSheet &sheet)
+{
+    return page(sheet, QLatin1String(kStyle) + QLatin1String(kScreenStyle));
+}
+
+// The sheet in the order it prints: the heading, each exercise, the key's heading, each
+// answer; the PDF lays them out one after the other, a browser reads them as one page.
+SheetWriter::Blocks SheetWriter::blocks(const ExerciseSheet &sheet)
+{
+    Blocks blocks;
+    blocks.heading = QStringLiteral("<h1>%1</h1>\n").arg(tr("Exercise sheet"));
+    blocks.heading += QStringLiteral("<p>%1</p>\n").arg(SheetText::curveDescription(sheet));
+    blocks.heading +=
+        QStringLiteral("<p class=\"name\">%1</p>\n").arg(tr("Name: %1 &nbsp; Date: %2").arg(kBlank, kBlank.left(12)));
+
+    for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
+        const Exercise &exercise = sheet.exercises[i];
+        const bool firstOfKind = i == 0 || sheet.exercises[i - 1].kind != exercise.kind;
+        blocks.exercises << exerciseHtml(exercise, firstOfKind ? SheetText::kindHeading(exercise.kind) : QString(),
+                                         int(i) + 1, sheet.p);
+    }
+
+    blocks.keyHeading = QStringLiteral("<h1 class=\"key\">%1</h1>\n").arg(tr("Answer key"));
+    blocks.keyHeading += QStringLiteral("<p>%1</p>\n")
+                             .arg(tr("%1 over F<sub>%2</sub>, seed %3.")
+                                      .arg(SheetText::equation(sheet.a, sheet.b))
+                                      .arg(sheet.p)
+                                      .arg(sheet.seed));
+    for (std::size_t i = 0; i < sheet.exercises.size(); ++i)
+        blocks.answers << keyHtml(sheet.exercises[i], int(i) + 1, sheet.p);
+    return blocks;
+}
+
+QString SheetWriter::page(const ExerciseSheet &sheet, const QString &style)
+{
+    const Blocks parts = blocks(sheet);
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+               .arg(title(sheet).toHtmlEscaped(), style)
+        + parts.heading + parts.exercises.join(QString()) + parts.keyHeading + parts.answers.join(QString())
+        + QStringLiteral("</body>\n</html>\n");
+}
+
+QStringList SheetWriter::answerVariants(const ExerciseValue &value)
+{
+    if (value.type == ExerciseValue::Type::Number)
+        return {QString::number(value.number)};
+    if (value.type == ExerciseValue::Type::Point && isInfinity(value.point)) {
+        // The lessons show O as "INF" and the canvas as "0"; case does not matter to the quiz.
+        return {QStringLiteral("O"), QStringLiteral("inf"), QStringLiteral("infinity"), QStringLiteral("\u221e"),
+                QStringLiteral("0")};
+    }
+    const QString x = QString::number(value.point.x);
+    const QString y = QString::number(value.point.y);
+    return {QStringLiteral("(%1,%2)").arg(x, y), QStringLiteral("(%1, %2)").arg(x, y),
+            QStringLiteral("%1,%2").arg(x, y), QStringLiteral("%1, %2").arg(x, y)};
+}
+
+QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("quiz"));
+
+    const auto text = [&writer](const QString &element, const QString &content, bool html) {
+        writer.writeStartElement(element);
+        if (html) {
+            writer.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+            writer.writeStartElement(QStringLiteral("text"));
+            writer.writeCDATA(content);
+            writer.writeEndElement();
+        } else {
+            writer.writeTextElement(QStringLiteral("text"), content);
+        }
+        writer.writeEndElement();
+    };
+
+    // A category of its own per curve and seed, so that banks of several sheets stay apart.
+    writer.writeStartElement(QStringLiteral("question"));
+    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+    text(QStringLiteral("category"),
+         QStringLiteral("$course$/top/") + tr("Kelvane %1 over F_%2, seed %3")
+                                               .arg(SheetText::equation(sheet.a, sheet.b, false))
+                                               .arg(sheet.p)
+                                               .arg(sheet.seed),
+         false);
+    writer.writeEndElement();
+
+    for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
+        const Exercise &exercise = sheet.exercises[i];
+        const ExerciseValue *graded = exercise.part(gradedQuantity(exercise.kind));
+        const bool numerical = graded->type == ExerciseValue::Type::Number;
+
+        writer.writeStartElement(QStringLiteral("question"));
+        writer.writeAttribute(QStringLiteral("type"), numerical ? QStringLiteral("numerical")
+                                                                : QStringLiteral("shortanswer"));
+        text(QStringLiteral("name"), tr("%1. %2").arg(int(i) + 1).arg(SheetText::kindTitle(exercise.kind)), false);
+        text(QStringLiteral("questiontext"),
+             QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>")
+                 .arg(SheetText::curveDescription(sheet), SheetText::question(exercise, sheet.p),
+                      SheetText::prompt(exercise, sheet.p)),
+             true);
+        text(QStringLiteral("generalfeedback"),
+             QStringLiteral("<p>%1</p>").arg(workedSteps(exercise, sheet.p).join(QStringLiteral("<br>"))), true);
+        writer.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1.0000000"));
+        writer.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
+        writer.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+        if (!numerical)
+            writer.writeTextElement(QStringLiteral("usecase"), QStringLiteral("0"));
+        for (const QString &answer : answerVariants(*graded)) {
+            writer.writeStartElement(QStringLiteral("answer"));
+            writer.writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
+            writer.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
+            writer.writeTextElement(QStringLiteral("text"), answer);
+            text(QStringLiteral("feedback"), QString(), true);
+            if (numerical)
+                writer.writeTextElement(QStringLiteral("tolerance"), QStringLiteral("0"));
+            writer.writeEndElement();
+        }
+        if (numerical) {
+            writer.writeTextElement(QStringLiteral("unitgradingtype"), QStringLiteral("0"));
+            writer.writeTextElement(QStringLiteral("unitpenalty"), QStringLiteral("0.1000000"));
+            writer.writeTextElement(QStringLiteral("showunits"), QStringLiteral("3"));
+            writer.writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
+}
+
+// Qt scales a document's own lengths from the screen's resolution to the device's,
+// but not its page size: a page is the printable area in device pixels, and the
+// margins are left round it when it is painted.
+std::unique_ptr<QTextDocument> SheetWriter::newPage(QPagedPaintDevice &device)
+{
+    auto page = std::make_unique<QTextDocument>();
+    // Laid out in the device's own units, so that the fonts are measured as they print.
+    page->documentLayout()->setPaintDevice(&device);
+    page->setDefaultFont(QFont(QStringLiteral("Times"), kFontPoints));
+    page->setDocumentMargin(0);
+    const qreal margin = kMarginInches * device.logicalDpiY();
+    page->setPageSize(QSizeF(device.width() - 2 * margin, device.height() - 2 * margin));
+    page->setDefaultStyleSheet(QLatin1String(kStyle));
+    return page;
+}
+
+// Each exercise and each answer of the key is a table, added at the end of the page it
+// starts on; one that would run over the page's end is taken back and starts the next
+// page. Each page is a document of its own, so that every table costs the same whatever
+// came before it: Qt goes over a whole document at every change, and lays out everything
+// after a table that is moved.
+SheetWriter::Pages SheetWriter::layOut(const ExerciseSheet &sheet, QPagedPaintDevice &device)
+{
+    const Blocks parts = blocks(sheet);
+    Pages pages;
+    const auto startPage = [&](const QString &html) {
+        pages.push_back(newPage(device));
+        pages.back()->setHtml(html);
+        // The key's heading starts a page in a browser; here it is on a page of its own already.
+        QTextCursor start(pages.back().get());
+        QTextBlockFormat format = start.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        start.setBlockFormat(format);
+    };
+    const auto place = [&](const QString &table) {
+        for (;;) {
+            QTextDocument &page = *pages.back();
+            const bool empty = page.isEmpty();
+            QTextCursor end(&page);
+            end.movePosition(QTextCursor::End);
+            end.insertHtml(table);
+            // A table longer than a page has pages of its own, as Qt breaks it.
+            const QRectF box = page.documentLayout()->frameBoundingRect(page.rootFrame()->childFrames().constLast());
+            if (empty || box.bottom() < page.pageSize().height())
+                return;
+            page.undo();
+            startPage(QString());
+        }
+    };
+
+    startPage(parts.heading);
+    for (const QString &exercise : parts.exercises)
+        place(exercise);
+    startPage(parts.keyHeading);
+    for (const QString &answer : parts.answers)
+        place(answer);
+    return pages;
+}
+
+void SheetWriter::writePdf(const ExerciseSheet &sheet, QIODevice &device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title(sheet));
+    pdf.setCreator(QStringLiteral("Kelvane"));
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+
+    const Pages pages = layOut(sheet, pdf);
+    const qreal margin = kMarginInches * pdf.logicalDpiY();
+    QPainter painter(&pdf);
+    painter.setFont(pages.front()->defaultFont());
+    int number = 0;
+    for (const std::unique_ptr<QTextDocument> &document : pages) {
+        const QSizeF page = document->pageSize();
+        for (int i = 0; i < document->pageCount(); ++i) {
+            if (number++ > 0)
+                pdf.newPage();
+            painter.save();
+            painter.translate(margin, margin - i * page.height());
+            // A line moved to the next page starts on this one's last fraction of a pixel.
+            document->drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
+            painter.restore();
+            painter.drawText(QRectF(0, pdf.height() - margin, pdf.width(), margin / 2), Qt::AlignCenter,
+                             QString::number(number));
+        }
+    }
+}
+
+bool SheetWriter::write(const ExerciseSheet &sheet, SheetFormat format, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    switch (format) {
+    case SheetFormat::Pdf:
+        writePdf(sheet, file);
+        break;
+    case SheetFormat::Html:
+        file.write(html(sheet).toUtf8());
+        break;
+    case SheetFormat::MoodleXml:
+        file.write(moodleXml(sheet));
+        break;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,244 @@
+#include "groupreference.h"
+
+namespace {
+
+const CurvePoint kO{-1, 0};
+
+long long reduce(long long v, long long m)
+{
+    return ((v % m) + m) % m;
+}
+
+ExerciseValue number(Quantity quantity, long long value)
+{
+    return {quantity, ExerciseValue::Type::Number, int(value), CurvePoint{0, 0}};
+}
+
+ExerciseValue point(Quantity quantity, CurvePoint value)
+{
+    return {quantity, ExerciseValue::Type::Point, 0, value};
+}
+
+int givenNumber(const Exercise &exercise, Quantity quantity)
+{
+    const ExerciseValue *value = exercise.given(quantity);
+    return value ? value->number : -1;
+}
+
+CurvePoint givenPoint(const Exercise &exercise, Quantity quantity)
+{
+    const ExerciseValue *value = exercise.given(quantity);
+    return value ? value->point : CurvePoint{-2, 0};
+}
+
+} // namespace
+
+bool isPrimeNumber(long long n)
+{
+    if (n < 2)
+        return false;
+    for (long long d = 2; d * d <= n; ++d) {
+        if (n % d == 0)
+            return false;
+    }
+    return true;
+}
+
+long long GroupReference::inverse(long long value, long long modulus)
+{
+    for (long long candidate = 1; candidate < modulus; ++candidate) {
+        if (reduce(value * candidate, modulus) == 1)
+            return candidate;
+    }
+    return 0;
+}
+
+bool GroupReference::onCurve(CurvePoint P) const
+{
+    if (P.x == -1)
+        return true;
+    return P.x >= 0 && P.x < p && P.y >= 0 && P.y < p
+        && reduce(1LL * P.y * P.y - (1LL * P.x * P.x * P.x + a * P.x + b), p) == 0;
+}
+
+CurvePoint GroupReference::add(CurvePoint P, CurvePoint Q) const
+{
+    if (P.x == -1)
+        return Q;
+    if (Q.x == -1)
+        return P;
+    long long slope = 0;
+    if (P.x == Q.x) {
+        if (reduce(P.y + Q.y, p) == 0)
+            return kO;
+        slope = reduce((3LL * P.x * P.x + a) * inverse(2LL * P.y, p), p);
+    } else {
+        slope = reduce(1LL * (Q.y - P.y) * inverse(Q.x - P.x, p), p);
+    }
+    const long long x = reduce(slope * slope - P.x - Q.x, p);
+    const long long y = reduce(slope * (P.x - x) - P.y, p);
+    return CurvePoint{int(x), int(y)};
+}
+
+CurvePoint GroupReference::negate(CurvePoint P) const
+{
+    return P.x == -1 ? kO : CurvePoint{P.x, int(reduce(-P.y, p))};
+}
+
+CurvePoint GroupReference::times(long long k, CurvePoint P) const
+{
+    CurvePoint result = kO;
+    for (CurvePoint power = P; k > 0; k >>= 1, power = add(power, power)) {
+        if (k & 1)
+            result = add(result, power);
+    }
+    return result;
+}
+
+long long GroupReference::order(CurvePoint P) const
+{
+    long long n = 1;
+    for (CurvePoint multiple = P; multiple.x != -1; multiple = add(multiple, P))
+        ++n;
+    return n;
+}
+
+std::vector<CurvePoint> GroupReference::points() const
+{
+    std::vector<CurvePoint> all;
+    for (int x = 0; x < p; ++x) {
+        for (int y = 0; y < p; ++y) {
+            if (onCurve(CurvePoint{x, y}))
+                all.push_back(CurvePoint{x, y});
+        }
+    }
+    return all;
+}
+
+std::vector<ExerciseValue> GroupReference::answers(const Exercise &exercise) const
+{
+    const CurvePoint P = givenPoint(exercise, Quantity::P);
+    switch (exercise.kind) {
+    case ExerciseKind::Inverse:
+        return {number(Quantity::Inverse, inverse(givenNumber(exercise, Quantity::Number), p))};
+    case ExerciseKind::Sum: {
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        const long long dxInverse = inverse(Q.x - P.x, p);
+        return {number(Quantity::SlopeInverse, dxInverse),
+                number(Quantity::Slope, reduce((Q.y - P.y) * dxInverse, p)), point(Quantity::Sum, add(P, Q))};
+    }
+    case ExerciseKind::Doubling: {
+        if (P.y == 0)
+            return {point(Quantity::Double, kO)};
+        const long long inverse2y = inverse(2LL * P.y, p);
+        return {number(Quantity::SlopeInverse, inverse2y),
+                number(Quantity::Slope, reduce((3LL * P.x * P.x + a) * inverse2y, p)),
+                point(Quantity::Double, add(P, P))};
+    }
+    case ExerciseKind::Multiple:
+        return {point(Quantity::Multiple, times(givenNumber(exercise, Quantity::Scalar), P))};
+    case ExerciseKind::ElGamal: {
+        const int d = givenNumber(exercise, Quantity::PrivateKey);
+        const int k = givenNumber(exercise, Quantity::Nonce);
+        const CurvePoint M = givenPoint(exercise, Quantity::Message);
+        const CurvePoint Q = times(d, P);
+        const CurvePoint C1 = times(k, P);
+        const CurvePoint kQ = times(k, Q);
+        const CurvePoint C2 = add(M, kQ);
+        const CurvePoint dC1 = times(d, C1);
+        return {point(Quantity::PublicKey, Q),         point(Quantity::C1, C1),
+                point(Quantity::KQ, kQ),               point(Quantity::C2, C2),
+                point(Quantity::DC1, dC1),             point(Quantity::NegDC1, negate(dC1)),
+                point(Quantity::Decrypted, add(C2, negate(dC1)))};
+    }
+    case ExerciseKind::Ecdh: {
+        const int keyA = givenNumber(exercise, Quantity::KeyA);
+        const int keyB = givenNumber(exercise, Quantity::KeyB);
+        const CurvePoint A = times(keyA, P);
+        const CurvePoint B = times(keyB, P);
+        return {point(Quantity::PublicA, A), point(Quantity::PublicB, B), point(Quantity::SharedA, times(keyA, B)),
+                point(Quantity::SharedB, times(keyB, A))};
+    }
+    case ExerciseKind::Ecdsa: {
+        const CurvePoint G = givenPoint(exercise, Quantity::G);
+        const long long n = givenNumber(exercise, Quantity::Order);
+        const long long d = givenNumber(exercise, Quantity::PrivateKey);
+        const long long h = givenNumber(exercise, Quantity::Hash);
+        const long long k = givenNumber(exercise, Quantity::Nonce);
+        const CurvePoint Q = times(d, G);
+        const CurvePoint R = times(k, G);
+        const long long r = reduce(R.x, n);
+        const long long kInverse = inverse(k, n);
+        const long long s = reduce(kInverse * (h + r * d), n);
+        const long long w = inverse(s, n);
+        const long long u1 = reduce(h * w, n);
+        const long long u2 = reduce(r * w, n);
+        return {point(Quantity::PublicKey, Q),
+                point(Quantity::R, R),
+                number(Quantity::SmallR, r),
+                number(Quantity::NonceInverse, kInverse),
+                number(Quantity::S, s),
+                number(Quantity::W, w),
+                number(Quantity::U1, u1),
+                number(Quantity::U2, u2),
+                point(Quantity::X, add(times(u1, G), times(u2, Q))),
+                {Quantity::Signature, ExerciseValue::Type::Pair, 0, CurvePoint{int(r), int(s)}}};
+    }
+    }
+    return {};
+}
+
+QString GroupReference::givenProblem(const Exercise &exercise) const
+{
+    const auto inRange = [](long long value, long long low, long long high) { return value >= low && value <= high; };
+    const CurvePoint P = givenPoint(exercise, Quantity::P);
+    switch (exercise.kind) {
+    case ExerciseKind::Inverse:
+        return inRange(givenNumber(exercise, Quantity::Number), 2, p - 1) ? QString() : QStringLiteral("number");
+    case ExerciseKind::Sum: {
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        if (!onCurve(P) || !onCurve(Q) || P.x < 0 || Q.x < 0)
+            return QStringLiteral("operand off the curve");
+        return P.x != Q.x ? QString() : QStringLiteral("operands with the same x");
+    }
+    case ExerciseKind::Doubling: {
+        if (!onCurve(P) || P.x < 0)
+            return QStringLiteral("point off the curve");
+        bool others = false;
+        for (CurvePoint candidate : points())
+            others = others || candidate.y != 0;
+        return P.y != 0 || !others ? QString() : QStringLiteral("y = 0 although other points exist");
+    }
+    case ExerciseKind::Multiple:
+        if (!onCurve(P) || P.x < 0)
+            return QStringLiteral("point off the curve");
+        return inRange(givenNumber(exercise, Quantity::Scalar), 2, order(P) - 1) ? QString() : QStringLiteral("k");
+    case ExerciseKind::ElGamal:
+    case ExerciseKind::Ecdh:
+    case ExerciseKind::Ecdsa: {
+        const CurvePoint base = exercise.kind == ExerciseKind::Ecdsa ? givenPoint(exercise, Quantity::G) : P;
+        const long long q = givenNumber(exercise, Quantity::Order);
+        if (!onCurve(base) || base.x < 0 || order(base) != q || !isPrimeNumber(q) || q < 3)
+            return QStringLiteral("base point not of the prime order given");
+        const std::vector<Quantity> keys = exercise.kind == ExerciseKind::Ecdh
+                                         ? std::vector<Quantity>{Quantity::KeyA, Quantity::KeyB}
+                                         : std::vector<Quantity>{Quantity::PrivateKey, Quantity::Nonce};
+        for (Quantity key : keys) {
+            if (!inRange(givenNumber(exercise, key), 2, q - 1))
+                return QStringLiteral("key or nonce out of [2, q - 1]");
+        }
+        if (exercise.kind == ExerciseKind::Ecdh && q > 3
+            && givenNumber(exercise, Quantity::KeyA) == givenNumber(exercise, Quantity::KeyB))
+            return QStringLiteral("Alice and Bob with the same key");
+        if (exercise.kind == ExerciseKind::ElGamal) {
+            const CurvePoint M = givenPoint(exercise, Quantity::Message);
+            if (!onCurve(M) || M.x < 0)
+                return QStringLiteral("message off the curve");
+        }
+        if (exercise.kind == ExerciseKind::Ecdsa && !inRange(givenNumber(exercise, Quantity::Hash), 1, q - 1))
+            return QStringLiteral("hash out of [1, n - 1]");
+        return QString();
+    }
+    }
+    return QStringLiteral("unknown kind");
+}

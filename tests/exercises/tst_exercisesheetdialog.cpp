@@ -1,0 +1,395 @@
+#include "exercisegenerator.h"
+#include "exercisesheetdialog.h"
+#include "sheettext.h"
+#include "sheetwriter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
+
+namespace {
+
+const char *const kKindChecks[] = {"inverseCheck", "sumCheck",  "doublingCheck", "multipleCheck",
+                                   "elgamalCheck", "ecdhCheck", "ecdsaCheck"};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The dialog as a teacher uses it: kinds, count, seed, format and file, then Save.
+class TestExerciseSheetDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void kindsFollowTheCurve_data();
+    void kindsFollowTheCurve();
+    void savesTheSheetChosen_data();
+    void savesTheSheetChosen();
+    void formatSetsTheFileExtension();
+    void replacingAFileTakesASecondSave();
+    void seedMustBeAWholeNumber();
+    void randomSeedIsShownToReuse();
+    void saveNeedsAKindAndAFile();
+    void aFileThatCannotBeWrittenSaysWhy();
+    void dialogStaysUsableWhileASheetIsWritten();
+    void closingDuringASaveLeavesNoBusyCursor();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+    void chooseFile(const QString &path);
+    void toggle(const QString &kind);
+    void click(const char *button);
+    // Save, then wait for what the save comes to: the sheet is written off the GUI thread.
+    void save();
+    bool saving() const { return message().startsWith(QStringLiteral("Saving ")); }
+    QString message() const { return child<QLabel>("messageLabel")->text(); }
+
+    ExerciseSheetDialog *dialog = nullptr;
+    QTemporaryDir folder;
+};
+
+void TestExerciseSheetDialog::init()
+{
+    dialog = new ExerciseSheetDialog;
+    dialog->setCurve(FieldCurve(2, 2, 17));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+
+void TestExerciseSheetDialog::cleanup()
+{
+    delete dialog;
+    dialog = nullptr;
+    // A save left running ends before its folder goes.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void TestExerciseSheetDialog::chooseFile(const QString &path)
+{
+    auto *file = child<QLineEdit>("fileEdit");
+    file->selectAll();
+    QTest::keyClick(file, Qt::Key_Delete);
+    QTest::keyClicks(file, path);
+}
+
+// A click on the box itself: the check box is wider than its text in the dialog.
+void TestExerciseSheetDialog::toggle(const QString &kind)
+{
+    auto *check = child<QCheckBox>(qPrintable(kind));
+    QStyleOptionButton option;
+    option.initFrom(check);
+    QTest::mouseClick(check, Qt::LeftButton, {},
+                      check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center());
+}
+
+void TestExerciseSheetDialog::click(const char *button)
+{
+    QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+}
+
+void TestExerciseSheetDialog::save()
+{
+    click("saveButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!saving(), 30000);
+}
+
+void TestExerciseSheetDialog::kindsFollowTheCurve_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<QStringList>("disabled");
+
+    QTest::newRow("the worked curve holds every kind") << 2 << 2 << 17 << QStringList();
+    QTest::newRow("no prime-order subgroup: no protocol")
+        << 1 << 0 << 7 << QStringList({"elgamalCheck", "ecdhCheck", "ecdsaCheck"});
+    QTest::newRow("only O: the field inverse alone")
+        << 2 << 2 << 3
+        << QStringList({"sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck", "ecdsaCheck"});
+    QTest::newRow("an order-3 subgroup at x = 3: no signature, no sum")
+        << 4 << 2 << 5 << QStringList({"sumCheck", "ecdsaCheck"});
+}
+
+// Kinds the curve cannot hold are unchecked and disabled, with the reason as tool
+// tip; after a curve that holds them they come back checked.
+void TestExerciseSheetDialog::kindsFollowTheCurve()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, p);
+    QFETCH(QStringList, disabled);
+
+    dialog->setCurve(FieldCurve(a, b, p));
+    QCOMPARE(child<QLabel>("curveLabel")->text(),
+             QStringLiteral("Exercises on the curve %1 over F<sub>%2</sub> (a = %3, b = %4, p = %5).")
+                 .arg(SheetText::equation(a, b))
+                 .arg(p)
+                 .arg(a)
+                 .arg(b)
+                 .arg(p));
+    for (std::size_t i = 0; i < std::size(kKindChecks); ++i) {
+        auto *check = child<QCheckBox>(kKindChecks[i]);
+        const bool possible = !disabled.contains(QLatin1String(kKindChecks[i]));
+        QCOMPARE(check->isEnabled(), possible);
+        QCOMPARE(check->isChecked(), possible);
+        const ExerciseKind kind = allExerciseKinds()[i];
+        QCOMPARE(check->text(), SheetText::kindTitle(kind));
+        QCOMPARE(check->toolTip(), SheetText::problem(kind, kindProblem(FieldCurve(a, b, p), kind), a, b, p));
+    }
+    dialog->setCurve(FieldCurve(2, 2, 17));
+    for (const char *name : kKindChecks)
+        QVERIFY(child<QCheckBox>(name)->isEnabled() && child<QCheckBox>(name)->isChecked());
+}
+
+void TestExerciseSheetDialog::savesTheSheetChosen_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("unchecked");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<std::vector<ExerciseKind>>("kinds");
+
+    using K = ExerciseKind;
+    QTest::newRow("HTML of sums and signatures")
+        << int(SheetFormat::Html) << QStringList({"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck",
+                                                  "ecdhCheck"})
+        << 20 << "7" << std::vector<K>{K::Sum, K::Ecdsa};
+    QTest::newRow("a Moodle bank of every kind") << int(SheetFormat::MoodleXml) << QStringList() << 14
+                                                 << "4294967295" << allExerciseKinds();
+    QTest::newRow("a PDF of ECDH alone")
+        << int(SheetFormat::Pdf)
+        << QStringList({"inverseCheck", "sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdsaCheck"})
+        << 1 << "0" << std::vector<K>{K::Ecdh};
+}
+
+// What Save writes is the sheet the writers make of the same choices.
+void TestExerciseSheetDialog::savesTheSheetChosen()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, unchecked);
+    QFETCH(int, count);
+    QFETCH(QString, seed);
+    QFETCH(std::vector<ExerciseKind>, kinds);
+
+    for (const QString &name : unchecked)
+        toggle(name);
+    auto *countSpin = child<QSpinBox>("countSpin");
+    countSpin->selectAll();
+    QTest::keyClicks(countSpin, QString::number(count));
+    auto *seedEdit = child<QLineEdit>("seedEdit");
+    seedEdit->selectAll();
+    QTest::keyClicks(seedEdit, seed);
+    child<QComboBox>("formatCombo")->setCurrentIndex(format);
+    const QString path = folder.filePath(QStringLiteral("sheet.") + SheetWriter::suffix(SheetFormat(format)));
+    chooseFile(path);
+    save();
+
+    QCOMPARE(message(), count == 1 ? QStringLiteral("Saved one exercise to %1.").arg(path)
+                                   : QStringLiteral("Saved %1 exercises to %2.").arg(count).arg(path));
+    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {kinds, count, std::uint32_t(seed.toUInt())});
+    const QByteArray written = contents(path);
+    switch (SheetFormat(format)) {
+    case SheetFormat::Html:
+        QCOMPARE(written, SheetWriter::html(sheet).toUtf8());
+        break;
+    case SheetFormat::MoodleXml:
+        QCOMPARE(written, SheetWriter::moodleXml(sheet));
+        break;
+    case SheetFormat::Pdf:
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY(written.contains("/Title"));
+        break;
+    }
+}
+
+void TestExerciseSheetDialog::formatSetsTheFileExtension()
+{
+    chooseFile(folder.filePath(QStringLiteral("week3.pdf")));
+    auto *format = child<QComboBox>("formatCombo");
+    format->setCurrentIndex(int(SheetFormat::MoodleXml));
+    QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.xml")));
+    format->setCurrentIndex(int(SheetFormat::Html));
+    QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.html")));
+
+    // A name of the teacher's own keeps its ending, and the sheet gets the format's.
+    chooseFile(folder.filePath(QStringLiteral("week3.notes")));
+    format->setCurrentIndex(int(SheetFormat::Pdf));
+    QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.notes")));
+    save();
+    QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder.filePath(QStringLiteral("week3.notes.pdf")));
+    QVERIFY(contents(folder.filePath(QStringLiteral("week3.notes.pdf"))).startsWith("%PDF-"));
+}
+
+void TestExerciseSheetDialog::replacingAFileTakesASecondSave()
+{
+    const QString path = folder.filePath(QStringLiteral("kept.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the teacher's own notes");
+    file.close();
+    child<QComboBox>("formatCombo")->setCurrentIndex(int(SheetFormat::Html));
+    chooseFile(path);
+
+    save();
+    QCOMPARE(message(),
+             QStringLiteral("<font color='red'>%1 exists already. Press Save again to replace it.</font>").arg(path));
+    QCOMPARE(contents(path), QByteArray("the teacher's own notes"));
+
+    // Another file in between asks again.
+    chooseFile(folder.filePath(QStringLiteral("other.html")));
+    chooseFile(path);
+    save();
+    QCOMPARE(contents(path), QByteArray("the teacher's own notes"));
+    save();
+    QVERIFY(contents(path).startsWith("<!DOCTYPE html>"));
+    // Saving the same file again, as after changing the kinds, needs no question.
+    toggle(QStringLiteral("ecdsaCheck"));
+    save();
+    QVERIFY(message().startsWith(QStringLiteral("Saved ")));
+}
+
+void TestExerciseSheetDialog::seedMustBeAWholeNumber()
+{
+    const QString path = folder.filePath(QStringLiteral("never.pdf"));
+    chooseFile(path);
+    auto *seed = child<QLineEdit>("seedEdit");
+    seed->selectAll();
+    QTest::keyClick(seed, Qt::Key_Delete);
+    QTest::keyClicks(seed, QStringLiteral("seven"));
+    QCOMPARE(seed->text(), QString());
+    save();
+    QCOMPARE(message(), QStringLiteral("<font color='red'>The seed is a whole number from 0 to 4294967295.</font>"));
+    QTest::keyClicks(seed, QStringLiteral("4294967296"));
+    save();
+    QCOMPARE(message(), QStringLiteral("<font color='red'>The seed is a whole number from 0 to 4294967295.</font>"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestExerciseSheetDialog::randomSeedIsShownToReuse()
+{
+    auto *seed = child<QLineEdit>("seedEdit");
+    const QString first = seed->text();
+    bool ok = false;
+    first.toUInt(&ok);
+    QVERIFY(ok);
+    QStringList drawn{first};
+    for (int i = 0; i < 3; ++i) {
+        click("randomSeedButton");
+        drawn << seed->text();
+    }
+    drawn.removeDuplicates();
+    QVERIFY(drawn.size() > 1);
+
+    // The seed shown is the one on the sheet.
+    child<QComboBox>("formatCombo")->setCurrentIndex(int(SheetFormat::Html));
+    const QString path = folder.filePath(QStringLiteral("seeded.html"));
+    chooseFile(path);
+    save();
+    QVERIFY(QString::fromUtf8(contents(path)).contains(QStringLiteral("seed %1.").arg(seed->text())));
+}
+
+void TestExerciseSheetDialog::saveNeedsAKindAndAFile()
+{
+    auto *save = child<QPushButton>("saveButton");
+    QVERIFY(save->isEnabled());
+    for (const char *name : kKindChecks)
+        toggle(QLatin1String(name));
+    QVERIFY(!save->isEnabled());
+    toggle(QStringLiteral("doublingCheck"));
+    QVERIFY(save->isEnabled());
+    chooseFile(QString());
+    QVERIFY(!save->isEnabled());
+    QTest::keyClicks(child<QLineEdit>("fileEdit"), QStringLiteral("   "));
+    QVERIFY(!save->isEnabled());
+}
+
+void TestExerciseSheetDialog::aFileThatCannotBeWrittenSaysWhy()
+{
+    const QString path = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+    chooseFile(path);
+    save();
+    QVERIFY2(message().startsWith(QStringLiteral("<font color='red'>Cannot write %1: ").arg(path)),
+             qPrintable(message()));
+    QVERIFY(!QFile::exists(path));
+}
+
+// While the sheet is written the dialog answers: Save waits for the write, under a busy
+// cursor, and what is changed meanwhile is not on the sheet being written.
+void TestExerciseSheetDialog::dialogStaysUsableWhileASheetIsWritten()
+{
+    auto *countSpin = child<QSpinBox>("countSpin");
+    countSpin->selectAll();
+    QTest::keyClicks(countSpin, QStringLiteral("200"));
+    auto *seed = child<QLineEdit>("seedEdit");
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("7"));
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    chooseFile(path);
+    auto *saveButton = child<QPushButton>("saveButton");
+    click("saveButton");
+
+    QCOMPARE(message(), QStringLiteral("Saving 200 exercises to %1…").arg(path));
+    QVERIFY(!saveButton->isEnabled());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    click("randomSeedButton");
+    QVERIFY(seed->text() != QStringLiteral("7"));
+    toggle(QStringLiteral("ecdsaCheck"));
+    QVERIFY(!child<QCheckBox>("ecdsaCheck")->isChecked());
+    QVERIFY(!saveButton->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!saving(), 30000);
+    QCOMPARE(message(), QStringLiteral("Saved 200 exercises to %1.").arg(path));
+    QVERIFY(saveButton->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    const QByteArray written = contents(path);
+    QVERIFY(written.startsWith("%PDF-"));
+    // The seed and the kinds of the moment Save was pressed: the same file but for the time.
+    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {allExerciseKinds(), 200, 7});
+    const QString same = folder.filePath(QStringLiteral("same.pdf"));
+    QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, same, nullptr));
+    const auto timeless = [](QByteArray pdf) {
+        const qsizetype at = pdf.indexOf("/CreationDate (");
+        return at < 0 ? pdf : pdf.remove(at, pdf.indexOf(')', at) - at);
+    };
+    QCOMPARE(timeless(written), timeless(contents(same)));
+}
+
+void TestExerciseSheetDialog::closingDuringASaveLeavesNoBusyCursor()
+{
+    const QString path = folder.filePath(QStringLiteral("left.pdf"));
+    chooseFile(path);
+    click("saveButton");
+    QVERIFY(saving());
+    delete dialog;
+    dialog = nullptr;
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // The write goes on to the end, and the file is whole.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    QVERIFY(contents(path).trimmed().endsWith("%%EOF"));
+}
+
+QTEST_MAIN(TestExerciseSheetDialog)
+#include "tst_exercisesheetdialog.moc"

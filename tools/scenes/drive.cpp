@@ -1,0 +1,106 @@
+#include "drive.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <utility>
+
+namespace Drive {
+
+void click(QWidget *root, const char *buttonName)
+{
+    QTest::mouseClick(find<QPushButton>(root, buttonName), Qt::LeftButton);
+}
+
+void trigger(QWidget *window, const char *actionName)
+{
+    find<QAction>(window, actionName)->trigger();
+}
+
+void typeValue(QWidget *root, const char *name, const QString &text)
+{
+    QLineEdit *edit = find<QLineEdit>(root, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void enterCurve(QWidget *panel, const QString &a, const QString &b, const QString &p)
+{
+    const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
+    for (const auto &[name, text] : entries) {
+        QLineEdit *edit = find<QLineEdit>(panel, name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    click(panel, "doneButton");
+}
+
+void clickGridPoint(QWidget *canvas, int x, int y)
+{
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
+}
+
+void pickRealPoint(QWidget *canvas, double x, bool upper, int scale)
+{
+    const QPoint pixel(400 + int(x * scale), upper ? 200 : 300);
+    QTest::mouseMove(canvas, pixel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+}
+
+void changeSignedHash(QWidget *encryption, QWidget *canvas)
+{
+    find<QTabWidget>(encryption, "tabWidget")->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
+    click(encryption, "ecdsaSelectButton");
+    clickGridPoint(canvas, 5, 1);
+    typeValue(encryption, "ecdsaDEdit", QStringLiteral("7"));
+    typeValue(encryption, "ecdsaHEdit", QStringLiteral("10"));
+    typeValue(encryption, "ecdsaKEdit", QStringLiteral("3"));
+    click(encryption, "changeHButton");
+}
+
+void waitWhileBusy(QWidget *largeCurves, int timeoutMilliseconds)
+{
+    if (!QTest::qWaitFor([largeCurves] { return !largeCurves->property("busy").toBool(); }, timeoutMilliseconds))
+        qFatal("the Large Curves window stays busy");
+}
+
+void showTab(QWidget *largeCurves, const char *name)
+{
+    auto *tabs = find<QTabWidget>(largeCurves, "tabWidget");
+    const QWidget *tab = find<QWidget>(largeCurves, name);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) == tab || tabs->widget(i)->isAncestorOf(tab))
+            tabs->setCurrentIndex(i);
+    }
+}
+
+namespace {
+
+void pressAndWait(QWidget *largeCurves, QWidget *root, const char *buttonName)
+{
+    click(root, buttonName);
+    waitWhileBusy(largeCurves);
+}
+
+} // namespace
+
+void shareSecret(QWidget *largeCurves)
+{
+    showTab(largeCurves, "EcdhTab");
+    for (const char *side : {"aliceBox", "bobBox"})
+        pressAndWait(largeCurves, find<QWidget>(largeCurves, side), "generateButton");
+    pressAndWait(largeCurves, largeCurves, "sharedButton");
+}
+
+void signMessage(QWidget *largeCurves)
+{
+    showTab(largeCurves, "EcdsaTab");
+    pressAndWait(largeCurves, find<QWidget>(largeCurves, "signerBox"), "generateButton");
+    pressAndWait(largeCurves, largeCurves, "signButton");
+}
+
+} // namespace Drive

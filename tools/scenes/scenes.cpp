@@ -1,0 +1,288 @@
+#include "scenes.h"
+
+#include "drive.h"
+#include "kelvane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Visit = std::function<void(QWidget *, const QString &)>;
+using namespace Drive;
+
+// By name: a translation changes the titles.
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name))
+            return top;
+    }
+    qFatal("no window named %s", name);
+}
+
+// The panel's modes with their messages: a refused curve, the hint before one, the
+// Finite Field texts beside the grid and in the status bar, and the Curves mode's labels.
+void panelScenes(kelvane &window, const Visit &visit)
+{
+    QWidget *panel = window.centralWidget();
+    trigger(&window, "finiteFieldAction");
+    visit(&window, QStringLiteral("finite-field-before-done"));
+    trigger(&window, "tablesAction");
+    enterCurve(panel, "2", "2", "15");
+    visit(&window, QStringLiteral("tables-not-prime"));
+    enterCurve(panel, "0", "0", "17");
+    visit(&window, QStringLiteral("tables-singular"));
+    enterCurve(panel, "2", "2", "19");
+    visit(&window, QStringLiteral("tables-out-of-range"));
+    enterCurve(panel, "2", "2", "17");
+    visit(&window, QStringLiteral("tables"));
+
+    trigger(&window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 5, 1);
+    click(panel, "doubleAddButton");
+    visit(&window, QStringLiteral("finite-field-no-k"));
+    typeValue(panel, "kEntry", QStringLiteral("1234567890"));
+    visit(&window, QStringLiteral("finite-field-long-k"));
+    for (int press = 0; press < 5; ++press)
+        click(panel, "kPButton");
+    visit(&window, QStringLiteral("finite-field-kp"));
+    typeValue(panel, "kEntry", QStringLiteral("13"));
+    visit(&window, QStringLiteral("finite-field-double-add"));
+    click(panel, "unselectButton");
+    click(panel, "subGroupButton");
+    visit(&window, QStringLiteral("finite-field-subgroups"));
+    click(panel, "subGroupButton");
+    visit(&window, QStringLiteral("finite-field-subgroup"));
+    click(panel, "fpResetButton");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
+    visit(&window, QStringLiteral("finite-field-sum"));
+
+    trigger(&window, "curvesAction");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    pickRealPoint(realCanvas, -1.2, true);
+    pickRealPoint(realCanvas, 0.4, false);
+    visit(&window, QStringLiteral("curves-third-point"));
+    click(panel, "associateButton");
+    pickRealPoint(realCanvas, -1.8, true);
+    pickRealPoint(realCanvas, 0.5, true);
+    pickRealPoint(realCanvas, 2.3, false);
+    visit(&window, QStringLiteral("curves-associative"));
+    click(panel, "doublingButton");
+    pickRealPoint(realCanvas, -1.2, true);
+    QTest::mouseMove(realCanvas, QPoint(400 - 3 * 60, 180));
+    visit(&window, QStringLiteral("curves-doubling"));
+    trigger(&window, "finiteFieldAction");
+}
+
+// The Save Picture dialog, and the message of a save that fails: the name lies under a file,
+// not a folder, so nothing is written anywhere.
+void fileScenes(kelvane &window, const Visit &visit)
+{
+    bool dialogSeen = false;
+    bool messageSeen = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !dialogSeen) {
+            dialogSeen = true;
+            visit(dialog, QStringLiteral("save-picture"));
+            auto *nameEntry = find<QLineEdit>(dialog, "fileNameEdit");
+            nameEntry->setText(QStringLiteral("/dev/null/sum.png"));
+            QTest::keyClick(nameEntry, Qt::Key_Return);
+        } else if (auto *message = qobject_cast<QMessageBox *>(modal); message && !messageSeen) {
+            messageSeen = true;
+            visit(message, QStringLiteral("save-refused"));
+            message->close();
+        }
+    });
+    answer.start(10);
+    trigger(&window, "savePictureAction");
+    if (!dialogSeen || !messageSeen)
+        qFatal("Save Picture shows no dialog or no message");
+}
+
+// A sum, a practice answered wrongly and a point added to its opposite, on the grid's
+// (5, 1), (6, 3) and (5, 16).
+void detailScenes(QWidget *panel, const Visit &visit)
+{
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
+    click(panel, "detailButton");
+    QWidget *detail = topLevel("detailWindow");
+    click(detail, "runButton");
+    visit(detail, QStringLiteral("detail-sum"));
+    click(detail, "practiceButton");
+    click(detail, "practiceButton");
+    visit(detail, QStringLiteral("detail-practice-wrong"));
+    detail->close();
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 5, 16);
+    click(panel, "detailButton");
+    click(detail, "runButton");
+    visit(detail, QStringLiteral("detail-opposite"));
+    detail->close();
+}
+
+// Each lesson as a demonstration and as a practice checked unanswered, the message of a
+// refused tab change, and the lessons' alerts and notes.
+void encryptionScenes(QWidget *panel, const Visit &visit)
+{
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    click(panel, "unselectButton");
+    click(panel, "encryptionButton");
+    QWidget *encryption = topLevel("encryptionWindow");
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    const char *pages[][3] = {{"encryptionTab", "pracEncButton", "chkEncButton"},
+                              {"decryptionTab", "pracDecButton", "chkDecButton"},
+                              {"mapTab", "pracTPButton", "chkTPButton"},
+                              {"ecdhTab", "pracEcdhButton", "chkEcdhButton"},
+                              {"ecdsaTab", "pracEcdsaButton", "chkEcdsaButton"}};
+    for (const auto &[page, practice, check] : pages) {
+        tabs->setCurrentWidget(find<QWidget>(encryption, page));
+        visit(encryption, QStringLiteral("encryption-%1").arg(QLatin1String(page)));
+        click(encryption, practice);
+        click(encryption, check);
+        visit(encryption, QStringLiteral("encryption-%1-practice").arg(QLatin1String(page)));
+        click(encryption, check);
+        click(encryption, practice);
+    }
+    click(encryption, "pracEncButton");
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QLabel") && top->isVisible()) {
+            visit(top, QStringLiteral("encryption-refusal"));
+            top->close();
+        }
+    }
+    click(encryption, "pracEncButton");
+
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdhTab"));
+    typeValue(encryption, "ecdhAEdit", QStringLiteral("99"));
+    visit(encryption, QStringLiteral("encryption-ecdhTab-range"));
+    changeSignedHash(encryption, canvas);
+    visit(encryption, QStringLiteral("encryption-ecdsaTab-changed"));
+    typeValue(encryption, "ecdsaKEdit", QStringLiteral("99"));
+    visit(encryption, QStringLiteral("encryption-ecdsaTab-range"));
+    encryption->close();
+}
+
+// The refused base points, on y² = x³ + 2x + 7 over F_17: (2, 6) has the order 6, so it lies in
+// no subgroup of prime order; (12, 5) has the order 3 and an x divisible by 3, so every k gives
+// r = 0.
+void baseRefusalScenes(kelvane &window, const Visit &visit)
+{
+    QWidget *panel = window.centralWidget();
+    trigger(&window, "tablesAction");
+    enterCurve(panel, "2", "7", "17");
+    trigger(&window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    click(panel, "encryptionButton");
+    QWidget *encryption = topLevel("encryptionWindow");
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(encryption, "encryptionTab"));
+    click(encryption, "pSelectButton");
+    clickGridPoint(canvas, 2, 6);
+    visit(encryption, QStringLiteral("encryption-composite-order"));
+    tabs->setCurrentWidget(find<QWidget>(encryption, "ecdsaTab"));
+    click(encryption, "ecdsaSelectButton");
+    clickGridPoint(canvas, 12, 5);
+    visit(encryption, QStringLiteral("encryption-ecdsaTab-no-signature"));
+    encryption->close();
+}
+
+void helpScenes(kelvane &window, const Visit &visit)
+{
+    for (const char *page : {"tablesButton", "curvesButton", "finiteFieldButton"}) {
+        trigger(&window, "helpAction");
+        QWidget *help = topLevel("helpWindow");
+        click(help, page);
+        visit(help, QStringLiteral("help-%1").arg(QLatin1String(page)));
+    }
+    topLevel("helpWindow")->close();
+    trigger(&window, "aboutAction");
+    auto *about = find<QMessageBox>(&window, "aboutBox");
+    visit(about, QStringLiteral("about"));
+    about->close();
+}
+
+// Each tab after its buttons were pressed, the refusals, and the attack lab after a run of
+// each method on a small curve.
+void largeCurvesScenes(kelvane &window, const Visit &visit)
+{
+    trigger(&window, "largeCurvesAction");
+    QWidget *large = topLevel("largeCurvesWindow");
+    large->resize(1000, 910); // as the README shows it
+    waitWhileBusy(large);
+    QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
+    click(large, "computeButton");
+    waitWhileBusy(large);
+    visit(large, QStringLiteral("large-arithmetic"));
+
+    showTab(large, "EcdhTab");
+    click(large, "sharedButton");
+    visit(large, QStringLiteral("large-ecdh-refused"));
+    shareSecret(large);
+    visit(large, QStringLiteral("large-ecdh"));
+
+    signMessage(large);
+    click(large, "verifyButton");
+    waitWhileBusy(large);
+    visit(large, QStringLiteral("large-ecdsa"));
+
+    auto *lab = find<QWidget>(large, "AttackLab");
+    showTab(large, "AttackLab");
+    visit(large, QStringLiteral("large-attack-empty"));
+    find<QSpinBox>(lab, "bitsSpinBox")->setValue(16);
+    typeValue(lab, "seedEdit", QStringLiteral("16"));
+    click(lab, "newCurveButton");
+    waitWhileBusy(large);
+    for (const char *button : {"bruteButton", "bsgsButton", "rhoButton"}) {
+        click(lab, button);
+        waitWhileBusy(large);
+    }
+    visit(large, QStringLiteral("large-attack"));
+
+    auto *curves = find<QComboBox>(large, "curveCombo");
+    curves->setCurrentIndex(curves->count() - 1);
+    find<QLineEdit>(large, "pEdit")->setText(QStringLiteral("15"));
+    click(large, "useCurveButton");
+    waitWhileBusy(large);
+    visit(large, QStringLiteral("large-custom-refused"));
+    large->close();
+}
+
+} // namespace
+
+void Scenes::visit(const Visit &visitScene)
+{
+    // A scene whose window did not open would be judged on nothing.
+    const Visit visit = [&visitScene](QWidget *window, const QString &scene) {
+        if (!window->isVisible())
+            qFatal("the scene %s shows no window", qPrintable(scene));
+        visitScene(window, scene);
+    };
+    kelvane window;
+    window.show();
+    window.resize(window.minimumSize());
+    panelScenes(window, visit);
+    fileScenes(window, visit);
+    detailScenes(window.centralWidget(), visit);
+    encryptionScenes(window.centralWidget(), visit);
+    baseRefusalScenes(window, visit);
+    helpScenes(window, visit);
+    largeCurvesScenes(window, visit);
+    window.close();
+}

@@ -1,0 +1,2495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane teaches the arithmetic behind elliptic-curve cryptography: the tables of a small field F_p, the points of a curve y² = x³ + ax + b over F_p and over the real numbers, how points add up, their multiples and subgroups, and ElGamal encryption with curve points, each shown step by step and then practised.&lt;/p&gt;&lt;p&gt;Kelvane is free software: you may share and change it under the terms of the GNU General Public License, version 3 or, at your choice, any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven: die Verknüpfungstafeln eines kleinen Körpers F_p, die Punkte einer Kurve y² = x³ + ax + b über F_p und über den reellen Zahlen, wie Punkte addiert werden, ihre Vielfachen und Untergruppen sowie die ElGamal-Verschlüsselung mit Kurvenpunkten – jeweils Schritt für Schritt vorgeführt und dann geübt.&lt;/p&gt;&lt;p&gt;Kelvane ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Kelvane</source>
+        <translation>Über Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerMark</name>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticTab</name>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>decimal, or hex after 0x</source>
+        <translation>dezimal oder hexadezimal nach 0x</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>an integer: decimal, or hex after 0x</source>
+        <translation>eine ganze Zahl: dezimal oder hexadezimal nach 0x</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>P + Q</source>
+        <translation>P + Q</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+</context>
+<context>
+    <name>AttackChart</name>
+    <message>
+        <source>Time against the size of the group order</source>
+        <translation>Zeit in Abhängigkeit von der Größe der Gruppenordnung</translation>
+    </message>
+    <message>
+        <source>bits of n</source>
+        <translation>Bit von n</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Brute force</source>
+        <translation>Brute Force</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step</source>
+        <translation>Baby-Step-Giant-Step</translation>
+    </message>
+    <message>
+        <source>Pollard rho</source>
+        <translation>Pollard-Rho</translation>
+    </message>
+    <message>
+        <source>%1, trend</source>
+        <translation>%1, Trend</translation>
+    </message>
+    <message>
+        <source>Age of the universe</source>
+        <translation>Alter des Universums</translation>
+    </message>
+    <message>
+        <source>Forecast for rho</source>
+        <translation>Vorhersage für Rho</translation>
+    </message>
+</context>
+<context>
+    <name>AttackLab</name>
+    <message>
+        <source>Attack</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> Bit</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>New Curve</source>
+        <translation>Neue Kurve</translation>
+    </message>
+    <message>
+        <source>Attack the Chosen Curve</source>
+        <translation>Gewählte Kurve angreifen</translation>
+    </message>
+    <message>
+        <source>Choose a size and press &quot;New Curve&quot;, or attack the curve chosen above.</source>
+        <translation>Wählen Sie eine Größe und drücken Sie „Neue Kurve“ oder greifen Sie die oben gewählte Kurve an.</translation>
+    </message>
+    <message>
+        <source>Attacks: find k from P and Q = kP</source>
+        <translation>Angriffe: k aus P und Q = kP bestimmen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Group operations</source>
+        <translation>Gruppenoperationen</translation>
+    </message>
+    <message>
+        <source>Brute force</source>
+        <translation>Brute Force</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step</source>
+        <translation>Baby-Step-Giant-Step</translation>
+    </message>
+    <message>
+        <source>Pollard rho</source>
+        <translation>Pollard-Rho</translation>
+    </message>
+    <message>
+        <source>Threads:</source>
+        <translation>Threads:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
+    </message>
+    <message>
+        <source>Looking for a curve of %1 bits with a prime number of points…</source>
+        <translation>Suche eine Kurve mit %1 Bit, deren Punktanzahl eine Primzahl ist …</translation>
+    </message>
+    <message>
+        <source>Counting the points of the curve chosen above…</source>
+        <translation>Die Punkte der oben gewählten Kurve werden gezählt …</translation>
+    </message>
+    <message>
+        <source>The curve chosen above has a p of %1 bits; the lab attacks curves of up to %2 bits. Type a smaller one under &quot;Custom…&quot;.</source>
+        <translation>Das p der oben gewählten Kurve hat %1 Bit; das Labor greift Kurven bis %2 Bit an. Geben Sie unter „Eigene …“ eine kleinere ein.</translation>
+    </message>
+    <message>
+        <source>The curve chosen above cannot be attacked here: %1</source>
+        <translation>Die oben gewählte Kurve kann hier nicht angegriffen werden: %1</translation>
+    </message>
+    <message>
+        <source>Hides a k on the curve chosen above, with P = G and Q = kG.</source>
+        <translation>Versteckt ein k auf der oben gewählten Kurve, mit P = G und Q = kG.</translation>
+    </message>
+    <message>
+        <source>%1 points; P = G has the prime order n = %2, of %3 bits</source>
+        <translation>%1 Punkte; P = G hat die Primzahlordnung n = %2 mit %3 Bit</translation>
+    </message>
+    <message>
+        <source>n = %1 points, a prime of %2 bits</source>
+        <translation>n = %1 Punkte, eine Primzahl mit %2 Bit</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p
+p = %1, a prime of %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7, with k hidden</source>
+        <translation>y² = x³ + ax + b über F_p
+p = %1, eine Primzahl mit %2 Bit
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7, k ist verborgen</translation>
+    </message>
+    <message>
+        <source>Baby-step table: %1 for %2 baby steps</source>
+        <translation>Baby-Step-Tabelle: %1 für %2 Baby-Steps</translation>
+    </message>
+    <message>
+        <source>; the fastest layout needs %1, more than the limit of %2, so %3 giant steps</source>
+        <translation>; die schnellste Aufteilung bräuchte %1, mehr als die Grenze von %2, daher %3 Giant-Steps</translation>
+    </message>
+    <message>
+        <source>only up to %1 bits</source>
+        <translation>nur bis %1 Bit</translation>
+    </message>
+    <message>
+        <source>running…</source>
+        <translation>läuft …</translation>
+    </message>
+    <message>
+        <source>No curve: the search was cancelled.</source>
+        <translation>Keine Kurve: Die Suche wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>k = %1, and kP = Q</source>
+        <translation>k = %1, und kP = Q</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Q is not a multiple of P</source>
+        <translation>Q ist kein Vielfaches von P</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>Run Pollard rho to see how long larger curves would take.</source>
+        <translation>Starten Sie Pollard-Rho, um zu sehen, wie lange größere Kurven dauern würden.</translation>
+    </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 Bit</translation>
+    </message>
+    <message>
+        <source>160 bits</source>
+        <translation>160 Bit</translation>
+    </message>
+    <message>
+        <source>P-256</source>
+        <translation>P-256</translation>
+    </message>
+    <message>
+        <source>P-521</source>
+        <translation>P-521</translation>
+    </message>
+    <message>
+        <source>%1: about %2 years with all %3 cores</source>
+        <translation>%1: etwa %2 Jahre mit allen %3 Kernen</translation>
+    </message>
+    <message>
+        <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
+        <translation>Pollard-Rho auf diesem Rechner nach dem √n-Trend:&lt;br&gt;%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
+        <translation>Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven.
+Bilder und Tafeln werden ohne Fenster gespeichert, etwa mit
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
+        <translation>Die Kurve y^2 = x^3 + ax + b über F_p übernehmen, wie es „OK“ tut (z. B. 2,2,17).</translation>
+    </message>
+    <message>
+        <source>a,b,p</source>
+        <translation>a,b,p</translation>
+    </message>
+    <message>
+        <source>Enter a mode: tables (the default), finite-field or curves.</source>
+        <translation>In einen Modus wechseln: tables (die Vorgabe), finite-field oder curves.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Pick a point as a click does; up to twice. In the finite-field mode x and y are whole numbers; in the curves mode real ones, x naming the point and the sign of y its branch (y is checked to within 0.05).</source>
+        <translation>Einen Punkt wählen wie mit einem Klick; höchstens zweimal. Im Modus finite-field sind x und y ganze Zahlen, im Modus curves reelle: x bestimmt den Punkt und das Vorzeichen von y seinen Zweig (y wird auf 0.05 genau geprüft).</translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation>x,y</translation>
+    </message>
+    <message>
+        <source>Press &quot;kP&quot; N times after one --select (finite-field mode).</source>
+        <translation>N-mal „kP“ drücken, nach einem --select (Modus finite-field).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
+        <translation>N-mal „Untergruppe“ drücken (Modus finite-field).</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
+        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in die Datei speichern und enden, ohne Fenster. Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Save a .png picture at 1 (the default), 2 or 4 times the screen&apos;s size.</source>
+        <translation>Ein .png-Bild in 1-facher (die Vorgabe), 2- oder 4-facher Bildschirmgröße speichern.</translation>
+    </message>
+    <message>
+        <source>--%1 can be given only once.</source>
+        <translation>--%1 darf nur einmal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--curve takes three whole numbers a,b,p, as in 2,2,17, not &apos;%1&apos;.</source>
+        <translation>--curve erwartet drei ganze Zahlen a,b,p wie 2,2,17, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown mode &apos;%1&apos;: use tables, finite-field or curves.</source>
+        <translation>Unbekannter Modus „%1“: Verwenden Sie tables, finite-field oder curves.</translation>
+    </message>
+    <message>
+        <source>--scale takes 1, 2 or 4, not &apos;%1&apos;.</source>
+        <translation>--scale erwartet 1, 2 oder 4, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a saved picture: it needs --save.</source>
+        <translation>--scale legt die Größe eines gespeicherten Bildes fest: Es braucht --save.</translation>
+    </message>
+    <message>
+        <source>--select can be given at most twice.</source>
+        <translation>--select darf höchstens zweimal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--select picks points in the finite-field or curves mode: add --mode.</source>
+        <translation>--select wählt Punkte im Modus finite-field oder curves: Ergänzen Sie --mode.</translation>
+    </message>
+    <message>
+        <source>--select takes two whole numbers x,y in the finite-field mode, as in 5,1, not &apos;%1&apos;.</source>
+        <translation>--select erwartet im Modus finite-field zwei ganze Zahlen x,y wie 5,1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--select takes two numbers x,y in the curves mode, as in -1.2,0.9, not &apos;%1&apos;.</source>
+        <translation>--select erwartet im Modus curves zwei Zahlen x,y wie -1.2,0.9, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>--%1 erwartet eine ganze Zahl von 0 bis %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>--kp and --subgroup cannot be combined: &quot;Sub-Group&quot; ends the multiples of P.</source>
+        <translation>--kp und --subgroup lassen sich nicht kombinieren: „Untergruppe“ beendet die Vielfachen von P.</translation>
+    </message>
+    <message>
+        <source>--%1 presses a button of the finite-field mode: add --mode finite-field.</source>
+        <translation>--%1 drückt eine Schaltfläche des Modus finite-field: Ergänzen Sie --mode finite-field.</translation>
+    </message>
+    <message>
+        <source>--kp needs exactly one --select: &quot;kP&quot; walks the multiples of the picked P.</source>
+        <translation>--kp braucht genau ein --select: „kP“ durchläuft die Vielfachen des gewählten P.</translation>
+    </message>
+    <message>
+        <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
+        <translation>--subgroup lässt sich nicht mit --select kombinieren: „Untergruppe“ löscht die gewählten Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputeWindow</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Detailrechnung</translation>
+    </message>
+    <message>
+        <source>Show every value of the computation at once</source>
+        <translation>Alle Werte der Rechnung auf einmal zeigen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Type the values one at a time: each press (or Return) checks the open box and opens the next</source>
+        <translation>Die Werte einzeln eingeben: Jeder Druck (oder die Eingabetaste) prüft das offene Feld und öffnet das nächste</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Type all the values, then press Practice (or Return) to check them together</source>
+        <translation>Alle Werte eingeben, dann Üben drücken (oder die Eingabetaste), um sie gemeinsam zu prüfen</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>P+Q:</source>
+        <translation>P+Q:</translation>
+    </message>
+    <message>
+        <source>2P:</source>
+        <translation>2P:</translation>
+    </message>
+    <message>
+        <source>P:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>3x₁² + a as a whole number, not reduced mod p</source>
+        <translation>3x₁² + a als ganze Zahl, nicht mod p reduziert</translation>
+    </message>
+    <message>
+        <source>y₂ − y₁ mod p</source>
+        <translation>y₂ − y₁ mod p</translation>
+    </message>
+    <message>
+        <source>The inverse of 2y₁ mod p: the number that multiplied by 2y₁ gives 1</source>
+        <translation>Das Inverse von 2y₁ mod p: die Zahl, die mit 2y₁ multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>x₂ − x₁ mod p</source>
+        <translation>x₂ − x₁ mod p</translation>
+    </message>
+    <message>
+        <source>The slope λ = (3x₁² + a) · (2y₁)⁻¹ mod p</source>
+        <translation>Die Steigung λ = (3x₁² + a) · (2y₁)⁻¹ mod p</translation>
+    </message>
+    <message>
+        <source>The inverse of x₂ − x₁ mod p: the number that multiplied by x₂ − x₁ gives 1</source>
+        <translation>Das Inverse von x₂ − x₁ mod p: die Zahl, die mit x₂ − x₁ multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>X = λ² − 2x₁ mod p</source>
+        <translation>X = λ² − 2x₁ mod p</translation>
+    </message>
+    <message>
+        <source>The slope λ = (y₂ − y₁) · (x₂ − x₁)⁻¹ mod p</source>
+        <translation>Die Steigung λ = (y₂ − y₁) · (x₂ − x₁)⁻¹ mod p</translation>
+    </message>
+    <message>
+        <source>Y = −y₁ + λ(x₁ − X) mod p</source>
+        <translation>Y = −y₁ + λ(x₁ − X) mod p</translation>
+    </message>
+    <message>
+        <source>X = λ² − x₁ − x₂ mod p</source>
+        <translation>X = λ² − x₁ − x₂ mod p</translation>
+    </message>
+    <message>
+        <source>(%1, %2)	x1: %1	y1: %2</source>
+        <translation>(%1, %2)	x1: %1	y1: %2</translation>
+    </message>
+    <message>
+        <source>(%1, %2)	x2: %1	y2: %2</source>
+        <translation>(%1, %2)	x2: %1	y2: %2</translation>
+    </message>
+    <message>
+        <source>(%1, %2) = -P</source>
+        <translation>(%1, %2) = -P</translation>
+    </message>
+    <message>
+        <source>
+Q = (%1, %2) = (%1, %3) = -(%4, %5)
+    = -P
+
+</source>
+        <translation>
+Q = (%1, %2) = (%1, %3) = -(%4, %5)
+    = -P
+
+</translation>
+    </message>
+    <message>
+        <source>P+Q = P+(-P) = 0 (infinity)</source>
+        <translation>P+Q = P+(-P) = 0 (unendlich)</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Falsch!</translation>
+    </message>
+    <message>
+        <source>All Correct!</source>
+        <translation>Alles richtig!</translation>
+    </message>
+</context>
+<context>
+    <name>CurveCanvas</name>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Q=-P</source>
+        <translation>Q=-P</translation>
+    </message>
+    <message>
+        <source>(Q+P)</source>
+        <translation>(Q+P)</translation>
+    </message>
+    <message>
+        <source>-(Q+P)</source>
+        <translation>-(Q+P)</translation>
+    </message>
+    <message>
+        <source>(Q+P)=0</source>
+        <translation>(Q+P)=0</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>-(2P)</source>
+        <translation>-(2P)</translation>
+    </message>
+    <message>
+        <source>2P=0</source>
+        <translation>2P=0</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P+Q</source>
+        <translation>P+Q</translation>
+    </message>
+    <message>
+        <source>Q+R</source>
+        <translation>Q+R</translation>
+    </message>
+    <message>
+        <source>(P+Q)+R = P+(Q+R)</source>
+        <translation>(P+Q)+R = P+(Q+R)</translation>
+    </message>
+    <message>
+        <source>-((P+Q)+R) = -(P+(Q+R))</source>
+        <translation>-((P+Q)+R) = -(P+(Q+R))</translation>
+    </message>
+    <message>
+        <source>x = %1: the curve has no point here</source>
+        <translation>x = %1: Hier hat die Kurve keinen Punkt</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1; y = %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveDescription</name>
+    <message>
+        <source>y² = %1 over %2</source>
+        <translation>y² = %1 über %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 point and O</source>
+        <translation>%1: 1 Punkt und O</translation>
+    </message>
+    <message>
+        <source>%1: %2 points and O</source>
+        <translation>%1: %2 Punkte und O</translation>
+    </message>
+</context>
+<context>
+    <name>CurveWidget</name>
+    <message>
+        <source>Zoom: to the right the curve grows, to the left you see more of it</source>
+        <translation>Zoom: Nach rechts wird die Kurve größer, nach links sehen Sie mehr von ihr</translation>
+    </message>
+    <message>
+        <source>Bring back what Undo took away</source>
+        <translation>Zurückholen, was ↶ entfernt hat</translation>
+    </message>
+    <message>
+        <source>Take back the last point you picked</source>
+        <translation>Den zuletzt gewählten Punkt zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Pick P, Q and R and see that (P + Q) + R and P + (Q + R) are the same point</source>
+        <translation>P, Q und R wählen und sehen, dass (P + Q) + R und P + (Q + R) derselbe Punkt sind</translation>
+    </message>
+    <message>
+        <source>Pick P and Q and see the line through them, the third point −(Q + P) and the sum Q + P</source>
+        <translation>P und Q wählen und die Gerade durch beide, den dritten Punkt −(Q + P) und die Summe Q + P sehen</translation>
+    </message>
+    <message>
+        <source>Pick P and see the tangent at P, the point −(2P) where it meets the curve again, and 2P</source>
+        <translation>P wählen und die Tangente in P sehen, den Punkt −(2P), in dem sie die Kurve noch einmal schneidet, und 2P</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and set the zoom back</source>
+        <translation>Die gewählten Punkte löschen und den Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>↷</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>↶</translation>
+    </message>
+    <message>
+        <source>Associative Law</source>
+        <translation>Assoziativgesetz</translation>
+    </message>
+    <message>
+        <source>Third Point</source>
+        <translation>3. Punkt</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>EcdhLesson</name>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:%1</source>
+        <translation>Ordnung von P: %1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;a should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;a sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;b should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;b sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EcdhTab</name>
+    <message>
+        <source>Alice: private key a, public key A = a·G</source>
+        <translation>Alice: privater Schlüssel a, öffentlicher Schlüssel A = a·G</translation>
+    </message>
+    <message>
+        <source>Bob: private key b, public key B = b·G</source>
+        <translation>Bob: privater Schlüssel b, öffentlicher Schlüssel B = b·G</translation>
+    </message>
+    <message>
+        <source>Shared secret</source>
+        <translation>Gemeinsames Geheimnis</translation>
+    </message>
+    <message>
+        <source>Compute Shared Secret</source>
+        <translation>Gemeinsames Geheimnis berechnen</translation>
+    </message>
+    <message>
+        <source>Alice computes a·B, x =</source>
+        <translation>Alice berechnet a·B, x =</translation>
+    </message>
+    <message>
+        <source>Bob computes b·A, x =</source>
+        <translation>Bob berechnet b·A, x =</translation>
+    </message>
+    <message>
+        <source>Generate or type both key pairs first.</source>
+        <translation>Erzeugen Sie zuerst beide Schlüsselpaare oder geben Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>Each side: %1</source>
+        <translation>Jede Seite: %1</translation>
+    </message>
+    <message>
+        <source>Both sides hold the same secret.</source>
+        <translation>Beide Seiten haben dasselbe Geheimnis.</translation>
+    </message>
+    <message>
+        <source>The two secrets differ.</source>
+        <translation>Die beiden Geheimnisse sind verschieden.</translation>
+    </message>
+</context>
+<context>
+    <name>EcdsaLesson</name>
+    <message>
+        <source>No k signs h=%1 with d=%2: h=%3 instead.</source>
+        <translation>Kein k signiert h=%1 mit d=%2: stattdessen h=%3.</translation>
+    </message>
+    <message>
+        <source>k=%1 gives r=x(R) mod n=0, and s would not depend on d: new k=%2.</source>
+        <translation>k=%1 ergibt r=x(R) mod n=0, und s hinge nicht von d ab: neues k=%2.</translation>
+    </message>
+    <message>
+        <source>k=%1 gives s=0, which has no inverse w to verify with: new k=%2.</source>
+        <translation>k=%1 ergibt s=0, das kein Inverses w zum Verifizieren hat: neues k=%2.</translation>
+    </message>
+    <message>
+        <source>G=(%1,%2)</source>
+        <translation>G=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=%1</source>
+        <translation>Ordnung von G: n=%1</translation>
+    </message>
+    <message>
+        <source>valid: x(X) mod n = r</source>
+        <translation>gültig: x(X) mod n = r</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No base point here&lt;br&gt;gives r≠0 for any k!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Hier liefert kein&lt;br&gt;Basispunkt ein r≠0!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>G=</source>
+        <translation>G=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=</source>
+        <translation>Ordnung von G: n=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;(%1,%2) gives r=0&lt;br&gt;for every k!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;(%1,%2) ergibt r=0&lt;br&gt;für jedes k!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No k gives s≠0: h+r·d mod n=0&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Kein k ergibt s≠0: h+r·d mod n=0&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;d sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;h should be in the range of [0,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;h sollte im Bereich [0,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>h changed from %1 to %2 after signing, yet x(X) mod n = r: with n this small, h=%2 happens to share the signature.</source>
+        <translation>h wurde nach dem Signieren von %1 in %2 geändert, doch x(X) mod n = r: Bei so kleinem n passt die Signatur zufällig auch zu h=%2.</translation>
+    </message>
+    <message>
+        <source>h changed from %1 to %2 after signing: (r,s) is the signature of h=%1.</source>
+        <translation>h wurde nach dem Signieren von %1 in %2 geändert: (r,s) ist die Signatur von h=%1.</translation>
+    </message>
+</context>
+<context>
+    <name>EcdsaTab</name>
+    <message>
+        <source>Signer: private key d, public key Q = d·G</source>
+        <translation>Unterzeichner: privater Schlüssel d, öffentlicher Schlüssel Q = d·G</translation>
+    </message>
+    <message>
+        <source>Sign: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</source>
+        <translation>Signieren: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Pay Bob 10 coins</source>
+        <translation>Zahle Bob 10 Münzen</translation>
+    </message>
+    <message>
+        <source>the text to sign</source>
+        <translation>der zu signierende Text</translation>
+    </message>
+    <message>
+        <source>e =</source>
+        <translation>e =</translation>
+    </message>
+    <message>
+        <source>Nonce:</source>
+        <translation>Nonce:</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>RFC 6979</source>
+        <translation>RFC 6979</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Vorgegeben:</translation>
+    </message>
+    <message>
+        <source>k in [1, n − 1]</source>
+        <translation>k in [1, n − 1]</translation>
+    </message>
+    <message>
+        <source>Low s (s ≤ n/2)</source>
+        <translation>Kleines s (s ≤ n/2)</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <source>k =</source>
+        <translation>k =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>s =</source>
+        <translation>s =</translation>
+    </message>
+    <message>
+        <source>Verify any message, r, s and public key</source>
+        <translation>Beliebige Nachricht, r, s und öffentlichen Schlüssel verifizieren</translation>
+    </message>
+    <message>
+        <source>the text the signature is for</source>
+        <translation>der Text, zu dem die Signatur gehört</translation>
+    </message>
+    <message>
+        <source>Q x =</source>
+        <translation>Q x =</translation>
+    </message>
+    <message>
+        <source>Q y =</source>
+        <translation>Q y =</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verifizieren</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ =</source>
+        <translation>w = s⁻¹ =</translation>
+    </message>
+    <message>
+        <source>u1 = e·w =</source>
+        <translation>u1 = e·w =</translation>
+    </message>
+    <message>
+        <source>u2 = r·w =</source>
+        <translation>u2 = r·w =</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q, x =</source>
+        <translation>X = u1·G + u2·Q, x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>v = X.x mod n =</source>
+        <translation>v = X.x mod n =</translation>
+    </message>
+    <message>
+        <source>e = %1 =</source>
+        <translation>e = %1 =</translation>
+    </message>
+    <message>
+        <source>Generate or type the signer&apos;s key pair first.</source>
+        <translation>Erzeugen Sie zuerst das Schlüsselpaar des Unterzeichners oder geben Sie es ein.</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>s was above n/2 and is replaced by n − s.</source>
+        <translation>s lag über n/2 und wird durch n − s ersetzt.</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Q x</source>
+        <translation>Q x</translation>
+    </message>
+    <message>
+        <source>Q y</source>
+        <translation>Q y</translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation>Öffentlicher Schlüssel</translation>
+    </message>
+    <message>
+        <source>Invalid: r lies outside [1, n − 1].</source>
+        <translation>Ungültig: r liegt außerhalb von [1, n − 1].</translation>
+    </message>
+    <message>
+        <source>Invalid: s lies outside [1, n − 1].</source>
+        <translation>Ungültig: s liegt außerhalb von [1, n − 1].</translation>
+    </message>
+    <message>
+        <source>Invalid: X is the point at infinity.</source>
+        <translation>Ungültig: X ist der Punkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Valid: v = r.</source>
+        <translation>Gültig: v = r.</translation>
+    </message>
+    <message>
+        <source>Invalid: v ≠ r.</source>
+        <translation>Ungültig: v ≠ r.</translation>
+    </message>
+</context>
+<context>
+    <name>ElGamalLesson</name>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:%1</source>
+        <translation>Ordnung von P: %1</translation>
+    </message>
+    <message>
+        <source>Q=dP=</source>
+        <translation>Q=dP=</translation>
+    </message>
+    <message>
+        <source>M=(%1,%2)</source>
+        <translation>M=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>C1=kP=</source>
+        <translation>C1=kP=</translation>
+    </message>
+    <message>
+        <source>kQ=</source>
+        <translation>kQ=</translation>
+    </message>
+    <message>
+        <source>C2=M+kQ=</source>
+        <translation>C2=M+kQ=</translation>
+    </message>
+    <message>
+        <source>C1=(%1,%2)</source>
+        <translation>C1=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>C2=0</source>
+        <translation>C2=0</translation>
+    </message>
+    <message>
+        <source>C2=(%1,%2)</source>
+        <translation>C2=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>d=%1</source>
+        <translation>d=%1</translation>
+    </message>
+    <message>
+        <source>dC1=</source>
+        <translation>dC1=</translation>
+    </message>
+    <message>
+        <source>-dC1=</source>
+        <translation>-dC1=</translation>
+    </message>
+    <message>
+        <source>M=C2-dC1=</source>
+        <translation>M=C2-dC1=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;d sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptWindow</name>
+    <message>
+        <source>Encryption &amp; Decryption</source>
+        <translation>Ver- und Entschlüsselung</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please finish this practice first!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Bitte beenden Sie zuerst diese Übung!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Q = dP: P added to itself d times, the public key that anyone may know</source>
+        <translation>Q = dP: P d-mal zu sich selbst addiert, der öffentliche Schlüssel, den jeder kennen darf</translation>
+    </message>
+    <message>
+        <source>C1 = kP: the first half of the ciphertext</source>
+        <translation>C1 = kP: die erste Hälfte des Geheimtexts</translation>
+    </message>
+    <message>
+        <source>kQ: Q added to itself k times, the mask laid over M</source>
+        <translation>kQ: Q k-mal zu sich selbst addiert, die Maske, die über M gelegt wird</translation>
+    </message>
+    <message>
+        <source>C2 = M + kQ: the second half of the ciphertext, M under its mask</source>
+        <translation>C2 = M + kQ: die zweite Hälfte des Geheimtexts, M unter seiner Maske</translation>
+    </message>
+    <message>
+        <source>dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP</source>
+        <translation>dC1: C1 d-mal zu sich selbst addiert, derselbe Punkt wie kQ, da dkP = kdP</translation>
+    </message>
+    <message>
+        <source>−dC1: dC1 with its y negated mod p</source>
+        <translation>−dC1: dC1 mit negiertem y mod p</translation>
+    </message>
+    <message>
+        <source>M = C2 + (−dC1): the message point back</source>
+        <translation>M = C2 + (−dC1): der zurückgewonnene Nachrichtenpunkt</translation>
+    </message>
+    <message>
+        <source>A = aP: Alice&apos;s public point, which she sends to Bob</source>
+        <translation>A = aP: Alices öffentlicher Punkt, den sie an Bob schickt</translation>
+    </message>
+    <message>
+        <source>B = bP: Bob&apos;s public point, which he sends to Alice</source>
+        <translation>B = bP: Bobs öffentlicher Punkt, den er an Alice schickt</translation>
+    </message>
+    <message>
+        <source>S = aB: the shared point as Alice works it out, from Bob&apos;s B and her a</source>
+        <translation>S = aB: der gemeinsame Punkt, wie Alice ihn aus Bobs B und ihrem a berechnet</translation>
+    </message>
+    <message>
+        <source>S = bA: the shared point as Bob works it out, from Alice&apos;s A and his b</source>
+        <translation>S = bA: der gemeinsame Punkt, wie Bob ihn aus Alices A und seinem b berechnet</translation>
+    </message>
+    <message>
+        <source>Q = dG: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>Q = dG: der öffentliche Schlüssel des Unterzeichners, mit dem jeder verifizieren kann</translation>
+    </message>
+    <message>
+        <source>R = kG: the point of the nonce, whose x gives r</source>
+        <translation>R = kG: der Punkt der Nonce, dessen x r ergibt</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
+        <translation>X = u1·G + u2·Q: Die Signatur ist gültig, wenn x(X) mod n gleich r ist</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTables</name>
+    <message>
+        <source>1/p</source>
+        <translation>1/p</translation>
+    </message>
+    <message>
+        <source>-p</source>
+        <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Kelvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before</source>
+        <translation>Zurück zur zuvor gelesenen Seite</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The guide to the Tables mode</source>
+        <translation>Die Anleitung zum Modus Tabellen</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>The guide to the Curves mode</source>
+        <translation>Die Anleitung zum Modus Kurven</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>The guide to the Finite Field mode, the Detail Computation and the encryption lessons</source>
+        <translation>Die Anleitung zum Modus Endlicher Körper, zur Detailrechnung und zu den Lektionen zur Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Endlicher Körper</translation>
+    </message>
+</context>
+<context>
+    <name>KelvaneClass</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Kelvane &amp;Help</source>
+        <translation>Kelvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the guide to the mode you are in</source>
+        <translation>Die Anleitung zum aktuellen Modus öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelvane</source>
+        <translation>Ü&amp;ber Kelvane</translation>
+    </message>
+    <message>
+        <source>The version and licence of Kelvane and what it is for</source>
+        <translation>Version und Lizenz von Kelvane und wozu es dient</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save the picture of this mode as PNG, SVG or PDF</source>
+        <translation>Das Bild dieses Modus als PNG, SVG oder PDF speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the picture of this mode to the clipboard</source>
+        <translation>Das Bild dieses Modus in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Save Tables…</source>
+        <translation>Tafeln speichern …</translation>
+    </message>
+    <message>
+        <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
+        <translation>Die Additions-, Multiplikations- und Inversentafel als CSV oder LaTeX speichern</translation>
+    </message>
+</context>
+<context>
+    <name>KeyPairBox</name>
+    <message>
+        <source>Key pair</source>
+        <translation>Schlüsselpaar</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Privater Schlüssel:</translation>
+    </message>
+    <message>
+        <source>d in [1, n − 1], decimal or 0x-hex; Enter computes the public key</source>
+        <translation>d in [1, n − 1], dezimal oder 0x-hex; Eingabe berechnet den öffentlichen Schlüssel</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Public key x:</source>
+        <translation>Öffentlicher Schlüssel x:</translation>
+    </message>
+    <message>
+        <source>Public key y:</source>
+        <translation>Öffentlicher Schlüssel y:</translation>
+    </message>
+    <message>
+        <source>Compressed:</source>
+        <translation>Komprimiert:</translation>
+    </message>
+    <message>
+        <source>SEC 1 bytes in hex: 02 or 03 for an even or odd y, then x</source>
+        <translation>SEC-1-Bytes hexadezimal: 02 oder 03 für ein gerades oder ungerades y, dann x</translation>
+    </message>
+    <message>
+        <source>Uncompressed:</source>
+        <translation>Unkomprimiert:</translation>
+    </message>
+    <message>
+        <source>SEC 1 bytes in hex: 04, then x and y</source>
+        <translation>SEC-1-Bytes hexadezimal: 04, dann x und y</translation>
+    </message>
+    <message>
+        <source>Private key</source>
+        <translation>Privater Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>LargeCurvesWindow</name>
+    <message>
+        <source>Large Curves</source>
+        <translation>Große Kurven</translation>
+    </message>
+    <message>
+        <source>Curve:</source>
+        <translation>Kurve:</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>Zahlen:</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p, numbers in decimal or hex after 0x. The base point G is optional; its order is found when p has at most 64 bits.</source>
+        <translation>y² = x³ + ax + b über F_p, Zahlen dezimal oder hexadezimal nach 0x. Der Basispunkt G ist optional; seine Ordnung wird bestimmt, wenn p höchstens 64 Bit hat.</translation>
+    </message>
+    <message>
+        <source>p =</source>
+        <translation>p =</translation>
+    </message>
+    <message>
+        <source>a =</source>
+        <translation>a =</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Gx =</source>
+        <translation>Gx =</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Gy =</source>
+        <translation>Gy =</translation>
+    </message>
+    <message>
+        <source>Use This Curve</source>
+        <translation>Diese Kurve verwenden</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigene …</translation>
+    </message>
+    <message>
+        <source>Arithmetic</source>
+        <translation>Arithmetik</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Press &quot;Use This Curve&quot; to compute on it.</source>
+        <translation>Drücken Sie „Diese Kurve verwenden“, um mit ihr zu rechnen.</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>Gx</source>
+        <translation>Gx</translation>
+    </message>
+    <message>
+        <source>Gy</source>
+        <translation>Gy</translation>
+    </message>
+    <message>
+        <source>Checking the curve…</source>
+        <translation>Die Kurve wird geprüft …</translation>
+    </message>
+    <message>
+        <source>The curve is refused: %1 The curve in use stays.</source>
+        <translation>Die Kurve wird abgelehnt: %1 Die bisherige Kurve bleibt.</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p, p of %1 bits</source>
+        <translation>y² = x³ + ax + b über F_p, p mit %1 Bit</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>a = %1</source>
+        <translation>a = %1</translation>
+    </message>
+    <message>
+        <source>b = %1</source>
+        <translation>b = %1</translation>
+    </message>
+    <message>
+        <source>Gx = %1</source>
+        <translation>Gx = %1</translation>
+    </message>
+    <message>
+        <source>Gy = %1</source>
+        <translation>Gy = %1</translation>
+    </message>
+    <message>
+        <source>G: none</source>
+        <translation>G: keiner</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>n = %1, h = %2</source>
+        <translation>n = %1, h = %2</translation>
+    </message>
+    <message>
+        <source>ECDSA hashes with %1</source>
+        <translation>ECDSA hasht mit %1</translation>
+    </message>
+    <message>
+        <source>ECDH and ECDSA need G with a known prime order n.</source>
+        <translation>ECDH und ECDSA brauchen ein G mit bekannter Primzahlordnung n.</translation>
+    </message>
+    <message>
+        <source>Using this curve. The order of G: n = %1, cofactor h = %2.</source>
+        <translation>Diese Kurve wird verwendet. Die Ordnung von G: n = %1, Kofaktor h = %2.</translation>
+    </message>
+    <message>
+        <source>Using this curve, without a base point.</source>
+        <translation>Diese Kurve wird verwendet, ohne Basispunkt.</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Rechnet …</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Check Ans</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>To Demo</source>
+        <translation>Zur Vorführung</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>Zum Üben</translation>
+    </message>
+    <message>
+        <source>Try Another</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;(%1,%2) not in any &lt;br&gt;prime order subgroup!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Ordnung von (%1,%2)&lt;br&gt;ist keine Primzahl!&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MyWidget</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Detailrechnung</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+    <message>
+        <source>Sub-Group</source>
+        <translation>Untergruppe</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Double and Add</source>
+        <translation>Double-and-Add</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>Additive Table</source>
+        <translation>Additionstafel</translation>
+    </message>
+    <message>
+        <source>Multiplicative Table</source>
+        <translation>Multiplikationstafel</translation>
+    </message>
+    <message>
+        <source>Inverse Table</source>
+        <translation>Tafel der Inversen</translation>
+    </message>
+    <message>
+        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Der Koeffizient a von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
+    </message>
+    <message>
+        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Der Koeffizient b von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
+    </message>
+    <message>
+        <source>The prime p of the field F_p, from 3 to 17</source>
+        <translation>Die Primzahl p des Körpers F_p, von 3 bis 17</translation>
+    </message>
+    <message>
+        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
+        <translation>a, b und p prüfen und diese Kurve in allen Modi verwenden (die Eingabetaste in einem Feld bewirkt dasselbe)</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i + j mod p</source>
+        <translation>Zeile i, Spalte j: i + j mod p</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i · j mod p</source>
+        <translation>Zeile i, Spalte j: i · j mod p</translation>
+    </message>
+    <message>
+        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
+        <translation>Unter jedem x: −x, das zu x addiert 0 ergibt, und 1/x, das mit x multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>Work out the sum of the two picked points value by value, or practise it</source>
+        <translation>Die Summe der beiden gewählten Punkte Wert für Wert ausrechnen oder üben</translation>
+    </message>
+    <message>
+        <source>Clear the picked points, so that you can pick new ones</source>
+        <translation>Die gewählten Punkte abwählen, um neue wählen zu können</translation>
+    </message>
+    <message>
+        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
+        <translation>P noch einmal addieren: Jeder Druck zeigt das nächste Vielfache 2P, 3P, … bis zum Punkt im Unendlichen</translation>
+    </message>
+    <message>
+        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
+        <translation>Die Untergruppen primer Ordnung zeigen, dann nacheinander die zyklische Untergruppe jedes Punktes</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
+        <translation>Die gewählten Punkte und alle Zeichnungen löschen und die Kurve neu zeichnen</translation>
+    </message>
+    <message>
+        <source>The k of kP for Double and Add: a whole number from 1 on</source>
+        <translation>Das k von kP für Double-and-Add: eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
+        <translation>Vom gewählten P durch Verdopplungen und Additionen von P zu kP gehen (die Eingabetaste im Feld k bewirkt dasselbe)</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter a p in [3,17]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Bitte ein p in [3,17] eingeben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;a, b and p should meet that 4a^3+27b^2!=0 (mod p)&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;a, b und p müssen 4a^3+27b^2!=0 (mod p) erfüllen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;p should be a prime number!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;p sollte eine Primzahl sein!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Die Lektionen zur Verschlüsselung nach ElGamal, zur Schlüsselvereinbarung mit ECDH und zu Signaturen mit ECDSA mit Punkten dieser Kurve öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>O, the point at infinity</source>
+        <translation>O, der Punkt im Unendlichen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>not a number: type decimal digits, or hex digits after 0x.</source>
+        <translation>keine Zahl: Geben Sie Dezimalziffern ein oder Hexadezimalziffern nach 0x.</translation>
+    </message>
+    <message>
+        <source>p should be an odd prime number.</source>
+        <translation>p sollte eine ungerade Primzahl sein.</translation>
+    </message>
+    <message>
+        <source>p has more than %1 bits.</source>
+        <translation>p hat mehr als %1 Bit.</translation>
+    </message>
+    <message>
+        <source>the curve is singular: 4a³ + 27b² ≡ 0 (mod p).</source>
+        <translation>die Kurve ist singulär: 4a³ + 27b² ≡ 0 (mod p).</translation>
+    </message>
+    <message>
+        <source>a coordinate lies outside [0, p − 1].</source>
+        <translation>eine Koordinate liegt außerhalb von [0, p − 1].</translation>
+    </message>
+    <message>
+        <source>the point is not on the curve.</source>
+        <translation>der Punkt liegt nicht auf der Kurve.</translation>
+    </message>
+    <message>
+        <source>the point at infinity is not allowed here.</source>
+        <translation>der Punkt im Unendlichen ist hier nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>the number must lie in [1, n − 1].</source>
+        <translation>die Zahl muss in [1, n − 1] liegen.</translation>
+    </message>
+    <message>
+        <source>not an encoded point of this curve.</source>
+        <translation>kein codierter Punkt dieser Kurve.</translation>
+    </message>
+    <message>
+        <source>the curve has no base point G.</source>
+        <translation>die Kurve hat keinen Basispunkt G.</translation>
+    </message>
+    <message>
+        <source>the order n of G is unknown.</source>
+        <translation>die Ordnung n von G ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>the order n of G is not prime.</source>
+        <translation>die Ordnung n von G ist keine Primzahl.</translation>
+    </message>
+    <message>
+        <source>n·G is not the point at infinity.</source>
+        <translation>n·G ist nicht der Punkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>the point is not in the subgroup generated by G.</source>
+        <translation>der Punkt liegt nicht in der von G erzeugten Untergruppe.</translation>
+    </message>
+    <message>
+        <source>no such named curve.</source>
+        <translation>keine Kurve dieses Namens.</translation>
+    </message>
+    <message>
+        <source>this nonce gives r = 0 or s = 0; choose another.</source>
+        <translation>diese Nonce ergibt r = 0 oder s = 0; wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 field multiplication</source>
+        <translation>1 Multiplikation im Körper</translation>
+    </message>
+    <message>
+        <source>%1 field multiplications</source>
+        <translation>%1 Multiplikationen im Körper</translation>
+    </message>
+    <message>
+        <source>1 inversion</source>
+        <translation>1 Inversion</translation>
+    </message>
+    <message>
+        <source>%1 inversions</source>
+        <translation>%1 Inversionen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaintingCanvas</name>
+    <message>
+        <source>P:(%1, %2)
+%3P: inf</source>
+        <translation>P:(%1, %2)
+%3P: inf</translation>
+    </message>
+    <message>
+        <source>P:(%1, %2)
+%3P:(%4, %5)</source>
+        <translation>P:(%1, %2)
+%3P:(%4, %5)</translation>
+    </message>
+    <message>
+        <source>All
+Prime-order
+Subgroups</source>
+        <translation>Alle Unter-
+gruppen von
+Primordnung</translation>
+    </message>
+    <message>
+        <source>Subgroup
+P=(%1,%2)
+Order %3</source>
+        <translation>Untergruppe
+P=(%1,%2)
+Ordnung %3</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Bitte k eingeben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k sollte eine ganze Zahl sein&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k sollte mindestens 1 sein&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k sollte höchstens %1 Ziffern haben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P:(%1, %2)</source>
+        <translation>P:(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k mod %1</source>
+        <translation>k mod %1</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b</source>
+        <translation>k=%1=%2b</translation>
+    </message>
+    <message>
+        <source>%1P: inf</source>
+        <translation>%1P: inf</translation>
+    </message>
+    <message>
+        <source>%1P:(%2, %3)</source>
+        <translation>%1P:(%2, %3)</translation>
+    </message>
+    <message>
+        <source>vs %1 add</source>
+        <translation>vs %1 add</translation>
+    </message>
+    <message>
+        <source>%1 dbl</source>
+        <translation>%1 dbl</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>%1 add</source>
+        <translation>%1 add</translation>
+    </message>
+    <message>
+        <source>inf</source>
+        <translation>inf</translation>
+    </message>
+    <message>
+        <source>Type a, b and p in the Tables mode and press Done</source>
+        <translation>Geben Sie a, b und p im Modus Tabellen ein und drücken Sie OK</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
+        <translation>Klicken Sie einen Punkt für die Lektion an oder wählen Sie ihn mit den Pfeiltasten und der Leertaste</translation>
+    </message>
+    <message>
+        <source>2P = %1</source>
+        <translation>2P = %1</translation>
+    </message>
+    <message>
+        <source>P + Q = O</source>
+        <translation>P + Q = O</translation>
+    </message>
+    <message>
+        <source>P = %1, Q = %2, P + Q = %3</source>
+        <translation>P = %1, Q = %2, P + Q = %3</translation>
+    </message>
+    <message>
+        <source>%1 picked for the lesson</source>
+        <translation>%1 für die Lektion gewählt</translation>
+    </message>
+    <message>
+        <source>%1P = %2 in %3 and %4</source>
+        <translation>%1P = %2 mit %3 und %4</translation>
+    </message>
+    <message>
+        <source>1 doubling</source>
+        <translation>1 Verdopplung</translation>
+    </message>
+    <message>
+        <source>%1 doublings</source>
+        <translation>%1 Verdopplungen</translation>
+    </message>
+    <message>
+        <source>1 addition</source>
+        <translation>1 Addition</translation>
+    </message>
+    <message>
+        <source>%1 additions</source>
+        <translation>%1 Additionen</translation>
+    </message>
+    <message>
+        <source>%1P = O</source>
+        <translation>%1P = O</translation>
+    </message>
+    <message>
+        <source>%1P = %2</source>
+        <translation>%1P = %2</translation>
+    </message>
+    <message>
+        <source>P = %1</source>
+        <translation>P = %1</translation>
+    </message>
+    <message>
+        <source>Subgroup generated by %1: order %2</source>
+        <translation>Von %1 erzeugte Untergruppe: Ordnung %2</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order 3 or more</source>
+        <translation>Keine Untergruppe primer Ordnung von mindestens 3</translation>
+    </message>
+    <message>
+        <source>One subgroup of prime order: order %1</source>
+        <translation>Eine Untergruppe primer Ordnung: Ordnung %1</translation>
+    </message>
+    <message>
+        <source>%1 subgroups of prime order: orders %2</source>
+        <translation>%1 Untergruppen primer Ordnung: Ordnungen %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zu speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>PointCoordEdit</name>
+    <message>
+        <source>INF</source>
+        <translation>INF</translation>
+    </message>
+</context>
+<context>
+    <name>PointInput</name>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Answer the point at infinity O; press again to bring back the point you typed</source>
+        <translation>Den Punkt im Unendlichen O als Antwort geben; ein zweiter Druck holt den eingegebenen Punkt zurück</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
+        <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y; Inf für den Punkt im Unendlichen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPlayer</name>
+    <message>
+        <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Verwenden Sie .png, .svg, .pdf, .csv oder .tex.</translation>
+    </message>
+    <message>
+        <source>%1 would hold the tables: save it with --mode tables.</source>
+        <translation>%1 würde die Tafeln enthalten: Speichern Sie die Datei mit --mode tables.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a .png picture, not of %1.</source>
+        <translation>--scale legt die Größe eines .png-Bildes fest, nicht die von %1.</translation>
+    </message>
+    <message>
+        <source>The tables are empty until a curve is committed: give --curve a,b,p.</source>
+        <translation>Die Tafeln sind leer, bis eine Kurve übernommen ist: Geben Sie --curve a,b,p an.</translation>
+    </message>
+    <message>
+        <source>No point can be picked at x = %1: the curve has none there, or x is off the canvas.</source>
+        <translation>Bei x = %1 lässt sich kein Punkt wählen: Die Kurve hat dort keinen, oder x liegt außerhalb der Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.</source>
+        <translation>(%1, %2) liegt nicht auf der Kurve: Bei x = %1 haben ihre Punkte y = ±%3.</translation>
+    </message>
+    <message>
+        <source>The finite-field mode has no points until a curve is committed: give --curve a,b,p.</source>
+        <translation>Der Modus finite-field hat keine Punkte, bis eine Kurve übernommen ist: Geben Sie --curve a,b,p an.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not a point of %3.</source>
+        <translation>(%1, %2) ist kein Punkt von %3.</translation>
+    </message>
+    <message>
+        <source>&quot;kP&quot; is disabled: pick one point with --select first.</source>
+        <translation>„kP“ ist deaktiviert: Wählen Sie zuerst mit --select einen Punkt.</translation>
+    </message>
+    <message>
+        <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
+        <translation>Die Kurve hat keine Untergruppe primer Ordnung von mindestens 3: „Untergruppe“ ist deaktiviert.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>encryptionWindow</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Q=dP=</source>
+        <translation>Q=dP=</translation>
+    </message>
+    <message>
+        <source>M( 0, 0)</source>
+        <translation>M( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Anderen wählen</translation>
+    </message>
+    <message>
+        <source>SubGroup Order:</source>
+        <translation>Ordnung von P:</translation>
+    </message>
+    <message>
+        <source>C2=M+kQ=</source>
+        <translation>C2=M+kQ=</translation>
+    </message>
+    <message>
+        <source>C1=kP=</source>
+        <translation>C1=kP=</translation>
+    </message>
+    <message>
+        <source>Public Key</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>d=</source>
+        <translation>d=</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>Zum Üben</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>kQ=</source>
+        <translation>kQ=</translation>
+    </message>
+    <message>
+        <source>Decryption</source>
+        <translation>Entschlüsselung</translation>
+    </message>
+    <message>
+        <source>C1=( 0, 0)</source>
+        <translation>C1=( 0, 0)</translation>
+    </message>
+    <message>
+        <source>C2=( 0, 0)</source>
+        <translation>C2=( 0, 0)</translation>
+    </message>
+    <message>
+        <source>dC1=</source>
+        <translation>dC1=</translation>
+    </message>
+    <message>
+        <source>-dC1=</source>
+        <translation>-dC1=</translation>
+    </message>
+    <message>
+        <source>M=C2-dC1=</source>
+        <translation>M=C2-dC1=</translation>
+    </message>
+    <message>
+        <source>PlaintextToPoint</source>
+        <translation>Klartext als Punkt</translation>
+    </message>
+    <message>
+        <source>m=</source>
+        <translation>m=</translation>
+    </message>
+    <message>
+        <source>p=</source>
+        <translation>p=</translation>
+    </message>
+    <message>
+        <source>Random New</source>
+        <translation>Neues Beispiel</translation>
+    </message>
+    <message>
+        <source>Select j in [0,k-1]
+so that x, y are both integer.</source>
+        <translation>Wählen Sie j in [0,k-1] so,
+dass x und y ganzzahlig sind.</translation>
+    </message>
+    <message>
+        <source>j=</source>
+        <translation>j=</translation>
+    </message>
+    <message>
+        <source>x=</source>
+        <translation>x=</translation>
+    </message>
+    <message>
+        <source>a=</source>
+        <translation>a=</translation>
+    </message>
+    <message>
+        <source>b=</source>
+        <translation>b=</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:</source>
+        <translation>Ordnung von P:</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s Key</source>
+        <translation>Alice wählt</translation>
+    </message>
+    <message>
+        <source>Alice Sends</source>
+        <translation>An Bob</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s Key</source>
+        <translation>Bob wählt</translation>
+    </message>
+    <message>
+        <source>Bob Sends</source>
+        <translation>An Alice</translation>
+    </message>
+    <message>
+        <source>Alice Gets</source>
+        <translation>Bei Alice</translation>
+    </message>
+    <message>
+        <source>Bob Gets</source>
+        <translation>Bei Bob</translation>
+    </message>
+    <message>
+        <source>A=aP=</source>
+        <translation>A=aP=</translation>
+    </message>
+    <message>
+        <source>B=bP=</source>
+        <translation>B=bP=</translation>
+    </message>
+    <message>
+        <source>S=aB=</source>
+        <translation>S=aB=</translation>
+    </message>
+    <message>
+        <source>S=bA=</source>
+        <translation>S=bA=</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>G( 0, 0)</source>
+        <translation>G( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=</source>
+        <translation>Ordnung von G: n=</translation>
+    </message>
+    <message>
+        <source>Message Hash</source>
+        <translation>Hashwert</translation>
+    </message>
+    <message>
+        <source>h=</source>
+        <translation>h=</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>R=kG=</source>
+        <translation>R=kG=</translation>
+    </message>
+    <message>
+        <source>r=x(R) mod n=</source>
+        <translation>r=x(R) mod n=</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n=</source>
+        <translation>k⁻¹ mod n=</translation>
+    </message>
+    <message>
+        <source>h+r·d mod n=</source>
+        <translation>h+r·d mod n=</translation>
+    </message>
+    <message>
+        <source>s=k⁻¹(h+r·d) mod n=</source>
+        <translation>s=k⁻¹(h+r·d) mod n=</translation>
+    </message>
+    <message>
+        <source>Q=dG=</source>
+        <translation>Q=dG=</translation>
+    </message>
+    <message>
+        <source>w=s⁻¹ mod n=</source>
+        <translation>w=s⁻¹ mod n=</translation>
+    </message>
+    <message>
+        <source>u1=h·w mod n=</source>
+        <translation>u1=h·w mod n=</translation>
+    </message>
+    <message>
+        <source>u2=r·w mod n=</source>
+        <translation>u2=r·w mod n=</translation>
+    </message>
+    <message>
+        <source>X=u1·G+u2·Q=</source>
+        <translation>X=u1·G+u2·Q=</translation>
+    </message>
+    <message>
+        <source>Change h</source>
+        <translation>h ändern</translation>
+    </message>
+    <message>
+        <source>ElGamal: encrypt a message point M for the owner of the public key Q</source>
+        <translation>ElGamal: einen Nachrichtenpunkt M für den Inhaber des öffentlichen Schlüssels Q verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Pick another base point P on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt P im Gitter des Modus Endlicher Körper wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Pick another message point M on the Finite Field grid: any point of the curve</source>
+        <translation>Einen anderen Nachrichtenpunkt M im Gitter des Modus Endlicher Körper wählen: jeden beliebigen Punkt der Kurve</translation>
+    </message>
+    <message>
+        <source>The private key d, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Der private Schlüssel d, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>The random number k of this encryption, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Die Zufallszahl k dieser Verschlüsselung, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: Q, C1, kQ und C2 selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt Neue Aufgabe ein neues Beispiel</translation>
+    </message>
+    <message>
+        <source>ElGamal: get M back from C1 and C2 with the private key d</source>
+        <translation>ElGamal: M mit dem privaten Schlüssel d aus C1 und C2 zurückgewinnen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: dC1, −dC1 und M selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Turn a plaintext number m into a point of a curve, so that it can be encrypted</source>
+        <translation>Eine Klartextzahl m in einen Punkt einer Kurve verwandeln, damit sie verschlüsselt werden kann</translation>
+    </message>
+    <message>
+        <source>The plaintext m: the number that is to become a point</source>
+        <translation>Der Klartext m: die Zahl, die zum Punkt werden soll</translation>
+    </message>
+    <message>
+        <source>The modulus p of this example, drawn at random; it need not be a prime</source>
+        <translation>Der Modul p dieses Beispiels, zufällig gezogen; er muss keine Primzahl sein</translation>
+    </message>
+    <message>
+        <source>k: how many x are tried, x = m·k + j for j from 0 to k − 1</source>
+        <translation>k: wie viele x versucht werden, x = m·k + j für j von 0 bis k − 1</translation>
+    </message>
+    <message>
+        <source>Draw a new m, k and p; a practice stays a practice, with empty boxes</source>
+        <translation>Neue m, k und p ziehen; eine Übung bleibt eine Übung, mit leeren Feldern</translation>
+    </message>
+    <message>
+        <source>The coefficient a of the curve of the Finite Field mode</source>
+        <translation>Der Koeffizient a der Kurve des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>The coefficient b of the curve of the Finite Field mode</source>
+        <translation>Der Koeffizient b der Kurve des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: j, x und y selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>The first j from 0 on for which x³ + ax + b mod p is a perfect square</source>
+        <translation>Das erste j ab 0, für das x³ + ax + b mod p eine Quadratzahl ist</translation>
+    </message>
+    <message>
+        <source>x = m·k + j</source>
+        <translation>x = m·k + j</translation>
+    </message>
+    <message>
+        <source>y = the whole square root of x³ + ax + b mod p</source>
+        <translation>y = die ganzzahlige Quadratwurzel von x³ + ax + b mod p</translation>
+    </message>
+    <message>
+        <source>ECDH: Alice and Bob agree on a shared point S, sending each other only public points</source>
+        <translation>ECDH: Alice und Bob vereinbaren einen gemeinsamen Punkt S und schicken einander dabei nur öffentliche Punkte</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: A, B und den gemeinsamen Punkt S von beiden Seiten selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Alices privater Schlüssel a, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s private key b, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Bobs privater Schlüssel b, von 1 bis zur Ordnung der Untergruppe − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>ECDSA: sign a message hash h with the private key d and verify the signature with Q</source>
+        <translation>ECDSA: den Hashwert h einer Nachricht mit dem privaten Schlüssel d signieren und die Signatur mit Q verifizieren</translation>
+    </message>
+    <message>
+        <source>Pick another base point G on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt G im Gitter des Modus Endlicher Körper wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: R, r, s, w, u1, u2 und X selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
+        <translation>Der private Schlüssel d des Unterzeichners, von 1 bis n − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>The hash h of the message, from 0 to n − 1; press Return to sign it</source>
+        <translation>Der Hashwert h der Nachricht, von 0 bis n − 1; mit der Eingabetaste signieren</translation>
+    </message>
+    <message>
+        <source>The nonce k, a new random number for every signature, from 1 to n − 1; press Return to use it</source>
+        <translation>Die Nonce k, für jede Signatur eine neue Zufallszahl, von 1 bis n − 1; mit der Eingabetaste übernehmen</translation>
+    </message>
+    <message>
+        <source>r = x(R) mod n: the first half of the signature</source>
+        <translation>r = x(R) mod n: die erste Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n: the number that multiplied by k gives 1</source>
+        <translation>k⁻¹ mod n: die Zahl, die mit k multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>h + r·d mod n</source>
+        <translation>h + r·d mod n</translation>
+    </message>
+    <message>
+        <source>s = k⁻¹(h + r·d) mod n: the second half of the signature</source>
+        <translation>s = k⁻¹(h + r·d) mod n: die zweite Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n: the number that multiplied by s gives 1</source>
+        <translation>w = s⁻¹ mod n: die Zahl, die mit s multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>u1 = h·w mod n</source>
+        <translation>u1 = h·w mod n</translation>
+    </message>
+    <message>
+        <source>u2 = r·w mod n</source>
+        <translation>u2 = r·w mod n</translation>
+    </message>
+    <message>
+        <source>Change the hash h after signing and see whether the signature still passes</source>
+        <translation>Den Hashwert h nach dem Signieren ändern und sehen, ob die Signatur noch gültig ist</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
+        <translation>a, b und p eingeben und die Additions-, Multiplikations- und Inversentafel von F_p sehen</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>Draw the curve over the real numbers and add points on it</source>
+        <translation>Die Kurve über den reellen Zahlen zeichnen und Punkte auf ihr addieren</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
+        <translation>Die Punkte der Kurve über F_p zeichnen, addieren und ihre Vielfachen und Untergruppen durchlaufen</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Große Kurven</translation>
+    </message>
+    <message>
+        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
+        <translation>Das Fenster der Kurven in voller Größe öffnen: Arithmetik, ECDH und ECDSA auf den Standardkurven</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Ein Bild wird als .png, .svg oder .pdf gespeichert.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Ein PNG-Bild wird in 1-, 2- oder 4-facher Bildschirmgröße gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es kein Bild zu speichern.</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Die Tafeln werden als .csv oder .tex gespeichert.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es keine Tafeln zu speichern.</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>PNG-Bild in Bildschirmgröße (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>endlicher-körper</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>kurven</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tafeln</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>LaTeX-Tabelle (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Tafeln speichern</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane teaches the arithmetic behind elliptic-curve cryptography: the tables of a small field F_p, the points of a curve y² = x³ + ax + b over F_p and over the real numbers, how points add up, their multiples and subgroups, and ElGamal encryption with curve points, each shown step by step and then practised.&lt;/p&gt;&lt;p&gt;Kelvane is free software: you may share and change it under the terms of the GNU General Public License, version 3 or, at your choice, any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques&#xa0;: les tables d’un petit corps F_p, les points d’une courbe y² = x³ + ax + b sur F_p et sur les nombres réels, comment les points s’additionnent, leurs multiples et leurs sous-groupes, et le chiffrement d’ElGamal avec des points de la courbe, chaque fois montrés pas à pas puis mis en pratique.&lt;/p&gt;&lt;p&gt;Kelvane est un logiciel libre&#xa0;: vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU, version 3 ou, à votre choix, toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Kelvane</source>
+        <translation>À propos de Kelvane</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerMark</name>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticTab</name>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>decimal, or hex after 0x</source>
+        <translation>en décimal, ou en hexadécimal après 0x</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>an integer: decimal, or hex after 0x</source>
+        <translation>un entier&#xa0;: en décimal, ou en hexadécimal après 0x</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>P + Q</source>
+        <translation>P + Q</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+</context>
+<context>
+    <name>AttackChart</name>
+    <message>
+        <source>Time against the size of the group order</source>
+        <translation>Temps en fonction de la taille de l’ordre du groupe</translation>
+    </message>
+    <message>
+        <source>bits of n</source>
+        <translation>bits de n</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Brute force</source>
+        <translation>Force brute</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step</source>
+        <translation>Pas de bébé, pas de géant</translation>
+    </message>
+    <message>
+        <source>Pollard rho</source>
+        <translation>Rho de Pollard</translation>
+    </message>
+    <message>
+        <source>%1, trend</source>
+        <translation>%1, tendance</translation>
+    </message>
+    <message>
+        <source>Age of the universe</source>
+        <translation>Âge de l’univers</translation>
+    </message>
+    <message>
+        <source>Forecast for rho</source>
+        <translation>Prévision pour rho</translation>
+    </message>
+</context>
+<context>
+    <name>AttackLab</name>
+    <message>
+        <source>Attack</source>
+        <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>aléatoire</translation>
+    </message>
+    <message>
+        <source>New Curve</source>
+        <translation>Nouvelle courbe</translation>
+    </message>
+    <message>
+        <source>Attack the Chosen Curve</source>
+        <translation>Attaquer la courbe choisie</translation>
+    </message>
+    <message>
+        <source>Choose a size and press &quot;New Curve&quot;, or attack the curve chosen above.</source>
+        <translation>Choisissez une taille et appuyez sur «&#xa0;Nouvelle courbe&#xa0;», ou attaquez la courbe choisie plus haut.</translation>
+    </message>
+    <message>
+        <source>Attacks: find k from P and Q = kP</source>
+        <translation>Attaques&#xa0;: trouver k à partir de P et de Q = kP</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Group operations</source>
+        <translation>Opérations de groupe</translation>
+    </message>
+    <message>
+        <source>Brute force</source>
+        <translation>Force brute</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step</source>
+        <translation>Pas de bébé, pas de géant</translation>
+    </message>
+    <message>
+        <source>Pollard rho</source>
+        <translation>Rho de Pollard</translation>
+    </message>
+    <message>
+        <source>Threads:</source>
+        <translation>Threads&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La graine doit être un entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Looking for a curve of %1 bits with a prime number of points…</source>
+        <translation>Recherche d’une courbe de %1 bits dont le nombre de points est premier…</translation>
+    </message>
+    <message>
+        <source>Counting the points of the curve chosen above…</source>
+        <translation>Comptage des points de la courbe choisie plus haut…</translation>
+    </message>
+    <message>
+        <source>The curve chosen above has a p of %1 bits; the lab attacks curves of up to %2 bits. Type a smaller one under &quot;Custom…&quot;.</source>
+        <translation>Le p de la courbe choisie plus haut a %1 bits&#xa0;; le laboratoire attaque des courbes d’au plus %2 bits. Saisissez-en une plus petite sous «&#xa0;Personnalisée…&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The curve chosen above cannot be attacked here: %1</source>
+        <translation>La courbe choisie plus haut ne peut pas être attaquée ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hides a k on the curve chosen above, with P = G and Q = kG.</source>
+        <translation>Cache un k sur la courbe choisie plus haut, avec P = G et Q = kG.</translation>
+    </message>
+    <message>
+        <source>%1 points; P = G has the prime order n = %2, of %3 bits</source>
+        <translation>%1 points&#xa0;; P = G est d’ordre premier n = %2, de %3 bits</translation>
+    </message>
+    <message>
+        <source>n = %1 points, a prime of %2 bits</source>
+        <translation>n = %1 points, un nombre premier de %2 bits</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p
+p = %1, a prime of %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7, with k hidden</source>
+        <translation>y² = x³ + ax + b sur F_p
+p = %1, un nombre premier de %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7, k restant caché</translation>
+    </message>
+    <message>
+        <source>Baby-step table: %1 for %2 baby steps</source>
+        <translation>Table des pas de bébé&#xa0;: %1 pour %2 pas de bébé</translation>
+    </message>
+    <message>
+        <source>; the fastest layout needs %1, more than the limit of %2, so %3 giant steps</source>
+        <translation>&#xa0;; la répartition la plus rapide demanderait %1, plus que la limite de %2, d’où %3 pas de géant</translation>
+    </message>
+    <message>
+        <source>only up to %1 bits</source>
+        <translation>seulement jusqu’à %1 bits</translation>
+    </message>
+    <message>
+        <source>running…</source>
+        <translation>en cours…</translation>
+    </message>
+    <message>
+        <source>No curve: the search was cancelled.</source>
+        <translation>Aucune courbe&#xa0;: la recherche a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>k = %1, and kP = Q</source>
+        <translation>k = %1, et kP = Q</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>Q is not a multiple of P</source>
+        <translation>Q n’est pas un multiple de P</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusée</translation>
+    </message>
+    <message>
+        <source>Run Pollard rho to see how long larger curves would take.</source>
+        <translation>Lancez rho de Pollard pour voir combien de temps prendraient de plus grandes courbes.</translation>
+    </message>
+    <message>
+        <source>128 bits</source>
+        <translation>128 bits</translation>
+    </message>
+    <message>
+        <source>160 bits</source>
+        <translation>160 bits</translation>
+    </message>
+    <message>
+        <source>P-256</source>
+        <translation>P-256</translation>
+    </message>
+    <message>
+        <source>P-521</source>
+        <translation>P-521</translation>
+    </message>
+    <message>
+        <source>%1: about %2 years with all %3 cores</source>
+        <translation>%1&#xa0;: environ %2 ans avec les %3 cœurs</translation>
+    </message>
+    <message>
+        <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
+        <translation>Rho de Pollard sur cette machine, selon la tendance en √n&#xa0;:&lt;br&gt;%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
+</translation>
+    </message>
+    <message>
+        <source>Kelvane teaches the arithmetic behind elliptic-curve cryptography.
+Pictures and tables are saved without a window as in
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</source>
+        <translation>Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques.
+Les images et les tables s’enregistrent sans fenêtre, par exemple avec
+  kelvane --curve 2,2,17 --mode finite-field --select 5,1 --select 6,3 --save sum.svg</translation>
+    </message>
+    <message>
+        <source>Commit the curve y^2 = x^3 + ax + b over F_p, as &quot;Done&quot; does (e.g. 2,2,17).</source>
+        <translation>Valider la courbe y^2 = x^3 + ax + b sur F_p, comme le fait «&#xa0;OK&#xa0;» (p. ex. 2,2,17).</translation>
+    </message>
+    <message>
+        <source>a,b,p</source>
+        <translation>a,b,p</translation>
+    </message>
+    <message>
+        <source>Enter a mode: tables (the default), finite-field or curves.</source>
+        <translation>Passer dans un mode&#xa0;: tables (par défaut), finite-field ou curves.</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Pick a point as a click does; up to twice. In the finite-field mode x and y are whole numbers; in the curves mode real ones, x naming the point and the sign of y its branch (y is checked to within 0.05).</source>
+        <translation>Choisir un point comme le fait un clic&#xa0;; au plus deux fois. Dans le mode finite-field, x et y sont des entiers&#xa0;; dans le mode curves, des réels&#xa0;: x désigne le point et le signe de y sa branche (y est vérifié à 0.05 près).</translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation>x,y</translation>
+    </message>
+    <message>
+        <source>Press &quot;kP&quot; N times after one --select (finite-field mode).</source>
+        <translation>Appuyer N fois sur «&#xa0;kP&#xa0;» après un --select (mode finite-field).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Press &quot;Sub-Group&quot; N times (finite-field mode).</source>
+        <translation>Appuyer N fois sur «&#xa0;Sous-groupe&#xa0;» (mode finite-field).</translation>
+    </message>
+    <message>
+        <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window. Without --save the window opens as the other options left it.</source>
+        <translation>Enregistrer l’image du mode (.png, .svg, .pdf) ou les tables (.csv, .tex, mode tables) dans le fichier et terminer, sans fenêtre. Sans --save, la fenêtre s’ouvre telle que les autres options l’ont laissée.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Save a .png picture at 1 (the default), 2 or 4 times the screen&apos;s size.</source>
+        <translation>Enregistrer une image .png à 1 (par défaut), 2 ou 4 fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>--%1 can be given only once.</source>
+        <translation>--%1 ne peut être donné qu’une fois.</translation>
+    </message>
+    <message>
+        <source>--curve takes three whole numbers a,b,p, as in 2,2,17, not &apos;%1&apos;.</source>
+        <translation>--curve attend trois entiers a,b,p, comme 2,2,17, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown mode &apos;%1&apos;: use tables, finite-field or curves.</source>
+        <translation>Mode inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez tables, finite-field ou curves.</translation>
+    </message>
+    <message>
+        <source>--scale takes 1, 2 or 4, not &apos;%1&apos;.</source>
+        <translation>--scale attend 1, 2 ou 4, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a saved picture: it needs --save.</source>
+        <translation>--scale fixe la taille d’une image enregistrée&#xa0;: il lui faut --save.</translation>
+    </message>
+    <message>
+        <source>--select can be given at most twice.</source>
+        <translation>--select peut être donné au plus deux fois.</translation>
+    </message>
+    <message>
+        <source>--select picks points in the finite-field or curves mode: add --mode.</source>
+        <translation>--select choisit des points dans le mode finite-field ou curves&#xa0;: ajoutez --mode.</translation>
+    </message>
+    <message>
+        <source>--select takes two whole numbers x,y in the finite-field mode, as in 5,1, not &apos;%1&apos;.</source>
+        <translation>--select attend dans le mode finite-field deux entiers x,y, comme 5,1, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--select takes two numbers x,y in the curves mode, as in -1.2,0.9, not &apos;%1&apos;.</source>
+        <translation>--select attend dans le mode curves deux nombres x,y, comme -1.2,0.9, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from 0 to %2, not &apos;%3&apos;.</source>
+        <translation>--%1 attend un entier de 0 à %2, et non «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--kp and --subgroup cannot be combined: &quot;Sub-Group&quot; ends the multiples of P.</source>
+        <translation>--kp et --subgroup ne peuvent pas être combinés&#xa0;: «&#xa0;Sous-groupe&#xa0;» met fin aux multiples de P.</translation>
+    </message>
+    <message>
+        <source>--%1 presses a button of the finite-field mode: add --mode finite-field.</source>
+        <translation>--%1 appuie sur un bouton du mode finite-field&#xa0;: ajoutez --mode finite-field.</translation>
+    </message>
+    <message>
+        <source>--kp needs exactly one --select: &quot;kP&quot; walks the multiples of the picked P.</source>
+        <translation>--kp exige exactement un --select&#xa0;: «&#xa0;kP&#xa0;» parcourt les multiples du P choisi.</translation>
+    </message>
+    <message>
+        <source>--subgroup cannot be combined with --select: &quot;Sub-Group&quot; clears the picked points.</source>
+        <translation>--subgroup ne peut pas être combiné avec --select&#xa0;: «&#xa0;Sous-groupe&#xa0;» efface les points choisis.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputeWindow</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Calcul détaillé</translation>
+    </message>
+    <message>
+        <source>Show every value of the computation at once</source>
+        <translation>Afficher d’un coup toutes les valeurs du calcul</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Type the values one at a time: each press (or Return) checks the open box and opens the next</source>
+        <translation>Saisir les valeurs une à une&#xa0;: chaque appui (ou Entrée) vérifie la case ouverte et ouvre la suivante</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Type all the values, then press Practice (or Return) to check them together</source>
+        <translation>Saisir toutes les valeurs, puis appuyer sur Exercer (ou Entrée) pour les vérifier ensemble</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercer</translation>
+    </message>
+    <message>
+        <source>P+Q:</source>
+        <translation>P+Q:</translation>
+    </message>
+    <message>
+        <source>2P:</source>
+        <translation>2P:</translation>
+    </message>
+    <message>
+        <source>P:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>3x₁² + a as a whole number, not reduced mod p</source>
+        <translation>3x₁² + a comme entier, non réduit modulo p</translation>
+    </message>
+    <message>
+        <source>y₂ − y₁ mod p</source>
+        <translation>y₂ − y₁ mod p</translation>
+    </message>
+    <message>
+        <source>The inverse of 2y₁ mod p: the number that multiplied by 2y₁ gives 1</source>
+        <translation>L’inverse de 2y₁ mod p&#xa0;: le nombre qui, multiplié par 2y₁, donne 1</translation>
+    </message>
+    <message>
+        <source>x₂ − x₁ mod p</source>
+        <translation>x₂ − x₁ mod p</translation>
+    </message>
+    <message>
+        <source>The slope λ = (3x₁² + a) · (2y₁)⁻¹ mod p</source>
+        <translation>La pente λ = (3x₁² + a) · (2y₁)⁻¹ mod p</translation>
+    </message>
+    <message>
+        <source>The inverse of x₂ − x₁ mod p: the number that multiplied by x₂ − x₁ gives 1</source>
+        <translation>L’inverse de x₂ − x₁ mod p&#xa0;: le nombre qui, multiplié par x₂ − x₁, donne 1</translation>
+    </message>
+    <message>
+        <source>X = λ² − 2x₁ mod p</source>
+        <translation>X = λ² − 2x₁ mod p</translation>
+    </message>
+    <message>
+        <source>The slope λ = (y₂ − y₁) · (x₂ − x₁)⁻¹ mod p</source>
+        <translation>La pente λ = (y₂ − y₁) · (x₂ − x₁)⁻¹ mod p</translation>
+    </message>
+    <message>
+        <source>Y = −y₁ + λ(x₁ − X) mod p</source>
+        <translation>Y = −y₁ + λ(x₁ − X) mod p</translation>
+    </message>
+    <message>
+        <source>X = λ² − x₁ − x₂ mod p</source>
+        <translation>X = λ² − x₁ − x₂ mod p</translation>
+    </message>
+    <message>
+        <source>(%1, %2)	x1: %1	y1: %2</source>
+        <translation>(%1, %2)	x1: %1	y1: %2</translation>
+    </message>
+    <message>
+        <source>(%1, %2)	x2: %1	y2: %2</source>
+        <translation>(%1, %2)	x2: %1	y2: %2</translation>
+    </message>
+    <message>
+        <source>(%1, %2) = -P</source>
+        <translation>(%1, %2) = -P</translation>
+    </message>
+    <message>
+        <source>
+Q = (%1, %2) = (%1, %3) = -(%4, %5)
+    = -P
+
+</source>
+        <translation>
+Q = (%1, %2) = (%1, %3) = -(%4, %5)
+    = -P
+
+</translation>
+    </message>
+    <message>
+        <source>P+Q = P+(-P) = 0 (infinity)</source>
+        <translation>P+Q = P+(-P) = 0 (point à l’infini)</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Juste&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Faux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All Correct!</source>
+        <translation>Tout est juste&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>CurveCanvas</name>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Q=-P</source>
+        <translation>Q=-P</translation>
+    </message>
+    <message>
+        <source>(Q+P)</source>
+        <translation>(Q+P)</translation>
+    </message>
+    <message>
+        <source>-(Q+P)</source>
+        <translation>-(Q+P)</translation>
+    </message>
+    <message>
+        <source>(Q+P)=0</source>
+        <translation>(Q+P)=0</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>-(2P)</source>
+        <translation>-(2P)</translation>
+    </message>
+    <message>
+        <source>2P=0</source>
+        <translation>2P=0</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P+Q</source>
+        <translation>P+Q</translation>
+    </message>
+    <message>
+        <source>Q+R</source>
+        <translation>Q+R</translation>
+    </message>
+    <message>
+        <source>(P+Q)+R = P+(Q+R)</source>
+        <translation>(P+Q)+R = P+(Q+R)</translation>
+    </message>
+    <message>
+        <source>-((P+Q)+R) = -(P+(Q+R))</source>
+        <translation>-((P+Q)+R) = -(P+(Q+R))</translation>
+    </message>
+    <message>
+        <source>x = %1: the curve has no point here</source>
+        <translation>x = %1&#xa0;: la courbe n’a pas de point ici</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1&#xa0;; y = %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveDescription</name>
+    <message>
+        <source>y² = %1 over %2</source>
+        <translation>y² = %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 point and O</source>
+        <translation>%1&#xa0;: 1 point et O</translation>
+    </message>
+    <message>
+        <source>%1: %2 points and O</source>
+        <translation>%1&#xa0;: %2 points et O</translation>
+    </message>
+</context>
+<context>
+    <name>CurveWidget</name>
+    <message>
+        <source>Zoom: to the right the curve grows, to the left you see more of it</source>
+        <translation>Zoom&#xa0;: vers la droite la courbe grandit, vers la gauche vous en voyez davantage</translation>
+    </message>
+    <message>
+        <source>Bring back what Undo took away</source>
+        <translation>Remettre ce que ↶ a retiré</translation>
+    </message>
+    <message>
+        <source>Take back the last point you picked</source>
+        <translation>Retirer le dernier point choisi</translation>
+    </message>
+    <message>
+        <source>Pick P, Q and R and see that (P + Q) + R and P + (Q + R) are the same point</source>
+        <translation>Choisir P, Q et R et voir que (P + Q) + R et P + (Q + R) sont le même point</translation>
+    </message>
+    <message>
+        <source>Pick P and Q and see the line through them, the third point −(Q + P) and the sum Q + P</source>
+        <translation>Choisir P et Q et voir la droite qui les joint, le troisième point −(Q + P) et la somme Q + P</translation>
+    </message>
+    <message>
+        <source>Pick P and see the tangent at P, the point −(2P) where it meets the curve again, and 2P</source>
+        <translation>Choisir P et voir la tangente en P, le point −(2P) où elle recoupe la courbe, et 2P</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and set the zoom back</source>
+        <translation>Effacer les points choisis et rétablir le zoom</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>↷</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>↶</translation>
+    </message>
+    <message>
+        <source>Associative Law</source>
+        <translation>Associativité</translation>
+    </message>
+    <message>
+        <source>Third Point</source>
+        <translation>3e point</translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>EcdhLesson</name>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:%1</source>
+        <translation>Ordre de P&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;a should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;a doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;b should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;b doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EcdhTab</name>
+    <message>
+        <source>Alice: private key a, public key A = a·G</source>
+        <translation>Alice&#xa0;: clé privée a, clé publique A = a·G</translation>
+    </message>
+    <message>
+        <source>Bob: private key b, public key B = b·G</source>
+        <translation>Bob&#xa0;: clé privée b, clé publique B = b·G</translation>
+    </message>
+    <message>
+        <source>Shared secret</source>
+        <translation>Secret partagé</translation>
+    </message>
+    <message>
+        <source>Compute Shared Secret</source>
+        <translation>Calculer le secret partagé</translation>
+    </message>
+    <message>
+        <source>Alice computes a·B, x =</source>
+        <translation>Alice calcule a·B, x =</translation>
+    </message>
+    <message>
+        <source>Bob computes b·A, x =</source>
+        <translation>Bob calcule b·A, x =</translation>
+    </message>
+    <message>
+        <source>Generate or type both key pairs first.</source>
+        <translation>Générez ou saisissez d’abord les deux paires de clés.</translation>
+    </message>
+    <message>
+        <source>Each side: %1</source>
+        <translation>Chaque côté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Both sides hold the same secret.</source>
+        <translation>Les deux côtés détiennent le même secret.</translation>
+    </message>
+    <message>
+        <source>The two secrets differ.</source>
+        <translation>Les deux secrets diffèrent.</translation>
+    </message>
+</context>
+<context>
+    <name>EcdsaLesson</name>
+    <message>
+        <source>No k signs h=%1 with d=%2: h=%3 instead.</source>
+        <translation>Aucun k ne signe h=%1 avec d=%2&#xa0;: h=%3 à la place.</translation>
+    </message>
+    <message>
+        <source>k=%1 gives r=x(R) mod n=0, and s would not depend on d: new k=%2.</source>
+        <translation>k=%1 donne r=x(R) mod n=0, et s ne dépendrait pas de d&#xa0;: nouveau k=%2.</translation>
+    </message>
+    <message>
+        <source>k=%1 gives s=0, which has no inverse w to verify with: new k=%2.</source>
+        <translation>k=%1 donne s=0, qui n’a pas d’inverse w pour vérifier&#xa0;: nouveau k=%2.</translation>
+    </message>
+    <message>
+        <source>G=(%1,%2)</source>
+        <translation>G=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=%1</source>
+        <translation>Ordre de G&#xa0;: n=%1</translation>
+    </message>
+    <message>
+        <source>valid: x(X) mod n = r</source>
+        <translation>valide&#xa0;: x(X) mod n = r</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>non valide</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No base point here&lt;br&gt;gives r≠0 for any k!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Aucun point de base&lt;br&gt;ne donne ici r≠0&#xa0;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>G=</source>
+        <translation>G=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=</source>
+        <translation>Ordre de G&#xa0;: n=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;(%1,%2) gives r=0&lt;br&gt;for every k!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;(%1,%2) donne r=0&lt;br&gt;pour tout k&#xa0;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No k gives s≠0: h+r·d mod n=0&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Aucun k ne donne s≠0&#xa0;: h+r·d mod n=0&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;d doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;h should be in the range of [0,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;h doit être dans [0,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>h changed from %1 to %2 after signing, yet x(X) mod n = r: with n this small, h=%2 happens to share the signature.</source>
+        <translation>h est passé de %1 à %2 après la signature, mais x(X) mod n = r&#xa0;: n étant si petit, la signature vaut aussi pour h=%2.</translation>
+    </message>
+    <message>
+        <source>h changed from %1 to %2 after signing: (r,s) is the signature of h=%1.</source>
+        <translation>h est passé de %1 à %2 après la signature&#xa0;: (r,s) est la signature de h=%1.</translation>
+    </message>
+</context>
+<context>
+    <name>EcdsaTab</name>
+    <message>
+        <source>Signer: private key d, public key Q = d·G</source>
+        <translation>Signataire&#xa0;: clé privée d, clé publique Q = d·G</translation>
+    </message>
+    <message>
+        <source>Sign: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</source>
+        <translation>Signature&#xa0;: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pay Bob 10 coins</source>
+        <translation>Payer 10 pièces à Bob</translation>
+    </message>
+    <message>
+        <source>the text to sign</source>
+        <translation>le texte à signer</translation>
+    </message>
+    <message>
+        <source>e =</source>
+        <translation>e =</translation>
+    </message>
+    <message>
+        <source>Nonce:</source>
+        <translation>Nonce&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>RFC 6979</source>
+        <translation>RFC 6979</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Imposé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>k in [1, n − 1]</source>
+        <translation>k ∈ [1, n − 1]</translation>
+    </message>
+    <message>
+        <source>Low s (s ≤ n/2)</source>
+        <translation>s petit (s ≤ n/2)</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>k =</source>
+        <translation>k =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>s =</source>
+        <translation>s =</translation>
+    </message>
+    <message>
+        <source>Verify any message, r, s and public key</source>
+        <translation>Vérifier un message, r, s et une clé publique quelconques</translation>
+    </message>
+    <message>
+        <source>the text the signature is for</source>
+        <translation>le texte auquel se rapporte la signature</translation>
+    </message>
+    <message>
+        <source>Q x =</source>
+        <translation>Q x =</translation>
+    </message>
+    <message>
+        <source>Q y =</source>
+        <translation>Q y =</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ =</source>
+        <translation>w = s⁻¹ =</translation>
+    </message>
+    <message>
+        <source>u1 = e·w =</source>
+        <translation>u1 = e·w =</translation>
+    </message>
+    <message>
+        <source>u2 = r·w =</source>
+        <translation>u2 = r·w =</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q, x =</source>
+        <translation>X = u1·G + u2·Q, x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>v = X.x mod n =</source>
+        <translation>v = X.x mod n =</translation>
+    </message>
+    <message>
+        <source>e = %1 =</source>
+        <translation>e = %1 =</translation>
+    </message>
+    <message>
+        <source>Generate or type the signer&apos;s key pair first.</source>
+        <translation>Générez ou saisissez d’abord la paire de clés du signataire.</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>s was above n/2 and is replaced by n − s.</source>
+        <translation>s dépassait n/2 et est remplacé par n − s.</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Q x</source>
+        <translation>Q x</translation>
+    </message>
+    <message>
+        <source>Q y</source>
+        <translation>Q y</translation>
+    </message>
+    <message>
+        <source>Public key</source>
+        <translation>Clé publique</translation>
+    </message>
+    <message>
+        <source>Invalid: r lies outside [1, n − 1].</source>
+        <translation>Non valide&#xa0;: r est hors de [1, n − 1].</translation>
+    </message>
+    <message>
+        <source>Invalid: s lies outside [1, n − 1].</source>
+        <translation>Non valide&#xa0;: s est hors de [1, n − 1].</translation>
+    </message>
+    <message>
+        <source>Invalid: X is the point at infinity.</source>
+        <translation>Non valide&#xa0;: X est le point à l’infini.</translation>
+    </message>
+    <message>
+        <source>Valid: v = r.</source>
+        <translation>Valide&#xa0;: v = r.</translation>
+    </message>
+    <message>
+        <source>Invalid: v ≠ r.</source>
+        <translation>Non valide&#xa0;: v ≠ r.</translation>
+    </message>
+</context>
+<context>
+    <name>ElGamalLesson</name>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:%1</source>
+        <translation>Ordre de P&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Q=dP=</source>
+        <translation>Q=dP=</translation>
+    </message>
+    <message>
+        <source>M=(%1,%2)</source>
+        <translation>M=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>C1=kP=</source>
+        <translation>C1=kP=</translation>
+    </message>
+    <message>
+        <source>kQ=</source>
+        <translation>kQ=</translation>
+    </message>
+    <message>
+        <source>C2=M+kQ=</source>
+        <translation>C2=M+kQ=</translation>
+    </message>
+    <message>
+        <source>C1=(%1,%2)</source>
+        <translation>C1=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>C2=0</source>
+        <translation>C2=0</translation>
+    </message>
+    <message>
+        <source>C2=(%1,%2)</source>
+        <translation>C2=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>d=%1</source>
+        <translation>d=%1</translation>
+    </message>
+    <message>
+        <source>dC1=</source>
+        <translation>dC1=</translation>
+    </message>
+    <message>
+        <source>-dC1=</source>
+        <translation>-dC1=</translation>
+    </message>
+    <message>
+        <source>M=C2-dC1=</source>
+        <translation>M=C2-dC1=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;d doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptWindow</name>
+    <message>
+        <source>Encryption &amp; Decryption</source>
+        <translation>Chiffrement et déchiffrement</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please finish this practice first!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Terminez d’abord cet exercice&#xa0;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Q = dP: P added to itself d times, the public key that anyone may know</source>
+        <translation>Q = dP&#xa0;: P ajouté d fois à lui-même, la clé publique que chacun peut connaître</translation>
+    </message>
+    <message>
+        <source>C1 = kP: the first half of the ciphertext</source>
+        <translation>C1 = kP&#xa0;: la première moitié du chiffré</translation>
+    </message>
+    <message>
+        <source>kQ: Q added to itself k times, the mask laid over M</source>
+        <translation>kQ&#xa0;: Q ajouté k fois à lui-même, le masque posé sur M</translation>
+    </message>
+    <message>
+        <source>C2 = M + kQ: the second half of the ciphertext, M under its mask</source>
+        <translation>C2 = M + kQ&#xa0;: la seconde moitié du chiffré, M sous son masque</translation>
+    </message>
+    <message>
+        <source>dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP</source>
+        <translation>dC1&#xa0;: C1 ajouté d fois à lui-même, le même point que kQ, car dkP = kdP</translation>
+    </message>
+    <message>
+        <source>−dC1: dC1 with its y negated mod p</source>
+        <translation>−dC1&#xa0;: dC1 avec l’opposé de son y mod p</translation>
+    </message>
+    <message>
+        <source>M = C2 + (−dC1): the message point back</source>
+        <translation>M = C2 + (−dC1)&#xa0;: le point message retrouvé</translation>
+    </message>
+    <message>
+        <source>A = aP: Alice&apos;s public point, which she sends to Bob</source>
+        <translation>A = aP&#xa0;: le point public d’Alice, qu’elle envoie à Bob</translation>
+    </message>
+    <message>
+        <source>B = bP: Bob&apos;s public point, which he sends to Alice</source>
+        <translation>B = bP&#xa0;: le point public de Bob, qu’il envoie à Alice</translation>
+    </message>
+    <message>
+        <source>S = aB: the shared point as Alice works it out, from Bob&apos;s B and her a</source>
+        <translation>S = aB&#xa0;: le point partagé tel qu’Alice le calcule, à partir du B de Bob et de son a</translation>
+    </message>
+    <message>
+        <source>S = bA: the shared point as Bob works it out, from Alice&apos;s A and his b</source>
+        <translation>S = bA&#xa0;: le point partagé tel que Bob le calcule, à partir du A d’Alice et de son b</translation>
+    </message>
+    <message>
+        <source>Q = dG: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>Q = dG&#xa0;: la clé publique du signataire, avec laquelle chacun peut vérifier</translation>
+    </message>
+    <message>
+        <source>R = kG: the point of the nonce, whose x gives r</source>
+        <translation>R = kG&#xa0;: le point du nonce, dont le x donne r</translation>
+    </message>
+    <message>
+        <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
+        <translation>X = u1·G + u2·Q&#xa0;: la signature est valide quand x(X) mod n vaut r</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTables</name>
+    <message>
+        <source>1/p</source>
+        <translation>1/p</translation>
+    </message>
+    <message>
+        <source>-p</source>
+        <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Aide de Kelvane</translation>
+    </message>
+    <message>
+        <source>Back to the page you read before</source>
+        <translation>Revenir à la page lue auparavant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>The guide to the Tables mode</source>
+        <translation>Le guide du mode Tables</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>The guide to the Curves mode</source>
+        <translation>Le guide du mode Courbes</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>The guide to the Finite Field mode, the Detail Computation and the encryption lessons</source>
+        <translation>Le guide du mode Corps fini, du calcul détaillé et des leçons de chiffrement</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Corps fini</translation>
+    </message>
+</context>
+<context>
+    <name>KelvaneClass</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Kelvane &amp;Help</source>
+        <translation>&amp;Aide de Kelvane</translation>
+    </message>
+    <message>
+        <source>Open the guide to the mode you are in</source>
+        <translation>Ouvrir le guide du mode en cours</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelvane</source>
+        <translation>À &amp;propos de Kelvane</translation>
+    </message>
+    <message>
+        <source>The version and licence of Kelvane and what it is for</source>
+        <translation>La version et la licence de Kelvane, et à quoi il sert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save the picture of this mode as PNG, SVG or PDF</source>
+        <translation>Enregistrer l’image de ce mode en PNG, SVG ou PDF</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Copy the picture of this mode to the clipboard</source>
+        <translation>Copier l’image de ce mode dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Save Tables…</source>
+        <translation>Enregistrer les tables…</translation>
+    </message>
+    <message>
+        <source>Save the addition, multiplication and inverse tables as CSV or LaTeX</source>
+        <translation>Enregistrer les tables d’addition, de multiplication et des inverses en CSV ou en LaTeX</translation>
+    </message>
+</context>
+<context>
+    <name>KeyPairBox</name>
+    <message>
+        <source>Key pair</source>
+        <translation>Paire de clés</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Clé privée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>d in [1, n − 1], decimal or 0x-hex; Enter computes the public key</source>
+        <translation>d dans [1, n − 1], décimal ou 0x-hex&#xa0;; Entrée calcule la clé publique</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Public key x:</source>
+        <translation>Clé publique x&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Public key y:</source>
+        <translation>Clé publique y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Compressed:</source>
+        <translation>Compressée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SEC 1 bytes in hex: 02 or 03 for an even or odd y, then x</source>
+        <translation>Octets SEC 1 en hexadécimal&#xa0;: 02 ou 03 pour un y pair ou impair, puis x</translation>
+    </message>
+    <message>
+        <source>Uncompressed:</source>
+        <translation>Non compressée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SEC 1 bytes in hex: 04, then x and y</source>
+        <translation>Octets SEC 1 en hexadécimal&#xa0;: 04, puis x et y</translation>
+    </message>
+    <message>
+        <source>Private key</source>
+        <translation>Clé privée</translation>
+    </message>
+</context>
+<context>
+    <name>LargeCurvesWindow</name>
+    <message>
+        <source>Large Curves</source>
+        <translation>Grandes courbes</translation>
+    </message>
+    <message>
+        <source>Curve:</source>
+        <translation>Courbe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>Nombres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p, numbers in decimal or hex after 0x. The base point G is optional; its order is found when p has at most 64 bits.</source>
+        <translation>y² = x³ + ax + b sur F_p, nombres en décimal ou en hexadécimal après 0x. Le point de base G est facultatif&#xa0;; son ordre est calculé quand p a au plus 64 bits.</translation>
+    </message>
+    <message>
+        <source>p =</source>
+        <translation>p =</translation>
+    </message>
+    <message>
+        <source>a =</source>
+        <translation>a =</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Gx =</source>
+        <translation>Gx =</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>Gy =</source>
+        <translation>Gy =</translation>
+    </message>
+    <message>
+        <source>Use This Curve</source>
+        <translation>Utiliser cette courbe</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>Arithmetic</source>
+        <translation>Arithmétique</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>Press &quot;Use This Curve&quot; to compute on it.</source>
+        <translation>Appuyez sur «&#xa0;Utiliser cette courbe&#xa0;» pour calculer avec elle.</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>Gx</source>
+        <translation>Gx</translation>
+    </message>
+    <message>
+        <source>Gy</source>
+        <translation>Gy</translation>
+    </message>
+    <message>
+        <source>Checking the curve…</source>
+        <translation>Vérification de la courbe…</translation>
+    </message>
+    <message>
+        <source>The curve is refused: %1 The curve in use stays.</source>
+        <translation>La courbe est refusée&#xa0;: %1 La courbe en cours est conservée.</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p, p of %1 bits</source>
+        <translation>y² = x³ + ax + b sur F_p, p de %1 bits</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>a = %1</source>
+        <translation>a = %1</translation>
+    </message>
+    <message>
+        <source>b = %1</source>
+        <translation>b = %1</translation>
+    </message>
+    <message>
+        <source>Gx = %1</source>
+        <translation>Gx = %1</translation>
+    </message>
+    <message>
+        <source>Gy = %1</source>
+        <translation>Gy = %1</translation>
+    </message>
+    <message>
+        <source>G: none</source>
+        <translation>G&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>n = %1, h = %2</source>
+        <translation>n = %1, h = %2</translation>
+    </message>
+    <message>
+        <source>ECDSA hashes with %1</source>
+        <translation>ECDSA hache avec %1</translation>
+    </message>
+    <message>
+        <source>ECDH and ECDSA need G with a known prime order n.</source>
+        <translation>ECDH et ECDSA exigent un G d’ordre premier n connu.</translation>
+    </message>
+    <message>
+        <source>Using this curve. The order of G: n = %1, cofactor h = %2.</source>
+        <translation>Cette courbe est utilisée. L’ordre de G&#xa0;: n = %1, cofacteur h = %2.</translation>
+    </message>
+    <message>
+        <source>Using this curve, without a base point.</source>
+        <translation>Cette courbe est utilisée, sans point de base.</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Check Ans</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>To Demo</source>
+        <translation>Démonstration</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Try Another</source>
+        <translation>Autre exemple</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;(%1,%2) not in any &lt;br&gt;prime order subgroup!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;L’ordre de (%1,%2)&lt;br&gt;n’est pas premier&#xa0;!&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MyWidget</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Calcul détaillé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Désélect.</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+    <message>
+        <source>Sub-Group</source>
+        <translation>Sous-groupe</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Double and Add</source>
+        <translation>Doubler-ajouter</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>Additive Table</source>
+        <translation>Table d’addition</translation>
+    </message>
+    <message>
+        <source>Multiplicative Table</source>
+        <translation>Table de multiplication</translation>
+    </message>
+    <message>
+        <source>Inverse Table</source>
+        <translation>Table des inverses</translation>
+    </message>
+    <message>
+        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Le coefficient a de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
+    </message>
+    <message>
+        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Le coefficient b de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
+    </message>
+    <message>
+        <source>The prime p of the field F_p, from 3 to 17</source>
+        <translation>Le nombre premier p du corps F_p, de 3 à 17</translation>
+    </message>
+    <message>
+        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
+        <translation>Vérifier a, b et p et utiliser cette courbe dans tous les modes (Entrée dans une case fait de même)</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i + j mod p</source>
+        <translation>Ligne i, colonne j&#xa0;: i + j mod p</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i · j mod p</source>
+        <translation>Ligne i, colonne j&#xa0;: i · j mod p</translation>
+    </message>
+    <message>
+        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
+        <translation>Sous chaque x&#xa0;: −x, qui ajouté à x donne 0, et 1/x, qui multiplié par x donne 1</translation>
+    </message>
+    <message>
+        <source>Work out the sum of the two picked points value by value, or practise it</source>
+        <translation>Calculer valeur par valeur la somme des deux points choisis, ou s’y exercer</translation>
+    </message>
+    <message>
+        <source>Clear the picked points, so that you can pick new ones</source>
+        <translation>Désélectionner les points choisis pour en choisir de nouveaux</translation>
+    </message>
+    <message>
+        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
+        <translation>Ajouter P encore une fois&#xa0;: chaque appui montre le multiple suivant 2P, 3P, … jusqu’au point à l’infini</translation>
+    </message>
+    <message>
+        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
+        <translation>Montrer les sous-groupes d’ordre premier, puis tour à tour le sous-groupe cyclique de chaque point</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
+        <translation>Effacer les points choisis et tous les tracés, et redessiner la courbe</translation>
+    </message>
+    <message>
+        <source>The k of kP for Double and Add: a whole number from 1 on</source>
+        <translation>Le k de kP pour Doubler-ajouter&#xa0;: un entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
+        <translation>Aller du P choisi à kP par doublements et additions de P (Entrée dans la case k fait de même)</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter a p in [3,17]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Veuillez saisir un p dans [3,17]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;a, b and p should meet that 4a^3+27b^2!=0 (mod p)&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;a, b et p doivent vérifier 4a^3+27b^2!=0 (mod p)&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;p should be a prime number!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;p doit être un nombre premier&#xa0;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Ouvrir les leçons sur le chiffrement d’ElGamal, l’échange de clés ECDH et les signatures ECDSA avec des points de cette courbe</translation>
+    </message>
+</context>
+<context>
+    <name>NumberFields</name>
+    <message>
+        <source>O, the point at infinity</source>
+        <translation>O, le point à l’infini</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>not a number: type decimal digits, or hex digits after 0x.</source>
+        <translation>pas un nombre&#xa0;: saisissez des chiffres décimaux, ou hexadécimaux après 0x.</translation>
+    </message>
+    <message>
+        <source>p should be an odd prime number.</source>
+        <translation>p doit être un nombre premier impair.</translation>
+    </message>
+    <message>
+        <source>p has more than %1 bits.</source>
+        <translation>p a plus de %1 bits.</translation>
+    </message>
+    <message>
+        <source>the curve is singular: 4a³ + 27b² ≡ 0 (mod p).</source>
+        <translation>la courbe est singulière&#xa0;: 4a³ + 27b² ≡ 0 (mod p).</translation>
+    </message>
+    <message>
+        <source>a coordinate lies outside [0, p − 1].</source>
+        <translation>une coordonnée est hors de [0, p − 1].</translation>
+    </message>
+    <message>
+        <source>the point is not on the curve.</source>
+        <translation>le point n’est pas sur la courbe.</translation>
+    </message>
+    <message>
+        <source>the point at infinity is not allowed here.</source>
+        <translation>le point à l’infini n’est pas admis ici.</translation>
+    </message>
+    <message>
+        <source>the number must lie in [1, n − 1].</source>
+        <translation>le nombre doit être dans [1, n − 1].</translation>
+    </message>
+    <message>
+        <source>not an encoded point of this curve.</source>
+        <translation>pas un point codé de cette courbe.</translation>
+    </message>
+    <message>
+        <source>the curve has no base point G.</source>
+        <translation>la courbe n’a pas de point de base G.</translation>
+    </message>
+    <message>
+        <source>the order n of G is unknown.</source>
+        <translation>l’ordre n de G est inconnu.</translation>
+    </message>
+    <message>
+        <source>the order n of G is not prime.</source>
+        <translation>l’ordre n de G n’est pas premier.</translation>
+    </message>
+    <message>
+        <source>n·G is not the point at infinity.</source>
+        <translation>n·G n’est pas le point à l’infini.</translation>
+    </message>
+    <message>
+        <source>the point is not in the subgroup generated by G.</source>
+        <translation>le point n’est pas dans le sous-groupe engendré par G.</translation>
+    </message>
+    <message>
+        <source>no such named curve.</source>
+        <translation>aucune courbe de ce nom.</translation>
+    </message>
+    <message>
+        <source>this nonce gives r = 0 or s = 0; choose another.</source>
+        <translation>ce nonce donne r = 0 ou s = 0&#xa0;; choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>1 field multiplication</source>
+        <translation>1 multiplication dans le corps</translation>
+    </message>
+    <message>
+        <source>%1 field multiplications</source>
+        <translation>%1 multiplications dans le corps</translation>
+    </message>
+    <message>
+        <source>1 inversion</source>
+        <translation>1 inversion</translation>
+    </message>
+    <message>
+        <source>%1 inversions</source>
+        <translation>%1 inversions</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaintingCanvas</name>
+    <message>
+        <source>P:(%1, %2)
+%3P: inf</source>
+        <translation>P:(%1, %2)
+%3P: inf</translation>
+    </message>
+    <message>
+        <source>P:(%1, %2)
+%3P:(%4, %5)</source>
+        <translation>P:(%1, %2)
+%3P:(%4, %5)</translation>
+    </message>
+    <message>
+        <source>All
+Prime-order
+Subgroups</source>
+        <translation>Sous-groupes
+d’ordre
+premier</translation>
+    </message>
+    <message>
+        <source>Subgroup
+P=(%1,%2)
+Order %3</source>
+        <translation>Sous-groupe
+P=(%1,%2)
+Ordre %3</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Veuillez saisir k&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être un entier&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit valoir au moins 1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit avoir au plus %1 chiffres&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P:(%1, %2)</source>
+        <translation>P:(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k mod %1</source>
+        <translation>k mod %1</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b</source>
+        <translation>k=%1=%2b</translation>
+    </message>
+    <message>
+        <source>%1P: inf</source>
+        <translation>%1P: inf</translation>
+    </message>
+    <message>
+        <source>%1P:(%2, %3)</source>
+        <translation>%1P:(%2, %3)</translation>
+    </message>
+    <message>
+        <source>vs %1 add</source>
+        <translation>vs %1 add</translation>
+    </message>
+    <message>
+        <source>%1 dbl</source>
+        <translation>%1 dbl</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>%1 add</source>
+        <translation>%1 add</translation>
+    </message>
+    <message>
+        <source>inf</source>
+        <translation>inf</translation>
+    </message>
+    <message>
+        <source>Type a, b and p in the Tables mode and press Done</source>
+        <translation>Saisissez a, b et p dans le mode Tables et appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
+        <translation>Cliquez sur un point pour la leçon, ou choisissez-le avec les flèches et Espace</translation>
+    </message>
+    <message>
+        <source>2P = %1</source>
+        <translation>2P = %1</translation>
+    </message>
+    <message>
+        <source>P + Q = O</source>
+        <translation>P + Q = O</translation>
+    </message>
+    <message>
+        <source>P = %1, Q = %2, P + Q = %3</source>
+        <translation>P = %1, Q = %2, P + Q = %3</translation>
+    </message>
+    <message>
+        <source>%1 picked for the lesson</source>
+        <translation>%1 choisi pour la leçon</translation>
+    </message>
+    <message>
+        <source>%1P = %2 in %3 and %4</source>
+        <translation>%1P = %2 en %3 et %4</translation>
+    </message>
+    <message>
+        <source>1 doubling</source>
+        <translation>1 doublement</translation>
+    </message>
+    <message>
+        <source>%1 doublings</source>
+        <translation>%1 doublements</translation>
+    </message>
+    <message>
+        <source>1 addition</source>
+        <translation>1 addition</translation>
+    </message>
+    <message>
+        <source>%1 additions</source>
+        <translation>%1 additions</translation>
+    </message>
+    <message>
+        <source>%1P = O</source>
+        <translation>%1P = O</translation>
+    </message>
+    <message>
+        <source>%1P = %2</source>
+        <translation>%1P = %2</translation>
+    </message>
+    <message>
+        <source>P = %1</source>
+        <translation>P = %1</translation>
+    </message>
+    <message>
+        <source>Subgroup generated by %1: order %2</source>
+        <translation>Sous-groupe engendré par %1&#xa0;: ordre %2</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order 3 or more</source>
+        <translation>Aucun sous-groupe d’ordre premier supérieur ou égal à 3</translation>
+    </message>
+    <message>
+        <source>One subgroup of prime order: order %1</source>
+        <translation>Un sous-groupe d’ordre premier&#xa0;: ordre %1</translation>
+    </message>
+    <message>
+        <source>%1 subgroups of prime order: orders %2</source>
+        <translation>%1 sous-groupes d’ordre premier&#xa0;: ordres %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n’y a aucune image à enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>PointCoordEdit</name>
+    <message>
+        <source>INF</source>
+        <translation>INF</translation>
+    </message>
+</context>
+<context>
+    <name>PointInput</name>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Answer the point at infinity O; press again to bring back the point you typed</source>
+        <translation>Répondre le point à l’infini O&#xa0;; un nouvel appui ramène le point saisi</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
+        <translation>Saisir x, puis une virgule ou Droite, puis y&#xa0;; Inf pour le point à l’infini.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPlayer</name>
+    <message>
+        <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: utilisez .png, .svg, .pdf, .csv ou .tex.</translation>
+    </message>
+    <message>
+        <source>%1 would hold the tables: save it with --mode tables.</source>
+        <translation>%1 contiendrait les tables&#xa0;: enregistrez-le avec --mode tables.</translation>
+    </message>
+    <message>
+        <source>--scale sets the size of a .png picture, not of %1.</source>
+        <translation>--scale fixe la taille d’une image .png, pas celle de %1.</translation>
+    </message>
+    <message>
+        <source>The tables are empty until a curve is committed: give --curve a,b,p.</source>
+        <translation>Les tables restent vides tant qu’aucune courbe n’est validée&#xa0;: indiquez --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>No point can be picked at x = %1: the curve has none there, or x is off the canvas.</source>
+        <translation>Aucun point ne peut être choisi en x = %1&#xa0;: la courbe n’en a pas à cet endroit, ou x est hors du dessin.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not on the curve: at x = %1 its points have y = ±%3.</source>
+        <translation>(%1, %2) n’est pas sur la courbe&#xa0;: en x = %1, ses points ont y = ±%3.</translation>
+    </message>
+    <message>
+        <source>The finite-field mode has no points until a curve is committed: give --curve a,b,p.</source>
+        <translation>Le mode finite-field n’a pas de points tant qu’aucune courbe n’est validée&#xa0;: indiquez --curve a,b,p.</translation>
+    </message>
+    <message>
+        <source>(%1, %2) is not a point of %3.</source>
+        <translation>(%1, %2) n’est pas un point de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;kP&quot; is disabled: pick one point with --select first.</source>
+        <translation>«&#xa0;kP&#xa0;» est désactivé&#xa0;: choisissez d’abord un point avec --select.</translation>
+    </message>
+    <message>
+        <source>The curve has no subgroup of prime order 3 or more: &quot;Sub-Group&quot; is disabled.</source>
+        <translation>La courbe n’a aucun sous-groupe d’ordre premier supérieur ou égal à 3&#xa0;: «&#xa0;Sous-groupe&#xa0;» est désactivé.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>encryptionWindow</name>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Q=dP=</source>
+        <translation>Q=dP=</translation>
+    </message>
+    <message>
+        <source>M( 0, 0)</source>
+        <translation>M( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Choisir un autre</translation>
+    </message>
+    <message>
+        <source>SubGroup Order:</source>
+        <translation>Ordre de P&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C2=M+kQ=</source>
+        <translation>C2=M+kQ=</translation>
+    </message>
+    <message>
+        <source>C1=kP=</source>
+        <translation>C1=kP=</translation>
+    </message>
+    <message>
+        <source>Public Key</source>
+        <translation>Publique</translation>
+    </message>
+    <message>
+        <source>Private Key</source>
+        <translation>Privée</translation>
+    </message>
+    <message>
+        <source>d=</source>
+        <translation>d=</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>kQ=</source>
+        <translation>kQ=</translation>
+    </message>
+    <message>
+        <source>Decryption</source>
+        <translation>Déchiffrement</translation>
+    </message>
+    <message>
+        <source>C1=( 0, 0)</source>
+        <translation>C1=( 0, 0)</translation>
+    </message>
+    <message>
+        <source>C2=( 0, 0)</source>
+        <translation>C2=( 0, 0)</translation>
+    </message>
+    <message>
+        <source>dC1=</source>
+        <translation>dC1=</translation>
+    </message>
+    <message>
+        <source>-dC1=</source>
+        <translation>-dC1=</translation>
+    </message>
+    <message>
+        <source>M=C2-dC1=</source>
+        <translation>M=C2-dC1=</translation>
+    </message>
+    <message>
+        <source>PlaintextToPoint</source>
+        <translation>Texte clair en point</translation>
+    </message>
+    <message>
+        <source>m=</source>
+        <translation>m=</translation>
+    </message>
+    <message>
+        <source>p=</source>
+        <translation>p=</translation>
+    </message>
+    <message>
+        <source>Random New</source>
+        <translation>Nouvel exemple</translation>
+    </message>
+    <message>
+        <source>Select j in [0,k-1]
+so that x, y are both integer.</source>
+        <translation>Choisissez j dans [0,k-1]
+pour que x et y soient entiers.</translation>
+    </message>
+    <message>
+        <source>j=</source>
+        <translation>j=</translation>
+    </message>
+    <message>
+        <source>x=</source>
+        <translation>x=</translation>
+    </message>
+    <message>
+        <source>a=</source>
+        <translation>a=</translation>
+    </message>
+    <message>
+        <source>b=</source>
+        <translation>b=</translation>
+    </message>
+    <message>
+        <source>ECDH</source>
+        <translation>ECDH</translation>
+    </message>
+    <message>
+        <source>Subgroup Order:</source>
+        <translation>Ordre de P&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s Key</source>
+        <translation>Clé d’Alice</translation>
+    </message>
+    <message>
+        <source>Alice Sends</source>
+        <translation>Pour Bob</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s Key</source>
+        <translation>Clé de Bob</translation>
+    </message>
+    <message>
+        <source>Bob Sends</source>
+        <translation>Pour Alice</translation>
+    </message>
+    <message>
+        <source>Alice Gets</source>
+        <translation>Chez Alice</translation>
+    </message>
+    <message>
+        <source>Bob Gets</source>
+        <translation>Chez Bob</translation>
+    </message>
+    <message>
+        <source>A=aP=</source>
+        <translation>A=aP=</translation>
+    </message>
+    <message>
+        <source>B=bP=</source>
+        <translation>B=bP=</translation>
+    </message>
+    <message>
+        <source>S=aB=</source>
+        <translation>S=aB=</translation>
+    </message>
+    <message>
+        <source>S=bA=</source>
+        <translation>S=bA=</translation>
+    </message>
+    <message>
+        <source>ECDSA</source>
+        <translation>ECDSA</translation>
+    </message>
+    <message>
+        <source>G( 0, 0)</source>
+        <translation>G( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order n=</source>
+        <translation>Ordre de G&#xa0;: n=</translation>
+    </message>
+    <message>
+        <source>Message Hash</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>h=</source>
+        <translation>h=</translation>
+    </message>
+    <message>
+        <source>Nonce</source>
+        <translation>Nonce</translation>
+    </message>
+    <message>
+        <source>R=kG=</source>
+        <translation>R=kG=</translation>
+    </message>
+    <message>
+        <source>r=x(R) mod n=</source>
+        <translation>r=x(R) mod n=</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n=</source>
+        <translation>k⁻¹ mod n=</translation>
+    </message>
+    <message>
+        <source>h+r·d mod n=</source>
+        <translation>h+r·d mod n=</translation>
+    </message>
+    <message>
+        <source>s=k⁻¹(h+r·d) mod n=</source>
+        <translation>s=k⁻¹(h+r·d) mod n=</translation>
+    </message>
+    <message>
+        <source>Q=dG=</source>
+        <translation>Q=dG=</translation>
+    </message>
+    <message>
+        <source>w=s⁻¹ mod n=</source>
+        <translation>w=s⁻¹ mod n=</translation>
+    </message>
+    <message>
+        <source>u1=h·w mod n=</source>
+        <translation>u1=h·w mod n=</translation>
+    </message>
+    <message>
+        <source>u2=r·w mod n=</source>
+        <translation>u2=r·w mod n=</translation>
+    </message>
+    <message>
+        <source>X=u1·G+u2·Q=</source>
+        <translation>X=u1·G+u2·Q=</translation>
+    </message>
+    <message>
+        <source>Change h</source>
+        <translation>Modifier h</translation>
+    </message>
+    <message>
+        <source>ElGamal: encrypt a message point M for the owner of the public key Q</source>
+        <translation>ElGamal&#xa0;: chiffrer un point message M pour le détenteur de la clé publique Q</translation>
+    </message>
+    <message>
+        <source>Pick another base point P on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base P sur la grille du mode Corps fini&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Pick another message point M on the Finite Field grid: any point of the curve</source>
+        <translation>Choisir un autre point message M sur la grille du mode Corps fini&#xa0;: n’importe quel point de la courbe</translation>
+    </message>
+    <message>
+        <source>The private key d, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée d, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>The random number k of this encryption, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>Le nombre aléatoire k de ce chiffrement, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même Q, C1, kQ et C2 (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, Autre exemple en donne un nouveau</translation>
+    </message>
+    <message>
+        <source>ElGamal: get M back from C1 and C2 with the private key d</source>
+        <translation>ElGamal&#xa0;: retrouver M à partir de C1 et C2 avec la clé privée d</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même dC1, −dC1 et M (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Turn a plaintext number m into a point of a curve, so that it can be encrypted</source>
+        <translation>Transformer un nombre en clair m en un point d’une courbe, pour pouvoir le chiffrer</translation>
+    </message>
+    <message>
+        <source>The plaintext m: the number that is to become a point</source>
+        <translation>Le texte clair m&#xa0;: le nombre qui doit devenir un point</translation>
+    </message>
+    <message>
+        <source>The modulus p of this example, drawn at random; it need not be a prime</source>
+        <translation>Le module p de cet exemple, tiré au hasard&#xa0;; il n’est pas forcément premier</translation>
+    </message>
+    <message>
+        <source>k: how many x are tried, x = m·k + j for j from 0 to k − 1</source>
+        <translation>k&#xa0;: le nombre de x essayés, x = m·k + j pour j de 0 à k − 1</translation>
+    </message>
+    <message>
+        <source>Draw a new m, k and p; a practice stays a practice, with empty boxes</source>
+        <translation>Tirer de nouveaux m, k et p&#xa0;; un exercice reste un exercice, avec des cases vides</translation>
+    </message>
+    <message>
+        <source>The coefficient a of the curve of the Finite Field mode</source>
+        <translation>Le coefficient a de la courbe du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>The coefficient b of the curve of the Finite Field mode</source>
+        <translation>Le coefficient b de la courbe du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même j, x et y (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>The first j from 0 on for which x³ + ax + b mod p is a perfect square</source>
+        <translation>Le premier j à partir de 0 pour lequel x³ + ax + b mod p est un carré parfait</translation>
+    </message>
+    <message>
+        <source>x = m·k + j</source>
+        <translation>x = m·k + j</translation>
+    </message>
+    <message>
+        <source>y = the whole square root of x³ + ax + b mod p</source>
+        <translation>y = la racine carrée entière de x³ + ax + b mod p</translation>
+    </message>
+    <message>
+        <source>ECDH: Alice and Bob agree on a shared point S, sending each other only public points</source>
+        <translation>ECDH&#xa0;: Alice et Bob conviennent d’un point partagé S en ne s’envoyant que des points publics</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, B et le point partagé S des deux côtés (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée a d’Alice, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>Bob&apos;s private key b, from 1 to the subgroup order − 1; press Return to use it</source>
+        <translation>La clé privée b de Bob, de 1 à l’ordre du sous-groupe − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>ECDSA: sign a message hash h with the private key d and verify the signature with Q</source>
+        <translation>ECDSA&#xa0;: signer l’empreinte h d’un message avec la clé privée d et vérifier la signature avec Q</translation>
+    </message>
+    <message>
+        <source>Pick another base point G on the Finite Field grid: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base G sur la grille du mode Corps fini&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même R, r, s, w, u1, u2 et X (Démonstration affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
+        <translation>La clé privée d du signataire, de 1 à n − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>The hash h of the message, from 0 to n − 1; press Return to sign it</source>
+        <translation>L’empreinte h du message, de 0 à n − 1&#xa0;; appuyez sur Entrée pour la signer</translation>
+    </message>
+    <message>
+        <source>The nonce k, a new random number for every signature, from 1 to n − 1; press Return to use it</source>
+        <translation>Le nonce k, un nouveau nombre aléatoire pour chaque signature, de 1 à n − 1&#xa0;; appuyez sur Entrée pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>r = x(R) mod n: the first half of the signature</source>
+        <translation>r = x(R) mod n&#xa0;: la première moitié de la signature</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n: the number that multiplied by k gives 1</source>
+        <translation>k⁻¹ mod n&#xa0;: le nombre qui, multiplié par k, donne 1</translation>
+    </message>
+    <message>
+        <source>h + r·d mod n</source>
+        <translation>h + r·d mod n</translation>
+    </message>
+    <message>
+        <source>s = k⁻¹(h + r·d) mod n: the second half of the signature</source>
+        <translation>s = k⁻¹(h + r·d) mod n&#xa0;: la seconde moitié de la signature</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n: the number that multiplied by s gives 1</source>
+        <translation>w = s⁻¹ mod n&#xa0;: le nombre qui, multiplié par s, donne 1</translation>
+    </message>
+    <message>
+        <source>u1 = h·w mod n</source>
+        <translation>u1 = h·w mod n</translation>
+    </message>
+    <message>
+        <source>u2 = r·w mod n</source>
+        <translation>u2 = r·w mod n</translation>
+    </message>
+    <message>
+        <source>Change the hash h after signing and see whether the signature still passes</source>
+        <translation>Modifier l’empreinte h après la signature et voir si la signature est encore valide</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
+        <translation>Saisir a, b et p, et voir les tables d’addition, de multiplication et des inverses de F_p</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Draw the curve over the real numbers and add points on it</source>
+        <translation>Tracer la courbe sur les nombres réels et y additionner des points</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Corps fini</translation>
+    </message>
+    <message>
+        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
+        <translation>Tracer les points de la courbe sur F_p, les additionner, parcourir leurs multiples et leurs sous-groupes</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Grandes courbes</translation>
+    </message>
+    <message>
+        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
+        <translation>Ouvrir la fenêtre des courbes de taille réelle&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: une image s’enregistre en .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Une image PNG s’enregistre à 1, 2 ou 4 fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas d’image à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: les tables s’enregistrent en .csv ou .tex.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas de tables à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>Image PNG à la taille de l’écran (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>Image PNG au double de la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>Image PNG à quatre fois la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>corps-fini</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>courbes</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>Tableau LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Enregistrer les tables</translation>
+    </message>
+</context>
+</TS>
