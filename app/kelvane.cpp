@@ -1,11 +1,10 @@
 #include "kelvane.h"
 
 #include "aboutbox.h"
-#include "attacklab.h"
 #include "exercisesheetdialog.h"
 #include "fieldcurve.h"
 #include "helpwindow.h"
-#include "largecurveswindow.h"
+#include "largecurvesmodule.h"
 #include "mywidget.h"
 #include "picturefile.h"
 #include "screenfit.h"
@@ -23,6 +22,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kMinimumWidth = 820;
 constexpr int kMinimumHeight = 650;
+// Milliseconds: long beside drawing a window, short beside a student's first click.
+constexpr int kLargeCurvesDelay = 100;
 
 // The help page of each mode.
 QString helpPage(MyWidget::Mode mode)
@@ -98,6 +100,15 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
         tr("Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves"),
         QKeySequence(Qt::CTRL | Qt::Key_4));
     connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
+    // A moment after the panel's windows, so that a window the student asked for with the
+    // first frame is drawn before this one is built. A missing module is told of only when the
+    // window is asked for.
+    connect(panel, &MyWidget::windowsPrepared, this, [this]() {
+        QTimer::singleShot(kLargeCurvesDelay, this, [this]() {
+            QString failure;
+            prepareLargeCurves(&failure);
+        });
+    });
 
     connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
     connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
@@ -175,12 +186,19 @@ void kelvane::showAbout()
     aboutBox->open();
 }
 
+bool kelvane::prepareLargeCurves(QString *failure)
+{
+    if (!largeCurves)
+        largeCurves = LargeCurvesModule::createWindow(failure);
+    return bool(largeCurves);
+}
+
 void kelvane::showLargeCurves()
 {
-    if (!largeCurves) {
-        largeCurves = std::make_unique<LargeCurvesWindow>();
-        // The attack lab builds on the window's library, so the program adds it after the window's own tabs.
-        largeCurves->addTab(new AttackLab, tr("Attack"));
+    QString failure;
+    if (!prepareLargeCurves(&failure)) {
+        QMessageBox::warning(this, tr("Cannot Open Large Curves"), failure);
+        return;
     }
     largeCurves->show();
     largeCurves->raise();

@@ -10,7 +10,6 @@
 
 class ExerciseSheetDialog;
 class HelpWindow;
-class LargeCurvesWindow;
 class MyWidget;
 class QAction;
 class QKeySequence;
@@ -59,6 +58,7 @@ private:
                            const QKeySequence &shortcut);
     void createStatusLine();
     void showLargeCurves();
+    bool prepareLargeCurves(QString *failure);
     void showExerciseSheet();
     void updateFileActions();
     struct FileChoice;
@@ -73,7 +73,9 @@ private:
     // Built on first use: nothing of them is needed for the first frame.
     QPointer<HelpWindow> helpWindow;
     QPointer<QMessageBox> aboutBox;
-    std::unique_ptr<LargeCurvesWindow> largeCurves;
+    // From its module, built once the panel's windows are (or on first use, if that is
+    // sooner), so that it opens at once.
+    std::unique_ptr<QWidget> largeCurves;
     ExerciseSheetDialog *exerciseSheet = nullptr; // a child
     QString lastFolder; // where the file dialogs open: the one saved to last
 };

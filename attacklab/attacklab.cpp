@@ -69,11 +69,6 @@ AttackLab::AttackLab(QWidget *parent)
     memoryLimit_ = ecdlp::defaultMemoryLimit();
     ui->threadsSpinBox->setMaximum(cores());
     ui->threadsSpinBox->setValue(cores());
-    chart_ = new AttackChart;
-    // The view gives up its own first chart without deleting it.
-    QChart *placeholder = ui->chartView->chart();
-    ui->chartView->setChart(chart_);
-    delete placeholder;
     ui->chartView->setRenderHint(QPainter::Antialiasing);
 
     connect(ui->newCurveButton, &QPushButton::clicked, this, &AttackLab::newCurve);
@@ -97,6 +92,32 @@ AttackLab::~AttackLab()
         worker_->wait();
         delete worker_;
     }
+    // A tab never shown never handed its chart to the view, which would delete it.
+    if (ui->chartView->chart() != chart_)
+        delete chart_;
+}
+
+// Laying the chart out costs more than building the rest of the window, so it is made when
+// it is first asked for: when the tab is first shown, or by whoever reads its series.
+AttackChart *AttackLab::chart() const
+{
+    if (!chart_) {
+        chart_ = new AttackChart;
+        if (!runs_.empty())
+            chart_->showRuns(runs_, cores());
+    }
+    return chart_;
+}
+
+void AttackLab::showEvent(QShowEvent *event)
+{
+    if (ui->chartView->chart() != chart()) {
+        // The view gives up its own first chart without deleting it.
+        QChart *placeholder = ui->chartView->chart();
+        ui->chartView->setChart(chart_);
+        delete placeholder;
+    }
+    LargeCurveTab::showEvent(event);
 }
 
 void AttackLab::setCurve(const bigcurve::Curve &curve)
@@ -379,7 +400,8 @@ void AttackLab::finishAttack()
         r.progress->setValue(100);
         runs_.push_back({running_, ecdlp::bitLength(exercise_->problem.order), seconds, runningThreads_,
                          static_cast<double>(result_.operations)});
-        chart_->showRuns(runs_, cores());
+        if (chart_)
+            chart_->showRuns(runs_, cores());
         showForecast();
     }
     monitor_.reset();

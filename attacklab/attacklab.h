@@ -57,12 +57,16 @@ public:
     bool isRunning() const { return worker_ != nullptr; }
     // A curve is being made, or the chosen one prepared.
     bool isPreparing() const;
-    AttackChart *chart() const { return chart_; }
+    // Made when first asked for, by the tab's first showing at the latest.
+    AttackChart *chart() const;
     // Baby-step tables may take this much memory.
     void setMemoryLimit(size_t bytes);
 
 signals:
     void attackFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void newCurve();
@@ -94,7 +98,7 @@ private:
     QString resultText(ecdlp::Method method, const ecdlp::AttackResult &result) const;
 
     std::unique_ptr<Ui::AttackLab> ui;
-    AttackChart *chart_ = nullptr;
+    mutable AttackChart *chart_ = nullptr;
     Computation *preparation_ = nullptr;
     std::optional<AttackExercise> exercise_;
     std::optional<bigcurve::Curve> chosen_;

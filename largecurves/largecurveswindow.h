@@ -21,6 +21,9 @@ class LargeCurvesWindow;
 class LargeCurvesWindow : public QWidget
 {
     Q_OBJECT
+    // For whatever drives the window as loaded from the program's module, which knows it
+    // only as a QWidget.
+    Q_PROPERTY(bool busy READ isBusy)
 
 public:
     explicit LargeCurvesWindow(QWidget *parent = nullptr);

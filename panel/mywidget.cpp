@@ -93,6 +93,7 @@ void MyWidget::prepareWindows()
 {
     detail();
     fpCanvas->encryptionWindow();
+    emit windowsPrepared();
 }
 
 ComputeWindow *MyWidget::detail()

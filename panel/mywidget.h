@@ -79,6 +79,9 @@ signals:
     void modeStatusChanged(const QString &text);
     // The canvases follow this factor: each draws its own pixels magnified by it.
     void pictureScaleChanged(qreal factor);
+    // The panel has built its two windows after its first frame; the main window builds its
+    // own after them.
+    void windowsPrepared();
 
 protected:
     bool event(QEvent *event) override;

@@ -2,7 +2,7 @@
 // process on the same platform, in alternating runs: the time from starting the process to its
 // first complete frame, the program in the C locale and in a German one, which loads its
 // translations and Qt's. Then the loading of those translations alone, in this process. Then
-// the first opening of each of the two further windows, in fresh processes: a moment after the
+// the first opening of each of the three further windows, in fresh processes: a moment after the
 // start, as a student opens them, and straight away.
 
 #include "translations.h"
@@ -35,7 +35,10 @@ double runProbe(const QString &program, const QString &mode, const QByteArray &k
                 long long *startedAt = nullptr, const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcess probe;
+    // Every probe on the same desktop-sized screen: on a smaller one the program's window
+    // would shrink to it and scroll, which is not the start a student sees.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral(PROBE_PLATFORM));
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(QLatin1String(variable));
     environment.insert(QStringLiteral("LANG"), locale);
@@ -129,7 +132,9 @@ int main(int argc, char *argv[])
     const char *modes[][2] = {{"detail", "Detail Computation, a moment after the start"},
                               {"detail-at-once", "Detail Computation, straight after the start"},
                               {"encryption", "Encryption & Decryption, a moment after the start"},
-                              {"encryption-at-once", "Encryption & Decryption, straight after the start"}};
+                              {"encryption-at-once", "Encryption & Decryption, straight after the start"},
+                              {"large-curves", "Large Curves, a moment after the start"},
+                              {"large-curves-at-once", "Large Curves, straight after the start"}};
     for (const auto &[mode, label] : modes) {
         std::vector<double> times;
         for (int run = 0; run < kOpenRuns; ++run)

@@ -18,8 +18,10 @@ inline long long steadyNanoseconds()
         .count();
 }
 
-// Calls done once, when a top-level window titled title has drawn its first frame: after its
-// first paint event, once the event loop has finished that paint and turns again.
+// Calls done once, when a top-level window titled title has drawn its first frame: after the
+// first paint event of the window or of any widget in it (a window covered by opaque children,
+// such as a scroll area's, gets none itself), once the event loop has finished that frame and
+// turns again.
 class FirstPaintWatch : public QObject
 {
 public:
@@ -33,8 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow()
-            && widget->windowTitle() == title) {
+        if (event->type() == QEvent::Paint && widget && widget->window()->windowTitle() == title) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this]() { done(); });
         }

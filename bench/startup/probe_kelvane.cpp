@@ -1,10 +1,11 @@
-// The program started as its main() starts it, translations and all. Prints the moment its first frame is complete;
-// then, with "detail" or "encryption", opens that window as a student does, a moment after the
-// start (or with "...-at-once" straight away), and prints how long the opening took up to the
-// window's first frame, in milliseconds.
+// The program started as its main() starts it, by the same function, translations and all.
+// Prints the moment its first frame is complete; then, with "detail", "encryption" or
+// "large-curves", opens that window as a student does, a moment after the start (or with
+// "...-at-once" straight away), and prints how long the opening took up to the window's first
+// frame, in milliseconds.
 #include "firstpaint.h"
 #include "kelvane.h"
-#include "translations.h"
+#include "programmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,39 +63,46 @@ QElapsedTimer openingTime;
 
 void open(kelvane &window, const QByteArray &which)
 {
-    prepareSum(window);
+    const bool large = which.startsWith("large-curves");
     const bool detail = which.startsWith("detail");
-    const QString title = detail ? QStringLiteral("Detail Computation")
-                                 : QStringLiteral("Encryption & Decryption");
+    const QString title = large    ? QStringLiteral("Large Curves")
+                          : detail ? QStringLiteral("Detail Computation")
+                                   : QStringLiteral("Encryption & Decryption");
+    // The two windows of the Finite Field mode open on a sum, the Large Curves window from
+    // the tool bar in any mode.
+    if (!large)
+        prepareSum(window);
     opening = std::make_unique<FirstPaintWatch>(title, []() {
         std::printf("opened %.3f\n", openingTime.nsecsElapsed() / 1e6);
         QCoreApplication::quit();
     });
     openingTime.start();
-    find<QPushButton>(window.centralWidget(), detail ? "detailButton" : "encryptionButton")->click();
+    if (large)
+        find<QAction>(&window, "largeCurvesAction")->trigger();
+    else
+        find<QPushButton>(window.centralWidget(), detail ? "detailButton" : "encryptionButton")->click();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    // The program's and Qt's translations for the locale, as main() loads them.
-    const Translations translations;
+    // The probe's own argument is not the program's: the program sees only its name.
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
-    kelvane window;
-    FirstPaintWatch started(window.windowTitle(), [&window, mode]() {
-        std::printf("first-paint %lld\n", steadyNanoseconds());
-        std::fflush(stdout);
-        if (mode == "start")
-            QCoreApplication::quit();
-        else if (mode.endsWith("-at-once"))
-            open(window, mode);
-        else
-            QTimer::singleShot(kSettleMilliseconds, &window, [&window, mode]() { open(window, mode); });
+    int programArgc = 1;
+    std::unique_ptr<FirstPaintWatch> started;
+    const int code = programMain(programArgc, argv, [&started, mode](kelvane &window) {
+        started = std::make_unique<FirstPaintWatch>(window.windowTitle(), [&window, mode]() {
+            std::printf("first-paint %lld\n", steadyNanoseconds());
+            std::fflush(stdout);
+            if (mode == "start")
+                QCoreApplication::quit();
+            else if (mode.endsWith("-at-once"))
+                open(window, mode);
+            else
+                QTimer::singleShot(kSettleMilliseconds, &window, [&window, mode]() { open(window, mode); });
+        });
     });
-    window.show();
-    const int code = app.exec();
     opening.reset();
     return code;
 }

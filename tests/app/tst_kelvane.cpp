@@ -102,6 +102,7 @@ private slots:
     void enlargedWindowMagnifiesTheFiniteFieldAndPicksThere();
     void smallestWindowDrawsTheFiniteFieldAtItsOwnPixels();
     void largeCurvesOpensItsWindow();
+    void largeCurvesIsBuiltHiddenAfterTheFirstFrame();
     void closingClosesTheLargeCurvesWindow();
     void exerciseSheetWaitsForACommittedCurve();
     void exerciseSheetIsForTheCommittedCurve_data();
@@ -844,10 +845,10 @@ void TestKelvane::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
     }
 }
 
-// The button and Ctrl+4 both open one window, which is not made before it is asked for.
+// The button and Ctrl+4 both open one window; asked for straight after the start, it is built
+// there and then.
 void TestKelvane::largeCurvesOpensItsWindow()
 {
-    QVERIFY(!topLevel("largeCurvesWindow"));
     QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
     QWidget *large = topLevel("largeCurvesWindow");
     QVERIFY(large);
@@ -866,6 +867,34 @@ void TestKelvane::largeCurvesOpensItsWindow()
     QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
     QVERIFY(large->isVisible());
     QCOMPARE(topLevel("largeCurvesWindow"), large);
+}
+
+// The Large Curves window is not built before the main window's first frame, which it would
+// only delay; a moment after the panel's windows it is built, hidden, and the button shows it.
+void TestKelvane::largeCurvesIsBuiltHiddenAfterTheFirstFrame()
+{
+    const auto largeCurvesWindows = []() {
+        QList<QWidget *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("largeCurvesWindow"))
+                found << widget;
+        }
+        return found;
+    };
+    QTRY_COMPARE(largeCurvesWindows().size(), 1);
+    QWidget *built = largeCurvesWindows().constFirst();
+    QVERIFY(built->isHidden());
+
+    kelvane fresh;
+    QCOMPARE(largeCurvesWindows().size(), 1);
+    fresh.show();
+    QTRY_COMPARE(largeCurvesWindows().size(), 2);
+    for (const QWidget *large : largeCurvesWindows())
+        QVERIFY(large->isHidden());
+
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QVERIFY(built->isVisible());
+    QCOMPARE(largeCurvesWindows().size(), 2);
 }
 
 void TestKelvane::closingClosesTheLargeCurvesWindow()

@@ -89,6 +89,7 @@ QStringList Installation::expectedFiles()
     const QString id = applicationId();
     QStringList files = {
         QStringLiteral("bin/kelvane"),
+        QStringLiteral(KELVANE_LARGE_CURVES_MODULE),
         QStringLiteral("share/applications/%1.desktop").arg(id),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),

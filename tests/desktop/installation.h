@@ -37,7 +37,8 @@ public:
     // data-driven test with the column "file".
     static QStringList expectedFiles();
     static void addExpectedFileRows();
-    // What is wrong with an installed file: missing, empty, executable or not as it should be.
+    // What is wrong with an installed file: missing, empty, executable or not as it should be
+    // (only the program is; the module is a shared library).
     QString fileProblem(const QString &file) const;
     // Rows of the columns "locale" and "text": what the installed program's --help says in
     // each language it carries, its translations being compiled into it.

@@ -16,6 +16,8 @@ private slots:
     void controlField_data();
     void controlField();
     void dependsOnTheQtRuntimeOnly();
+    void dependsOnWhatTheModuleLoads_data();
+    void dependsOnWhatTheModuleLoads();
     void holdsFile_data();
     void holdsFile();
     void unpackedProgramStartsAndCloses();
@@ -24,6 +26,7 @@ private slots:
 
 private:
     QString field(const QString &name) const;
+    QStringList dependencies() const;
 
     Installation package;
 };
@@ -32,6 +35,14 @@ void TestPackage::initTestCase()
 {
     const CommandResult unpacked = package.unpackPackage();
     QVERIFY2(unpacked.succeeded(), qPrintable(unpacked.output));
+}
+
+QStringList TestPackage::dependencies() const
+{
+    QStringList packages;
+    for (const QString &dependency : field(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        packages << dependency.trimmed().section(QLatin1Char(' '), 0, 0);
+    return packages;
 }
 
 QString TestPackage::field(const QString &name) const
@@ -62,13 +73,27 @@ void TestPackage::controlField()
 
 void TestPackage::dependsOnTheQtRuntimeOnly()
 {
-    QStringList packages;
-    for (const QString &dependency : field(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        packages << dependency.trimmed().section(QLatin1Char(' '), 0, 0);
+    const QStringList packages = dependencies();
     for (const char *runtime : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
         QVERIFY2(packages.contains(QLatin1String(runtime)), qPrintable(packages.join(QLatin1Char(' '))));
     for (const QString &name : packages)
         QVERIFY2(!name.endsWith(QLatin1String("-dev")), qPrintable(name));
+}
+
+// The program itself does not link them, so only the module, scanned as well, can name them.
+void TestPackage::dependsOnWhatTheModuleLoads_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::newRow("Qt Charts, for the chart of the Attack tab") << "libqt6charts6";
+    QTest::newRow("GMP, for the full-size curves") << "libgmp10";
+    QTest::newRow("Nettle, for the hashes of ECDSA") << "libnettle8";
+}
+
+void TestPackage::dependsOnWhatTheModuleLoads()
+{
+    QFETCH(QString, package);
+    const QStringList packages = dependencies();
+    QVERIFY2(packages.contains(package), qPrintable(packages.join(QLatin1Char(' '))));
 }
 
 void TestPackage::holdsFile_data()

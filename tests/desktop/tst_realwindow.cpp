@@ -20,6 +20,7 @@ class TestRealWindow : public QObject
 private slots:
     void initTestCase();
     void sessionEndsCleanly();
+    void missingModuleIsReported();
 
 private:
     // Where the controls sit in the main window, read off an identical window of
@@ -33,6 +34,8 @@ private:
     };
     void mapMainWindow();
     bool clickAndWaitForPanel(XSession::Window window, const QString &control);
+    // The program of an installation, started as its desktop entry starts it.
+    static bool start(QProcess &program, const Installation &installed);
 
     Installation installation;
     XSession x;
@@ -57,7 +60,7 @@ void TestRealWindow::mapMainWindow()
     QWidget *panel = twin.centralWidget();
     map.panel = panel->geometry();
     const auto toolBar = twin.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
-    for (const char *name : {"tablesAction", "curvesAction", "finiteFieldAction"}) {
+    for (const char *name : {"tablesAction", "curvesAction", "finiteFieldAction", "largeCurvesAction"}) {
         QWidget *button = toolBar->widgetForAction(twin.findChild<QAction *>(QLatin1String(name)));
         QVERIFY2(button, name);
         map.controls.insert(QLatin1String(name), button->mapTo(&twin, button->rect().center()));
@@ -80,15 +83,22 @@ bool TestRealWindow::clickAndWaitForPanel(XSession::Window window, const QString
     return x.click(window, map.controls.value(control)) && x.waitForChange(window, map.panel, before);
 }
 
+bool TestRealWindow::start(QProcess &program, const Installation &installed)
+{
+    const QStringList command = installed.desktopCommand();
+    if (command.isEmpty()) {
+        qWarning("the desktop entry's Exec line does not start the installed program");
+        return false;
+    }
+    program.setProcessEnvironment(installed.sessionEnvironment());
+    program.start(command.constFirst(), command.mid(1));
+    return program.waitForStarted();
+}
+
 void TestRealWindow::sessionEndsCleanly()
 {
-    const QStringList command = installation.desktopCommand();
-    QVERIFY2(!command.isEmpty(), "the desktop entry's Exec line does not start the installed program");
-
     QProcess program;
-    program.setProcessEnvironment(installation.sessionEnvironment());
-    program.start(command.constFirst(), command.mid(1));
-    QVERIFY(program.waitForStarted());
+    QVERIFY(start(program, installation));
     const qint64 pid = program.processId();
     auto stderrSoFar = [&] { return QString::fromLocal8Bit(program.readAllStandardError()); };
 
@@ -117,19 +127,55 @@ void TestRealWindow::sessionEndsCleanly()
     QVERIFY(x.click(main, map.controls.value(QStringLiteral("encryptionButton"))));
     QVERIFY(x.waitForWindow(pid, QStringLiteral("Encryption & Decryption")));
 
+    // The Large Curves window comes from the installed module.
+    QVERIFY(x.click(main, map.controls.value(QStringLiteral("largeCurvesAction"))));
+    const XSession::Window large = x.waitForWindow(pid, QStringLiteral("Large Curves"));
+    QVERIFY2(large, qPrintable(stderrSoFar()));
+    QVERIFY(x.hasIcon(large));
+
     x.requestClose(detail);
     QVERIFY(x.waitUntilClosed(pid, QStringLiteral("Detail Computation")));
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(x.visibleWindows(pid, QStringLiteral("Encryption & Decryption")).size(), 1);
 
-    // The main window takes the encryption window with it; the program then has no
-    // window left and ends.
+    // The main window takes the encryption and Large Curves windows with it; the program
+    // then has no window left and ends.
     x.requestClose(main);
     QVERIFY2(program.waitForFinished(XSession::kTimeoutMs), "the program went on after its last window closed");
     const QString errors = stderrSoFar();
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
     QCOMPARE(errors, QString());
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), QString());
+}
+
+// Without its module the program says so when the Large Curves window is asked for, and
+// goes on as before.
+void TestRealWindow::missingModuleIsReported()
+{
+    Installation damaged;
+    const CommandResult install = damaged.installToPrefix();
+    QVERIFY2(install.succeeded(), qPrintable(install.output));
+    QVERIFY(QFile::remove(damaged.path(QStringLiteral(KELVANE_LARGE_CURVES_MODULE))));
+
+    QProcess program;
+    QVERIFY(start(program, damaged));
+    const qint64 pid = program.processId();
+    const XSession::Window main = x.waitForWindow(pid, QStringLiteral("Kelvane"));
+    QVERIFY2(main, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QVERIFY(x.click(main, map.controls.value(QStringLiteral("largeCurvesAction"))));
+    const XSession::Window message = x.waitForWindow(pid, QStringLiteral("Cannot Open Large Curves"));
+    QVERIFY(message);
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(x.visibleWindows(pid, QStringLiteral("Large Curves")).isEmpty());
+
+    x.requestClose(message);
+    QVERIFY(x.waitUntilClosed(pid, QStringLiteral("Cannot Open Large Curves")));
+    QVERIFY2(clickAndWaitForPanel(main, QStringLiteral("curvesAction")), "the main window no longer answers");
+    x.requestClose(main);
+    QVERIFY2(program.waitForFinished(XSession::kTimeoutMs), "the program went on after its last window closed");
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(errors, QString());
 }
 
 QTEST_MAIN(TestRealWindow)

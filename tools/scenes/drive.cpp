@@ -1,8 +1,5 @@
 #include "drive.h"
 
-#include "largecurvetab.h"
-#include "largecurveswindow.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,35 +62,45 @@ void changeSignedHash(QWidget *encryption, QWidget *canvas)
     click(encryption, "changeHButton");
 }
 
-void waitWhileBusy(LargeCurvesWindow *window)
+void waitWhileBusy(QWidget *largeCurves, int timeoutMilliseconds)
 {
-    if (!QTest::qWaitFor([window] { return !window->isBusy(); }, 60000))
+    if (!QTest::qWaitFor([largeCurves] { return !largeCurves->property("busy").toBool(); }, timeoutMilliseconds))
         qFatal("the Large Curves window stays busy");
+}
+
+void showTab(QWidget *largeCurves, const char *name)
+{
+    auto *tabs = find<QTabWidget>(largeCurves, "tabWidget");
+    const QWidget *tab = find<QWidget>(largeCurves, name);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) == tab || tabs->widget(i)->isAncestorOf(tab))
+            tabs->setCurrentIndex(i);
+    }
 }
 
 namespace {
 
-void pressAndWait(LargeCurvesWindow *window, QWidget *root, const char *buttonName)
+void pressAndWait(QWidget *largeCurves, QWidget *root, const char *buttonName)
 {
     click(root, buttonName);
-    waitWhileBusy(window);
+    waitWhileBusy(largeCurves);
 }
 
 } // namespace
 
-void shareSecret(LargeCurvesWindow *window)
+void shareSecret(QWidget *largeCurves)
 {
-    window->showTab(find<LargeCurveTab>(window, "EcdhTab"));
+    showTab(largeCurves, "EcdhTab");
     for (const char *side : {"aliceBox", "bobBox"})
-        pressAndWait(window, find<QWidget>(window, side), "generateButton");
-    pressAndWait(window, window, "sharedButton");
+        pressAndWait(largeCurves, find<QWidget>(largeCurves, side), "generateButton");
+    pressAndWait(largeCurves, largeCurves, "sharedButton");
 }
 
-void signMessage(LargeCurvesWindow *window)
+void signMessage(QWidget *largeCurves)
 {
-    window->showTab(find<LargeCurveTab>(window, "EcdsaTab"));
-    pressAndWait(window, find<QWidget>(window, "signerBox"), "generateButton");
-    pressAndWait(window, window, "signButton");
+    showTab(largeCurves, "EcdsaTab");
+    pressAndWait(largeCurves, find<QWidget>(largeCurves, "signerBox"), "generateButton");
+    pressAndWait(largeCurves, largeCurves, "signButton");
 }
 
 } // namespace Drive

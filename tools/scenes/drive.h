@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class LargeCurvesWindow;
 class QWidget;
 
 // A student's hands on the program's windows, for the tools that drive them: widgets found by
@@ -33,10 +32,14 @@ void pickRealPoint(QWidget *canvas, double x, bool upper, int scale = 60);
 // picked on the Finite Field canvas: d = 7 signs h = 10 with k = 3, and "Change h" alters the
 // hash, so that the signature fails for h = 11.
 void changeSignedHash(QWidget *encryption, QWidget *canvas);
-void waitWhileBusy(LargeCurvesWindow *window);
+// The Large Curves window comes from the program's module, which the tools know only as a
+// QWidget: it is driven by its object names and its "busy" property.
+void waitWhileBusy(QWidget *largeCurves, int timeoutMilliseconds = 60000);
+// Shows the tab that holds the widget of that name.
+void showTab(QWidget *largeCurves, const char *name);
 // The Large Curves window's ECDH tab: both key pairs generated, then the shared secret.
-void shareSecret(LargeCurvesWindow *window);
+void shareSecret(QWidget *largeCurves);
 // Its ECDSA tab: the signer's key pair generated, then the message signed.
-void signMessage(LargeCurvesWindow *window);
+void signMessage(QWidget *largeCurves);
 
 } // namespace Drive

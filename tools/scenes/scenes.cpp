@@ -1,10 +1,7 @@
 #include "scenes.h"
 
-#include "attacklab.h"
 #include "drive.h"
 #include "kelvane.h"
-#include "largecurvetab.h"
-#include "largecurveswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -240,9 +237,7 @@ void helpScenes(kelvane &window, const Visit &visit)
 void largeCurvesScenes(kelvane &window, const Visit &visit)
 {
     trigger(&window, "largeCurvesAction");
-    auto *large = qobject_cast<LargeCurvesWindow *>(topLevel("largeCurvesWindow"));
-    if (!large)
-        qFatal("no Large Curves window");
+    QWidget *large = topLevel("largeCurvesWindow");
     large->resize(1000, 910); // as the README shows it
     waitWhileBusy(large);
     QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
@@ -250,7 +245,7 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
     waitWhileBusy(large);
     visit(large, QStringLiteral("large-arithmetic"));
 
-    large->showTab(find<LargeCurveTab>(large, "EcdhTab"));
+    showTab(large, "EcdhTab");
     click(large, "sharedButton");
     visit(large, QStringLiteral("large-ecdh-refused"));
     shareSecret(large);
@@ -261,8 +256,8 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
     waitWhileBusy(large);
     visit(large, QStringLiteral("large-ecdsa"));
 
-    auto *lab = find<AttackLab>(large, "AttackLab");
-    large->showTab(lab);
+    auto *lab = find<QWidget>(large, "AttackLab");
+    showTab(large, "AttackLab");
     visit(large, QStringLiteral("large-attack-empty"));
     find<QSpinBox>(lab, "bitsSpinBox")->setValue(16);
     typeValue(lab, "seedEdit", QStringLiteral("16"));
@@ -270,8 +265,7 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
     waitWhileBusy(large);
     for (const char *button : {"bruteButton", "bsgsButton", "rhoButton"}) {
         click(lab, button);
-        if (!QTest::qWaitFor([lab] { return !lab->isRunning(); }, 60000))
-            qFatal("an attack does not end");
+        waitWhileBusy(large);
     }
     visit(large, QStringLiteral("large-attack"));
 

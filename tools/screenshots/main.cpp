@@ -13,12 +13,9 @@
 #include "kelvane.h"
 #include "scriptplayer.h"
 
-#include "attacklab.h"
 #include "curvepoint.h"
 #include "drive.h"
 #include "darkpalette.h"
-#include "largecurvetab.h"
-#include "largecurveswindow.h"
 #include "scenes.h"
 #include "translations.h"
 
@@ -88,10 +85,10 @@ void typePoint(QWidget *input, CurvePoint point)
 
 // The attack lab after runs of all three methods at a few sizes, the last
 // curve small enough for every method, so that every row shows its k.
-void attackShot(LargeCurvesWindow *large)
+void attackShot(QWidget *large)
 {
-    auto *lab = find<AttackLab>(large, "AttackLab");
-    large->showTab(lab);
+    auto *lab = find<QWidget>(large, "AttackLab");
+    showTab(large, "AttackLab");
     QTest::mouseClick(find<QRadioButton>(large, "decimalRadio"), Qt::LeftButton);
     const struct
     {
@@ -113,8 +110,7 @@ void attackShot(LargeCurvesWindow *large)
         waitWhileBusy(large);
         for (const char *button : buttons) {
             click(lab, button);
-            if (!QTest::qWaitFor([lab] { return !lab->isRunning(); }, 120000))
-                qFatal("an attack does not end");
+            waitWhileBusy(large, 120000);
         }
     }
     save(large, QStringLiteral("large-curves-attack.png"));
@@ -124,9 +120,7 @@ void attackShot(LargeCurvesWindow *large)
 void largeCurvesShots(QMainWindow *main)
 {
     trigger(main, "largeCurvesAction");
-    auto *large = qobject_cast<LargeCurvesWindow *>(topLevel(QStringLiteral("Large Curves")));
-    if (!large)
-        qFatal("no Large Curves window");
+    QWidget *large = topLevel(QStringLiteral("Large Curves"));
     large->resize(1000, 910); // the offscreen screen is smaller than the window's own size
     waitWhileBusy(large);
 
