@@ -1499,6 +1499,21 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LargeCurvesModule</name>
+    <message>
+        <source>it is not the module of this Kelvane</source>
+        <translation>es ist nicht das Modul dieses Kelvane</translation>
+    </message>
+    <message>
+        <source>The Large Curves window cannot be opened: its module %1 does not load (%2). Installing Kelvane again should mend it.</source>
+        <translation>Das Fenster „Große Kurven“ kann nicht geöffnet werden: Sein Modul %1 lässt sich nicht laden (%2). Eine erneute Installation von Kelvane sollte das beheben.</translation>
+    </message>
+    <message>
+        <source>The Large Curves window cannot be opened: its module is not installed. Kelvane looked for it as %1. Installing Kelvane again should mend it.</source>
+        <translation>Das Fenster „Große Kurven“ kann nicht geöffnet werden: Sein Modul ist nicht installiert. Kelvane hat es als %1 gesucht. Eine erneute Installation von Kelvane sollte das beheben.</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesWindow</name>
     <message>
         <source>Large Curves</source>
@@ -2883,6 +2898,10 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>Save Tables</source>
         <translation>Tafeln speichern</translation>
+    </message>
+    <message>
+        <source>Cannot Open Large Curves</source>
+        <translation>„Große Kurven“ kann nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>

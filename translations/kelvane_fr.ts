@@ -1499,6 +1499,21 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LargeCurvesModule</name>
+    <message>
+        <source>it is not the module of this Kelvane</source>
+        <translation>ce n’est pas le module de ce Kelvane</translation>
+    </message>
+    <message>
+        <source>The Large Curves window cannot be opened: its module %1 does not load (%2). Installing Kelvane again should mend it.</source>
+        <translation>La fenêtre «&#xa0;Grandes courbes&#xa0;» ne peut pas s’ouvrir&#xa0;: son module %1 ne se charge pas (%2). Réinstaller Kelvane devrait y remédier.</translation>
+    </message>
+    <message>
+        <source>The Large Curves window cannot be opened: its module is not installed. Kelvane looked for it as %1. Installing Kelvane again should mend it.</source>
+        <translation>La fenêtre «&#xa0;Grandes courbes&#xa0;» ne peut pas s’ouvrir&#xa0;: son module n’est pas installé. Kelvane l’a cherché sous %1. Réinstaller Kelvane devrait y remédier.</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesWindow</name>
     <message>
         <source>Large Curves</source>
@@ -2883,6 +2898,10 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>Save Tables</source>
         <translation>Enregistrer les tables</translation>
+    </message>
+    <message>
+        <source>Cannot Open Large Curves</source>
+        <translation>Impossible d’ouvrir «&#xa0;Grandes courbes&#xa0;»</translation>
     </message>
 </context>
 </TS>
