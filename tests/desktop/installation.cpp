@@ -89,6 +89,7 @@ QStringList Installation::expectedFiles()
     const QString id = applicationId();
     QStringList files = {
         QStringLiteral("bin/kelvane"),
+        QStringLiteral("bin/kelvane-calc"),
         QStringLiteral(KELVANE_LARGE_CURVES_MODULE),
         QStringLiteral("share/applications/%1.desktop").arg(id),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),

@@ -26,6 +26,7 @@ private slots:
     void metainfoNamesTheDesktopEntry();
     void metainfoShowsTheReadmePictures();
     void installedProgramReportsTheReleasedVersion();
+    void installedCalculatorComputes();
     void installedProgramSpeaksItsLanguages_data();
     void installedProgramSpeaksItsLanguages();
 
@@ -178,6 +179,21 @@ void TestInstallation::installedProgramReportsTheReleasedVersion()
                                              {QStringLiteral("--version")}, environment);
     QVERIFY2(version.succeeded(), qPrintable(version.output));
     QCOMPARE(version.output, QStringLiteral("kelvane %1\n").arg(release.attribute(QStringLiteral("version"))));
+}
+
+// The command line beside the program, for teachers: 5 · (5, 1) on y² = x³ + 2x + 2 over F_17
+// is (9, 16), as adding (5, 1) to itself four times by hand gives.
+void TestInstallation::installedCalculatorComputes()
+{
+    QProcessEnvironment environment = installation.sessionEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    const CommandResult product = runCommand(installation.path(QStringLiteral("bin/kelvane-calc")),
+                                             {QStringLiteral("mul"), QStringLiteral("--curve"),
+                                              QStringLiteral("17,2,2,5,1"), QStringLiteral("--k"),
+                                              QStringLiteral("5"), QStringLiteral("--dec")},
+                                             environment);
+    QVERIFY2(product.succeeded(), qPrintable(product.output));
+    QCOMPARE(product.output, QStringLiteral("x: 9\ny: 16\n"));
 }
 
 void TestInstallation::installedProgramSpeaksItsLanguages_data()
