@@ -515,7 +515,13 @@ std::optional<mpz_class> pointOrder(const mpz_class &p, const mpz_class &a, cons
     const std::optional<mpz_class> count = countPoints(p, a, b, threads, stopped);
     if (!count)
         return std::nullopt;
-    return wordsOfCount(p) == 2 ? pointOrderOn<2>(p, a, b, x, y, *count) : pointOrderOn<1>(p, a, b, x, y, *count);
+    return orderFromCount(p, a, b, x, y, *count);
+}
+
+mpz_class orderFromCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
+                         const mpz_class &y, const mpz_class &count)
+{
+    return wordsOfCount(p) == 2 ? pointOrderOn<2>(p, a, b, x, y, count) : pointOrderOn<1>(p, a, b, x, y, count);
 }
 
 mpz_class primePointCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, Random &random, int threads,

@@ -44,6 +44,9 @@ std::optional<mpz_class> countPoints(const mpz_class &p, const mpz_class &a, con
 // The order of the point (x, y) of that curve.
 std::optional<mpz_class> pointOrder(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
                                     const mpz_class &y, int threads = 1, const std::function<bool()> &stopped = {});
+// The same from the curve's number of points, as countPoints gives it.
+mpz_class orderFromCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
+                         const mpz_class &y, const mpz_class &count);
 // The number of points when it is a prime, or 0 when it is not (or when stopped): one search from
 // a random point, about half the work of a count, for making curves of prime order.
 mpz_class primePointCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, Random &random, int threads = 1,
