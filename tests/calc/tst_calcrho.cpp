@@ -223,9 +223,12 @@ void TestCalcRho::refusals_data()
     QTest::newRow("baby-step giant-step with a checkpoint")
         << QStringList{"dlog", "--curve", "ECCp-97", "--method", "bsgs", "--checkpoint", "FILE"} << QByteArray()
         << "keeps and stops Pollard rho runs only";
-    QTest::newRow("--mpi: how to start the same run under mpirun")
-        << QStringList{"dlog", "--curve", "ECCp-89", "--threads", "4", "--mpi"} << QByteArray()
-        << "mpirun -np N --hostfile HOSTS kelvane-rho --curve ECCp-89 --threads 4 (";
+    QTest::newRow("--mpi with no processes")
+        << QStringList{"dlog", "--curve", "ECCp-89", "--mpi", "0"} << QByteArray()
+        << "--mpi: the number of processes must lie in [1, 4096]";
+    QTest::newRow("--hostfile without --mpi")
+        << QStringList{"dlog", "--curve", "ECCp-89", "--hostfile", "class.hosts"} << QByteArray()
+        << "--hostfile: goes with --mpi N";
     QTest::newRow("--stop-after without a kept run")
         << QStringList{"dlog", "--curve", "17,2,2,5,1", "--target", "6,3", "--stop-after", "5"} << QByteArray()
         << "goes with --checkpoint";

@@ -434,7 +434,7 @@ void TestMainWindowCalc::helpDocumentsEveryVerb()
     for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify", "count", "order"})
         QVERIFY2(text.contains(QStringLiteral("kelvane-calc %1 --curve C").arg(verb)), verb);
     QVERIFY(text.contains("kelvane-calc dlog --curve C [--point X,Y] [--target X,Y] [--method M] [--threads N] "
-                          "[--order N] [--checkpoint FILE] [--stop-after STEPS] [--mpi] [--dec]"));
+                          "[--order N] [--checkpoint FILE] [--stop-after STEPS] [--mpi N] [--hostfile FILE] [--dec]"));
     QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--smooth B] [--weak-twist] [--anomalous] "
                           "[--supersingular] [--order-bits M] [--dec]"));
     for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public",
