@@ -134,6 +134,15 @@ public:
             return {mul1(a[0], b[0])};
         if constexpr (W == 2)
             return mul2(a, b);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if constexpr (W == 3)
+            return mul3(a, b);
+#endif
+        return mulGeneric(a, b);
+    }
+    // The loops every word count shares; the benchmark holds the written-out sizes against it.
+    ECDLP_INLINE Element mulGeneric(const Element &a, const Element &b) const
+    {
         // CIOS: one row of a·b[i], then one word of reduction, W times.
         u64 t[W + 2] = {};
         for (int i = 0; i < W; ++i) {
@@ -410,6 +419,97 @@ private:
         return hi(u) != 0 || !greater<W>(p_, r) ? minusP(r) : r;
 #endif
     }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Three words, ECCp-131 and the sizes up to 192 bits: the product column by column into
+    // r0..r5 (column k sums into r_k, r_k+1, r_k+2, so nothing moves between columns), then, in a
+    // second block so that neither needs registers for the addresses of all of a, b and p, three
+    // words of reduction, each r_i's carry taken by neg and r_i then holding the row's carry, r0
+    // at the end the top word.
+    ECDLP_INLINE Element mul3(const Element &a, const Element &b) const
+    {
+        u64 r0, r1, r2, r3, r4, r5, m;
+#define ECDLP_MUL3_TERM(x, y, lo, mid, hi)                                                                             \
+    "movq %[" #x "], %%rax\n\t"                                                                                        \
+    "mulq %[" #y "]\n\t"                                                                                               \
+    "addq %%rax, %[" #lo "]\n\t"                                                                                       \
+    "adcq %%rdx, %[" #mid "]\n\t"                                                                                      \
+    "adcq $0, %[" #hi "]\n\t"
+// r_i += m·p, the carry out of r_i + lo(m·p0) being r_i ≠ 0, since the sum is 0 modulo 2^64.
+#define ECDLP_MUL3_REDUCE(ri, rj, rk, rl)                                                                              \
+    "movq %[" #ri "], %[m]\n\t"                                                                                        \
+    "imulq %[n0], %[m]\n\t"                                                                                           \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p0]\n\t"                                                                                                  \
+    "negq %[" #ri "]\n\t"                                                                                             \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "movq %%rdx, %[" #ri "]\n\t"                                                                                       \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p1]\n\t"                                                                                                  \
+    "addq %[" #ri "], %%rax\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rax, %[" #rj "]\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "movq %%rdx, %[" #ri "]\n\t"                                                                                       \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p2]\n\t"                                                                                                  \
+    "addq %[" #ri "], %%rax\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rax, %[" #rk "]\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rdx, %[" #rl "]\n\t"
+        asm("movq %[a0], %%rax\n\t"
+            "mulq %[b0]\n\t"
+            "movq %%rax, %[r0]\n\t"
+            "movq %%rdx, %[r1]\n\t"
+            "xorl %k[r2], %k[r2]\n\t"
+            "xorl %k[r3], %k[r3]\n\t"
+            "xorl %k[r4], %k[r4]\n\t"
+            "xorl %k[r5], %k[r5]\n\t"
+            ECDLP_MUL3_TERM(a0, b1, r1, r2, r3)
+            ECDLP_MUL3_TERM(a1, b0, r1, r2, r3)
+            ECDLP_MUL3_TERM(a0, b2, r2, r3, r4)
+            ECDLP_MUL3_TERM(a1, b1, r2, r3, r4)
+            ECDLP_MUL3_TERM(a2, b0, r2, r3, r4)
+            ECDLP_MUL3_TERM(a1, b2, r3, r4, r5)
+            ECDLP_MUL3_TERM(a2, b1, r3, r4, r5)
+            "movq %[a2], %%rax\n\t"
+            "mulq %[b2]\n\t"
+            "addq %%rax, %[r4]\n\t"
+            "adcq %%rdx, %[r5]\n\t"
+            : [r0] "=&r"(r0), [r1] "=&r"(r1), [r2] "=&r"(r2), [r3] "=&r"(r3), [r4] "=&r"(r4), [r5] "=&r"(r5)
+            : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2])
+            : "rax", "rdx", "cc");
+        asm(ECDLP_MUL3_REDUCE(r0, r1, r2, r3)
+            "adcq $0, %[r4]\n\t"
+            "adcq $0, %[r5]\n\t"
+            "movl $0, %k[r0]\n\t" // r0 is free now: the top word, mov leaving the carry
+            "adcq $0, %[r0]\n\t"
+            ECDLP_MUL3_REDUCE(r1, r2, r3, r4)
+            "adcq $0, %[r5]\n\t"
+            "adcq $0, %[r0]\n\t"
+            ECDLP_MUL3_REDUCE(r2, r3, r4, r5)
+            "adcq $0, %[r0]\n\t"
+            // r0:r5:r4:r3 < 2p: take r − p unless that borrows
+            "movq %[r3], %%rax\n\t"
+            "subq %[p0], %%rax\n\t"
+            "movq %[r4], %%rdx\n\t"
+            "sbbq %[p1], %%rdx\n\t"
+            "movq %[r5], %[r1]\n\t"
+            "sbbq %[p2], %[r1]\n\t"
+            "sbbq $0, %[r0]\n\t"
+            "cmovncq %%rax, %[r3]\n\t"
+            "cmovncq %%rdx, %[r4]\n\t"
+            "cmovncq %[r1], %[r5]\n\t"
+            : [r0] "+r"(r0), [r1] "+r"(r1), [r2] "+r"(r2), [r3] "+r"(r3), [r4] "+r"(r4), [r5] "+r"(r5),
+              [m] "=&r"(m)
+            : [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2]), [n0] "m"(n0_)
+            : "rax", "rdx", "cc");
+#undef ECDLP_MUL3_TERM
+#undef ECDLP_MUL3_REDUCE
+        return {r3, r4, r5};
+    }
+#endif
 
     ECDLP_INLINE Element minusP(const Element &a) const
     {
