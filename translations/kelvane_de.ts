@@ -3970,16 +3970,16 @@ Ordnung %3</translation>
         <translation>Beschriftungen</translation>
     </message>
     <message>
-        <source>Write P, Q, P+Q, 2P and each step of kP and Double and Add beside the points, so that the picture does not speak by colour alone</source>
-        <translation>P, Q, P+Q, 2P und jeden Schritt von kP und Double-and-Add neben die Punkte schreiben, damit das Bild nicht nur durch Farben spricht</translation>
-    </message>
-    <message>
         <source>Presentation</source>
         <translation>Präsentation</translation>
     </message>
     <message>
         <source>Fill the screen for a projector: the canvases as large as it allows, their lines and letters bolder, the buttons larger (F11 or Ctrl+Shift+P; again to leave)</source>
         <translation>Den Bildschirm für einen Beamer füllen: die Zeichenflächen so groß wie möglich, ihre Linien und Schrift kräftiger, die Schaltflächen größer (F11 oder Strg+Umschalt+P; noch einmal zum Verlassen)</translation>
+    </message>
+    <message>
+        <source>Write beside the points what the colours say: P, Q, P+Q, 2P, each step of kP and Double and Add, each subgroup&apos;s points, and O where a sum reaches it</source>
+        <translation>Neben die Punkte schreiben, was die Farben sagen: P, Q, P+Q, 2P, jeden Schritt von kP und Double-and-Add, die Punkte jeder Untergruppe und O, wo eine Summe es erreicht</translation>
     </message>
 </context>
 <context>

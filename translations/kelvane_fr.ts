@@ -3970,16 +3970,16 @@ Ordre %3</translation>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <source>Write P, Q, P+Q, 2P and each step of kP and Double and Add beside the points, so that the picture does not speak by colour alone</source>
-        <translation>Écrire P, Q, P+Q, 2P et chaque étape de kP et de Doubler-ajouter à côté des points, pour que l’image ne parle pas seulement par les couleurs</translation>
-    </message>
-    <message>
         <source>Presentation</source>
         <translation>Présentation</translation>
     </message>
     <message>
         <source>Fill the screen for a projector: the canvases as large as it allows, their lines and letters bolder, the buttons larger (F11 or Ctrl+Shift+P; again to leave)</source>
         <translation>Remplir l’écran pour un vidéoprojecteur&#xa0;: les dessins aussi grands que possible, leurs traits et leurs lettres plus appuyés, les boutons plus grands (F11 ou Ctrl+Maj+P&#xa0;; à nouveau pour en sortir)</translation>
+    </message>
+    <message>
+        <source>Write beside the points what the colours say: P, Q, P+Q, 2P, each step of kP and Double and Add, each subgroup&apos;s points, and O where a sum reaches it</source>
+        <translation>Écrire à côté des points ce que disent les couleurs&#xa0;: P, Q, P+Q, 2P, chaque étape de kP et de Doubler-ajouter, les points de chaque sous-groupe, et O là où une somme l’atteint</translation>
     </message>
 </context>
 <context>

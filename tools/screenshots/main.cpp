@@ -7,6 +7,8 @@
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+// With --layouts DIR it draws only every mode at the smallest window, maximised and in the
+// presentation, and the grid with View → Labels on.
 // With --translated DIR it draws only every window at its smallest, in each state that shows
 // its texts, in German and in French, named like de-tables.png.
 #include "commandline.h"
@@ -365,6 +367,19 @@ void readmeScreenshots()
     pickRealPoint(realCanvas, -1.2, true);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-doubling.png"));
+
+    // View → Presentation on the desktop's screen: (5, 1) taken to 13P by "Double and Add".
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(&window, "finiteFieldAction");
+    trigger(&window, "presentationAction");
+    QTest::qWait(50);
+    clickGridPoint(canvas, 5, 1);
+    QTest::keyClicks(kEntry, QStringLiteral("13"));
+    click(panel, "doubleAddButton");
+    save(&window, QStringLiteral("presentation.png"));
+    trigger(&window, "presentationAction");
+    kEntry->clear();
 
     largeCurvesShots(&window);
 
