@@ -2,13 +2,17 @@
 
 #include "fieldcurve.h"
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
 #include <memory>
 
+class PictureLabel;
+class PracticeTutor;
 class QLabel;
 class QLineEdit;
+enum class Box;
 enum class Verdict;
 
 namespace Ui {
@@ -25,8 +29,9 @@ public:
     ~ComputeWindow() override;
 
     // Shows one sum or doubling from its start: the widgets of the case its P and Q ask
-    // for, every box empty and closed, no message.
-    void showComputation(const SumSteps &steps);
+    // for, every box empty and closed, no message. With the curve the steps are on, the
+    // tutor says what went wrong in a box and gives hints; without it only marks are shown.
+    void showComputation(const SumSteps &steps, const FieldCurve &curve = FieldCurve());
 
     // How far "Step" and "Practice" have gone: 0 before the first press; Step's box k is
     // open at k, and all are right at one past the last; Practice is 1 once begun.
@@ -50,13 +55,21 @@ private:
     // Bit set of the cases in which a widget is shown.
     using Cases = unsigned;
 
-    // One value of the walk-through: the box it is typed into and the value it must equal.
+    // One value of the walk-through: the box it is typed into, the value it must equal,
+    // the tick or cross beside it and the step it is to the tutor.
     struct Answer {
         QLineEdit *box;
         long long expected;
+        PictureLabel *mark;
+        Box step;
     };
 
     void registerCaseWidgets();
+    // A tick or cross label to the right of each box, shown with it.
+    void addMarks();
+    // The tutor of Step and Practice, on the case's boxes.
+    void startTutor(const QVector<Answer> &answers);
+    void mark(const Answer &answer, Verdict verdict);
     // Return in a box presses whichever of "Step" and "Practice" has begun.
     void pressRunningMode();
     CaseKind decideCase() const;
@@ -73,8 +86,11 @@ private:
 
     std::unique_ptr<Ui::ComputeWindow> ui;
     QVector<QPair<QWidget *, Cases>> caseWidgets;
+    QHash<QLineEdit *, PictureLabel *> marks;
+    PracticeTutor *tutor = nullptr;
 
     SumSteps computation;
+    FieldCurve curve;
     int stepIndex = 0;
     int practiceIndex = 0;
 

@@ -82,19 +82,20 @@ void LessonBoard::showPrimeSubgroups()
     session.showPrimeSubgroups();
 }
 
-Answer::Answer(std::variant<PointEntry, NumberBox> kind)
+Answer::Answer(std::variant<PointEntry, NumberBox> kind, Box step)
     : kind(kind)
+    , step(step)
 {
 }
 
-Answer Answer::point(PointInput *entry, CurvePoint expected)
+Answer Answer::point(PointInput *entry, CurvePoint expected, Box step)
 {
-    return Answer(PointEntry{entry, expected});
+    return Answer(PointEntry{entry, expected}, step);
 }
 
-Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected)
+Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected, Box step)
 {
-    return Answer(NumberBox{box, mark, expected});
+    return Answer(NumberBox{box, mark, expected}, step);
 }
 
 // A point entry takes the point at infinity, or a point outside the curve, as
@@ -138,13 +139,41 @@ bool Answer::isPoint() const
     return std::holds_alternative<PointEntry>(kind);
 }
 
+TutorBox Answer::tutorBox() const
+{
+    if (const auto *point = std::get_if<PointEntry>(&kind)) {
+        PointInput *entry = point->entry;
+        return {step,
+                [entry] {
+                    const std::optional<CurvePoint> typed = entry->typedPoint();
+                    return typed ? BoxValue::ofPoint(*typed) : BoxValue::missing();
+                },
+                entry->editor(), entry->mark()};
+    }
+    const NumberBox &number = std::get<NumberBox>(kind);
+    QLineEdit *box = number.box;
+    return {step,
+            [box] {
+                const std::optional<long long> typed = typedWholeNumber(box->text());
+                return typed ? BoxValue::ofNumber(*typed) : BoxValue::missing();
+            },
+            box, number.mark};
+}
+
 Lesson::Lesson(LessonBoard &board, QObject *parent)
     : QObject(parent)
     , board(board)
 {
 }
 
-bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers)
+PracticeTutor *Lesson::tutorFor(QLabel *feedback, QPushButton *hint, QLabel *score)
+{
+    feedback->setAccessibleName(tr("What the tutor says"));
+    score->setAccessibleName(tr("Score"));
+    return new PracticeTutor(feedback, hint, score, this);
+}
+
+bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet)
 {
     const bool practice = board.takesPracticeForm(form.tab);
     form.checkButton->setText(tr("Check Ans"));
@@ -152,12 +181,18 @@ bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers)
     form.practiceButton->setText(practice ? tr("To Demo") : tr("To Practice"));
     form.note->clear();
     form.note->setVisible(practice);
+    QList<TutorBox> boxes;
     for (const Answer &answer : answers) {
         if (practice)
             answer.clear();
         else
             answer.reveal();
+        boxes << answer.tutorBox();
     }
+    if (practice)
+        form.tutor->start(worksheet, boxes);
+    else
+        form.tutor->stop();
     return practice;
 }
 
@@ -195,6 +230,7 @@ void Lesson::pressCheck(const PracticeForm &form, const QList<Answer> &answers)
     form.note->setText(lines.isEmpty() ? QString()
                                        : QStringLiteral("<font color='red'>%1</font>")
                                              .arg(lines.join(QStringLiteral("<br>"))));
+    form.tutor->checked();
     if (allRight) {
         board.solvePractice(form.tab);
         form.checkButton->setText(tr("Try Another"));

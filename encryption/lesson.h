@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curvepoint.h"
+#include "practicetutor.h"
 #include "typedanswer.h"
 
 #include <QObject>
@@ -63,8 +64,9 @@ private:
 class Answer
 {
 public:
-    static Answer point(PointInput *entry, CurvePoint expected);
-    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected);
+    // step is the box as the tutor knows it.
+    static Answer point(PointInput *entry, CurvePoint expected, Box step);
+    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected, Box step);
 
     // The demonstration form: the value, read-only, without a mark.
     void reveal() const;
@@ -73,6 +75,8 @@ public:
     // Marks the typed answer with a tick or a cross; what it is worth.
     Verdict check() const;
     bool isPoint() const;
+    // The answer as the form's tutor reads it.
+    TutorBox tutorBox() const;
 
 private:
     struct PointEntry
@@ -86,20 +90,22 @@ private:
         PictureLabel *mark;
         long long expected;
     };
-    explicit Answer(std::variant<PointEntry, NumberBox> kind);
+    Answer(std::variant<PointEntry, NumberBox> kind, Box step);
     std::variant<PointEntry, NumberBox> kind;
+    Box step;
 };
 
 // A tab with a demonstration and a practice form, switched by its practice
 // button ("To Practice" / "To Demo") and checked by its check button ("Check
 // Ans", "Try Another" once solved); a check tells in the note what to type in
-// answers that hold no number.
+// answers that hold no number, and the tutor what went wrong in the others.
 struct PracticeForm
 {
     int tab;
     QPushButton *practiceButton;
     QPushButton *checkButton;
     QLabel *note;
+    PracticeTutor *tutor;
 };
 
 // A lesson of the encryption window: it owns its tabs' example and rules.
@@ -119,9 +125,12 @@ protected:
 
     const FieldCurve &curve() const { return board.curve(); }
 
-    // Draws the tab's buttons and answers in the form the lesson mode asks for;
-    // returns whether that is the practice form.
-    bool showForm(const PracticeForm &form, const QList<Answer> &answers);
+    // Draws the tab's buttons and answers in the form the lesson mode asks for, the
+    // practice one with its tutor on the example's worksheet; returns whether that is the
+    // practice form.
+    bool showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet);
+    // The tutor of a practice form, on its feedback label, "Hint" button and score.
+    PracticeTutor *tutorFor(QLabel *feedback, QPushButton *hint, QLabel *score);
     // The practice button: a practice of a new example, or the answers of this one.
     void pressPractice(const PracticeForm &form);
     // The check button: marks every answer, or draws another example once solved.

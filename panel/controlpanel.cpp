@@ -812,7 +812,7 @@ void ControlPanel::showDetail()
 {
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
-    detailWindow->showComputation(curveSession->shownSum());
+    detailWindow->showComputation(curveSession->shownSum(), curveSession->curve());
 }
 
 void ControlPanel::showEncryption()
