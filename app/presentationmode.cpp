@@ -2,8 +2,11 @@
 
 #include "controlpanel.h"
 
+#include "drawingstyle.h"
+
 #include <QEvent>
 #include <QMainWindow>
+#include <QStatusBar>
 
 PresentationMode::PresentationMode(QMainWindow *window, ControlPanel *panel)
     : QObject(window), window(window), panel(panel)
@@ -28,6 +31,8 @@ void PresentationMode::enter()
     geometryBefore = window->geometry();
     presenting = true;
     panel->setPresentation(true);
+    statusFont.add(window->statusBar());
+    statusFont.scaleFont(window->statusBar(), DrawingStyle::kPresentationEnlargement);
     window->setWindowState((stateBefore & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
 }
 
@@ -35,11 +40,17 @@ void PresentationMode::enter()
 // back to its own.
 void PresentationMode::leave()
 {
-    presenting = false;
-    panel->setPresentation(false);
+    showPlain();
     window->setWindowState(stateBefore);
     if (!(stateBefore & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         window->setGeometry(geometryBefore);
+}
+
+void PresentationMode::showPlain()
+{
+    presenting = false;
+    panel->setPresentation(false);
+    statusFont.scaleFont(window->statusBar(), 1);
 }
 
 // The desktop may end the full screen itself; the panel then leaves the presentation too, and
@@ -48,8 +59,7 @@ bool PresentationMode::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window && event->type() == QEvent::WindowStateChange && presenting
         && !(window->windowState() & Qt::WindowFullScreen)) {
-        presenting = false;
-        panel->setPresentation(false);
+        showPlain();
         emit switched(false);
     }
     return QObject::eventFilter(watched, event);

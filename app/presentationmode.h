@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scaledplacement.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -8,7 +10,7 @@ class QMainWindow;
 
 // View → "Presentation": the main window fills the screen, its panel drawn for a projector
 // (the canvases magnified to the room with thicker lines and larger letters, the buttons and
-// their letters half as large again), and back exactly as it was: its size, its place, its
+// their letters half as large again, and so the status bar's sums and results), and back exactly as it was: its size, its place, its
 // maximised state and every font. A presentation is not remembered for the next start: a
 // program that opens full screen on a teacher's desk the day after the lecture would surprise.
 class PresentationMode : public QObject
@@ -31,6 +33,8 @@ protected:
 private:
     void enter();
     void leave();
+    // The panel and the status bar as they are outside the presentation.
+    void showPlain();
 
     QMainWindow *window;
     ControlPanel *panel;
@@ -38,4 +42,5 @@ private:
     // The window as the presentation found it.
     Qt::WindowStates stateBefore;
     QRect geometryBefore;
+    ScaledPlacement statusFont;
 };

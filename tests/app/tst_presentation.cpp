@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -254,6 +256,10 @@ void TestPresentation::presentationIsBoldAndLarge()
     const GridMeasures plain = measureGrid(canvas, student);
     const qreal plainLetters = detail->font().pointSizeF();
     const int plainButton = detail->height();
+    // The status bar says the sum in its labels.
+    const auto *status = window->statusBar()->findChild<QLabel *>();
+    QVERIFY(status);
+    const qreal plainStatus = status->font().pointSizeF();
 
     presentationAction()->trigger();
     QVERIFY(window->isFullScreen());
@@ -272,6 +278,7 @@ void TestPresentation::presentationIsBoldAndLarge()
              qPrintable(QStringLiteral("%1 then %2").arg(plain.letters).arg(bold.letters)));
     QVERIFY(detail->font().pointSizeF() >= 1.5 * plainLetters - 1e-9);
     QVERIFY(detail->height() >= 1.5 * plainButton - 1);
+    QVERIFY(status->font().pointSizeF() >= 1.5 * plainStatus - 1e-9);
     // The grid still fills the screen's height, beside the larger buttons.
     QVERIFY(canvas->height() >= window->controlPanel()->height() - 1);
     QVERIFY(canvas->x() > detail->geometry().right());

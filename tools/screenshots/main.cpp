@@ -684,6 +684,9 @@ void layoutScreenshots(const QString &prefix)
         for (int press = 0; press < 5; ++press)
             click(panel, "kPButton");
         save(&window, prefix + QStringLiteral("layout-%1-finite-field.png").arg(state));
+        // The chord, the third point and the sum, on the curve where the picks lie.
+        trigger(&window, "tablesAction");
+        enterCurve(panel, QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
         trigger(&window, "curvesAction");
         QWidget *realCanvas = find<QWidget>(panel, "canvas");
         pickRealPoint(realCanvas, -1.2, true);
