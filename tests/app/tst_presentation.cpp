@@ -125,6 +125,7 @@ private slots:
     void realCurveIsBoldInThePresentation();
     void leavingRestoresTheWindowExactly_data();
     void leavingRestoresTheWindowExactly();
+    void desktopEndingTheFullScreenEndsThePresentation();
     void presentationIsNotRemembered();
     void picturesAreBoldOnlyWhenAsked();
 
@@ -139,6 +140,7 @@ private:
     void press(const QKeySequence &keys);
     // The font of every widget of the main window, by where it is in the window's tree.
     QList<QFont> fonts() const;
+    QList<QList<QRect>> modeLayouts(StudentSession &student) const;
 
     std::unique_ptr<MainWindow> window;
 };
@@ -319,17 +321,22 @@ void TestPresentation::leavingRestoresTheWindowExactly_data()
 {
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QKeySequence>("enter");
+    QTest::addColumn<QStringList>("presenting"); // the teacher's steps in the presentation
     QTest::addColumn<QKeySequence>("leave");
     QTest::newRow("a window of its own size, F11 and Ctrl+Shift+P")
-        << false << QKeySequence(Qt::Key_F11) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+        << false << QKeySequence(Qt::Key_F11) << QStringList() << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     QTest::newRow("a maximised window, Ctrl+Shift+P and F11")
-        << true << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << QKeySequence(Qt::Key_F11);
+        << true << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << QStringList() << QKeySequence(Qt::Key_F11);
+    QTest::newRow("every mode shown while presenting, left from the Curves")
+        << false << QKeySequence(Qt::Key_F11) << QStringList{"mode tables", "mode finite-field", "mode curves"}
+        << QKeySequence(Qt::Key_F11);
 }
 
 void TestPresentation::leavingRestoresTheWindowExactly()
 {
     QFETCH(bool, maximised);
     QFETCH(QKeySequence, enter);
+    QFETCH(QStringList, presenting);
     QFETCH(QKeySequence, leave);
     StudentSession student(*window);
     QVERIFY(student.play({"curve 2 2 17", "mode finite-field", "grid 5 1", "grid 6 3"}));
@@ -339,22 +346,65 @@ void TestPresentation::leavingRestoresTheWindowExactly()
         maximise();
     const QRect geometry = window->geometry();
     const QRect normal = window->normalGeometry();
+    // Each mode laid out in the window once, so that hidden ones have their fonts too.
+    const QList<QList<QRect>> layouts = modeLayouts(student);
     const QList<QFont> before = fonts();
-    const QRect canvas = window->controlPanel()->finiteFieldCanvas()->geometry();
 
     press(enter);
     QVERIFY(window->isFullScreen());
     QVERIFY(presentationAction()->isChecked());
     QVERIFY(fonts() != before);
+    QVERIFY2(student.play(presenting), qPrintable(student.failedStep));
     press(leave);
     QVERIFY(!window->isPresenting());
     QVERIFY(!window->isFullScreen());
     QCOMPARE(window->isMaximized(), maximised);
     QCOMPARE(window->geometry(), geometry);
     QCOMPARE(window->normalGeometry(), normal);
-    QCOMPARE(window->controlPanel()->finiteFieldCanvas()->geometry(), canvas);
     QCOMPARE(window->controlPanel()->finiteFieldCanvas()->drawingStyle(), DrawingStyle::screen());
+    QCOMPARE(window->controlPanel()->curveCanvas()->drawingStyle(), DrawingStyle::screen());
+    // A mode hidden at the change is laid out as it is shown again.
+    QCOMPARE(modeLayouts(student), layouts);
     QCOMPARE(fonts(), before);
+}
+
+// Where each mode shows its widgets, the Finite Field last.
+QList<QList<QRect>> TestPresentation::modeLayouts(StudentSession &student) const
+{
+    QList<QList<QRect>> layouts;
+    for (const char *mode : {"tables", "curves", "finite-field"}) {
+        if (!student.play({QStringLiteral("mode ") + QLatin1String(mode)}))
+            return {};
+        QList<QRect> places;
+        for (const QWidget *widget : window->controlPanel()->findChildren<QWidget *>())
+            if (widget->isVisible())
+                places << QRect(widget->mapTo(window.get(), QPoint()), widget->size());
+        layouts << places;
+    }
+    return layouts;
+}
+
+// A window manager's own key, or a desktop that takes the window out of full screen, ends the
+// presentation too: the menu's check mark, the canvases and every font follow.
+void TestPresentation::desktopEndingTheFullScreenEndsThePresentation()
+{
+    StudentSession student(*window);
+    QVERIFY(student.play({"curve 2 2 17", "mode finite-field"}));
+    const QList<QFont> before = fonts();
+    presentationAction()->trigger();
+    QVERIFY(window->isFullScreen());
+    window->showNormal();
+    QApplication::processEvents();
+    QVERIFY(!window->isPresenting());
+    QVERIFY(!presentationAction()->isChecked());
+    QCOMPARE(window->controlPanel()->finiteFieldCanvas()->drawingStyle(), DrawingStyle::screen());
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    QCOMPARE(fonts(), before);
+    // And the menu enters it again.
+    presentationAction()->trigger();
+    QVERIFY(window->isFullScreen());
+    QVERIFY(window->isPresenting());
 }
 
 // A teacher who presented yesterday finds the window as it was before the presentation.
