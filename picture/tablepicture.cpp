@@ -32,17 +32,19 @@ QFont enlarged(QFont font, const DrawingStyle &style)
 } // namespace
 
 TablePicture::TablePicture(const QString &title, const QAbstractItemModel *model,
-                           const QFont &font, QSize cell, const DrawingStyle &style)
-    : title(title), model(model), font(enlarged(font, style)),
-      cell(qRound(style.size(cell.width())), qRound(style.size(cell.height()))), style(style)
+                           const QFont &designedFont, QSize designedCell, const DrawingStyle &style)
+    : title(title), model(model), font(enlarged(designedFont, style)),
+      cell(qRound(style.size(designedCell.width())), qRound(style.size(designedCell.height()))), style(style)
 {
+    // The headers as large as the letters and cells they head.
     const QFontMetrics metrics(font);
-    titleHeight = metrics.height() + kTitleGap;
+    titleHeight = metrics.height() + style.pixelSize(kTitleGap);
     int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row)
         widest = qMax(widest, metrics.horizontalAdvance(headerText(Qt::Vertical, row)));
-    rowHeaderWidth = qMax(cell.width(), widest + 4 * kTextMargin);
-    columnHeaderHeight = qMax(cell.height(), metrics.height() + 2 * kTextMargin);
+    const int margin = style.pixelSize(kTextMargin);
+    rowHeaderWidth = qMax(cell.width(), widest + 4 * margin);
+    columnHeaderHeight = qMax(cell.height(), metrics.height() + 2 * margin);
 }
 
 // In the picture's pixels: one for a hairline.
@@ -76,7 +78,8 @@ void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &
     if (text.isEmpty())
         return;
     painter.setPen(kText);
-    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), int(alignment), text);
+    const int margin = style.pixelSize(kTextMargin);
+    painter.drawText(box.adjusted(margin, 0, -margin, 0), int(alignment), text);
 }
 
 void TablePicture::draw(QPainter &painter, QPoint topLeft) const
@@ -84,7 +87,7 @@ void TablePicture::draw(QPainter &painter, QPoint topLeft) const
     painter.save();
     painter.setFont(font);
     painter.setPen(kText);
-    painter.drawText(QRect(topLeft, QSize(size().width(), titleHeight - kTitleGap)),
+    painter.drawText(QRect(topLeft, QSize(size().width(), titleHeight - style.pixelSize(kTitleGap))),
                      int(Qt::AlignLeft | Qt::AlignVCenter), title);
 
     const QPoint origin = topLeft + QPoint(0, titleHeight);

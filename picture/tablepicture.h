@@ -17,8 +17,8 @@ class QPainter;
 class TablePicture
 {
 public:
-    TablePicture(const QString &title, const QAbstractItemModel *model, const QFont &font,
-                 QSize cell, const DrawingStyle &style = DrawingStyle::screen());
+    TablePicture(const QString &title, const QAbstractItemModel *model, const QFont &designedFont,
+                 QSize designedCell, const DrawingStyle &style = DrawingStyle::screen());
 
     QSize size() const;
     void draw(QPainter &painter, QPoint topLeft) const;

@@ -128,6 +128,7 @@ private slots:
     void desktopEndingTheFullScreenEndsThePresentation();
     void presentationIsNotRemembered();
     void picturesAreBoldOnlyWhenAsked();
+    void boldTablesAreHalfAsLargeAgain();
 
 private:
     QAction *presentationAction() const { return window->findChild<QAction *>(QStringLiteral("presentationAction")); }
@@ -470,6 +471,25 @@ void TestPresentation::picturesAreBoldOnlyWhenAsked()
     // At four times the size the same picture, four times as large.
     QCOMPARE(window->savePicture(folder.filePath(QStringLiteral("bold4.png")), 4, true), QString());
     QCOMPARE(QImage(folder.filePath(QStringLiteral("bold4.png"))).size(), QSize(740, 610) * 4);
+}
+
+// Every part of the tables' picture, the headers as much as the cells and letters, so that no
+// header is cut off where its letters have grown.
+void TestPresentation::boldTablesAreHalfAsLargeAgain()
+{
+    QTemporaryDir folder;
+    StudentSession student(*window);
+    QVERIFY(student.play({"curve 2 2 17"}));
+    const QString plainName = folder.filePath(QStringLiteral("plain.png"));
+    const QString boldName = folder.filePath(QStringLiteral("bold.png"));
+    QCOMPARE(window->savePicture(plainName), QString());
+    QCOMPARE(window->savePicture(boldName, 1, true), QString());
+    const QSize plain = QImage(plainName).size();
+    const QSize bold = QImage(boldName).size();
+    // Each of the two rows of tables and the gaps round them rounded to whole pixels.
+    QVERIFY2(qAbs(bold.width() - 1.5 * plain.width()) <= 4 && qAbs(bold.height() - 1.5 * plain.height()) <= 4,
+             qPrintable(QStringLiteral("%1 × %2, then %3 × %4")
+                            .arg(plain.width()).arg(plain.height()).arg(bold.width()).arg(bold.height())));
 }
 
 int main(int argc, char *argv[])
