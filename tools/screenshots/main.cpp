@@ -663,17 +663,22 @@ void reviewScreenshots(const QString &theme)
     window.close();
 }
 
+// The window shown at its smallest, however the last one was left; its panel.
+QWidget *showSmallest(MainWindow &window)
+{
+    window.show();
+    window.showNormal();
+    window.resize(window.minimumSize());
+    return window.centralWidget();
+}
+
 // Every mode in the smallest window, maximised on the screen and in the presentation, named
 // layout-state-mode.png: how the panel's controls grow with the canvases and stand in the
 // middle of the room.
 void layoutScreenshots(const QString &prefix)
 {
     MainWindow window;
-    window.show();
-    // At its smallest, however the last window was left.
-    window.showNormal();
-    window.resize(window.minimumSize());
-    QWidget *panel = window.centralWidget();
+    QWidget *panel = showSmallest(window);
     const auto shots = [&](const QString &state) {
         trigger(&window, "tablesAction");
         enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
@@ -709,10 +714,7 @@ void layoutScreenshots(const QString &prefix)
 void labelScreenshots(const QString &prefix)
 {
     MainWindow window;
-    window.show();
-    window.showNormal();
-    window.resize(window.minimumSize());
-    QWidget *panel = window.centralWidget();
+    QWidget *panel = showSmallest(window);
     trigger(&window, "labelsAction");
     const auto shot = [&](const char *scene) {
         save(&window, prefix + QStringLiteral("labels-%1.png").arg(QLatin1String(scene)));
