@@ -442,16 +442,27 @@ void CurveCanvas::paintEvent(QPaintEvent *)
     render(painter);
 }
 
+void CurveCanvas::setDrawingStyle(const DrawingStyle &style)
+{
+    screenStyle = style;
+    update();
+}
+
 void CurveCanvas::render(QPainter &painter, RenderTarget target)
+{
+    render(painter, target, screenStyle);
+}
+
+void CurveCanvas::render(QPainter &painter, RenderTarget target, const DrawingStyle &style)
 {
     const QRect canvasRect(QPoint(), picture.base());
     if (target == RenderTarget::Picture)
         painter.fillRect(canvasRect, palette().window());
-    CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect);
+    CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect, style);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
     curveLayer->draw(painter, a, b, scale,
-                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect);
+                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect, style);
     primitives.drawSquareMark({0, 0}, Qt::red);
     if (target == RenderTarget::Screen)
         drawHover(primitives);

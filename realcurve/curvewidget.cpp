@@ -7,12 +7,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 250;
 constexpr int kInitialZoom = 60;
+
+// The canvas is 800 pixels wide, and the control row 20 pixels under its 500.
+constexpr int kCanvasWidth = 800;
+constexpr int kRowTop = 520;
+constexpr int kRowHeight = 40;
+// Beside the canvas: 20 pixels right of it, as wide as "Associative Law", 10 pixels apart.
+constexpr int kColumnGap = 20;
+constexpr int kColumnWidth = 120;
+constexpr int kButtonGap = 10;
 
 QFont timesBold(int pointSize)
 {
@@ -28,8 +40,10 @@ CurveWidget::CurveWidget(QWidget *parent)
     connectControls();
     describeControls();
     for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control != canvas)
-            controlRow.append({control, control->geometry()});
+        if (control != canvas) {
+            controlRow.append(control);
+            placement.add(control);
+        }
     }
     // Tab runs from the canvas along the row, left to right.
     focusRow = {zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
@@ -40,7 +54,7 @@ CurveWidget::CurveWidget(QWidget *parent)
         previous = control;
     }
     // The size that holds the canvas and the control row.
-    resize(800, 560);
+    resize(baseSize(1));
 }
 
 void CurveWidget::describeControls()
@@ -54,21 +68,61 @@ void CurveWidget::describeControls()
     resetButton->setToolTip(tr("Clear the picked points and set the zoom back"));
 }
 
-void CurveWidget::setPictureScale(qreal factor)
+QSize CurveWidget::baseSize(qreal controlFactor, Buttons buttons)
 {
-    canvas->setPictureScale(factor);
-    placeControlRow();
+    const int height = qCeil(kRowTop + kRowHeight * controlFactor);
+    if (buttons == Buttons::Beside)
+        return QSize(qCeil(kCanvasWidth + kColumnGap + kColumnWidth * controlFactor), height);
+    return QSize(qCeil(kCanvasWidth * controlFactor), height);
 }
 
-void CurveWidget::placeControlRow()
+void CurveWidget::setScales(qreal factor, qreal controlFactor, Buttons buttons)
 {
-    const QPoint shift((canvas->width() - 800) / 2, canvas->height() - 500);
+    canvas->setPictureScale(factor);
+    if (buttons == Buttons::Beside)
+        placeBeside(factor, factor * controlFactor);
+    else
+        placeRow(factor, factor * controlFactor);
     QRect extent = canvas->geometry();
-    for (const auto &[control, place] : std::as_const(controlRow)) {
-        control->setGeometry(place.translated(shift));
+    for (const QWidget *control : std::as_const(controlRow))
         extent |= control->geometry();
-    }
     resize(extent.right() + 1, extent.bottom() + 1);
+}
+
+// The row keeps its place 20 pixels under the canvas, magnified with it, its controls grown
+// from its top; canvas and row are centred over each other.
+void CurveWidget::placeRow(qreal factor, qreal grown)
+{
+    const qreal rowWidth = kCanvasWidth * grown;
+    const qreal width = std::max<qreal>(canvas->width(), rowWidth);
+    canvas->move(qRound((width - canvas->width()) / 2), 0);
+    const QPointF rowStart((width - rowWidth) / 2, kRowTop * factor);
+    for (QWidget *control : std::as_const(controlRow)) {
+        const QRectF own(placement.base(control));
+        const QPointF fromRow(own.left() * grown, (own.top() - kRowTop) * grown);
+        placement.place(control, QRectF(rowStart + fromRow, own.size() * grown), grown);
+    }
+}
+
+// The zoom under the canvas as in the row, the buttons one above the other right of the
+// canvas, as wide as the widest, the column centred on the canvas's height.
+void CurveWidget::placeBeside(qreal factor, qreal grown)
+{
+    canvas->move(0, 0);
+    const QList<QWidget *> buttons = focusRow.mid(1);
+    const qreal step = (kRowHeight + kButtonGap) * grown;
+    const qreal columnHeight = buttons.size() * step - kButtonGap * grown;
+    const qreal columnLeft = (kCanvasWidth + kColumnGap) * factor;
+    qreal top = std::max<qreal>(0, (canvas->height() - columnHeight) / 2);
+    for (QWidget *control : std::as_const(controlRow)) {
+        const QRectF own(placement.base(control));
+        if (!buttons.contains(control)) {
+            placement.place(control, QRectF(QPointF(own.left() * grown, kRowTop * factor), own.size() * grown), grown);
+            continue;
+        }
+        placement.place(control, QRectF(columnLeft, top, kColumnWidth * grown, own.height() * grown), grown);
+        top += step;
+    }
 }
 
 void CurveWidget::createControls()
