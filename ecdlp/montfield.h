@@ -201,6 +201,32 @@ public:
                 : "cc");
             return {s0, s1};
         }
+        if constexpr (W == 3) {
+            u64 s0, s1, s2, carry, t0, t1, t2;
+            asm("movq %[a0], %[s0]\n\t"
+                "addq %[b0], %[s0]\n\t"
+                "movq %[a1], %[s1]\n\t"
+                "adcq %[b1], %[s1]\n\t"
+                "movq %[a2], %[s2]\n\t"
+                "adcq %[b2], %[s2]\n\t"
+                "sbbq %[carry], %[carry]\n\t"
+                "movq %[s0], %[t0]\n\t"
+                "subq %[p0], %[t0]\n\t"
+                "movq %[s1], %[t1]\n\t"
+                "sbbq %[p1], %[t1]\n\t"
+                "movq %[s2], %[t2]\n\t"
+                "sbbq %[p2], %[t2]\n\t"
+                "sbbq $0, %[carry]\n\t"
+                "cmovncq %[t0], %[s0]\n\t"
+                "cmovncq %[t1], %[s1]\n\t"
+                "cmovncq %[t2], %[s2]\n\t"
+                : [s0] "=&r"(s0), [s1] "=&r"(s1), [s2] "=&r"(s2), [carry] "=&r"(carry), [t0] "=&r"(t0),
+                  [t1] "=&r"(t1), [t2] "=&r"(t2)
+                : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2]),
+                  [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2])
+                : "cc");
+            return {s0, s1, s2};
+        }
 #endif
         Element s, t;
         u64 carry = 0, borrow = 0;
@@ -242,6 +268,29 @@ public:
                   [p1] "m"(p_[1])
                 : "cc");
             return {d0, d1};
+        }
+        if constexpr (W == 3) {
+            u64 d0, d1, d2, mask, m0, m1;
+            asm("movq %[a0], %[d0]\n\t"
+                "subq %[b0], %[d0]\n\t"
+                "movq %[a1], %[d1]\n\t"
+                "sbbq %[b1], %[d1]\n\t"
+                "movq %[a2], %[d2]\n\t"
+                "sbbq %[b2], %[d2]\n\t"
+                "sbbq %[mask], %[mask]\n\t" // all ones when a < b
+                "movq %[p0], %[m0]\n\t"
+                "andq %[mask], %[m0]\n\t"
+                "movq %[p1], %[m1]\n\t"
+                "andq %[mask], %[m1]\n\t"
+                "andq %[p2], %[mask]\n\t"
+                "addq %[m0], %[d0]\n\t"
+                "adcq %[m1], %[d1]\n\t"
+                "adcq %[mask], %[d2]\n\t"
+                : [d0] "=&r"(d0), [d1] "=&r"(d1), [d2] "=&r"(d2), [mask] "=&r"(mask), [m0] "=&r"(m0), [m1] "=&r"(m1)
+                : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2]),
+                  [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2])
+                : "cc");
+            return {d0, d1, d2};
         }
 #endif
         Element d;
