@@ -1,5 +1,7 @@
 #include "field.h"
 
+#include "tonellishanks.h"
+
 namespace ecdlp {
 
 Field::Field(u64 p) : p_(p)
@@ -50,36 +52,14 @@ bool Field::sqrt(u64 a, u64 &root) const
         root = pow(a, (p_ + 1) / 4);
         return true;
     }
-    // p - 1 = q·2^s with q odd; z is a non-square.
+    // p - 1 = q·2^s with q odd.
     u64 q = p_ - 1;
     int s = 0;
     while ((q & 1) == 0) {
         q >>= 1;
         ++s;
     }
-    u64 z = add(one_, one_);
-    while (legendre(z) != -1)
-        z = add(z, one_);
-    u64 c = pow(z, q);
-    u64 x = pow(a, (q + 1) / 2);
-    u64 t = pow(a, q);
-    int m = s;
-    while (t != one_) {
-        int i = 0;
-        u64 t2 = t;
-        while (t2 != one_) {
-            t2 = sqr(t2);
-            ++i;
-        }
-        u64 b = c;
-        for (int j = 0; j < m - i - 1; ++j)
-            b = sqr(b);
-        x = mul(x, b);
-        c = sqr(b);
-        t = mul(t, c);
-        m = i;
-    }
-    root = x;
+    root = tonelliShanks(*this, a, q, s);
     return true;
 }
 

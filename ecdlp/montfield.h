@@ -6,6 +6,7 @@
 // Pollard rho runs them billions of times. Variable time: no secret passes here.
 
 #include "field.h"
+#include "tonellishanks.h"
 
 #include <gmpxx.h>
 
@@ -601,26 +602,7 @@ bool MontField<W>::sqrt(const Element &a, Element &root) const
         q >>= 1;
         ++s;
     }
-    Element z = add(one_, one_);
-    while (legendre(z) != -1)
-        z = add(z, one_);
-    Element c = pow(z, q);
-    Element x = pow(a, (q + 1) / 2);
-    Element t = pow(a, q);
-    int m = s;
-    while (t != one_) {
-        int i = 0;
-        for (Element t2 = t; t2 != one_; t2 = sqr(t2))
-            ++i;
-        Element b = c;
-        for (int j = 0; j < m - i - 1; ++j)
-            b = sqr(b);
-        x = mul(x, b);
-        c = sqr(b);
-        t = mul(t, c);
-        m = i;
-    }
-    root = x;
+    root = tonelliShanks(*this, a, q, s);
     return true;
 }
 
