@@ -7,16 +7,16 @@
 
 namespace ecdlp {
 
-bool makeLabInstance(int bits, Random &random, LabInstance &instance, const std::function<bool()> &stopped)
+bool searchLabInstance(int bits, Random &random, LabInstance &instance, const std::function<bool()> &stopped,
+                       const std::function<bool(const Curve &, u128)> &accept, bool needsCyclic, bool primeOrder)
 {
     if (bits < kLabMinBits || bits > kLabMaxBits)
         return false;
     const u64 top = u64(1) << (bits - 1);
+    const u64 span = bits == 64 ? ~top + 1 : top; // a prime of exactly `bits` bits: [top, 2·top)
     for (;;) {
         if (stopped && stopped())
             return false;
-        // A prime with exactly `bits` bits.
-        const u64 span = bits == 64 ? ~top + 1 : top; // [top, 2·top)
         const u64 p = top + random.below(span);
         if (!isPrime(p))
             continue;
@@ -27,19 +27,31 @@ bool makeLabInstance(int bits, Random &random, LabInstance &instance, const std:
                 continue;
             const Curve curve(p, a, b);
             // A point of order 2 makes the order even: skip the count.
-            if (twoTorsionPoints(curve) != 0)
+            if (primeOrder && twoTorsionPoints(curve) != 0)
                 continue;
             const u128 n = countPoints(curve);
-            if (!isPrime(n))
+            if (!accept(curve, n))
                 continue;
-            instance.curve = curve;
-            instance.order = n;
-            instance.base = curve.randomPoint(random);
-            instance.secret = 1 + random.belowWide(n - 1);
-            instance.target = curve.multiply(instance.secret, instance.base);
-            return true;
+            // G of order n: a random point is one with probability φ(n)/n when the group is cyclic.
+            for (int draw = 0; draw < 24; ++draw) {
+                const Point G = curve.randomPoint(random);
+                if (needsCyclic && orderFromMultiple(curve, curve.toM(G), n) != n)
+                    continue;
+                instance.curve = curve;
+                instance.order = n;
+                instance.base = G;
+                instance.secret = 1 + random.belowWide(n - 1);
+                instance.target = curve.multiply(instance.secret, G);
+                return true;
+            }
         }
     }
+}
+
+bool makeLabInstance(int bits, Random &random, LabInstance &instance, const std::function<bool()> &stopped)
+{
+    return searchLabInstance(bits, random, instance, stopped, [](const Curve &, u128 n) { return isPrime(n); },
+                             false, true);
 }
 
 } // namespace ecdlp

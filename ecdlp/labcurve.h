@@ -30,6 +30,12 @@ constexpr int kLabMaxBits = 64;
 bool makeLabInstance(int bits, Random &random, LabInstance &instance,
                      const std::function<bool()> &stopped = {});
 
+// The search behind it, for curves of other orders: curves over random primes of `bits` bits
+// until `accept` takes one with its number of points n (only odd n are counted when
+// `primeOrder`); G is a random point, of order n when `needsCyclic` (drawn again until it is).
+bool searchLabInstance(int bits, Random &random, LabInstance &instance, const std::function<bool()> &stopped,
+                       const std::function<bool(const Curve &, u128)> &accept, bool needsCyclic, bool primeOrder);
+
 // The same past one word, numbers of any size.
 struct WideLabInstance
 {
