@@ -113,6 +113,8 @@ QString CurveSession::refusal(CurveProblem problem)
         return tr("a, b and p should meet that 4a^3+27b^2!=0 (mod p)");
     case CurveProblem::NotPrime:
         return tr("p should be a prime number!");
+    case CurveProblem::NotComplete:
+        return tr("a should be a square and d a non-square mod p, or some sums divide by zero");
     case CurveProblem::None:
         break;
     }

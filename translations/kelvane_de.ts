@@ -744,6 +744,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>p should be a prime number!</source>
         <translation>p sollte eine Primzahl sein!</translation>
     </message>
+    <message>
+        <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
+        <translation>a sollte ein Quadrat und d ein Nichtquadrat mod p sein, sonst teilen manche Summen durch null</translation>
+    </message>
 </context>
 <context>
     <name>CurveWidget</name>

@@ -744,6 +744,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>p should be a prime number!</source>
         <translation>p doit être un nombre premier&#xa0;!</translation>
     </message>
+    <message>
+        <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
+        <translation>a doit être un carré et d un non-carré mod p, sinon certaines sommes divisent par zéro</translation>
+    </message>
 </context>
 <context>
     <name>CurveWidget</name>
