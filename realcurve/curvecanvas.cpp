@@ -17,6 +17,7 @@ namespace {
 constexpr int kCanvasWidth = 800;
 constexpr int kCanvasHeight = 500;
 constexpr int kInitialScale = 60;
+constexpr int kInitialEdwardsScale = 200;
 constexpr int kMinScale = 10;
 constexpr int kMaxScale = 250;
 constexpr float kMarkerSize = 8;
@@ -76,6 +77,14 @@ const LabelStyle kLabelDoubleInfinityBottom{QT_TRANSLATE_NOOP("CurveCanvas", "2P
                                             kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
 const LabelStyle kLabelDoubleInfinityTop{QT_TRANSLATE_NOOP("CurveCanvas", "2P=O"), {10, 30},
                                          kInfinityLabelBox, kRightTop, 20, Qt::darkBlue};
+
+// The Edwards curve's neutral element, and sums that land on it.
+const LabelStyle kLabelNeutral{QT_TRANSLATE_NOOP("CurveCanvas", "O"), {-12, -12}, kPointLabelBox,
+                               kRightCentred, 20, Qt::red};
+const LabelStyle kLabelNeutralSum{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=O"), {10, -30},
+                                  kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelNeutralDouble{QT_TRANSLATE_NOOP("CurveCanvas", "2P=O"), {10, -30},
+                                     kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
 
 const LabelStyle kAssociativePointLabels[3] = {
     {QT_TRANSLATE_NOOP("CurveCanvas", "P"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
@@ -145,18 +154,30 @@ bool usablePointer(QPointF position)
            && std::fabs(position.y()) <= kMaxPointerPixels;
 }
 
-// The figure of the associative law for P, Q and R, if all five chords can be drawn.
+// The figure of the associative law for P, Q and R, if all five chords can be drawn; on an
+// Edwards curve the chords are conics.
 struct AssociativeFigure
 {
     UnitPoint sumPQ, sumQR, sumPQR, negSumPQR;
     double slopePQ = 0, interceptPQ = 0; // through P+Q and -((P+Q)+R)
     double slopeQR = 0, interceptQR = 0; // through Q+R and P
+    EdwardsConic conicPQ, conicQR;       // through P+Q and R, and through Q+R and P
 };
 
-bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, AssociativeFigure &figure)
+bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, const RealCurve &curve,
+                            AssociativeFigure &figure)
 {
-    if (!chordSum(P, Q, figure.sumPQ) || !chordSum(Q, R, figure.sumQR)
-        || !chordSum(figure.sumPQ, R, figure.sumPQR))
+    if (curve.form == CurveForm::Edwards) {
+        const double d = curve.d;
+        if (!edwardsSum(P, Q, d, figure.sumPQ) || !edwardsSum(Q, R, d, figure.sumQR)
+            || !edwardsSum(figure.sumPQ, R, d, figure.sumPQR))
+            return false;
+        figure.negSumPQR = edwardsNegative(figure.sumPQR);
+        return edwardsConic(figure.sumPQ, R, d, false, figure.conicPQ)
+               && edwardsConic(figure.sumQR, P, d, false, figure.conicQR);
+    }
+    if (!chordSum(P, Q, curve, figure.sumPQ) || !chordSum(Q, R, curve, figure.sumQR)
+        || !chordSum(figure.sumPQ, R, curve, figure.sumPQR))
         return false;
     figure.negSumPQR = {figure.sumPQR.x, -figure.sumPQR.y};
     return lineThrough(figure.sumQR, P, figure.slopeQR, figure.interceptQR)
@@ -189,10 +210,27 @@ CurveCanvas::~CurveCanvas() = default;
 
 void CurveCanvas::setCurve(int a, int b)
 {
-    this->a = a;
-    this->b = b;
+    curve.a = a;
+    curve.b = b;
     reSet();
     update();
+}
+
+void CurveCanvas::setForm(CurveForm form, double coefficient)
+{
+    curve.form = form;
+    if (form == CurveForm::Montgomery)
+        curve.A = coefficient;
+    else if (form == CurveForm::Edwards)
+        curve.d = coefficient;
+    reSet();
+    update();
+}
+
+int CurveCanvas::initialScale() const
+{
+    // The Edwards curve lies within the square |x|, |y| <= 1: 200 pixels a unit fill the canvas.
+    return curve.form == CurveForm::Edwards ? kInitialEdwardsScale : kInitialScale;
 }
 
 void CurveCanvas::zoom(int scalef)
@@ -204,7 +242,7 @@ void CurveCanvas::zoom(int scalef)
 
 void CurveCanvas::reSet()
 {
-    scale = kInitialScale;
+    scale = initialScale();
     markerSize = kMarkerSize;
     mouseX = 0;
     pointerColumn = 0;
@@ -338,8 +376,9 @@ void CurveCanvas::pickAt(double pixelX, bool lower)
 
 bool CurveCanvas::pointAtColumn(double &pixelX, bool lower, UnitPoint &point) const
 {
-    if (mode == DoublingMode) {
-        for (const double root : curveRoots(a, b)) {
+    // On a cubic a point of the axis doubles to O; on the Edwards curve it is like any other.
+    if (mode == DoublingMode && curve.form != CurveForm::Edwards) {
+        for (const double root : curveRoots(curve)) {
             const double column = CurvePrimitives::kOriginX + scale * root;
             if (std::fabs(column - pixelX) < kAxisSnapPixels) {
                 pixelX = column;
@@ -348,7 +387,7 @@ bool CurveCanvas::pointAtColumn(double &pixelX, bool lower, UnitPoint &point) co
             }
         }
     }
-    return curvePointAt(pixelToUnitX(pixelX), a, b, lower, point);
+    return curvePointAt(pixelToUnitX(pixelX), curve, lower, point);
 }
 
 QString CurveCanvas::pointerText(bool onCurve) const
@@ -369,7 +408,7 @@ double CurveCanvas::startColumn() const
     UnitPoint point;
     for (int distance = 0; distance < kCanvasWidth / 2; ++distance) {
         for (const int column : {CurvePrimitives::kOriginX + distance, CurvePrimitives::kOriginX - distance}) {
-            if (curvePointAt(pixelToUnitX(column), a, b, false, point))
+            if (curvePointAt(pixelToUnitX(column), curve, false, point))
                 return column;
         }
     }
@@ -432,9 +471,17 @@ void CurveCanvas::render(QPainter &painter, RenderTarget target)
     CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
-    curveLayer->draw(painter, a, b, scale,
+    // The Edwards curve's negative is its mirror image in the y-axis.
+    if (curve.form == CurveForm::Edwards)
+        primitives.drawPixelLine(CurvePrimitives::kOriginX, 0, CurvePrimitives::kOriginX, kCanvasHeight,
+                                 Qt::black);
+    curveLayer->draw(painter, curve, scale,
                      QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect);
     primitives.drawSquareMark({0, 0}, Qt::red);
+    if (curve.form == CurveForm::Edwards) {
+        primitives.drawDot(kEdwardsNeutral, Qt::red);
+        drawStyledLabel(primitives, kEdwardsNeutral, kLabelNeutral);
+    }
     if (target == RenderTarget::Screen)
         drawHover(primitives);
     switch (mode) {
@@ -457,7 +504,7 @@ bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &p
     if (!std::isfinite(column) || column < 0 || column >= size.width())
         return false;
     // y grows downwards: the branch above the axis is the one of negative y.
-    if (!curvePointAt(pixelToUnitX(column), a, b, !above, point))
+    if (!curvePointAt(pixelToUnitX(column), curve, !above, point))
         return false;
     const double row = CurvePrimitives::kOriginY + scale * point.y;
     const double axis = CurvePrimitives::kOriginY;
@@ -467,13 +514,13 @@ bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &p
 
 bool CurveCanvas::pickable() const
 {
-    return lastIndex < lastPickableIndex();
+    return hasGroupLaw(curve) && lastIndex < lastPickableIndex();
 }
 
 // Third Point keeps showing the pointer over P and a coinciding Q, which take no more picks.
 bool CurveCanvas::hoverShown() const
 {
-    return mode == ThirdPointMode ? lastIndex < 3 : pickable();
+    return mode == ThirdPointMode ? hasGroupLaw(curve) && lastIndex < 3 : pickable();
 }
 
 int CurveCanvas::lastPickableIndex() const
@@ -515,8 +562,31 @@ CurveCanvas::PairCase CurveCanvas::pairCase() const
     const UnitPoint Q = entry(1);
     if (std::fabs(P.x - Q.x) > kMinChordWidth)
         return PairCase::Chord;
-    // Two nearly equal x on one branch are one point, not a point and its negative.
-    return onOppositeBranches(P.y, Q.y) ? PairCase::Vertical : PairCase::Coinciding;
+    // Two nearly equal x on one branch are one point, not a point and its negative; on the
+    // Edwards curve, whose negative is the mirror image in the y-axis, they are no negatives
+    // on two branches either.
+    if (!onOppositeBranches(P.y, Q.y))
+        return PairCase::Coinciding;
+    return curve.form == CurveForm::Edwards ? PairCase::Chord : PairCase::Vertical;
+}
+
+bool CurveCanvas::sumOf(UnitPoint P, UnitPoint Q, UnitPoint &sum) const
+{
+    if (curve.form == CurveForm::Edwards)
+        return edwardsSum(P, Q, curve.d, sum);
+    return chordSum(P, Q, curve, sum);
+}
+
+UnitPoint CurveCanvas::negativeOf(UnitPoint P) const
+{
+    return curve.form == CurveForm::Edwards ? edwardsNegative(P) : UnitPoint{P.x, -P.y};
+}
+
+bool CurveCanvas::atNeutral(UnitPoint P) const
+{
+    constexpr double kSame = 1e-9;
+    return curve.form == CurveForm::Edwards && std::fabs(P.x - kEdwardsNeutral.x) < kSame
+           && std::fabs(P.y - kEdwardsNeutral.y) < kSame;
 }
 
 void CurveCanvas::buildThirdPoint()
@@ -524,10 +594,10 @@ void CurveCanvas::buildThirdPoint()
     switch (pairCase()) {
     case PairCase::Chord: {
         UnitPoint sum;
-        if (!chordSum(entry(0), entry(1), sum))
+        if (!sumOf(entry(0), entry(1), sum))
             return;
         storeEntry(2, sum);
-        storeEntry(3, {sum.x, -sum.y});
+        storeEntry(3, negativeOf(sum));
         lastIndex += 2;
         return;
     }
@@ -557,8 +627,13 @@ void CurveCanvas::drawThirdPoint(CurvePrimitives &primitives) const
     const PairCase kind = lastIndex >= 1 ? pairCase() : PairCase::Chord;
     if (lastIndex >= 1 && kind == PairCase::Chord) {
         double m = 0, c = 0;
-        if (lineThrough(entry(0), entry(1), m, c))
+        EdwardsConic conic;
+        if (curve.form == CurveForm::Edwards) {
+            if (edwardsConic(entry(0), entry(1), curve.d, false, conic))
+                primitives.drawEdwardsConic(conic, Qt::darkGreen);
+        } else if (lineThrough(entry(0), entry(1), m, c)) {
             drawLineAcross(primitives, m, c, Qt::darkGreen);
+        }
         if (lastIndex == 3)
             primitives.drawUnitLine(entry(2), entry(3), Qt::cyan, Qt::DashDotLine);
     } else if (lastIndex >= 1 && kind == PairCase::Vertical) {
@@ -585,6 +660,12 @@ void CurveCanvas::drawThirdPointLabels(CurvePrimitives &primitives, PairCase kin
     // Infinity is shown at the bottom and top edges, wherever they are at this zoom.
     const UnitPoint sum = vertical ? UnitPoint{ptX[2], infinityEdge()} : entry(2);
     const UnitPoint third = vertical ? UnitPoint{ptX[3], -infinityEdge()} : entry(3);
+    if (atNeutral(sum)) {
+        // Q = −P: the sum is the neutral element, its own negative.
+        primitives.drawDot(sum, Qt::darkYellow);
+        drawStyledLabel(primitives, sum, kLabelNeutralSum);
+        return;
+    }
     drawSumAndNegative(primitives, sum, vertical ? kLabelInfinityBottom : kLabelSum, third,
                        vertical ? kLabelInfinityTop : kLabelThird);
 }
@@ -597,7 +678,7 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     }
     AssociativeFigure figure;
     // With a nearly vertical chord anywhere the law cannot be drawn; the points stay alone.
-    if (lastIndex != 2 || !buildAssociativeFigure(entry(0), entry(1), entry(2), figure))
+    if (lastIndex != 2 || !buildAssociativeFigure(entry(0), entry(1), entry(2), curve, figure))
         return;
     primitives.drawDot(figure.sumPQ, Qt::darkBlue);
     drawStyledLabel(primitives, figure.sumPQ, kLabelPQ);
@@ -608,6 +689,11 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     primitives.drawDot(figure.negSumPQR, Qt::darkBlue);
     drawStyledLabel(primitives, figure.negSumPQR, kLabelNegPQR);
     primitives.drawUnitLine(figure.sumPQR, figure.negSumPQR, Qt::cyan, Qt::DashDotLine);
+    if (curve.form == CurveForm::Edwards) {
+        primitives.drawEdwardsConic(figure.conicPQ, Qt::magenta);
+        primitives.drawEdwardsConic(figure.conicQR, Qt::green);
+        return;
+    }
     drawLineAcross(primitives, figure.slopePQ, figure.interceptPQ, Qt::magenta);
     drawLineAcross(primitives, figure.slopeQR, figure.interceptQR, Qt::green);
 }
@@ -617,20 +703,31 @@ void CurveCanvas::drawDoubling(CurvePrimitives &primitives) const
     if (lastIndex < 0)
         return;
     const UnitPoint P = entry(0);
+    const bool edwards = curve.form == CurveForm::Edwards;
     double dx = 0, dy = 0;
-    if (tangentDirection(P, a, dx, dy))
+    EdwardsConic conic;
+    if (edwards) {
+        if (edwardsConic(P, P, curve.d, true, conic))
+            primitives.drawEdwardsConic(conic, Qt::darkGreen);
+    } else if (tangentDirection(P, curve, dx, dy)) {
         drawLineThrough(primitives, P, dx, dy, Qt::darkGreen);
+    }
     UnitPoint doubled;
-    const bool vertical = onAxis(P.y);
-    const bool constructed = !vertical && tangentDouble(P, a, doubled);
-    const UnitPoint negative{doubled.x, -doubled.y};
+    const bool vertical = !edwards && onAxis(P.y);
+    const bool constructed = !vertical && (edwards ? edwardsSum(P, P, curve.d, doubled)
+                                                   : tangentDouble(P, curve, doubled));
+    const UnitPoint negative = negativeOf(doubled);
     if (constructed)
         primitives.drawUnitLine(doubled, negative, Qt::cyan, Qt::DashDotLine);
     primitives.drawDot(P, Qt::blue);
     drawStyledLabel(primitives, P, kLabelP);
-    if (vertical)
+    if (vertical) {
         drawSumAndNegative(primitives, {P.x, infinityEdge()}, kLabelDoubleInfinityBottom,
                            {P.x, -infinityEdge()}, kLabelDoubleInfinityTop);
-    else if (constructed)
+    } else if (constructed && atNeutral(doubled)) {
+        primitives.drawDot(doubled, Qt::darkYellow);
+        drawStyledLabel(primitives, doubled, kLabelNeutralDouble);
+    } else if (constructed) {
         drawSumAndNegative(primitives, doubled, kLabelDouble, negative, kLabelNegDouble);
+    }
 }

@@ -1,6 +1,7 @@
 #include "curvewidget.h"
 
 #include "curvecanvas.h"
+#include "curveformrow.h"
 #include "keyboardfocus.h"
 
 #include <QFont>
@@ -25,6 +26,7 @@ CurveWidget::CurveWidget(QWidget *parent)
     : QWidget(parent)
 {
     createControls();
+    formRow = new CurveFormRow(this, canvas);
     connectControls();
     describeControls();
     for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -32,15 +34,16 @@ CurveWidget::CurveWidget(QWidget *parent)
             controlRow.append({control, control->geometry()});
     }
     // Tab runs from the canvas along the row, left to right.
-    focusRow = {zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
-                doublingButton, resetButton};
+    focusRow = QList<QWidget *>{zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
+                                doublingButton, resetButton}
+               + formRow->focusRow();
     QWidget *previous = canvas;
     for (QWidget *control : std::as_const(focusRow)) {
         setTabOrder(previous, control);
         previous = control;
     }
-    // The size that holds the canvas and the control row.
-    resize(800, 560);
+    // The size that holds the canvas and the two rows of controls.
+    resize(800, 600);
 }
 
 void CurveWidget::describeControls()
@@ -148,7 +151,7 @@ void CurveWidget::setCurve(int a, int b)
 
 void CurveWidget::resetSlider()
 {
-    zoomSlider->setValue(kInitialZoom);
+    zoomSlider->setValue(canvas->initialScale());
 }
 
 void CurveWidget::setundoDisable()

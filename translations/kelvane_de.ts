@@ -714,6 +714,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>2P=O</source>
         <translation>2P=O</translation>
     </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>CurveDescription</name>
@@ -728,6 +732,109 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1: %2 points and O</source>
         <translation>%1: %2 Punkte und O</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFormRow</name>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstraß</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Kurvenform</translation>
+    </message>
+    <message>
+        <source>Draw y² = x³ + ax + b, a Montgomery curve y² = x³ + Ax² + x or an Edwards curve x² + y² = 1 + dx²y²</source>
+        <translation>y² = x³ + ax + b zeichnen, eine Montgomery-Kurve y² = x³ + Ax² + x oder eine Edwards-Kurve x² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>Coefficient A</source>
+        <translation>Koeffizient A</translation>
+    </message>
+    <message>
+        <source>Coefficient d</source>
+        <translation>Koeffizient d</translation>
+    </message>
+    <message>
+        <source>A, from −10 to 10 in tenths</source>
+        <translation>A, von −10 bis 10 in Zehnteln</translation>
+    </message>
+    <message>
+        <source>d, from −50 to 0.9 in tenths</source>
+        <translation>d, von −50 bis 0,9 in Zehnteln</translation>
+    </message>
+    <message>
+        <source>Type any A and press Return</source>
+        <translation>Ein beliebiges A eingeben und die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Type any d below 1 and press Return</source>
+        <translation>Ein beliebiges d unter 1 eingeben und die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Type a number for A</source>
+        <translation>Für A eine Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Type a number for d</source>
+        <translation>Für d eine Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>d should be below 1: for d = 1 the curve falls apart into four lines</source>
+        <translation>d sollte kleiner als 1 sein: für d = 1 zerfällt die Kurve in vier Geraden</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1, the circle: its sums add the angles from (0, 1), as on a clock</source>
+        <translation>x² + y² = 1, der Kreis: seine Summen addieren die Winkel ab (0, 1), wie auf einem Zifferblatt</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 − %1x²y²</source>
+        <translation>x² + y² = 1 − %1x²y²</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 + %1x²y²</source>
+        <translation>x² + y² = 1 + %1x²y²</translation>
+    </message>
+    <message>
+        <source>%1: d &lt; 0 is no square, so no sum divides by zero</source>
+        <translation>%1: d &lt; 0 ist kein Quadrat, also teilt keine Summe durch null</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square, so the curve has branches beyond the oval, where sums can divide by zero</source>
+        <translation>%1: d &gt; 0 ist ein Quadrat, also hat die Kurve Äste außerhalb des Ovals, wo Summen durch null teilen können</translation>
+    </message>
+    <message>
+        <source>y² = x³ + x</source>
+        <translation>y² = x³ + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x² + x</source>
+        <translation>y² = x³ + %1x² + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ − %1x² + x</source>
+        <translation>y² = x³ − %1x² + x</translation>
+    </message>
+    <message>
+        <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
+        <translation>%1 hat einen Doppelpunkt bei (%2, 0): A sollte nicht 2 oder −2 sein</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>2P=O</source>
         <translation>2P=O</translation>
     </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>CurveDescription</name>
@@ -728,6 +732,109 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1: %2 points and O</source>
         <translation>%1&#xa0;: %2 points et O</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFormRow</name>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstrass</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Forme de la courbe</translation>
+    </message>
+    <message>
+        <source>Draw y² = x³ + ax + b, a Montgomery curve y² = x³ + Ax² + x or an Edwards curve x² + y² = 1 + dx²y²</source>
+        <translation>Tracer y² = x³ + ax + b, une courbe de Montgomery y² = x³ + Ax² + x ou une courbe d’Edwards x² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>Coefficient A</source>
+        <translation>Coefficient A</translation>
+    </message>
+    <message>
+        <source>Coefficient d</source>
+        <translation>Coefficient d</translation>
+    </message>
+    <message>
+        <source>A, from −10 to 10 in tenths</source>
+        <translation>A, de −10 à 10 par dixièmes</translation>
+    </message>
+    <message>
+        <source>d, from −50 to 0.9 in tenths</source>
+        <translation>d, de −50 à 0,9 par dixièmes</translation>
+    </message>
+    <message>
+        <source>Type any A and press Return</source>
+        <translation>Tapez un A quelconque et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Type any d below 1 and press Return</source>
+        <translation>Tapez un d quelconque inférieur à 1 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Type a number for A</source>
+        <translation>Tapez un nombre pour A</translation>
+    </message>
+    <message>
+        <source>Type a number for d</source>
+        <translation>Tapez un nombre pour d</translation>
+    </message>
+    <message>
+        <source>d should be below 1: for d = 1 the curve falls apart into four lines</source>
+        <translation>d doit être inférieur à 1 : pour d = 1, la courbe se décompose en quatre droites</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1, the circle: its sums add the angles from (0, 1), as on a clock</source>
+        <translation>x² + y² = 1, le cercle : ses sommes ajoutent les angles depuis (0, 1), comme sur un cadran d’horloge</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 − %1x²y²</source>
+        <translation>x² + y² = 1 − %1x²y²</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 + %1x²y²</source>
+        <translation>x² + y² = 1 + %1x²y²</translation>
+    </message>
+    <message>
+        <source>%1: d &lt; 0 is no square, so no sum divides by zero</source>
+        <translation>%1 : d &lt; 0 n’est pas un carré, donc aucune somme ne divise par zéro</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square, so the curve has branches beyond the oval, where sums can divide by zero</source>
+        <translation>%1 : d &gt; 0 est un carré, donc la courbe a des branches hors de l’ovale, où des sommes peuvent diviser par zéro</translation>
+    </message>
+    <message>
+        <source>y² = x³ + x</source>
+        <translation>y² = x³ + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x² + x</source>
+        <translation>y² = x³ + %1x² + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ − %1x² + x</source>
+        <translation>y² = x³ − %1x² + x</translation>
+    </message>
+    <message>
+        <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
+        <translation>%1 a un point double en (%2, 0) : A ne doit pas valoir 2 ni −2</translation>
     </message>
 </context>
 <context>

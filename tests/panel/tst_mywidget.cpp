@@ -697,12 +697,15 @@ void TestMyWidget::cellsCannotBeEdited()
 void TestMyWidget::rebuildReplacesTheModels()
 {
     commit("1", "0", "5");
-    const QList<QStandardItemModel *> before = panel->findChildren<QStandardItemModel *>();
+    // The tables' models are the panel's own; a combo box keeps its items in a model of its own.
+    const QList<QStandardItemModel *> before =
+        panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(before.size(), 3);
 
     panel->case1();
     panel->case1();
-    const QList<QStandardItemModel *> after = panel->findChildren<QStandardItemModel *>();
+    const QList<QStandardItemModel *> after =
+        panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(after.size(), 3);
     for (const char *name : {"addView", "mulView", "invView"})
         QVERIFY(after.contains(child<QTableView>(name)->model()));

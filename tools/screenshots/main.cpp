@@ -225,6 +225,35 @@ void commandLineShot(const QStringList &arguments, const QString &name)
         qFatal("%s", qPrintable(failure));
 }
 
+// The Curves mode's other forms: y² = x³ + 3x² + x with the chord through P and Q, and
+// the rounded square x² + y² = 1 + 0.9x²y² with the conic through P, Q and (0, −1), its doubling and its
+// associative law; the Weierstrass curve is chosen again after them.
+void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
+{
+    trigger(window, "curvesAction");
+    auto *forms = find<QComboBox>(panel, "curvesFormBox");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    forms->setCurrentIndex(1);
+    pickRealPoint(realCanvas, -2.5, true);
+    pickRealPoint(realCanvas, 1.5, true);
+    save(window, prefix + QStringLiteral("curves-montgomery.png"));
+    constexpr int kEdwardsZoom = 200;
+    forms->setCurrentIndex(2);
+    pickRealPoint(realCanvas, -0.7, false, kEdwardsZoom);
+    pickRealPoint(realCanvas, 0.55, true, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards.png"));
+    click(panel, "doublingButton");
+    pickRealPoint(realCanvas, 0.96, true, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards-doubling.png"));
+    click(panel, "associateButton");
+    pickRealPoint(realCanvas, -0.85, true, kEdwardsZoom);
+    pickRealPoint(realCanvas, 0.2, true, kEdwardsZoom);
+    pickRealPoint(realCanvas, 0.9, false, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards-associative.png"));
+    click(panel, "thirdpointButton");
+    forms->setCurrentIndex(0);
+}
+
 void readmeScreenshots()
 {
     kelvane window;
@@ -329,6 +358,8 @@ void readmeScreenshots()
     pickRealPoint(realCanvas, -1.2, true);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-doubling.png"));
+    click(panel, "thirdpointButton");
+    otherFormShots(&window, panel, QString());
 
     largeCurvesShots(&window);
 
@@ -498,6 +529,7 @@ void reviewScreenshots(const QString &theme)
     pickRealPoint(realCanvas, 0.4, false);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, prefix + QStringLiteral("curves.png"));
+    otherFormShots(&window, panel, prefix);
 
     trigger(&window, "helpAction");
     save(topLevel(QStringLiteral("Kelvane Help")), prefix + QStringLiteral("help-curves.png"));
