@@ -169,13 +169,16 @@ void kelvane::showHelp()
         helpWindow = new HelpWindow(this);
         helpWindow->setObjectName(QStringLiteral("helpWindow"));
     }
-    // F1 in the Detail Computation or the encryption window asks about that window.
+    // F1 in the Detail Computation or the encryption window asks about that window, in the
+    // Large Curves window about its tab on show.
     const QWidget *front = QApplication::activeWindow();
     const QString frontName = front ? front->objectName() : QString();
     if (frontName == QLatin1String("detailWindow"))
         helpWindow->showPage(QStringLiteral("finite-field"), QStringLiteral("detail"));
     else if (frontName == QLatin1String("encryptionWindow"))
         helpWindow->showPage(QStringLiteral("finite-field"), QStringLiteral("encryption"));
+    else if (frontName == QLatin1String("largeCurvesWindow"))
+        helpWindow->showPage(QStringLiteral("large-curves"), front->property("helpSection").toString());
     else
         helpWindow->showPage(helpPage(panel->mode()));
 }

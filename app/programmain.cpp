@@ -9,6 +9,42 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt's own words when it cannot open a window (no platform plugin of that name, no display to
+// connect to) go to standard error as Qt writes them, and the program ends with the status of
+// a bad argument instead of a core dump.
+void reportFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    qtMessages(type, context, message);
+    if (type == QtFatalMsg)
+        std::_Exit(CommandLine::kUsageError);
+}
+
+// The arguments without a platform named on the command line, which would win over the
+// offscreen one a windowless session draws on.
+std::vector<char *> withoutPlatform(int argc, char **argv)
+{
+    std::vector<char *> kept;
+    for (int i = 0; i < argc; ++i) {
+        if ((std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+} // namespace
+
 int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &beforeShow)
 {
     CommandLine::describeProgram();
@@ -25,10 +61,19 @@ int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &be
     }
     // A session that only writes a file needs no display: the offscreen platform draws
     // exactly what a screen would show.
-    if (early.windowless())
+    std::vector<char *> windowlessArguments;
+    int windowlessCount = 0;
+    if (early.windowless()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        windowlessArguments = withoutPlatform(argc, argv);
+        windowlessCount = int(windowlessArguments.size()) - 1;
+    }
+    int &applicationCount = early.windowless() ? windowlessCount : argc;
+    char **applicationArguments = early.windowless() ? windowlessArguments.data() : argv;
 
-    QApplication app(argc, argv);
+    qtMessages = qInstallMessageHandler(reportFailedStart);
+    QApplication app(applicationCount, applicationArguments);
+    qInstallMessageHandler(qtMessages);
     const Translations translations;
     CommandLine commandLine;
     const CommandLineRequest request =

@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "curvecanvas.h"
+#include "curvecheck.h"
 #include "curvedescription.h"
 #include "curvemath.h"
 #include "curvesession.h"
@@ -51,6 +52,19 @@ QString ScriptPlayer::play(kelvane &window, const SessionScript &script)
     return error;
 }
 
+// What "Done" says to the curve, and the order to type where the numbers were typed in
+// kelvane-calc's order.
+QString ScriptPlayer::curveRefusal(const SessionScript &script)
+{
+    const CurveProblem problem = checkCurve(script.a, script.b, script.p);
+    if (problem == CurveProblem::None)
+        return QString();
+    const QString message = CurveSession::refusal(problem);
+    const QString hint = CommandLine::curveOrderHint(
+        {QString::number(script.a), QString::number(script.b), QString::number(script.p)});
+    return hint.isEmpty() ? message : message + QStringLiteral(" – ") + hint;
+}
+
 // Whatever the name and the mode tell about the file, before anything is played.
 QString ScriptPlayer::checkFile(const SessionScript &script)
 {
@@ -76,11 +90,10 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
 {
     MyWidget *panel = window.controlPanel();
     if (script.hasCurve) {
-        // The message "Done" shows in red, as a line of plain text.
         const CurveProblem problem = panel->enterCurve(QString::number(script.a), QString::number(script.b),
                                                        QString::number(script.p));
         if (problem != CurveProblem::None)
-            return CurveSession::refusal(problem);
+            return curveRefusal(script);
     }
 
     if (script.mode == SessionScript::Mode::Curves) {

@@ -18,6 +18,9 @@ public:
     // Returns what stopped the script, as a sentence for the terminal; empty when every step
     // went through. The file is written only when nothing stopped the script before.
     static QString play(kelvane &window, const SessionScript &script);
+    // What "Done" says to the script's curve, with the order to type where the numbers were typed
+    // in kelvane-calc's; empty when it takes the curve.
+    static QString curveRefusal(const SessionScript &script);
 
 private:
     static QString checkFile(const SessionScript &script);

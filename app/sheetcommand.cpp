@@ -1,10 +1,9 @@
 #include "sheetcommand.h"
 
 #include "commandline.h"
-#include "curvecheck.h"
-#include "curvesession.h"
 #include "exercisegenerator.h"
 #include "fieldcurve.h"
+#include "scriptplayer.h"
 #include "sheettext.h"
 #include "sheetwriter.h"
 
@@ -15,10 +14,8 @@ SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
 {
     const SessionScript &given = request.script;
     const SheetOrder order = request.sheet.value_or(SheetOrder{});
-    // The message "Done" shows in red, as a line of plain text, as for a session.
-    const CurveProblem problem = checkCurve(given.a, given.b, given.p);
-    if (problem != CurveProblem::None)
-        return {QString(), CurveSession::refusal(problem)};
+    if (const QString refusal = ScriptPlayer::curveRefusal(given); !refusal.isEmpty())
+        return {QString(), refusal};
     if (const QString pathProblem = SheetWriter::pathProblem(given.saveFile); !pathProblem.isEmpty())
         return {QString(), pathProblem};
     const std::optional<SheetFormat> format = SheetWriter::formatFor(given.saveFile);

@@ -2,9 +2,11 @@
 
 #include "attackchart.h"
 #include "computation.h"
+#include "keyboardfocus.h"
 #include "labcurve.h"
 #include "numbertext.h"
 #include "numbertheory.h"
+#include "reservedroom.h"
 #include "wordrandom.h"
 #include "ui_attacklab.h"
 
@@ -12,7 +14,6 @@
 #include <QThread>
 
 #include <cmath>
-#include <thread>
 
 using ecdlp::Method;
 
@@ -22,9 +23,10 @@ constexpr int kProgressIntervalMs = 100;
 constexpr std::size_t kWordBits = 64;
 const Method kMethods[] = {Method::BruteForce, Method::BabyStepGiantStep, Method::PollardRho};
 
+// The cores the program may use: a machine's, or fewer where it is pinned to some (taskset).
 int cores()
 {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(1, QThread::idealThreadCount());
 }
 
 int slot(Method method)
@@ -60,6 +62,48 @@ AttackExercise exerciseOn(const bigcurve::Curve &chosen)
     return exercise;
 }
 
+// What the exercise line shows of a curve and its points.
+struct ExerciseNumbers
+{
+    ecdlp::u128 p = 0, a = 0, b = 0, points = 0, order = 0;
+    ecdlp::u128 px = 0, py = 0, qx = 0, qy = 0;
+    bool chosenCurve = false;
+};
+
+ExerciseNumbers numbersOf(const AttackExercise &exercise)
+{
+    const ecdlp::DlogProblem &problem = exercise.problem;
+    return {problem.curve.p(),     problem.curve.a(), problem.curve.b(), problem.groupOrder,
+            problem.order,         problem.base.x,    problem.base.y,    problem.target.x,
+            problem.target.y,      exercise.chosenCurve};
+}
+
+QString exerciseText(const ExerciseNumbers &e, bigcurve::NumberBase base)
+{
+    const auto number = [base](ecdlp::u128 value) {
+        return NumberText::format(bigcurve::fromUnsigned128(value), base);
+    };
+    const QString order = e.chosenCurve
+        ? QCoreApplication::translate("AttackLab", "%1 points\nP = G of prime order n = %2 (%3 bits)")
+              .arg(number(e.points), number(e.order))
+              .arg(ecdlp::bitLength(e.order))
+        : QCoreApplication::translate("AttackLab", "n = %1 points, a prime of %2 bits")
+              .arg(number(e.order))
+              .arg(ecdlp::bitLength(e.order));
+    return QCoreApplication::translate("AttackLab", "y² = x³ + ax + b over F_p\n"
+                                                    "p = %1, a prime of %2 bits\n"
+                                                    "a = %3\n"
+                                                    "b = %4\n"
+                                                    "%5\n"
+                                                    "P = %6\n"
+                                                    "Q = kP = %7\n"
+                                                    "k is hidden: find it.")
+        .arg(number(e.p))
+        .arg(ecdlp::bitLength(e.p))
+        .arg(number(e.a), number(e.b), order, QStringLiteral("(%1, %2)").arg(number(e.px), number(e.py)),
+             QStringLiteral("(%1, %2)").arg(number(e.qx), number(e.qy)));
+}
+
 } // namespace
 
 AttackLab::AttackLab(QWidget *parent)
@@ -70,6 +114,7 @@ AttackLab::AttackLab(QWidget *parent)
     ui->threadsSpinBox->setMaximum(cores());
     ui->threadsSpinBox->setValue(cores());
     ui->chartView->setRenderHint(QPainter::Antialiasing);
+    reserveResultRoom();
 
     connect(ui->newCurveButton, &QPushButton::clicked, this, &AttackLab::newCurve);
     connect(ui->seedEdit, &QLineEdit::returnPressed, this, &AttackLab::newCurve);
@@ -148,7 +193,14 @@ bool AttackLab::isPreparing() const
 void AttackLab::setMemoryLimit(size_t bytes)
 {
     memoryLimit_ = bytes;
+    reserveRoom(ui->bsgsMemoryLabel, {memoryText(largestNumber())});
     showMemory();
+}
+
+ecdlp::u128 AttackLab::largestNumber() const
+{
+    const int bits = ui->bitsSpinBox->maximum();
+    return bits >= 128 ? ~ecdlp::u128(0) : (ecdlp::u128(1) << bits) - 1;
 }
 
 AttackLab::Row AttackLab::row(Method method) const
@@ -162,11 +214,6 @@ AttackLab::Row AttackLab::row(Method method) const
         break;
     }
     return {ui->rhoButton, ui->rhoProgress, ui->rhoTime, ui->rhoOperations, ui->rhoResult};
-}
-
-QString AttackLab::number(ecdlp::u128 value) const
-{
-    return NumberText::format(bigcurve::fromUnsigned128(value), base_);
 }
 
 void AttackLab::newCurve()
@@ -261,47 +308,60 @@ void AttackLab::showExercise(const AttackExercise &exercise)
 
 void AttackLab::showCurve()
 {
-    const ecdlp::DlogProblem &problem = exercise_->problem;
-    const ecdlp::Curve &curve = problem.curve;
-    const QString order = exercise_->chosenCurve
-        ? tr("%1 points; P = G has the prime order n = %2, of %3 bits")
-              .arg(number(problem.groupOrder), number(problem.order))
-              .arg(ecdlp::bitLength(problem.order))
-        : tr("n = %1 points, a prime of %2 bits").arg(number(problem.order)).arg(ecdlp::bitLength(problem.order));
-    const auto point = [this](const ecdlp::Point &P) {
-        return QStringLiteral("(%1, %2)").arg(number(P.x), number(P.y));
-    };
-    ui->exerciseLabel->setText(tr("y² = x³ + ax + b over F_p\n"
-                                  "p = %1, a prime of %2 bits\n"
-                                  "a = %3\n"
-                                  "b = %4\n"
-                                  "%5\n"
-                                  "P = %6\n"
-                                  "Q = kP = %7, with k hidden")
-                                   .arg(number(curve.p()))
-                                   .arg(ecdlp::bitLength(curve.p()))
-                                   .arg(number(curve.a()), number(curve.b()), order, point(problem.base),
-                                        point(problem.target)));
+    ui->exerciseLabel->setText(exerciseText(numbersOf(*exercise_), base_));
 }
 
 void AttackLab::showMemory()
 {
-    if (!exercise_) {
-        ui->bsgsMemoryLabel->clear();
-        return;
-    }
-    const ecdlp::BsgsPlan plan = ecdlp::planBsgs(exercise_->problem.order, memoryLimit_);
+    ui->bsgsMemoryLabel->setText(exercise_ ? memoryText(exercise_->problem.order) : QString());
+}
+
+// One line, and two more when the limit keeps the table smaller than the fastest layout.
+QString AttackLab::memoryText(ecdlp::u128 order) const
+{
+    const ecdlp::BsgsPlan plan = ecdlp::planBsgs(order, memoryLimit_);
     const QLocale locale;
     QString text = tr("Baby-step table: %1 for %2 baby steps")
                        .arg(locale.formattedDataSize(static_cast<qint64>(plan.tableBytes)),
                             locale.toString(static_cast<qulonglong>(plan.babySteps)));
     if (plan.limited) {
-        text += tr("; the fastest layout needs %1, more than the limit of %2, so %3 giant steps")
-                    .arg(locale.formattedDataSize(static_cast<qint64>(plan.fullTableBytes)),
-                         locale.formattedDataSize(static_cast<qint64>(memoryLimit_)),
-                         locale.toString(static_cast<qulonglong>(plan.giantSteps)));
+        text += QLatin1Char('\n')
+            + tr("The fastest layout needs %1, more than\nthe limit of %2, so %3 giant steps.")
+                  .arg(locale.formattedDataSize(static_cast<qint64>(plan.fullTableBytes)),
+                       locale.formattedDataSize(static_cast<qint64>(memoryLimit_)),
+                       locale.toString(static_cast<qulonglong>(plan.giantSteps)));
     }
-    ui->bsgsMemoryLabel->setText(text);
+    return text;
+}
+
+// Every line of results keeps the room of the longest it will show, on the largest lab curve
+// in either base: nothing moves when a curve or a result appears.
+void AttackLab::reserveResultRoom()
+{
+    const ecdlp::u128 largest = largestNumber();
+    ExerciseNumbers sample{largest, largest, largest, largest, largest, largest, largest, largest, largest, false};
+    QStringList exercises;
+    QStringList found;
+    for (bigcurve::NumberBase base : {bigcurve::NumberBase::Decimal, bigcurve::NumberBase::Hex}) {
+        for (bool chosen : {false, true}) {
+            sample.chosenCurve = chosen;
+            exercises << exerciseText(sample, base);
+        }
+        ecdlp::AttackResult result;
+        result.outcome = ecdlp::Outcome::Found;
+        result.k = largest;
+        found << resultText(Method::PollardRho, result, base);
+    }
+    reserveRoom(ui->exerciseLabel, exercises);
+    reserveRoom(ui->bsgsMemoryLabel, {memoryText(largest)});
+    const QString longestTime = tr("%1 s").arg(99999.999, 0, 'f', 3);
+    const QString longestCount = QLocale().toString(99'999'999'999ULL);
+    for (Method method : kMethods) {
+        const Row r = row(method);
+        reserveRoom(r.result, found);
+        reserveRoom(r.time, {longestTime});
+        reserveRoom(r.operations, {longestCount});
+    }
 }
 
 // The result line of every method that is not running.
@@ -311,7 +371,7 @@ void AttackLab::showResults()
         if (isRunning() && method == running_)
             continue;
         const std::optional<ecdlp::AttackResult> &result = results_[slot(method)];
-        row(method).result->setText(result ? resultText(method, *result) : QString());
+        row(method).result->setText(result ? resultText(method, *result, base_) : QString());
     }
     if (exercise_ && ecdlp::bitLength(exercise_->problem.order) > ecdlp::kBruteForceMaxBits)
         ui->bruteResult->setText(tr("only up to %1 bits").arg(ecdlp::kBruteForceMaxBits));
@@ -321,9 +381,14 @@ void AttackLab::enableControls()
 {
     const bool idle = !isRunning() && !isPreparing();
     const bool ready = idle && exercise_.has_value();
-    ui->newCurveButton->setEnabled(idle);
-    ui->bitsSpinBox->setEnabled(idle);
-    ui->seedEdit->setEnabled(idle);
+    // The size and seed of the next curve may be typed while one is looked for.
+    ui->bitsSpinBox->setEnabled(!isRunning());
+    ui->seedEdit->setEnabled(!isRunning());
+    // "New Curve" disables itself while it looks: the keyboard stays in its row.
+    if (idle)
+        ui->newCurveButton->setEnabled(true);
+    else
+        disableInRow(ui->newCurveButton, {ui->bitsSpinBox, ui->seedEdit, ui->newCurveButton});
     ui->threadsSpinBox->setEnabled(idle);
     ui->cancelButton->setEnabled(!idle);
     for (Method method : kMethods)
@@ -411,11 +476,11 @@ void AttackLab::finishAttack()
     emit attackFinished();
 }
 
-QString AttackLab::resultText(Method method, const ecdlp::AttackResult &result) const
+QString AttackLab::resultText(Method method, const ecdlp::AttackResult &result, bigcurve::NumberBase base) const
 {
     switch (result.outcome) {
     case ecdlp::Outcome::Found:
-        return tr("k = %1, and kP = Q").arg(number(result.k));
+        return tr("k = %1, and kP = Q").arg(NumberText::format(bigcurve::fromUnsigned128(result.k), base));
     case ecdlp::Outcome::Cancelled:
         return tr("cancelled");
     case ecdlp::Outcome::NotInSubgroup:
@@ -442,7 +507,7 @@ void AttackLab::showForecast()
             trendSeconds(*fit, Method::PollardRho, AttackChart::kForecastBits[i], cores()) / kSecondsPerYear;
         const QString amount = years < 10 ? QLocale().toString(years, 'g', 2)
                                           : QStringLiteral("10<sup>%1</sup>").arg(std::lround(std::log10(years)));
-        lines << tr("%1: about %2 years with all %3 cores").arg(names[i], amount).arg(cores());
+        lines << tr("%1: about %2 years with all %n cores", nullptr, cores()).arg(names[i], amount);
     }
     ui->forecastLabel->setText(tr("Pollard rho on this machine, following the √n trend:<br>%1")
                                    .arg(lines.join(QStringLiteral("<br>"))));

@@ -50,6 +50,7 @@ public:
     bool isWorking() const override { return isRunning(); }
     // Cancels the attack, or the search for a curve.
     void stopWork() override { cancel(); }
+    QString helpSection() const override { return QStringLiteral("attack"); }
 
     // The exercise on show, if any.
     const AttackExercise *exercise() const;
@@ -92,10 +93,12 @@ private:
     void showCurve();
     void showChosenCurve();
     void showMemory();
+    QString memoryText(ecdlp::u128 order) const;
+    void reserveResultRoom();
+    ecdlp::u128 largestNumber() const;
     void showResults();
     void showForecast();
-    QString number(ecdlp::u128 value) const;
-    QString resultText(ecdlp::Method method, const ecdlp::AttackResult &result) const;
+    QString resultText(ecdlp::Method method, const ecdlp::AttackResult &result, bigcurve::NumberBase base) const;
 
     std::unique_ptr<Ui::AttackLab> ui;
     mutable AttackChart *chart_ = nullptr;

@@ -118,12 +118,17 @@ std::string hexOfBytes(const Bytes &bytes)
 
 Result<Bytes> bytesOfHex(std::string_view text)
 {
-    if (text.size() % 2 != 0 || !allDigits(text, true))
+    std::string digits;
+    for (char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            digits += c;
+    }
+    if (digits.size() % 2 != 0 || (!digits.empty() && !allDigits(digits, true)))
         return makeError(ErrorCode::EncodingFormat,
                          quoted(text) + " is not hex bytes: use pairs of hex digits without 0x");
-    Bytes bytes(text.size() / 2);
+    Bytes bytes(digits.size() / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(std::stoi(std::string(text.substr(2 * i, 2)), nullptr, 16));
+        bytes[i] = static_cast<std::uint8_t>(std::stoi(digits.substr(2 * i, 2), nullptr, 16));
     return bytes;
 }
 

@@ -41,7 +41,7 @@ Integer fromUnsigned128(unsigned __int128 value);
 std::optional<std::uint64_t> toUnsigned64(const Integer &value);
 
 // Lower-case hex of bytes, two digits each, and the reverse (an even number of
-// hex digits, either case, no prefix).
+// hex digits, either case, no prefix, white space anywhere; none for no bytes).
 std::string hexOfBytes(const Bytes &bytes);
 Result<Bytes> bytesOfHex(std::string_view text);
 

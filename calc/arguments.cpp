@@ -4,6 +4,10 @@
 #include "order.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace calc {
@@ -57,6 +61,13 @@ Result<Curve> parseCurve(const std::string &value)
         return numbers.error();
     const std::vector<Integer> &n = *numbers;
     Result<Curve> curve = Curve::create(n[0], n[1], n[2]);
+    // kelvane takes a,b,p: a teacher who uses both is bound to swap them once.
+    if (!curve && parts.size() == 3 && Curve::create(n[2], n[0], n[1])) {
+        const std::string swapped = trimmed(parts[2]) + "," + trimmed(parts[0]) + "," + trimmed(parts[1]);
+        return makeError(curve.error().code, curve.error().message + "; kelvane-calc takes p,a,b, where kelvane takes "
+                                                 "a,b,p: for a = " + trimmed(parts[0]) + ", b = " + trimmed(parts[1]) +
+                                                 " and p = " + trimmed(parts[2]) + " give --curve " + swapped);
+    }
     if (!curve || parts.size() == 3)
         return curve;
     Result<Curve> withBase = curve->withBasePoint(Point::affine(n[3], n[4]));
@@ -156,6 +167,42 @@ int Output::error(const std::string &option, const std::string &message)
 {
     m_error = option + ": " + message;
     return kBadInput;
+}
+
+InputBytes readInputBytes(const Arguments &arguments, const std::string &base, bool required)
+{
+    const std::string text = base, hex = base + "-hex", file = base + "-file";
+    const int given = int(arguments.has(text)) + int(arguments.has(hex)) + int(arguments.has(file));
+    if (given > 1)
+        return {{}, text, "give only one of " + text + ", " + hex + " and " + file};
+    if (given == 0)
+        return required ? InputBytes{{}, text, "give one of " + text + ", " + hex + " and " + file} : InputBytes{};
+    if (arguments.has(text)) {
+        const std::string &value = arguments.text(text);
+        return {Bytes(value.begin(), value.end()), {}, {}};
+    }
+    if (arguments.has(hex)) {
+        const Result<Bytes> bytes = bytesOfHex(arguments.text(hex));
+        if (!bytes)
+            return {{}, hex, "not hex bytes: an even number of the digits 0-9 and a-f"};
+        return {*bytes, {}, {}};
+    }
+    const std::string &path = arguments.text(file);
+    errno = 0;
+    std::ifstream stream(path, std::ios::binary);
+    Bytes bytes;
+    if (stream)
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (!stream.is_open() || stream.bad())
+        return {{}, file, "cannot read \"" + path + "\"" + (errno ? std::string(": ") + std::strerror(errno) : std::string())};
+    return {std::move(bytes), {}, {}};
+}
+
+std::vector<Option> messageOptions()
+{
+    return {{"--message", "TEXT", "the message, as the bytes of the command line", false, OptionKind::Text},
+            {"--message-hex", "HEX", "the message as bytes in hex, two digits a byte", false, OptionKind::Text},
+            {"--message-file", "FILE", "the message, the bytes of a file", false, OptionKind::Text}};
 }
 
 Option curveOption()

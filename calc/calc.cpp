@@ -4,6 +4,8 @@
 #include "verbs.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <ostream>
 
@@ -18,7 +20,7 @@ const char kProgram[] = "kelvane-calc";
 std::vector<Verb> allVerbs()
 {
     std::vector<Verb> verbs;
-    for (const std::vector<Verb> &group : {curveVerbs(), keyVerbs(), attackVerbs(), modernVerbs()})
+    for (const std::vector<Verb> &group : {curveVerbs(), keyVerbs(), attackVerbs(), modernVerbs(), weaknessVerbs()})
         verbs.insert(verbs.end(), group.begin(), group.end());
     return verbs;
 }
@@ -35,13 +37,18 @@ std::string synopsis(const Verb &verb)
     return text + " [--dec]";
 }
 
+// One option of the help: its name and value, then what it does, in a column of their own.
+void printOptionLine(const std::string &left, const std::string &help, std::ostream &out)
+{
+    constexpr std::size_t kColumn = 21;
+    out << "      " << left << std::string(left.size() < kColumn ? kColumn - left.size() : 1, ' ') << help << "\n";
+}
+
 void printVerbHelp(const Verb &verb, std::ostream &out)
 {
     out << synopsis(verb) << "\n    " << verb.summary << "\n";
-    for (const Option &option : verb.options) {
-        const std::string left = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
-        out << "      " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << option.help << "\n";
-    }
+    for (const Option &option : verb.options)
+        printOptionLine(option.name + (option.valueName.empty() ? "" : " " + option.valueName), option.help, out);
 }
 
 void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
@@ -54,17 +61,20 @@ void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
         printVerbHelp(verb, out);
         out << "\n";
     }
-    out << "Common options:\n"
-        << "      --dec               " << kDecimalOption.help << "\n"
-        << "      --help              this text; after a verb, that verb's part of it\n\n"
-        << "Numbers are decimal, or hex after 0x (0x1f). A point is X,Y; add, double and\n"
+    out << "Common options:\n";
+    printOptionLine(kDecimalOption.name, kDecimalOption.help, out);
+    printOptionLine("--help", "this text; after a verb, that verb's part of it", out);
+    out << "\nNumbers are decimal, or hex after 0x (0x1f). A point is X,Y; add, double and\n"
         << "mul also take infinity. A curve is the name of a standard one,\n   ";
     for (CurveId id : namedCurveIds())
         out << " " << curveName(id);
     out << "\nor p,a,b for y^2 = x^3 + ax + b over F_p, or p,a,b,gx,gy with a base point G\n"
         << "(its order n is found when p has at most 64 bits). Keys, ECDH and ECDSA need G of\n"
         << "known prime order n. ECDSA hashes with SHA-256, SHA-224 on P-224, SHA-384 on the\n"
-        << "384-bit curves and SHA-512 on P-521 and brainpoolP512r1.\n\n"
+        << "384-bit curves and SHA-512 on P-521 and brainpoolP512r1. A message is --message TEXT,\n"
+        << "--message-hex HEX (bytes, two hex digits each) or --message-file FILE. verify accepts\n"
+        << "a high s (s > n/2), as standard ECDSA does: s and n - s both verify; --low-s refuses\n"
+        << "it, as Bitcoin does.\n\n"
         << "count, order and dlog take curves over p of at most 64 bits, the sizes an attack\n"
         << "can finish on; mkcurve makes such a curve with a secret to find. dlog's steps are\n"
         << "the group operations its method took; it reports a Q outside the subgroup of P\n"
@@ -72,17 +82,67 @@ void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
         << "x25519, x448 and the ed25519 and ed448 verbs work on Curve25519 and Curve448\n"
         << "(RFC 7748, RFC 8032). Their keys, u-coordinates and signatures are byte strings\n"
         << "in hex, little-endian, exactly as the RFCs and OpenSSL's raw keys write them;\n"
-        << "--dec does not change them. A message is --message TEXT, --message-hex HEX or\n"
-        << "--message-file FILE; Ed448 takes a context the same way (--context, --context-hex).\n"
+        << "--dec does not change them. Ed448 takes a context as a message is taken\n"
+        << "(--context, --context-hex).\n"
         << "ed25519-verify and ed448-verify exit as verify does.\n\n"
-        << "Exit status: 0 on success, 1 when verify finds the signature invalid,\n"
-        << "2 for bad input (with a one-line error on stderr).\n";
+        << "ph, invalid-curve, nonce-reuse, hnp, smart and mov are the attacks on weak curves\n"
+        << "and careless implementations; mkcurve --smooth, --weak-twist, --anomalous and\n"
+        << "--supersingular make curves for them, and biased-signatures signatures for hnp.\n"
+        << "A recovered key prints as private:, a logarithm as k:.\n\n"
+        << "Exit status: 0 on success, 1 when verify finds the signature invalid or an\n"
+        << "attack does not find the key (private: not found, and the reason),\n"
+        << "2 for bad input or results that cannot be written (with a one-line error on stderr).\n";
+}
+
+// A control character typed into an argument (a newline from a script's variable, an escape)
+// is shown as an escape of its own, so the error stays one line and the terminal shows it
+// as typed: \n, \t, \r, \x1b; C1 controls too, which UTF-8 writes as C2 80 to C2 9F.
+std::string visible(const std::string &text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xc2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xe0) == 0x80;
+        if (byte >= 0x20 && byte != 0x7f && !c1) {
+            shown += text[i];
+            continue;
+        }
+        const unsigned code = c1 ? static_cast<unsigned char>(text[++i]) : byte;
+        switch (code) {
+        case '\n': shown += "\\n"; break;
+        case '\t': shown += "\\t"; break;
+        case '\r': shown += "\\r"; break;
+        default:
+            shown += "\\x";
+            shown += digits[code >> 4];
+            shown += digits[code & 0xf];
+        }
+    }
+    return shown;
+}
+
+int failure(std::ostream &err, const std::string &message)
+{
+    err << kProgram << ": " << visible(message) << "\n";
+    return kBadInput;
 }
 
 int usageError(std::ostream &err, const std::string &message)
 {
-    err << kProgram << ": " << message << " (see " << kProgram << " --help)\n";
-    return kBadInput;
+    return failure(err, message + " (see " + kProgram + " --help)");
+}
+
+// Output that does not arrive (a full disk, a closed pipe) is a failure, not a success: a key
+// pair lost on its way to a file must not end with status 0.
+int finishOutput(std::ostream &out, std::ostream &err, int status)
+{
+    out.flush();
+    if (out)
+        return status;
+    const int reason = errno;
+    return failure(err, std::string("cannot write the results to standard output") +
+                            (reason ? std::string(": ") + std::strerror(reason) : std::string()));
 }
 
 const Option *findOption(const Verb &verb, const std::string &name)
@@ -99,9 +159,10 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
     const std::vector<Verb> verbs = allVerbs();
     if (arguments.empty())
         return usageError(err, "no verb given");
+    errno = 0;
     if (arguments[0] == "--help" || arguments[0] == "-h") {
         printHelp(verbs, out);
-        return kSuccess;
+        return finishOutput(out, err, kSuccess);
     }
     const auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const Verb &v) { return v.name == arguments[0]; });
     if (verb == verbs.end())
@@ -120,7 +181,7 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
         }
         if (name == "--help" || name == "-h") {
             printVerbHelp(*verb, out);
-            return kSuccess;
+            return finishOutput(out, err, kSuccess);
         }
         if (name == kDecimalOption.name && !inlineValue) {
             base = NumberBase::Decimal;
@@ -148,19 +209,15 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
     }
 
     Arguments parsed;
-    if (const std::optional<std::string> problem = parsed.parse(verb->options, raw)) {
-        err << kProgram << ": " << *problem << "\n";
-        return kBadInput;
-    }
+    if (const std::optional<std::string> problem = parsed.parse(verb->options, raw))
+        return failure(err, *problem);
     Output output(base);
     const int status = verb->run(parsed, output);
-    if (status == kBadInput) {
-        err << kProgram << ": " << output.errorMessage() << "\n";
-        return status;
-    }
+    if (status == kBadInput)
+        return failure(err, output.errorMessage());
     for (const std::string &line : output.lines())
         out << line << "\n";
-    return status;
+    return finishOutput(out, err, status);
 }
 
 } // namespace calc

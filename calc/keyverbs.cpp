@@ -3,11 +3,24 @@
 #include "ecdsa.h"
 #include "keys.h"
 
+
 namespace calc {
 
 using namespace bigcurve;
 
 namespace {
+
+// The bytes to sign or verify, from exactly one of --message, --message-hex and --message-file;
+// nothing, with the error recorded, otherwise.
+std::optional<std::string> messageBytes(const Arguments &arguments, Output &out)
+{
+    const InputBytes read = readInputBytes(arguments, "--message", true);
+    if (!read.culprit.empty()) {
+        out.error(read.culprit, read.message);
+        return std::nullopt;
+    }
+    return std::string(read.bytes.begin(), read.bytes.end());
+}
 
 // Which option a failed key operation is about: the curve if it cannot carry
 // keys, the private key if it is out of range, otherwise the other input.
@@ -55,7 +68,10 @@ int signMessage(const Arguments &arguments, Output &out)
         options.source = NonceSource::Given;
         options.nonce = arguments.integer("--nonce");
     }
-    const Result<Signing> signing = sign(curve, key, arguments.text("--message"), options);
+    const std::optional<std::string> message = messageBytes(arguments, out);
+    if (!message)
+        return kBadInput;
+    const Result<Signing> signing = sign(curve, key, *message, options);
     if (!signing)
         return out.error(culprit(curve, key, "--nonce"), signing.error());
     out.number("hash", signing->hash);
@@ -68,17 +84,32 @@ int verifySignature(const Arguments &arguments, Output &out)
 {
     const Curve &curve = arguments.curve();
     const Signature signature{arguments.integer("--r"), arguments.integer("--s")};
-    const Result<Verification> verification =
-        verify(curve, arguments.point("--public"), arguments.text("--message"), signature);
+    const std::optional<std::string> message = messageBytes(arguments, out);
+    if (!message)
+        return kBadInput;
+    const Result<Verification> verification = verify(curve, arguments.point("--public"), *message, signature);
     if (!verification)
         return out.error(curve.supportsKeys() ? "--public" : "--curve", verification.error());
+    // Standard ECDSA takes s and n − s alike; Bitcoin's rule takes only the lower one.
+    if (verification->valid && arguments.has("--low-s") && 2 * signature.s > curve.n()) {
+        out.line("valid", "no");
+        out.line("reason", "s is above n/2, a high s, which --low-s refuses");
+        return kVerificationFailed;
+    }
     out.line("valid", verification->valid ? "yes" : "no");
     return verification->valid ? kSuccess : kVerificationFailed;
 }
 
 const Option kKeyOption{"--key", "K", "the private key, in [1, n − 1]", true, OptionKind::Integer};
-const Option kMessageOption{"--message", "TEXT", "the message, as bytes of the command line", true,
-                                OptionKind::Text};
+
+// The options of a verb with the message options after the first ones.
+std::vector<Option> withMessage(std::vector<Option> first, const std::vector<Option> &rest)
+{
+    for (const Option &option : messageOptions())
+        first.push_back(option);
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
 
 } // namespace
 
@@ -91,15 +122,18 @@ std::vector<Verb> keyVerbs()
          {curveOption(), kKeyOption, {"--peer", "X,Y", "the other side's public key", true, OptionKind::Point}},
          ecdh},
         {"sign", "an ECDSA signature r, s of the message, with the hash as the integer ECDSA uses",
-         {curveOption(), kKeyOption, kMessageOption,
-          {"--nonce", "K", "the nonce k, in [1, n − 1] (default: a random one)", false, OptionKind::Integer},
-          {"--rfc6979", "", "the deterministic nonce of RFC 6979 instead of a random one", false, OptionKind::Flag},
-          {"--low-s", "", "replace s by n − s when s > n/2", false, OptionKind::Flag}},
+         withMessage({curveOption(), kKeyOption},
+                     {{"--nonce", "K", "the nonce k, in [1, n − 1] (default: a random one)", false, OptionKind::Integer},
+                      {"--rfc6979", "", "the deterministic nonce of RFC 6979 instead of a random one", false,
+                       OptionKind::Flag},
+                      {"--low-s", "", "replace s by n − s when s > n/2", false, OptionKind::Flag}}),
          signMessage},
         {"verify", "whether r, s is a valid signature of the message: valid: yes (exit 0) or no (exit 1)",
-         {curveOption(), {"--public", "X,Y", "the signer's public key", true, OptionKind::Point}, kMessageOption,
-          {"--r", "R", "the signature's r", true, OptionKind::Integer},
-          {"--s", "S", "the signature's s", true, OptionKind::Integer}},
+         withMessage({curveOption(), {"--public", "X,Y", "the signer's public key", true, OptionKind::Point}},
+                     {{"--r", "R", "the signature's r", true, OptionKind::Integer},
+                      {"--s", "S", "the signature's s", true, OptionKind::Integer},
+                      {"--low-s", "", "refuse a high s (s > n/2), as Bitcoin does; without it both s and n − s verify",
+                       false, OptionKind::Flag}}),
          verifySignature},
     };
 }

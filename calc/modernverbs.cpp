@@ -3,8 +3,6 @@
 #include "eddsa.h"
 #include "xdh.h"
 
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
 namespace calc {
@@ -23,53 +21,6 @@ Result<Bytes> bytesOption(const Arguments &arguments, const std::string &option,
                                    what + " is " + std::to_string(2 * bytes) + " hex digits (" + std::to_string(bytes)
                                        + " bytes, little-endian as the RFC writes them)");
     return value;
-}
-
-// The bytes of one of TEXT, HEX and FILE options: --message, --message-hex and
-// --message-file (and likewise --context); absent gives the empty string when
-// allowed. The error names the option at fault.
-struct Read
-{
-    Bytes bytes;
-    std::string culprit; // empty on success
-    std::string message;
-};
-
-Read readBytes(const Arguments &arguments, const std::string &base, bool required)
-{
-    const std::string text = base, hex = base + "-hex", file = base + "-file";
-    const int given = int(arguments.has(text)) + int(arguments.has(hex)) + int(arguments.has(file));
-    if (given > 1)
-        return {{}, text, "give only one of " + text + ", " + hex + " and " + file};
-    if (given == 0)
-        return required ? Read{{}, text, "give one of " + text + ", " + hex + " and " + file} : Read{};
-    if (arguments.has(text)) {
-        const std::string &value = arguments.text(text);
-        return {Bytes(value.begin(), value.end()), {}, {}};
-    }
-    if (arguments.has(hex)) {
-        const std::string &value = arguments.text(hex);
-        if (value.empty())
-            return {};
-        const Result<Bytes> bytes = bigcurve::bytesOfHex(value);
-        if (!bytes)
-            return {{}, hex, "not hex bytes: an even number of the digits 0-9 and a-f"};
-        return {*bytes, {}, {}};
-    }
-    std::ifstream stream(arguments.text(file), std::ios::binary);
-    if (!stream)
-        return {{}, file, "cannot read \"" + arguments.text(file) + "\""};
-    Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad())
-        return {{}, file, "cannot read \"" + arguments.text(file) + "\""};
-    return {std::move(bytes), {}, {}};
-}
-
-std::vector<Option> messageOptions()
-{
-    return {{"--message", "TEXT", "the message, as bytes of the command line", false, OptionKind::Text},
-            {"--message-hex", "HEX", "the message as hex bytes", false, OptionKind::Text},
-            {"--message-file", "FILE", "the message: the bytes of a file", false, OptionKind::Text}};
 }
 
 std::vector<Option> contextOptions()
@@ -122,7 +73,7 @@ bool readInputs(const Arguments &arguments, Output &out, Bytes &message, EddsaOp
 {
     for (const auto &[base, required, target] : {std::tuple{"--message", true, &message},
                                                  std::tuple{"--context", false, &options.context}}) {
-        Read read = readBytes(arguments, base, required);
+        InputBytes read = readInputBytes(arguments, base, required);
         if (!read.culprit.empty()) {
             out.error(read.culprit, read.message);
             return false;

@@ -1,19 +1,45 @@
 #include "commandline.h"
 
+#include "curvecheck.h"
 #include "exercisegenerator.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-void print(std::FILE *stream, const QString &text)
+// False when the text did not arrive (a full disk, a closed pipe).
+bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// A control character typed into an argument (a newline from a script's variable, an escape)
+// shows as an escape of its own, so the error stays one line: \n, \t, \r, \x1b.
+QString visible(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control) {
+            shown += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n': shown += QLatin1String("\\n"); break;
+        case '\t': shown += QLatin1String("\\t"); break;
+        case '\r': shown += QLatin1String("\\r"); break;
+        default: shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
 }
 
 const QString kCurve = QStringLiteral("curve");
@@ -193,6 +219,9 @@ QString CommandLine::readRequest(CommandLineRequest &request) const
         if (parser->values(name).size() > 1)
             return tr("--%1 can be given only once.").arg(name);
     }
+    // An empty name is a script's unset variable, not a wish for the window.
+    if (parser->isSet(kSave) && parser->value(kSave).trimmed().isEmpty())
+        return tr("--save needs the name of the file to write, and the one given is empty.");
     if (const QString error = readCurve(request.script); !error.isEmpty())
         return error;
     if (parser->isSet(kExercises))
@@ -213,8 +242,11 @@ QString CommandLine::readCurve(SessionScript &script) const
     std::optional<int> values[3];
     for (int i = 0; parts && i < 3; ++i)
         values[i] = wholeNumber((*parts)[i]);
-    if (!values[0] || !values[1] || !values[2])
-        return tr("--curve takes three whole numbers a,b,p, as in 2,2,17, not '%1'.").arg(text);
+    if (!values[0] || !values[1] || !values[2]) {
+        const QString refusal = tr("--curve takes three whole numbers a,b,p, as in 2,2,17, not '%1'.").arg(text);
+        const QString hint = curveOrderHint(text.split(QLatin1Char(',')));
+        return hint.isEmpty() ? refusal : refusal + QLatin1Char(' ') + hint;
+    }
     script.hasCurve = true;
     script.a = *values[0];
     script.b = *values[1];
@@ -366,11 +398,9 @@ int CommandLine::finish(const CommandLineRequest &request)
     case CommandLineRequest::Action::Start:
         return 0;
     case CommandLineRequest::Action::ShowHelp:
-        print(stdout, helpText());
-        return 0;
+        return say(helpText());
     case CommandLineRequest::Action::ShowVersion:
-        print(stdout, versionText() + QLatin1Char('\n'));
-        return 0;
+        return say(versionText() + QLatin1Char('\n'));
     case CommandLineRequest::Action::ShowFullHelp:
         // No public call gives this text; process() prints it and exits.
         parser->process(QCoreApplication::arguments());
@@ -386,7 +416,7 @@ int CommandLine::finish(const CommandLineRequest &request)
 
 int CommandLine::fail(const QString &error)
 {
-    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), error));
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), visible(error)));
     return kUsageError;
 }
 
@@ -394,8 +424,33 @@ int CommandLine::conclude(const QString &output, const QString &error)
 {
     if (!error.isEmpty())
         return fail(error);
-    print(stdout, output + QLatin1Char('\n'));
-    return 0;
+    return say(output + QLatin1Char('\n'));
+}
+
+// Text on standard output that does not arrive is a failure, told on standard error.
+int CommandLine::say(const QString &text)
+{
+    if (print(stdout, text))
+        return 0;
+    const int reason = errno;
+    return fail(reason ? tr("Cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(reason)))
+                       : tr("Cannot write to standard output."));
+}
+
+// Numbers typed in kelvane-calc's order p,a,b (with a base point after them, perhaps): when
+// "Done" takes them read so, the order to type.
+QString CommandLine::curveOrderHint(const QStringList &numbers)
+{
+    if (numbers.size() != 3 && numbers.size() != 5)
+        return QString();
+    const std::optional<int> p = wholeNumber(numbers[0]), a = wholeNumber(numbers[1]), b = wholeNumber(numbers[2]);
+    if (!p || !a || !b || checkCurve(*a, *b, *p) != CurveProblem::None)
+        return QString();
+    return tr("kelvane takes a,b,p, where kelvane-calc takes p,a,b: for a = %1, b = %2 and p = %3 give "
+              "--curve %1,%2,%3.")
+        .arg(*a)
+        .arg(*b)
+        .arg(*p);
 }
 
 QString CommandLine::helpText() const

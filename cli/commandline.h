@@ -110,7 +110,12 @@ public:
     QString helpText() const;
     static QString versionText();
 
+    // For a curve refused as typed: if its numbers, read in kelvane-calc's order p,a,b[,gx,gy],
+    // make a curve "Done" takes, the sentence that shows the order to type; otherwise empty.
+    static QString curveOrderHint(const QStringList &numbers);
+
 private:
+    static int say(const QString &text);
     QString readRequest(CommandLineRequest &request) const;
     QString readCurve(SessionScript &script) const;
     QString readSheet(CommandLineRequest &request) const;

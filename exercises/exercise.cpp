@@ -7,7 +7,8 @@ const std::vector<ExerciseKind> &allExerciseKinds()
     static const std::vector<ExerciseKind> kinds{ExerciseKind::Inverse, ExerciseKind::Sum,
                                                  ExerciseKind::Doubling, ExerciseKind::Multiple,
                                                  ExerciseKind::ElGamal, ExerciseKind::Ecdh,
-                                                 ExerciseKind::Ecdsa};
+                                                 ExerciseKind::Ecdsa, ExerciseKind::PohligHellman,
+                                                 ExerciseKind::NonceReuse};
     return kinds;
 }
 
@@ -28,6 +29,10 @@ const char *exerciseKindName(ExerciseKind kind)
         return "ecdh";
     case ExerciseKind::Ecdsa:
         return "ecdsa";
+    case ExerciseKind::PohligHellman:
+        return "pohlig-hellman";
+    case ExerciseKind::NonceReuse:
+        return "nonce-reuse";
     }
     return "";
 }
@@ -44,7 +49,7 @@ std::optional<ExerciseKind> exerciseKindFromName(const std::string &name)
 bool operator==(const ExerciseValue &lhs, const ExerciseValue &rhs)
 {
     return lhs.quantity == rhs.quantity && lhs.type == rhs.type && lhs.number == rhs.number
-        && lhs.point == rhs.point;
+        && lhs.point == rhs.point && lhs.modulus == rhs.modulus;
 }
 
 namespace {
@@ -85,6 +90,10 @@ Quantity gradedQuantity(ExerciseKind kind)
         return Quantity::SharedA;
     case ExerciseKind::Ecdsa:
         return Quantity::Signature;
+    case ExerciseKind::PohligHellman:
+        return Quantity::Logarithm;
+    case ExerciseKind::NonceReuse:
+        return Quantity::RecoveredKey;
     }
     return Quantity::Inverse;
 }

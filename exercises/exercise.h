@@ -16,11 +16,14 @@ enum class ExerciseKind {
     ElGamal,  // encrypt a message point and decrypt it again
     Ecdh,     // a shared point from two key pairs
     Ecdsa,    // sign a hash and verify the signature
+    PohligHellman, // k from P and Q = kP, one prime power of the order of P at a time
+    NonceReuse,    // the private key from two signatures made with one nonce
 };
 
 // Every kind, in the order a sheet lists them.
 const std::vector<ExerciseKind> &allExerciseKinds();
-// The name the command line uses: inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa.
+// The name the command line uses: inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa,
+// pohlig-hellman, nonce-reuse.
 const char *exerciseKindName(ExerciseKind kind);
 std::optional<ExerciseKind> exerciseKindFromName(const std::string &name);
 
@@ -66,6 +69,21 @@ enum class Quantity {
     U2,           // r·w mod n
     X,            // u1·G + u2·Q
     Signature,    // (r, s)
+    // Pohlig–Hellman: Q is kP, Order the order n of P; per prime power m of n
+    SubgroupBase,   // P′ = (n/m)·P
+    SubgroupTarget, // Q′ = (n/m)·Q
+    Residue,        // k mod m
+    Logarithm,      // k
+    // Nonce reuse: the givens G, Order, PublicKey, Hash with Signature and SecondHash
+    // with SecondSignature
+    SecondHash,         // h₂
+    SecondSignature,    // (r, s₂)
+    HashDifference,     // h₁ − h₂ mod n
+    SDifference,        // s₁ − s₂ mod n
+    SDifferenceInverse, // (s₁ − s₂)⁻¹ mod n
+    RecoveredNonce,     // k = (h₁ − h₂)(s₁ − s₂)⁻¹ mod n
+    RInverse,           // r⁻¹ mod n
+    RecoveredKey,       // d = (s₁·k − h₁)·r⁻¹ mod n
 };
 
 // One given or answer: a number, a point of the curve (O included) or a pair (r, s).
@@ -77,6 +95,7 @@ struct ExerciseValue
     Type type;
     int number = 0;        // Number
     CurvePoint point{0, 0}; // Point, or the pair as (r, s)
+    int modulus = 0;       // the prime power a Pohlig–Hellman step works modulo; 0 elsewhere
 };
 
 bool operator==(const ExerciseValue &lhs, const ExerciseValue &rhs);

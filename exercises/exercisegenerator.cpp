@@ -4,6 +4,7 @@
 #include "fieldecdh.h"
 #include "fieldecdsa.h"
 #include "fieldelgamal.h"
+#include "fieldpohlighellman.h"
 #include "modarith.h"
 #include "sheetrandom.h"
 
@@ -29,6 +30,23 @@ ExerciseValue pair(Quantity quantity, int first, int second)
     return {quantity, ExerciseValue::Type::Pair, 0, makePoint(first, second)};
 }
 
+ExerciseValue step(ExerciseValue value, int modulus)
+{
+    value.modulus = modulus;
+    return value;
+}
+
+// The hashes h in [1, n − 1] that d and k sign with s != 0.
+std::vector<int> signableHashes(const FieldEcdsa &ecdsa, int d, int k)
+{
+    std::vector<int> hashes;
+    for (int h = 1; h < ecdsa.order(); ++h) {
+        if (ecdsa.sign(d, h, k).usable())
+            hashes.push_back(h);
+    }
+    return hashes;
+}
+
 // A base point of ECDSA with the nonces that give r != 0.
 struct SigningBase
 {
@@ -46,6 +64,8 @@ struct Candidates
     std::vector<int> doublings;     // points with y != 0, or with y = 0 when there are no others
     std::vector<int> largeOrder;    // points of order 3 or more
     std::vector<SigningBase> signingBases;
+    std::vector<int> compositeOrder; // points whose order has two different prime factors
+    bool secondHash = false;         // some base point and nonce sign two different hashes
     bool distinctX = false;
 };
 
@@ -58,6 +78,8 @@ Candidates::Candidates(const FieldCurve &curve)
         (P.y != 0 ? doublings : vertical).push_back(i);
         if (curve.order(P) >= 3)
             largeOrder.push_back(i);
+        if (primePowers(curve.order(P)).size() >= 2)
+            compositeOrder.push_back(i);
         if (P.x != curve.point(0).x)
             distinctX = true;
     }
@@ -73,6 +95,8 @@ Candidates::Candidates(const FieldCurve &curve)
                 if (ecdsa.r(k) != 0)
                     base.nonces.push_back(k);
             }
+            for (int k : base.nonces)
+                secondHash = secondHash || signableHashes(ecdsa, 2, k).size() >= 2;
             if (!base.nonces.empty())
                 signingBases.push_back(std::move(base));
         }
@@ -100,6 +124,8 @@ private:
     Exercise elGamal();
     Exercise ecdh();
     Exercise ecdsa();
+    Exercise pohligHellman();
+    Exercise nonceReuse();
 
     CurvePoint pick(const std::vector<int> &indexes) { return curve.point(indexes[random.index(indexes.size())]); }
     // A base point of one of the prime-order subgroups, the subgroup drawn first.
@@ -127,6 +153,10 @@ Exercise Drawer::draw(ExerciseKind kind)
         return ecdh();
     case ExerciseKind::Ecdsa:
         return ecdsa();
+    case ExerciseKind::PohligHellman:
+        return pohligHellman();
+    case ExerciseKind::NonceReuse:
+        return nonceReuse();
     }
     return {};
 }
@@ -258,6 +288,58 @@ Exercise Drawer::ecdsa()
              pair(Quantity::Signature, signature.r, signature.s)}};
 }
 
+// 2 <= k < n, so that neither Q = P nor Q = O gives k away.
+Exercise Drawer::pohligHellman()
+{
+    const CurvePoint P = pick(candidates.compositeOrder);
+    const int n = curve.order(P);
+    const int k = random.between(2, n - 1);
+    const CurvePoint Q = curve.multiple(k, P);
+    const FieldLogarithm logarithm = ::pohligHellman(curve, P, Q);
+    Exercise exercise{ExerciseKind::PohligHellman,
+                      {point(Quantity::P, P), number(Quantity::Order, n), point(Quantity::Q, Q)},
+                      {}};
+    for (const FieldSubgroupStep &s : logarithm.steps) {
+        exercise.parts.push_back(step(point(Quantity::SubgroupBase, s.base), s.modulus));
+        exercise.parts.push_back(step(point(Quantity::SubgroupTarget, s.target), s.modulus));
+        exercise.parts.push_back(step(number(Quantity::Residue, s.residue), s.modulus));
+    }
+    exercise.parts.push_back(number(Quantity::Logarithm, logarithm.k));
+    return exercise;
+}
+
+// One nonce signs two different hashes; the base point, key and nonce are drawn
+// until they can.
+Exercise Drawer::nonceReuse()
+{
+    for (;;) {
+        const SigningBase &base = candidates.signingBases[random.index(candidates.signingBases.size())];
+        const int n = base.order;
+        const CurvePoint G = curve.point(base.index);
+        const FieldEcdsa ecdsa(curve, G);
+        const int d = random.between(2, n - 1);
+        const int k = base.nonces[random.index(base.nonces.size())];
+        std::vector<int> hashes = signableHashes(ecdsa, d, k);
+        if (hashes.size() < 2)
+            continue;
+        const int first = random.index(hashes.size());
+        const int h1 = hashes[std::size_t(first)];
+        hashes.erase(hashes.begin() + first);
+        const int h2 = hashes[random.index(hashes.size())];
+        const FieldSignature one = ecdsa.sign(d, h1, k), two = ecdsa.sign(d, h2, k);
+        const FieldNonceRecovery recovery = ecdsa.recoverKey(h1, one.s, h2, two.s, one.r);
+        return {ExerciseKind::NonceReuse,
+                {point(Quantity::G, G), number(Quantity::Order, n), point(Quantity::PublicKey, ecdsa.publicKey(d)),
+                 number(Quantity::Hash, h1), pair(Quantity::Signature, one.r, one.s), number(Quantity::SecondHash, h2),
+                 pair(Quantity::SecondSignature, two.r, two.s)},
+                {number(Quantity::HashDifference, recovery.hashDifference),
+                 number(Quantity::SDifference, recovery.sDifference),
+                 number(Quantity::SDifferenceInverse, recovery.sDifferenceInverse),
+                 number(Quantity::RecoveredNonce, recovery.k), number(Quantity::RInverse, recovery.rInverse),
+                 number(Quantity::RecoveredKey, recovery.d)}};
+    }
+}
+
 KindProblem problemWith(const FieldCurve &curve, const Candidates &candidates, ExerciseKind kind)
 {
     if (kind == ExerciseKind::Inverse)
@@ -277,6 +359,14 @@ KindProblem problemWith(const FieldCurve &curve, const Candidates &candidates, E
         if (kind == ExerciseKind::Ecdsa && candidates.signingBases.empty())
             return KindProblem::NoNonzeroR;
         return KindProblem::None;
+    case ExerciseKind::PohligHellman:
+        return candidates.compositeOrder.empty() ? KindProblem::NoCompositeOrder : KindProblem::None;
+    case ExerciseKind::NonceReuse:
+        if (curve.subgroups().empty())
+            return KindProblem::NoPrimeSubgroup;
+        if (candidates.signingBases.empty())
+            return KindProblem::NoNonzeroR;
+        return candidates.secondHash ? KindProblem::None : KindProblem::NoSecondHash;
     default:
         return KindProblem::None;
     }

@@ -15,6 +15,8 @@ enum class KindProblem {
     NoLargeOrder,      // a multiple kP, 2 <= k < order, needs a point of order 3 or more
     NoPrimeSubgroup,   // ElGamal, ECDH and ECDSA need a base point of prime order
     NoNonzeroR,        // every base point gives r = x(kG) mod n = 0 for every nonce
+    NoCompositeOrder,  // Pohlig–Hellman needs a point whose order has two different prime factors
+    NoSecondHash,      // nonce reuse needs a nonce that signs two different hashes
 };
 
 // Sheets hold at most this many exercises: enough for any class, small enough to print.

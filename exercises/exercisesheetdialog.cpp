@@ -52,7 +52,8 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
     kindChecks = {{ExerciseKind::Inverse, ui->inverseCheck},   {ExerciseKind::Sum, ui->sumCheck},
                   {ExerciseKind::Doubling, ui->doublingCheck}, {ExerciseKind::Multiple, ui->multipleCheck},
                   {ExerciseKind::ElGamal, ui->elgamalCheck},   {ExerciseKind::Ecdh, ui->ecdhCheck},
-                  {ExerciseKind::Ecdsa, ui->ecdsaCheck}};
+                  {ExerciseKind::Ecdsa, ui->ecdsaCheck},       {ExerciseKind::PohligHellman, ui->pohligHellmanCheck},
+                  {ExerciseKind::NonceReuse, ui->nonceReuseCheck}};
     for (const auto &[kind, check] : kindChecks) {
         check->setChecked(true);
         connect(check, &QCheckBox::toggled, this, &ExerciseSheetDialog::updateSaveButton);

@@ -36,6 +36,12 @@ QString givenPoint(const Exercise &exercise, Quantity quantity)
     return value ? pointText(value->point) : QString();
 }
 
+QString givenPair(const Exercise &exercise, Quantity quantity)
+{
+    const ExerciseValue *value = exercise.given(quantity);
+    return value ? QStringLiteral("(%1, %2)").arg(value->point.x).arg(value->point.y) : QString();
+}
+
 } // namespace
 
 QString SheetText::kindTitle(ExerciseKind kind)
@@ -55,6 +61,10 @@ QString SheetText::kindTitle(ExerciseKind kind)
         return tr("ECDH");
     case ExerciseKind::Ecdsa:
         return tr("ECDSA");
+    case ExerciseKind::PohligHellman:
+        return tr("Pohlig–Hellman");
+    case ExerciseKind::NonceReuse:
+        return tr("Nonce reuse");
     }
     return QString();
 }
@@ -76,6 +86,10 @@ QString SheetText::kindHeading(ExerciseKind kind)
         return tr("ECDH key agreement");
     case ExerciseKind::Ecdsa:
         return tr("ECDSA signatures");
+    case ExerciseKind::PohligHellman:
+        return tr("Discrete logarithms by Pohlig–Hellman");
+    case ExerciseKind::NonceReuse:
+        return tr("ECDSA keys from a reused nonce");
     }
     return QString();
 }
@@ -98,6 +112,11 @@ QString SheetText::problem(ExerciseKind kind, KindProblem problem, int a, int b,
     case KindProblem::NoNonzeroR:
         return tr("%1 needs a base point with r = x(kG) mod n not 0 for some nonce k, and every base point of %2 "
                   "gives r = 0.")
+            .arg(title, curve);
+    case KindProblem::NoCompositeOrder:
+        return tr("%1 needs a point whose order has two different prime factors, and %2 has none.").arg(title, curve);
+    case KindProblem::NoSecondHash:
+        return tr("%1 needs a nonce that signs two different hashes, and no base point of %2 has one.")
             .arg(title, curve);
     }
     return QString();
@@ -156,6 +175,20 @@ QString SheetText::question(const Exercise &exercise, int p)
             .arg(givenPoint(exercise, Quantity::G), givenNumber(exercise, Quantity::Order),
                  givenNumber(exercise, Quantity::Hash), givenNumber(exercise, Quantity::PrivateKey),
                  givenNumber(exercise, Quantity::Nonce));
+    case ExerciseKind::PohligHellman:
+        return tr("Find k with Q = kP for P = %1 of order n = %2 and Q = %3: for each prime power m of n, compute "
+                  "P′ = (n/m)·P, Q′ = (n/m)·Q and k mod m, the multiple of P′ that gives Q′; then combine the "
+                  "residues by the Chinese remainder theorem.")
+            .arg(givenPoint(exercise, Quantity::P), givenNumber(exercise, Quantity::Order),
+                 givenPoint(exercise, Quantity::Q));
+    case ExerciseKind::NonceReuse:
+        return tr("ECDSA on the base point G = %1 of prime order n = %2: the signer with the public key Q = %3 signed "
+                  "the hash h₁ = %4 as (r, s₁) = %5 and the hash h₂ = %6 as (r, s₂) = %7, both with the same "
+                  "nonce. Recover the nonce k and the private key d.")
+            .arg(givenPoint(exercise, Quantity::G), givenNumber(exercise, Quantity::Order),
+                 givenPoint(exercise, Quantity::PublicKey), givenNumber(exercise, Quantity::Hash),
+                 givenPair(exercise, Quantity::Signature), givenNumber(exercise, Quantity::SecondHash),
+                 givenPair(exercise, Quantity::SecondSignature));
     }
     return QString();
 }
@@ -218,8 +251,37 @@ QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
         return QStringLiteral("X = u1\u00b7G + u2\u00b7Q");
     case Quantity::Signature:
         return tr("signature (r, s)");
+    case Quantity::Logarithm:
+        return QStringLiteral("k");
+    case Quantity::HashDifference:
+        return QStringLiteral("h<sub>1</sub> \u2212 h<sub>2</sub> mod n");
+    case Quantity::SDifference:
+        return QStringLiteral("s<sub>1</sub> \u2212 s<sub>2</sub> mod n");
+    case Quantity::SDifferenceInverse:
+        return QStringLiteral("(s<sub>1</sub> \u2212 s<sub>2</sub>)<sup>\u22121</sup> mod n");
+    case Quantity::RecoveredNonce:
+        return QStringLiteral("k = (h<sub>1</sub> \u2212 h<sub>2</sub>)(s<sub>1</sub> \u2212 s<sub>2</sub>)"
+                              "<sup>\u22121</sup> mod n");
+    case Quantity::RInverse:
+        return QStringLiteral("r<sup>\u22121</sup> mod n");
+    case Quantity::RecoveredKey:
+        return QStringLiteral("d = (s<sub>1</sub>\u00b7k \u2212 h<sub>1</sub>)\u00b7r<sup>\u22121</sup> mod n");
     default:
         return QString();
+    }
+}
+
+QString SheetText::partLabel(const Exercise &exercise, const ExerciseValue &part, int p)
+{
+    switch (part.quantity) {
+    case Quantity::SubgroupBase:
+        return QStringLiteral("P\u2032 = (n/%1)\u00b7P").arg(part.modulus);
+    case Quantity::SubgroupTarget:
+        return QStringLiteral("Q\u2032 = (n/%1)\u00b7Q").arg(part.modulus);
+    case Quantity::Residue:
+        return QStringLiteral("k mod %1").arg(part.modulus);
+    default:
+        return partLabel(exercise, part.quantity, p);
     }
 }
 
@@ -247,6 +309,11 @@ QString SheetText::prompt(const Exercise &exercise, int p)
         return tr("Enter the shared point aB = bA as (x, y), or O for the point at infinity.");
     case ExerciseKind::Ecdsa:
         return tr("Enter the signature as (r, s).");
+    case ExerciseKind::PohligHellman:
+        return tr("Enter k as a number from 0 to %1.").arg(givenNumber(exercise, Quantity::Order).toInt() - 1);
+    case ExerciseKind::NonceReuse:
+        return tr("Enter the private key d as a number from 1 to %1.")
+            .arg(givenNumber(exercise, Quantity::Order).toInt() - 1);
     default:
         return tr("Enter %1 as (x, y), or O for the point at infinity.").arg(label);
     }

@@ -25,6 +25,8 @@ public:
 
     static QString question(const Exercise &exercise, int p);
     static QString partLabel(const Exercise &exercise, Quantity quantity, int p);
+    // The same for one of the parts, whose label may depend on its modulus (k mod 4).
+    static QString partLabel(const Exercise &exercise, const ExerciseValue &part, int p);
     static QString value(const ExerciseValue &value);
     // What a quiz asks to type, for the graded part.
     static QString prompt(const Exercise &exercise, int p);

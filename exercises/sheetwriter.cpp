@@ -1,6 +1,7 @@
 #include "sheetwriter.h"
 
 #include "sheettext.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ int workingLines(ExerciseKind kind)
     case ExerciseKind::Inverse:
         return 1;
     case ExerciseKind::Multiple:
+    case ExerciseKind::PohligHellman:
         return 4;
     default:
         return 2;
@@ -47,7 +49,7 @@ QString partLetter(std::size_t index)
 // The label of a part with its letter when the exercise has several.
 QString letteredLabel(const Exercise &exercise, std::size_t index, int p)
 {
-    const QString label = SheetText::partLabel(exercise, exercise.parts[index].quantity, p);
+    const QString label = SheetText::partLabel(exercise, exercise.parts[index], p);
     return exercise.parts.size() > 1 ? partLetter(index) + QLatin1Char(' ') + label : label;
 }
 
@@ -463,7 +465,9 @@ bool SheetWriter::write(const ExerciseSheet &sheet, SheetFormat format, const QS
         auto file = std::make_unique<QSaveFile>(name);
         if (!file->open(QIODevice::WriteOnly))
             return fail(tr("Cannot write %1: %2").arg(name, file->errorString()));
-        file->write(contents(sheet, format, name == path ? sheetPart : SheetPart::Key));
+        const QString problem = WholeFile::put(*file, contents(sheet, format, name == path ? sheetPart : SheetPart::Key));
+        if (!problem.isEmpty())
+            return fail(tr("Cannot write %1: %2").arg(name, problem));
         saved.push_back(std::move(file));
     }
     for (qsizetype i = saved.size() - 1; i >= 0; --i) {

@@ -3,6 +3,8 @@
 #include "fieldcurve.h"
 #include "modarith.h"
 
+#include <algorithm>
+
 FieldEcdsa::FieldEcdsa(const FieldCurve &curve, CurvePoint G)
     : curve(curve)
     , G(G)
@@ -77,4 +79,23 @@ bool FieldEcdsa::canSign() const
             return true;
     }
     return false;
+}
+
+FieldNonceRecovery FieldEcdsa::recoverKey(int h1, int s1, int h2, int s2, int r) const
+{
+    FieldNonceRecovery recovery;
+    if (n < 2)
+        return recovery;
+    recovery.hashDifference = mod(h1 - h2, n);
+    recovery.sDifference = mod(s1 - s2, n);
+    recovery.sDifferenceInverse = inverseMod(recovery.sDifference, n);
+    recovery.rInverse = inverseMod(r, n);
+    if (recovery.sDifferenceInverse < 0 || recovery.rInverse < 0) {
+        recovery.sDifferenceInverse = std::max(recovery.sDifferenceInverse, -1);
+        recovery.rInverse = std::max(recovery.rInverse, -1);
+        return recovery;
+    }
+    recovery.k = mulMod(recovery.hashDifference, recovery.sDifferenceInverse, n);
+    recovery.d = mulMod(mod(static_cast<long long>(s1) * recovery.k - h1, n), recovery.rInverse, n);
+    return recovery;
 }

@@ -29,6 +29,18 @@ struct FieldVerification
     bool valid = false;         // X is a point, not O, and x(X) mod n = r
 };
 
+// The key from two signatures (r, s₁) of h₁ and (r, s₂) of h₂ made with one nonce:
+// k = (h₁ − h₂)(s₁ − s₂)⁻¹ and d = (s₁·k − h₁)·r⁻¹, all mod n.
+struct FieldNonceRecovery
+{
+    int hashDifference = 0;       // h₁ − h₂ mod n
+    int sDifference = 0;          // s₁ − s₂ mod n
+    int sDifferenceInverse = -1;  // -1 when s₁ = s₂
+    int k = -1;
+    int rInverse = -1;            // -1 when r = 0
+    int d = -1;
+};
+
 // ECDSA on the small curves of the finite-field mode, with a base point G of
 // prime order n (the order of G on the curve).
 class FieldEcdsa
@@ -50,6 +62,8 @@ public:
     std::vector<int> nonces(int d, int h) const;
     // Whether some k gives r != 0; when none does, no message can be signed with G.
     bool canSign() const;
+    // What a reused nonce gives away.
+    FieldNonceRecovery recoverKey(int h1, int s1, int h2, int s2, int r) const;
 
 private:
     int xModN(CurvePoint R) const;

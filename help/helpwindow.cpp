@@ -29,7 +29,10 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(ui->backButton, &QPushButton::clicked, ui->browser, &QTextBrowser::backward);
     connect(ui->browser, &QTextBrowser::backwardAvailable, ui->backButton, &QPushButton::setEnabled);
     const std::pair<QPushButton *, const char *> pages[] = {
-        {ui->tablesButton, "tables"}, {ui->curvesButton, "curves"}, {ui->finiteFieldButton, "finite-field"}};
+        {ui->tablesButton, "tables"},
+        {ui->curvesButton, "curves"},
+        {ui->finiteFieldButton, "finite-field"},
+        {ui->largeCurvesButton, "large-curves"}};
     for (const auto &[button, page] : pages) {
         connect(button, &QPushButton::clicked, this, [this, name = QString::fromLatin1(page)]() {
             showPage(name);

@@ -19,7 +19,7 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
     ~HelpWindow() override;
 
-    // Shows a page ("tables", "finite-field", "curves"), at an anchor of it if one is given,
+    // Shows a page ("tables", "finite-field", "curves", "large-curves"), at an anchor of it if one is given,
     // in the first of the student's languages that has pages, else in English.
     void showPage(const QString &page, const QString &anchor = QString());
     QUrl currentPage() const;

@@ -1,6 +1,7 @@
 #include "arithmetictab.h"
 
 #include "computation.h"
+#include "reservedroom.h"
 #include "ui_arithmetictab.h"
 
 #include <QFontDatabase>
@@ -17,6 +18,9 @@ ArithmeticTab::ArithmeticTab(QWidget *parent)
         edit->setFont(fixed);
     for (QLineEdit *edit : {ui->pXEdit, ui->pYEdit, ui->qXEdit, ui->qYEdit, ui->kEdit})
         m_numbers.addInput(edit);
+    // The buttons above the costs stay where they are when the costs appear.
+    for (QLabel *cost : {ui->sumCostLabel, ui->doubleCostLabel, ui->multipleCostLabel})
+        reserveRoom(cost, {NumberText::longestCostText()});
 
     connect(ui->randomPButton, &QPushButton::clicked, this, [this] { fillRandomPoint(ui->pXEdit, ui->pYEdit); });
     connect(ui->randomQButton, &QPushButton::clicked, this, [this] { fillRandomPoint(ui->qXEdit, ui->qYEdit); });

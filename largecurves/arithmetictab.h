@@ -24,6 +24,7 @@ public:
 
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
+    QString helpSection() const override { return QStringLiteral("arithmetic"); }
 
 private:
     void fillRandomPoint(QLineEdit *x, QLineEdit *y);

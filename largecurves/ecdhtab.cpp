@@ -2,6 +2,7 @@
 
 #include "computation.h"
 #include "keypairbox.h"
+#include "reservedroom.h"
 #include "ui_ecdhtab.h"
 
 #include <QFontDatabase>
@@ -15,6 +16,8 @@ EcdhTab::EcdhTab(QWidget *parent)
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     ui->aliceSharedEdit->setFont(fixed);
     ui->bobSharedEdit->setFont(fixed);
+    reserveRoom(ui->sharedCostLabel, {costText(NumberText::longestCostText())});
+    reserveRoom(ui->sharedVerdictLabel, {sharedVerdict(true), sharedVerdict(false)});
     connect(ui->sharedButton, &QPushButton::clicked, this, &EcdhTab::computeShared);
     connect(ui->aliceBox, &KeyPairBox::keyPairChanged, this, &EcdhTab::clearShared);
     connect(ui->bobBox, &KeyPairBox::keyPairChanged, this, &EcdhTab::clearShared);
@@ -69,13 +72,21 @@ void EcdhTab::computeShared()
             }
             m_numbers.show(ui->aliceSharedEdit, *secrets.alice);
             m_numbers.show(ui->bobSharedEdit, *secrets.bob);
-            ui->sharedCostLabel->setText(tr("Each side: %1").arg(NumberText::costText(secrets.aliceCost)));
-            ui->sharedVerdictLabel->setText(
-                *secrets.alice == *secrets.bob
-                    ? NumberText::greenText(tr("Both sides hold the same secret."))
-                    : NumberText::redText(tr("The two secrets differ.")));
+            ui->sharedCostLabel->setText(costText(NumberText::costText(secrets.aliceCost)));
+            ui->sharedVerdictLabel->setText(sharedVerdict(*secrets.alice == *secrets.bob));
         };
     });
+}
+
+QString EcdhTab::costText(const QString &cost)
+{
+    return tr("Each side: %1").arg(cost);
+}
+
+QString EcdhTab::sharedVerdict(bool same)
+{
+    return same ? NumberText::greenText(tr("Both sides hold the same secret."))
+                : NumberText::redText(tr("The two secrets differ."));
 }
 
 void EcdhTab::clearShared()

@@ -23,10 +23,14 @@ public:
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
     bool supports(const bigcurve::Curve &curve) const override;
+    QString helpSection() const override { return QStringLiteral("ecdh"); }
 
 private:
     void computeShared();
     void clearShared();
+    // "Each side: …" and whether the two sides agree, as the tab shows them.
+    static QString costText(const QString &cost);
+    static QString sharedVerdict(bool same);
 
     std::unique_ptr<Ui::EcdhTab> ui;
     Computation *m_shared;

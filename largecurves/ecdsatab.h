@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ecdsa.h"
 #include "largecurvetab.h"
 #include "numbertext.h"
 
 #include <memory>
 
 class Computation;
+class QCheckBox;
 class QLineEdit;
 namespace Ui {
 class EcdsaTab;
@@ -26,6 +28,12 @@ public:
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
     bool supports(const bigcurve::Curve &curve) const override;
+    QString helpSection() const override { return QStringLiteral("ecdsa"); }
+
+signals:
+    // Each signature made here, for the Weaknesses tab's nonce reuse page.
+    void signatureMade(const bigcurve::Point &publicKey, const bigcurve::Integer &hash, const bigcurve::Integer &r,
+                       const bigcurve::Integer &s);
 
 private:
     void showHash();
@@ -33,10 +41,14 @@ private:
     void verifySignature();
     void clearSignature();
     void clearVerification();
+    static QString verdictText(bigcurve::Verification::Rejection rejection, bool valid);
+    void convertMessage(QCheckBox *hex, bool on);
+    static QString notHexText();
 
     std::unique_ptr<Ui::EcdsaTab> ui;
     Computation *m_signing;
     Computation *m_verification;
     NumberFields m_numbers;
     std::optional<bigcurve::Curve> m_curve;
+    std::optional<bigcurve::Integer> m_lastNonce; // of the last signature on this curve
 };

@@ -26,6 +26,7 @@ public:
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
     bool usesWindowCurve() const override { return false; }
+    QString helpSection() const override { return QStringLiteral("eddsa"); }
 
 private:
     void chooseCurve();

@@ -8,6 +8,7 @@
 #include "namedcurves.h"
 #include "numbertext.h"
 #include "order.h"
+#include "screenfit.h"
 #include "ui_largecurveswindow.h"
 #include "xdhtab.h"
 
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 using namespace bigcurve;
 
@@ -26,7 +28,7 @@ namespace {
 constexpr int kDetailLines = 8;
 constexpr CurveId kFirstCurve = CurveId::P256;
 // Room for a 256-bit number in decimal and for the tallest tab, where the screen has it.
-constexpr int kWidth = 1000;
+constexpr int kWidth = 1040;
 constexpr int kHeight = 910;
 
 // The custom curve the student typed, as far as it is valid.
@@ -70,14 +72,20 @@ LargeCurvesWindow::LargeCurvesWindow(QWidget *parent)
     addTab(new EcdsaTab, tr("ECDSA"));
     addTab(new XdhTab, tr("X25519"));
     addTab(new EddsaTab, tr("EdDSA"));
-    resize(QSize(kWidth, kHeight).boundedTo(screen()->availableGeometry().size()));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    // The size it opens at where the screen has room, frame included; on a smaller screen the
+    // window is as large as the screen, and the tabs scroll.
+    resize(kWidth, kHeight);
+    m_screenFit = new ScreenFit(this, minimumSizeHint());
 }
 
 LargeCurvesWindow::~LargeCurvesWindow() = default;
 
 void LargeCurvesWindow::addTab(LargeCurveTab *tab, const QString &title)
 {
-    // A scroll area lets the window be smaller than the tallest tab.
+    // A scroll area lets the window be smaller than the tallest tab; the tab keeps the size it
+    // is laid out at, so that a small window scrolls it rather than squeezing its boxes.
+    tab->setMinimumSize(tab->sizeHint());
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -106,6 +114,15 @@ void LargeCurvesWindow::showTab(const LargeCurveTab *tab)
     ui->tabWidget->setCurrentIndex(indexOf(tab));
 }
 
+QString LargeCurvesWindow::helpSection() const
+{
+    for (const LargeCurveTab *tab : m_tabs) {
+        if (indexOf(tab) == ui->tabWidget->currentIndex())
+            return tab->helpSection();
+    }
+    return QString();
+}
+
 bool LargeCurvesWindow::isBusy() const
 {
     for (const Computation *computation : m_computations) {
@@ -117,6 +134,27 @@ bool LargeCurvesWindow::isBusy() const
             return true;
     }
     return false;
+}
+
+// Shown the first time, the window widens to its widest tab, which a translation may make
+// wider than the English, as far as the screen allows.
+void LargeCurvesWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_widened)
+        return;
+    m_widened = true;
+    const auto *area = qobject_cast<const QScrollArea *>(ui->tabWidget->currentWidget());
+    if (!area)
+        return;
+    int widest = 0;
+    for (const LargeCurveTab *tab : m_tabs)
+        widest = std::max(widest, tab->minimumWidth());
+    const int missing = widest - area->viewport()->width();
+    if (missing > 0) {
+        resize(width() + missing, height());
+        m_screenFit->fit();
+    }
 }
 
 // A closed window computes nothing more: a long attack would otherwise go on
@@ -216,8 +254,9 @@ void LargeCurvesWindow::showCurveDetails()
     else
         lines << tr("G: none");
     const QString n = sgn(c.n()) > 0 ? number(c.n()) : tr("unknown");
-    const QString h = sgn(c.h()) > 0 ? number(c.h()) : tr("unknown");
-    lines << tr("n = %1, h = %2").arg(n, h);
+    // The cofactor in words: h is the hash of the ECDSA tab, as in the lessons.
+    const QString cofactor = sgn(c.h()) > 0 ? number(c.h()) : tr("unknown");
+    lines << tr("n = %1, cofactor %2").arg(n, cofactor);
     if (c.supportsKeys())
         lines << tr("ECDSA hashes with %1").arg(QString::fromStdString(hashName(c.hashAlgorithm())));
     else
@@ -225,7 +264,7 @@ void LargeCurvesWindow::showCurveDetails()
     ui->curveDetails->setPlainText(lines.join('\n'));
 
     if (ui->curveStack->currentWidget() == ui->customPage) {
-        QString info = c.hasBasePoint() ? tr("Using this curve. The order of G: n = %1, cofactor h = %2.").arg(n, h)
+        QString info = c.hasBasePoint() ? tr("Using this curve. The order of G: n = %1, cofactor %2.").arg(n, cofactor)
                                         : tr("Using this curve, without a base point.");
         if (!c.supportsKeys())
             info += QLatin1Char(' ') + tr("ECDH and ECDSA need G with a known prime order n.");

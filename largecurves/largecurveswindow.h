@@ -11,6 +11,7 @@
 
 class Computation;
 class LargeCurveTab;
+class ScreenFit;
 namespace Ui {
 class LargeCurvesWindow;
 }
@@ -24,6 +25,8 @@ class LargeCurvesWindow : public QWidget
     // For whatever drives the window as loaded from the program's module, which knows it
     // only as a QWidget.
     Q_PROPERTY(bool busy READ isBusy)
+    // The section of the help page about the tab on show, for F1.
+    Q_PROPERTY(QString helpSection READ helpSection)
 
 public:
     explicit LargeCurvesWindow(QWidget *parent = nullptr);
@@ -39,8 +42,10 @@ public:
 
     const bigcurve::Curve &curve() const { return *m_curve; }
     bool isBusy() const;
+    QString helpSection() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -57,6 +62,8 @@ private:
 
     std::unique_ptr<Ui::LargeCurvesWindow> ui;
     Computation *m_customCurve;
+    ScreenFit *m_screenFit = nullptr;
+    bool m_widened = false;
     std::vector<LargeCurveTab *> m_tabs;
     std::vector<Computation *> m_computations;
     std::optional<bigcurve::Curve> m_curve;

@@ -31,6 +31,9 @@ public:
     // (announced with workingChanged()), and stopping it when the window closes.
     virtual bool isWorking() const { return false; }
     virtual void stopWork() {}
+    // The anchor of the tab's section in the window's help page, "large-curves"; none opens the
+    // page at its top.
+    virtual QString helpSection() const { return QString(); }
 
 signals:
     void workingChanged();

@@ -76,6 +76,14 @@ QString NumberText::costText(const OpCount &count)
     return tr("%1 and %2").arg(inversions, multiplications);
 }
 
+QString NumberText::longestCostText()
+{
+    OpCount longest;
+    longest.inversions = 2;
+    longest.multiplications = 99999;
+    return costText(longest);
+}
+
 QString NumberText::redText(const QString &message)
 {
     return QStringLiteral("<font color='red'>%1</font>").arg(message.toHtmlEscaped());
@@ -89,8 +97,11 @@ QString NumberText::greenText(const QString &message)
 void NumberFields::setBase(NumberBase base)
 {
     m_base = base;
-    for (const auto &[edit, value] : m_shown)
+    // Each number from its start, as when it was first shown.
+    for (const auto &[edit, value] : m_shown) {
         edit->setText(NumberText::format(value, base));
+        edit->setCursorPosition(0);
+    }
     for (QLineEdit *edit : m_inputs) {
         const Result<Integer> value = NumberText::parse(edit->text());
         if (value && !edit->text().trimmed().isEmpty())

@@ -29,6 +29,8 @@ public:
     static QString errorText(const QString &field, const bigcurve::Error &error);
     // "1 inversion and 13 field multiplications".
     static QString costText(const bigcurve::OpCount &count);
+    // The longest of them: a multiple on the largest curve, for the room a cost line keeps.
+    static QString longestCostText();
     // The message as red rich text, the program's way of showing a refusal;
     // green for a check that passed.
     static QString redText(const QString &message);

@@ -29,6 +29,7 @@ public:
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
     bool usesWindowCurve() const override { return false; }
+    QString helpSection() const override { return QStringLiteral("x25519"); }
 
 private:
     // One side's key fields and the computation of its public key.

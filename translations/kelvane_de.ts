@@ -228,36 +228,12 @@
         <translation>Versteckt ein k auf der oben gewählten Kurve, mit P = G und Q = kG.</translation>
     </message>
     <message>
-        <source>%1 points; P = G has the prime order n = %2, of %3 bits</source>
-        <translation>%1 Punkte; P = G hat die Primzahlordnung n = %2 mit %3 Bit</translation>
-    </message>
-    <message>
         <source>n = %1 points, a prime of %2 bits</source>
         <translation>n = %1 Punkte, eine Primzahl mit %2 Bit</translation>
     </message>
     <message>
-        <source>y² = x³ + ax + b over F_p
-p = %1, a prime of %2 bits
-a = %3
-b = %4
-%5
-P = %6
-Q = kP = %7, with k hidden</source>
-        <translation>y² = x³ + ax + b über F_p
-p = %1, eine Primzahl mit %2 Bit
-a = %3
-b = %4
-%5
-P = %6
-Q = kP = %7, k ist verborgen</translation>
-    </message>
-    <message>
         <source>Baby-step table: %1 for %2 baby steps</source>
         <translation>Baby-Step-Tabelle: %1 für %2 Baby-Steps</translation>
-    </message>
-    <message>
-        <source>; the fastest layout needs %1, more than the limit of %2, so %3 giant steps</source>
-        <translation>; die schnellste Aufteilung bräuchte %1, mehr als die Grenze von %2, daher %3 Giant-Steps</translation>
     </message>
     <message>
         <source>only up to %1 bits</source>
@@ -312,12 +288,132 @@ Q = kP = %7, k ist verborgen</translation>
         <translation>P-521</translation>
     </message>
     <message>
-        <source>%1: about %2 years with all %3 cores</source>
-        <translation>%1: etwa %2 Jahre mit allen %3 Kernen</translation>
-    </message>
-    <message>
         <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
         <translation>Pollard-Rho auf diesem Rechner nach dem √n-Trend:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 points
+P = G of prime order n = %2 (%3 bits)</source>
+        <translation>%1 Punkte
+P = G mit der Primzahlordnung n = %2 (%3 Bit)</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p
+p = %1, a prime of %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7
+k is hidden: find it.</source>
+        <translation>y² = x³ + ax + b über F_p
+p = %1, eine Primzahl mit %2 Bit
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7
+k ist verborgen: finden Sie es.</translation>
+    </message>
+    <message>
+        <source>The fastest layout needs %1, more than
+the limit of %2, so %3 giant steps.</source>
+        <translation>Die schnellste Aufteilung bräuchte %1, mehr als
+die Grenze von %2, daher %3 Giant-Steps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: about %2 years with all %n cores</source>
+        <translation>
+            <numerusform>%1: etwa %2 Jahre mit seinem einen Kern</numerusform>
+            <numerusform>%1: etwa %2 Jahre mit allen %n Kernen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BiasedNoncePage</name>
+    <message>
+        <source>Biased nonces: a few known bits of every k</source>
+        <translation>Verzerrte Nonces: einige bekannte Bit jedes k</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; each nonce k had ℓ of its bits known or zero (a short random number, a timing leak). Every signature then says that k = s⁻¹(h + r·d) mod n is small, and together they form a hidden-number problem: the key sits in an unusually short vector of a lattice, which LLL and BKZ (here by fplll) find. About bits(n)/ℓ signatures and a few more suffice.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; k must be uniform in [1, n − 1] (FIPS 186 gives two ways to draw it without bias), computed in constant time; RFC 6979 derives it from a hash of the key and the message.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Von jeder Nonce k waren ℓ Bit bekannt oder null (eine zu kurze Zufallszahl, ein Zeitleck). Jede Signatur sagt dann, dass k = s⁻¹(h + r·d) mod n klein ist, und zusammen bilden sie ein Hidden-Number-Problem: Der Schlüssel steckt in einem ungewöhnlich kurzen Vektor eines Gitters, den LLL und BKZ (hier von fplll) finden. Etwa Bit(n)/ℓ Signaturen und einige mehr genügen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; k muss gleichverteilt in [1, n − 1] sein (FIPS 186 nennt zwei Wege, es ohne Verzerrung zu ziehen) und in konstanter Zeit berechnet werden; RFC 6979 leitet es aus einem Hash des Schlüssels und der Nachricht ab.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>known bits ℓ</source>
+        <translation>bekannte Bit ℓ</translation>
+    </message>
+    <message>
+        <source>signatures</source>
+        <translation>Signaturen</translation>
+    </message>
+    <message>
+        <source>How many bits of each nonce the attacker knows</source>
+        <translation>Wie viele Bit jeder Nonce der Angreifer kennt</translation>
+    </message>
+    <message>
+        <source>top bits zero</source>
+        <translation>oberste Bit null</translation>
+    </message>
+    <message>
+        <source>top bits known</source>
+        <translation>oberste Bit bekannt</translation>
+    </message>
+    <message>
+        <source>bottom bits known</source>
+        <translation>unterste Bit bekannt</translation>
+    </message>
+    <message>
+        <source>Which bits of the nonce leak</source>
+        <translation>Welche Bit der Nonce durchsickern</translation>
+    </message>
+    <message>
+        <source>as few as work</source>
+        <translation>so wenige wie nötig</translation>
+    </message>
+    <message>
+        <source>How many signatures the lattice takes; at the lowest, as few as work, tried in turn</source>
+        <translation>Wie viele Signaturen das Gitter nimmt; ganz unten so wenige wie nötig, der Reihe nach probiert</translation>
+    </message>
+    <message>
+        <source>Known bits ℓ:</source>
+        <translation>Bekannte Bit ℓ:</translation>
+    </message>
+    <message>
+        <source>Which bits:</source>
+        <translation>Welche Bit:</translation>
+    </message>
+    <message>
+        <source>Signatures:</source>
+        <translation>Signaturen:</translation>
+    </message>
+    <message>
+        <source>signatures the key took</source>
+        <translation>Signaturen für den Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 signatures by a fresh key, each nonce with %2 known bits.</source>
+        <translation>%1 Signaturen mit einem neuen Schlüssel, jede Nonce mit %2 bekannten Bit.</translation>
+    </message>
+    <message>
+        <source>%1 signatures: a lattice of dimension %2, reduced by %3 in %4 s: the key.</source>
+        <translation>%1 Signaturen: ein Gitter der Dimension %2, reduziert mit %3 in %4 s: der Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%1 signatures: a lattice of dimension %2, reduced by %3 in %4 s: no key.</source>
+        <translation>%1 Signaturen: ein Gitter der Dimension %2, reduziert mit %3 in %4 s: kein Schlüssel.</translation>
+    </message>
+    <message>
+        <source>LLL and BKZ</source>
+        <translation>LLL und BKZ</translation>
+    </message>
+    <message>
+        <source>d·G is the public key: the key is found.</source>
+        <translation>d·G ist der öffentliche Schlüssel: Der Schlüssel ist gefunden.</translation>
+    </message>
+    <message>
+        <source>No key: more signatures or more known bits are needed.</source>
+        <translation>Kein Schlüssel: Es braucht mehr Signaturen oder mehr bekannte Bit.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +591,22 @@ und Übungsblätter mit ihren Lösungen etwa mit
     <message>
         <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
         <translation>--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--save needs the name of the file to write, and the one given is empty.</source>
+        <translation>--save braucht den Namen der Datei, die geschrieben werden soll, und der angegebene ist leer.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>kelvane takes a,b,p, where kelvane-calc takes p,a,b: for a = %1, b = %2 and p = %3 give --curve %1,%2,%3.</source>
+        <translation>kelvane erwartet a,b,p, kelvane-calc dagegen p,a,b: für a = %1, b = %2 und p = %3 geben Sie --curve %1,%2,%3 an.</translation>
     </message>
     <message>
         <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed and --key go with it.</source>
@@ -1071,10 +1183,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Unterzeichner: privater Schlüssel d, öffentlicher Schlüssel Q = d·G</translation>
     </message>
     <message>
-        <source>Sign: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</source>
-        <translation>Signieren: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</translation>
-    </message>
-    <message>
         <source>Message:</source>
         <translation>Nachricht:</translation>
     </message>
@@ -1085,10 +1193,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>the text to sign</source>
         <translation>der zu signierende Text</translation>
-    </message>
-    <message>
-        <source>e =</source>
-        <translation>e =</translation>
     </message>
     <message>
         <source>Nonce:</source>
@@ -1155,10 +1259,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>w = s⁻¹ =</translation>
     </message>
     <message>
-        <source>u1 = e·w =</source>
-        <translation>u1 = e·w =</translation>
-    </message>
-    <message>
         <source>u2 = r·w =</source>
         <translation>u2 = r·w =</translation>
     </message>
@@ -1173,10 +1273,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>v = X.x mod n =</source>
         <translation>v = X.x mod n =</translation>
-    </message>
-    <message>
-        <source>e = %1 =</source>
-        <translation>e = %1 =</translation>
     </message>
     <message>
         <source>Generate or type the signer&apos;s key pair first.</source>
@@ -1229,6 +1325,58 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Invalid: v ≠ r.</source>
         <translation>Ungültig: v ≠ r.</translation>
+    </message>
+    <message>
+        <source>Sign with the nonce of the last signature, the mistake the Weaknesses tab turns into the private key</source>
+        <translation>Mit der Nonce der letzten Signatur signieren, der Fehler, den der Reiter Schwachstellen in den privaten Schlüssel verwandelt</translation>
+    </message>
+    <message>
+        <source>Reuse the last nonce</source>
+        <translation>Nonce wiederverwenden</translation>
+    </message>
+    <message>
+        <source>Sign once first: there is no last nonce to reuse.</source>
+        <translation>Signieren Sie zuerst einmal: Es gibt noch keine letzte Nonce.</translation>
+    </message>
+    <message>
+        <source>The same nonce as the last signature, so the same r: the Weaknesses tab finds the key.</source>
+        <translation>Dieselbe Nonce wie bei der letzten Signatur, also dasselbe r: Der Reiter Schwachstellen findet den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Sign: r = (k·G).x mod n, s = k⁻¹(h + r·d) mod n</source>
+        <translation>Signieren: r = (k·G).x mod n, s = k⁻¹(h + r·d) mod n</translation>
+    </message>
+    <message>
+        <source>h =</source>
+        <translation>h =</translation>
+    </message>
+    <message>
+        <source>u1 = h·w =</source>
+        <translation>u1 = h·w =</translation>
+    </message>
+    <message>
+        <source>h = %1 =</source>
+        <translation>h = %1 =</translation>
+    </message>
+    <message>
+        <source>Type the message as bytes in hexadecimal, two digits a byte, for test vectors that are not text</source>
+        <translation>Die Nachricht als Bytes in Hexadezimal eingeben, zwei Ziffern je Byte, für Testvektoren, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Nachricht: %1</translation>
+    </message>
+    <message>
+        <source>These bytes are no text: the message stays in hexadecimal.</source>
+        <translation>Diese Bytes sind kein Text: die Nachricht bleibt hexadezimal.</translation>
+    </message>
+    <message>
+        <source>not hexadecimal bytes: two hex digits a byte.</source>
+        <translation>keine hexadezimalen Bytes: zwei Hex-Ziffern je Byte.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1870,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1 and %2 exist already. Press Save again to replace them.</source>
         <translation>%1 und %2 existieren bereits. Drücken Sie noch einmal Speichern, um die Dateien zu ersetzen.</translation>
     </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>Nonce reuse</source>
+        <translation>Wiederverwendete Nonce</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -1771,6 +1927,113 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Finite Field</source>
         <translation>Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>The guide to the Large Curves window: arithmetic, ECDH and ECDSA on the standard curves, and the attack lab</source>
+        <translation>Die Anleitung zum Fenster Große Kurven: Arithmetik, ECDH und ECDSA auf den Standardkurven, und das Angriffslabor</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Große Kurven</translation>
+    </message>
+</context>
+<context>
+    <name>InvalidCurvePage</name>
+    <message>
+        <source>Invalid curves and twists: a server that never checks the point</source>
+        <translation>Ungültige Kurven und Twists: ein Server, der den Punkt nie prüft</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the formulas for P + Q and 2P never use b, so a server that multiplies any point it is sent by its key d also multiplies points of other curves y² = x³ + ax + b′. An attacker picks points of small order q there, and each answer gives d mod q; the Chinese remainder theorem gives d. An x-only ladder does the same for any x: an x whose x³ + ax + b is not a square is a point of the twist, whose order may be smooth.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; SEC 1 and NIST SP 800-56A validate every public key received (on the curve, not O, in the subgroup); X25519 chooses a curve whose twist is as secure as the curve itself (RFC 7748).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Die Formeln für P + Q und 2P benutzen b nie, also multipliziert ein Server, der jeden erhaltenen Punkt mit seinem Schlüssel d multipliziert, auch Punkte anderer Kurven y² = x³ + ax + b′. Ein Angreifer wählt dort Punkte kleiner Ordnung q, und jede Antwort verrät d mod q; der chinesische Restsatz liefert d. Eine Leiter nur auf x tut dasselbe für jedes x: Ein x, für das x³ + ax + b kein Quadrat ist, ist ein Punkt des Twists, dessen Ordnung glatt sein kann.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; SEC 1 und NIST SP 800-56A prüfen jeden empfangenen öffentlichen Schlüssel (auf der Kurve, nicht O, in der Untergruppe); X25519 wählt eine Kurve, deren Twist so sicher ist wie die Kurve selbst (RFC 7748).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The size of the server&apos;s prime p</source>
+        <translation>Die Größe der Primzahl p des Servers</translation>
+    </message>
+    <message>
+        <source>multiplies any point</source>
+        <translation>multipliziert jeden Punkt</translation>
+    </message>
+    <message>
+        <source>checks every point</source>
+        <translation>prüft jeden Punkt</translation>
+    </message>
+    <message>
+        <source>Whether the server validates the points it is sent</source>
+        <translation>Ob der Server die erhaltenen Punkte prüft</translation>
+    </message>
+    <message>
+        <source>points of other curves</source>
+        <translation>Punkten anderer Kurven</translation>
+    </message>
+    <message>
+        <source>x of the twist, on an x-only ladder</source>
+        <translation>x des Twists, gegen eine Leiter nur auf x</translation>
+    </message>
+    <message>
+        <source>Points on y² = x³ + ax + b′ for ECDH with full points, or x-coordinates of the twist for a server that keeps only x</source>
+        <translation>Punkte auf y² = x³ + ax + b′ für ECDH mit ganzen Punkten, oder x-Koordinaten des Twists für einen Server, der nur x verwendet</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bit von p:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Attack with:</source>
+        <translation>Angriff mit:</translation>
+    </message>
+    <message>
+        <source>No key: the server checks its points and refused every one.</source>
+        <translation>Kein Schlüssel: Der Server prüft seine Punkte und hat jeden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No key: the answers did not give all of d.</source>
+        <translation>Kein Schlüssel: Die Antworten ergaben nicht ganz d.</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>G = %1 of prime order n = %2; the server&apos;s public key d·G = %3</source>
+        <translation>G = %1 mit Primzahlordnung n = %2; der öffentliche Schlüssel des Servers d·G = %3</translation>
+    </message>
+    <message>
+        <source>The twist has %1 points.</source>
+        <translation>Der Twist hat %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Sent x = %1 (a twist point of order %2): refused, not on the curve.</source>
+        <translation>Gesendet x = %1 (ein Punkt des Twists der Ordnung %2): abgelehnt, nicht auf der Kurve.</translation>
+    </message>
+    <message>
+        <source>Sent x = %1 (a twist point of order %2): answer x = %3, so d ≡ ±%4 (mod %2).</source>
+        <translation>Gesendet x = %1 (ein Punkt des Twists der Ordnung %2): Antwort x = %3, also d ≡ ±%4 (mod %2).</translation>
+    </message>
+    <message>
+        <source>%1 sign choices tried against the public key: d = %2, the server&apos;s key.</source>
+        <translation>%1 Vorzeichenwahlen am öffentlichen Schlüssel geprüft: d = %2, der Schlüssel des Servers.</translation>
+    </message>
+    <message>
+        <source>Sent %1 of order %2 on b′ = %3: refused, not on the server&apos;s curve.</source>
+        <translation>Gesendet %1 der Ordnung %2 auf b′ = %3: abgelehnt, nicht auf der Kurve des Servers.</translation>
+    </message>
+    <message>
+        <source>Sent %1 of order %2 on b′ = %3 (%4 points): answer %5, so d ≡ %6 (mod %2).</source>
+        <translation>Gesendet %1 der Ordnung %2 auf b′ = %3 (%4 Punkte): Antwort %5, also d ≡ %6 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem modulo %1: d = %2, the server&apos;s key.</source>
+        <translation>Chinesischer Restsatz modulo %1: d = %2, der Schlüssel des Servers.</translation>
     </message>
 </context>
 <context>
@@ -2052,10 +2315,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>unbekannt</translation>
     </message>
     <message>
-        <source>n = %1, h = %2</source>
-        <translation>n = %1, h = %2</translation>
-    </message>
-    <message>
         <source>ECDSA hashes with %1</source>
         <translation>ECDSA hasht mit %1</translation>
     </message>
@@ -2064,16 +2323,20 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>ECDH und ECDSA brauchen ein G mit bekannter Primzahlordnung n.</translation>
     </message>
     <message>
-        <source>Using this curve. The order of G: n = %1, cofactor h = %2.</source>
-        <translation>Diese Kurve wird verwendet. Die Ordnung von G: n = %1, Kofaktor h = %2.</translation>
-    </message>
-    <message>
         <source>Using this curve, without a base point.</source>
         <translation>Diese Kurve wird verwendet, ohne Basispunkt.</translation>
     </message>
     <message>
         <source>Computing…</source>
         <translation>Rechnet …</translation>
+    </message>
+    <message>
+        <source>n = %1, cofactor %2</source>
+        <translation>n = %1, Kofaktor %2</translation>
+    </message>
+    <message>
+        <source>Using this curve. The order of G: n = %1, cofactor %2.</source>
+        <translation>Diese Kurve wird verwendet. Die Ordnung von G: n = %1, Kofaktor %2.</translation>
     </message>
     <message>
         <source>X25519</source>
@@ -2117,6 +2380,85 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Bitte eine ganze Zahl eingeben&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MovPage</name>
+    <message>
+        <source>Supersingular curves: the MOV reduction</source>
+        <translation>Supersinguläre Kurven: die MOV-Reduktion</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; y² = x³ + x over p ≡ 3 (mod 4) has p + 1 points, so its embedding degree is 2: the Tate pairing, computed by Miller&apos;s algorithm with the distortion map φ(x, y) = (−x, i·y), carries P and Q = kP to α and β = α^k in F_p²*. There index calculus solves logarithms in subexponential time, far faster than rho on the curve (here the small lab sizes are solved by baby-step giant-step).&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; SEC 1 and ANSI X9.62 require p^k ≢ 1 (mod n) for small k (up to 100 and more); the named curves&apos; embedding degrees below are astronomical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; y² = x³ + x über p ≡ 3 (mod 4) hat p + 1 Punkte, also ist ihr Einbettungsgrad 2: Die Tate-Paarung, berechnet mit Millers Algorithmus und der Verzerrungsabbildung φ(x, y) = (−x, i·y), bringt P und Q = kP zu α und β = α^k in F_p²*. Dort löst die Index-Calculus-Methode Logarithmen in subexponentieller Zeit, weit schneller als Rho auf der Kurve (die kleinen Laborgrößen hier löst Baby-Step-Giant-Step).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; SEC 1 und ANSI X9.62 verlangen p^k ≢ 1 (mod n) für kleine k (bis 100 und mehr); die Einbettungsgrade der benannten Kurven unten sind astronomisch.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The size of the supersingular curve&apos;s prime p</source>
+        <translation>Die Größe der Primzahl p der supersingulären Kurve</translation>
+    </message>
+    <message>
+        <source>The size of the prime order n of G, a factor of p + 1</source>
+        <translation>Die Größe der Primzahlordnung n von G, eines Teilers von p + 1</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bit von p:</translation>
+    </message>
+    <message>
+        <source>Bits of n:</source>
+        <translation>Bit von n:</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Embedding degree</source>
+        <translation>Einbettungsgrad</translation>
+    </message>
+    <message>
+        <source>The least k with n | p^k − 1; MOV would need logarithms in F_(p^k)</source>
+        <translation>Das kleinste k mit n | p^k − 1; MOV bräuchte Logarithmen in F_(p^k)</translation>
+    </message>
+    <message>
+        <source>%1 bits long (exact)</source>
+        <translation>%1 Bit lang (genau)</translation>
+    </message>
+    <message>
+        <source>at least 2^%1</source>
+        <translation>mindestens 2^%1</translation>
+    </message>
+    <message>
+        <source>#E = p + 1 = %1 · %2; G = %3 of prime order n = %2, Q = kG = %4</source>
+        <translation>#E = p + 1 = %1 · %2; G = %3 mit Primzahlordnung n = %2, Q = kG = %4</translation>
+    </message>
+    <message>
+        <source>No k was found.</source>
+        <translation>Es wurde kein k gefunden.</translation>
+    </message>
+    <message>
+        <source>bit %1: T = %2, f = %3</source>
+        <translation>Bit %1: T = %2, f = %3</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Miller&apos;s f(φ(G)) = %1</source>
+        <translation>Millers f(φ(G)) = %1</translation>
+    </message>
+    <message>
+        <source>k = %1 from β = α^k in F_p², after %2 multiplications there</source>
+        <translation>k = %1 aus β = α^k in F_p², nach %2 Multiplikationen dort</translation>
+    </message>
+    <message>
+        <source>kG = Q: the logarithm is found.</source>
+        <translation>kG = Q: Der Logarithmus ist gefunden.</translation>
+    </message>
+    <message>
+        <source>Rho in the curve&apos;s subgroup needs about 2^%1 steps; index calculus in F_p² of %2 bits about 2^%3, however large n is.</source>
+        <translation>Rho in der Untergruppe der Kurve braucht etwa 2^%1 Schritte; Index-Calculus in F_p² mit %2 Bit etwa 2^%3, wie groß n auch ist.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2586,65 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
         <translation>Die Lektionen zur Verschlüsselung nach ElGamal, zur Schlüsselvereinbarung mit ECDH und zu Signaturen mit ECDSA mit Punkten dieser Kurve öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>NonceReusePage</name>
+    <message>
+        <source>ECDSA nonce reuse: two signatures, one k</source>
+        <translation>Wiederverwendete ECDSA-Nonce: zwei Signaturen, ein k</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; a signer used the same nonce k for two messages, so both signatures have the same r, and s₁ − s₂ = k⁻¹(h₁ − h₂). That gives k = (h₁ − h₂)/(s₁ − s₂) and then the key d = (s·k − h)/r (mod n): Sony&apos;s PlayStation 3 signing key fell this way in 2010, and Android Bitcoin wallets in 2013.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; FIPS 186 demands a fresh secret k for every signature; RFC 6979 derives k from the key and the message, so it never repeats for different messages and needs no random numbers at all.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Ein Unterzeichner hat dieselbe Nonce k für zwei Nachrichten verwendet, also haben beide Signaturen dasselbe r, und s₁ − s₂ = k⁻¹(h₁ − h₂). Daraus folgt k = (h₁ − h₂)/(s₁ − s₂) und dann der Schlüssel d = (s·k − h)/r (mod n): So fiel 2010 der Signaturschlüssel von Sonys PlayStation 3, und 2013 Bitcoin-Wallets unter Android.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; FIPS 186 verlangt für jede Signatur ein frisches geheimes k; RFC 6979 leitet k aus dem Schlüssel und der Nachricht ab, sodass es sich für verschiedene Nachrichten nie wiederholt und gar keine Zufallszahlen braucht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sign Two Messages with One Nonce</source>
+        <translation>Zwei Nachrichten mit einer Nonce signieren</translation>
+    </message>
+    <message>
+        <source>Public key x:</source>
+        <translation>Öffentlicher Schlüssel x:</translation>
+    </message>
+    <message>
+        <source>Public key y:</source>
+        <translation>Öffentlicher Schlüssel y:</translation>
+    </message>
+    <message>
+        <source>Decimal, or hex after 0x</source>
+        <translation>Dezimal oder hexadezimal nach 0x</translation>
+    </message>
+    <message>
+        <source>A fresh key pair signs two messages with the same random nonce</source>
+        <translation>Ein neues Schlüsselpaar signiert zwei Nachrichten mit derselben zufälligen Nonce</translation>
+    </message>
+    <message>
+        <source>Signed “pay Alice 10” and “pay Mallory 1000” with one nonce; press Run.</source>
+        <translation>„pay Alice 10“ und „pay Mallory 1000“ mit einer Nonce signiert; drücken Sie Starten.</translation>
+    </message>
+    <message>
+        <source>The two signatures have different r: their nonces differ, and this attack needs one nonce used twice.</source>
+        <translation>Die beiden Signaturen haben verschiedene r: Ihre Nonces sind verschieden, und dieser Angriff braucht eine zweimal verwendete Nonce.</translation>
+    </message>
+    <message>
+        <source>Both signatures have r = %1: the same nonce.</source>
+        <translation>Beide Signaturen haben r = %1: dieselbe Nonce.</translation>
+    </message>
+    <message>
+        <source>The signer lowered s: %1 is used as n − s.</source>
+        <translation>Der Unterzeichner hat s verkleinert: %1 wird als n − s verwendet.</translation>
+    </message>
+    <message>
+        <source>each s</source>
+        <translation>jedes s</translation>
+    </message>
+    <message>
+        <source>s₁ − s₂ = %1, its inverse mod n %2</source>
+        <translation>s₁ − s₂ = %1, sein Inverses mod n %2</translation>
+    </message>
+    <message>
+        <source>d·G = %1, the public key: the key is found.</source>
+        <translation>d·G = %1, der öffentliche Schlüssel: Der Schlüssel ist gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2944,91 @@ Ordnung %3</translation>
     </message>
 </context>
 <context>
+    <name>PohligHellmanPage</name>
+    <message>
+        <source>Pohlig–Hellman: a group order with small factors</source>
+        <translation>Pohlig–Hellman: eine Gruppenordnung mit kleinen Faktoren</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the number of points n splits into small primes. A logarithm in the whole group is then one small logarithm for each prime power q&lt;sup&gt;e&lt;/sup&gt; of n, found in the subgroup of that order, and the Chinese remainder theorem puts k together: the work is about √q for the largest q, not √n.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; the base point&apos;s order n must be a large prime (SEC 1, FIPS 186, RFC 5639), with a small cofactor h = #E/n that keys are checked against.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Die Punktanzahl n zerfällt in kleine Primzahlen. Ein Logarithmus in der ganzen Gruppe ist dann je ein kleiner Logarithmus für jede Primzahlpotenz q&lt;sup&gt;e&lt;/sup&gt; von n, gelöst in der Untergruppe dieser Ordnung, und der chinesische Restsatz setzt k zusammen: Der Aufwand ist etwa √q für das größte q, nicht √n.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; Die Ordnung n des Basispunkts muss eine große Primzahl sein (SEC 1, FIPS 186, RFC 5639), mit einem kleinen Kofaktor h = #E/n, gegen den Schlüssel geprüft werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Rho on a Prime Order</source>
+        <translation>Rho bei Primzahlordnung</translation>
+    </message>
+    <message>
+        <source>bits of p</source>
+        <translation>Bit von p</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>The size of the lab curve&apos;s prime p</source>
+        <translation>Die Größe der Primzahl p der Laborkurve</translation>
+    </message>
+    <message>
+        <source>No prime factor of the order has more bits than this</source>
+        <translation>Kein Primfaktor der Ordnung hat mehr Bit als dieser Wert</translation>
+    </message>
+    <message>
+        <source>Pollard rho on a curve of prime order with a p of the same size, for comparison</source>
+        <translation>Pollard-Rho auf einer Kurve mit Primzahlordnung und einem p derselben Größe, zum Vergleich</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bit von p:</translation>
+    </message>
+    <message>
+        <source>Largest factor, bits:</source>
+        <translation>Größter Faktor, Bit:</translation>
+    </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>rho, prime order</source>
+        <translation>Rho, Primzahlordnung</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the subgroup of order %1: P′ = (n/%1)·P = %2, Q′ = %3; digits %4 base %5, so k ≡ %6 (mod %1), after %n group operations</source>
+        <translation>
+            <numerusform>In der Untergruppe der Ordnung %1: P′ = (n/%1)·P = %2, Q′ = %3; Ziffern %4 zur Basis %5, also k ≡ %6 (mod %1), nach %n Gruppenoperation</numerusform>
+            <numerusform>In der Untergruppe der Ordnung %1: P′ = (n/%1)·P = %2, Q′ = %3; Ziffern %4 zur Basis %5, also k ≡ %6 (mod %1), nach %n Gruppenoperationen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No k: %1</source>
+        <translation>Kein k: %1</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem: %1 give k = %2, and kP = Q.</source>
+        <translation>Chinesischer Restsatz: %1 ergeben k = %2, und kP = Q.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group operations in all; rho on a prime order of this size needs about %1.</source>
+        <translation>
+            <numerusform>%n Gruppenoperation insgesamt; Rho bei einer Primzahlordnung dieser Größe braucht etwa %1.</numerusform>
+            <numerusform>%n Gruppenoperationen insgesamt; Rho bei einer Primzahlordnung dieser Größe braucht etwa %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rho on a curve of prime order n = %1 (p of %2 bits): k = %3 after %4 group operations.</source>
+        <translation>Rho auf einer Kurve mit Primzahlordnung n = %1 (p mit %2 Bit): k = %3 nach %4 Gruppenoperationen.</translation>
+    </message>
+    <message>
+        <source>The attack took %1 s.</source>
+        <translation>Der Angriff dauerte %L1 s.</translation>
+    </message>
+</context>
+<context>
     <name>PointCoordEdit</name>
     <message>
         <source>INF</source>
@@ -2562,6 +3048,89 @@ Ordnung %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y; Inf für den Punkt im Unendlichen.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerTracePage</name>
+    <message>
+        <source>A power trace: reading the key off the chip</source>
+        <translation>Eine Stromspur: den Schlüssel vom Chip ablesen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; double-and-add doubles for every bit of k and adds only for a 1 bit, and an addition draws more current than a doubling. The trace of one multiplication spells out k: a doubling alone is a 0, a doubling followed by an addition a 1 (after the leading 1). Timing leaks the same way.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; implementations handle secret scalars in constant time: the Montgomery ladder (RFC 7748) or fixed windows do the same operations for every bit, so the trace looks alike whatever k is; randomised scalars and points blind what is left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Double-and-Add verdoppelt für jedes Bit von k und addiert nur bei einem 1-Bit, und eine Addition zieht mehr Strom als eine Verdopplung. Die Spur einer Multiplikation buchstabiert k: Eine Verdopplung allein ist eine 0, eine Verdopplung mit folgender Addition eine 1 (nach der führenden 1). Die Laufzeit verrät es ebenso.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; Implementierungen behandeln geheime Skalare in konstanter Zeit: Die Montgomery-Leiter (RFC 7748) oder feste Fenster führen für jedes Bit dieselben Operationen aus, sodass die Spur für jedes k gleich aussieht; zufällig maskierte Skalare und Punkte verschleiern den Rest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>New Secret</source>
+        <translation>Neues Geheimnis</translation>
+    </message>
+    <message>
+        <source>A new secret k of 12 bits and its trace</source>
+        <translation>Ein neues geheimes k mit 12 Bit und seine Spur</translation>
+    </message>
+    <message>
+        <source>double-and-add</source>
+        <translation>Double-and-Add</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>How the chip multiplies by k</source>
+        <translation>Wie der Chip mit k multipliziert</translation>
+    </message>
+    <message>
+        <source>The noise of the measurement</source>
+        <translation>Das Rauschen der Messung</translation>
+    </message>
+    <message>
+        <source>k as you read it, in decimal, or in binary after 0b</source>
+        <translation>k, wie Sie es ablesen, dezimal oder binär nach 0b</translation>
+    </message>
+    <message>
+        <source>Multiplication:</source>
+        <translation>Multiplikation:</translation>
+    </message>
+    <message>
+        <source>Noise:</source>
+        <translation>Rauschen:</translation>
+    </message>
+    <message>
+        <source>Your k:</source>
+        <translation>Ihr k:</translation>
+    </message>
+    <message>
+        <source>The trace of one multiplication k·P, from left to right: a doubling draws a low hump, an addition a tall block.</source>
+        <translation>Die Spur einer Multiplikation k·P, von links nach rechts: Eine Verdopplung zeichnet einen niedrigen Buckel, eine Addition einen hohen Block.</translation>
+    </message>
+    <message>
+        <source>Type k as a number: 2713, or 0b101010011001.</source>
+        <translation>Geben Sie k als Zahl ein: 2713 oder 0b101010011001.</translation>
+    </message>
+    <message>
+        <source>Right, k = %1 = 0b%2 — a lucky guess: the ladder&apos;s trace shows nothing.</source>
+        <translation>Richtig, k = %1 = 0b%2 – gut geraten: Die Spur der Leiter zeigt nichts.</translation>
+    </message>
+    <message>
+        <source>Right: k = %1 = 0b%2, read off one multiplication.</source>
+        <translation>Richtig: k = %1 = 0b%2, von einer einzigen Multiplikation abgelesen.</translation>
+    </message>
+    <message>
+        <source>Not k. Every ladder step is an addition and a doubling, whatever the bit: this trace has nothing to read.</source>
+        <translation>Nicht k. Jeder Schritt der Leiter ist eine Addition und eine Verdopplung, welches Bit auch kommt: Diese Spur hat nichts zu lesen.</translation>
+    </message>
+    <message>
+        <source>Not k: the trace has %1 doublings, so k has %2 bits, and yours has %3.</source>
+        <translation>Nicht k: Die Spur hat %1 Verdopplungen, also hat k %2 Bit, und Ihres hat %3.</translation>
+    </message>
+    <message>
+        <source>Not k: bit %1 from the left differs. A doubling followed by an addition is a 1, a doubling alone a 0.</source>
+        <translation>Nicht k: Bit %1 von links ist anders. Eine Verdopplung mit folgender Addition ist eine 1, eine Verdopplung allein eine 0.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +3349,46 @@ Ordnung %3</translation>
         <source>Enter %1 as (x, y), or O for the point at infinity.</source>
         <translation>Geben Sie %1 als (x, y) ein oder O für den Punkt im Unendlichen.</translation>
     </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>Nonce reuse</source>
+        <translation>Wiederverwendete Nonce</translation>
+    </message>
+    <message>
+        <source>Discrete logarithms by Pohlig–Hellman</source>
+        <translation>Diskrete Logarithmen mit Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>ECDSA keys from a reused nonce</source>
+        <translation>ECDSA-Schlüssel aus einer wiederverwendeten Nonce</translation>
+    </message>
+    <message>
+        <source>%1 needs a point whose order has two different prime factors, and %2 has none.</source>
+        <translation>%1 braucht einen Punkt, dessen Ordnung zwei verschiedene Primfaktoren hat, und %2 hat keinen.</translation>
+    </message>
+    <message>
+        <source>%1 needs a nonce that signs two different hashes, and no base point of %2 has one.</source>
+        <translation>%1 braucht eine Nonce, die zwei verschiedene Hashwerte signiert, und kein Basispunkt von %2 hat eine.</translation>
+    </message>
+    <message>
+        <source>Find k with Q = kP for P = %1 of order n = %2 and Q = %3: for each prime power m of n, compute P′ = (n/m)·P, Q′ = (n/m)·Q and k mod m, the multiple of P′ that gives Q′; then combine the residues by the Chinese remainder theorem.</source>
+        <translation>Bestimmen Sie k mit Q = kP für P = %1 der Ordnung n = %2 und Q = %3: Berechnen Sie für jede Primzahlpotenz m von n P′ = (n/m)·P, Q′ = (n/m)·Q und k mod m, das Vielfache von P′, das Q′ ergibt; setzen Sie dann die Reste mit dem chinesischen Restsatz zusammen.</translation>
+    </message>
+    <message>
+        <source>Enter k as a number from 0 to %1.</source>
+        <translation>Geben Sie k als Zahl von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Enter the private key d as a number from 1 to %1.</source>
+        <translation>Geben Sie den privaten Schlüssel d als Zahl von 1 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>ECDSA on the base point G = %1 of prime order n = %2: the signer with the public key Q = %3 signed the hash h₁ = %4 as (r, s₁) = %5 and the hash h₂ = %6 as (r, s₂) = %7, both with the same nonce. Recover the nonce k and the private key d.</source>
+        <translation>ECDSA mit dem Basispunkt G = %1 der Primzahlordnung n = %2: Der Unterzeichner mit dem öffentlichen Schlüssel Q = %3 hat den Hashwert h₁ = %4 als (r, s₁) = %5 und den Hashwert h₂ = %6 als (r, s₂) = %7 signiert, beide mit derselben Nonce. Bestimmen Sie die Nonce k und den privaten Schlüssel d.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWriter</name>
@@ -2839,6 +3448,130 @@ Ordnung %3</translation>
     <message>
         <source>Seed %1 · page %2</source>
         <translation>Startwert %1 · Seite %2</translation>
+    </message>
+</context>
+<context>
+    <name>SmallCurvePohligHellman</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>A small curve whose group order has more than one prime factor</source>
+        <translation>Eine kleine Kurve, deren Gruppenordnung mehr als einen Primfaktor hat</translation>
+    </message>
+    <message>
+        <source>The next prime power of the order, then the combination</source>
+        <translation>Die nächste Primzahlpotenz der Ordnung, dann die Zusammensetzung</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x + %2 over F_%3</source>
+        <translation>y² = x³ + %1x + %2 über F_%3</translation>
+    </message>
+    <message>
+        <source>On a small curve:</source>
+        <translation>Auf einer kleinen Kurve:</translation>
+    </message>
+    <message>
+        <source>P = %1 has order n = %2; Q = %3.</source>
+        <translation>P = %1 hat die Ordnung n = %2; Q = %3.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, the subgroup of order %3 (orange): P′ = %4·P = %5, Q′ = %4·Q = %6, and Q′ = %7·P′, so k ≡ %7 (mod %3).</source>
+        <translation>Schritt %1 von %2, die Untergruppe der Ordnung %3 (orange): P′ = %4·P = %5, Q′ = %4·Q = %6, und Q′ = %7·P′, also k ≡ %7 (mod %3).</translation>
+    </message>
+    <message>
+        <source>The Chinese remainder theorem: %1 give k = %2, and %2·P = Q.</source>
+        <translation>Der chinesische Restsatz: %1 ergeben k = %2, und %2·P = Q.</translation>
+    </message>
+</context>
+<context>
+    <name>SmartPage</name>
+    <message>
+        <source>Anomalous curves: Smart&apos;s attack</source>
+        <translation>Anomale Kurven: Smarts Angriff</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the curve has exactly p points. Lifted to the p-adic numbers, p·P falls into the points that reduce to O, where the elliptic logarithm ψ = −x/y is an ordinary number: k = ψ(pQ)/ψ(pP) mod p, after two multiplications modulo p² — whatever the size of p. This lab curve comes from complex multiplication by a small discriminant D, a recipe that makes #E = p on purpose.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; #E ≠ p is one of the domain-parameter checks of SEC 1 and ANSI X9.62; Brainpool (RFC 5639) also demands a large class number, which rules out complex multiplication by small D.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Die Kurve hat genau p Punkte. In die p-adischen Zahlen gehoben, fällt p·P unter die Punkte, die sich zu O reduzieren, wo der elliptische Logarithmus ψ = −x/y eine gewöhnliche Zahl ist: k = ψ(pQ)/ψ(pP) mod p, nach zwei Multiplikationen modulo p² – wie groß p auch ist. Diese Laborkurve stammt aus komplexer Multiplikation mit einer kleinen Diskriminante D, einem Rezept, das #E = p mit Absicht erzeugt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; #E ≠ p ist eine der Prüfungen der Domänenparameter in SEC 1 und ANSI X9.62; Brainpool (RFC 5639) verlangt außerdem eine große Klassenzahl, was komplexe Multiplikation mit kleinem D ausschließt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>The size of the anomalous curve&apos;s prime p</source>
+        <translation>Die Größe der Primzahl p der anomalen Kurve</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bit von p:</translation>
+    </message>
+    <message>
+        <source>Made by complex multiplication with D = %1: #E = p.</source>
+        <translation>Durch komplexe Multiplikation mit D = %1 erzeugt: #E = p.</translation>
+    </message>
+    <message>
+        <source>No k was found.</source>
+        <translation>Es wurde kein k gefunden.</translation>
+    </message>
+    <message>
+        <source>The curve over Z/p²: y² = x³ + %1x + %2</source>
+        <translation>Die Kurve über Z/p²: y² = x³ + %1x + %2</translation>
+    </message>
+    <message>
+        <source>P lifted by Hensel&apos;s lemma: %1</source>
+        <translation>P gehoben mit dem Lemma von Hensel: %1</translation>
+    </message>
+    <message>
+        <source>Q lifted: %1</source>
+        <translation>Q gehoben: %1</translation>
+    </message>
+    <message>
+        <source>kP = Q: the logarithm is found, where rho would need about 2^%1 steps.</source>
+        <translation>kP = Q: Der Logarithmus ist gefunden, wo Rho etwa 2^%1 Schritte bräuchte.</translation>
+    </message>
+</context>
+<context>
+    <name>WeaknessLab</name>
+    <message>
+        <source>The attacks, each on a page of its own</source>
+        <translation>Die Angriffe, jeder auf einer eigenen Seite</translation>
+    </message>
+    <message>
+        <source>Weaknesses</source>
+        <translation>Schwachstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WeaknessPage</name>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Run the attack</source>
+        <translation>Den Angriff starten</translation>
+    </message>
+    <message>
+        <source>Stop the attack</source>
+        <translation>Den Angriff abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x + %2 over F_p, p = %3</source>
+        <translation>y² = x³ + %1x + %2 über F_p, p = %3</translation>
     </message>
 </context>
 <context>

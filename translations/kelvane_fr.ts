@@ -228,36 +228,12 @@
         <translation>Cache un k sur la courbe choisie plus haut, avec P = G et Q = kG.</translation>
     </message>
     <message>
-        <source>%1 points; P = G has the prime order n = %2, of %3 bits</source>
-        <translation>%1 points&#xa0;; P = G est d’ordre premier n = %2, de %3 bits</translation>
-    </message>
-    <message>
         <source>n = %1 points, a prime of %2 bits</source>
         <translation>n = %1 points, un nombre premier de %2 bits</translation>
     </message>
     <message>
-        <source>y² = x³ + ax + b over F_p
-p = %1, a prime of %2 bits
-a = %3
-b = %4
-%5
-P = %6
-Q = kP = %7, with k hidden</source>
-        <translation>y² = x³ + ax + b sur F_p
-p = %1, un nombre premier de %2 bits
-a = %3
-b = %4
-%5
-P = %6
-Q = kP = %7, k restant caché</translation>
-    </message>
-    <message>
         <source>Baby-step table: %1 for %2 baby steps</source>
         <translation>Table des pas de bébé&#xa0;: %1 pour %2 pas de bébé</translation>
-    </message>
-    <message>
-        <source>; the fastest layout needs %1, more than the limit of %2, so %3 giant steps</source>
-        <translation>&#xa0;; la répartition la plus rapide demanderait %1, plus que la limite de %2, d’où %3 pas de géant</translation>
     </message>
     <message>
         <source>only up to %1 bits</source>
@@ -312,12 +288,132 @@ Q = kP = %7, k restant caché</translation>
         <translation>P-521</translation>
     </message>
     <message>
-        <source>%1: about %2 years with all %3 cores</source>
-        <translation>%1&#xa0;: environ %2 ans avec les %3 cœurs</translation>
-    </message>
-    <message>
         <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
         <translation>Rho de Pollard sur cette machine, selon la tendance en √n&#xa0;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>%1 points
+P = G of prime order n = %2 (%3 bits)</source>
+        <translation>%1 points
+P = G d’ordre premier n = %2 (%3 bits)</translation>
+    </message>
+    <message>
+        <source>y² = x³ + ax + b over F_p
+p = %1, a prime of %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7
+k is hidden: find it.</source>
+        <translation>y² = x³ + ax + b sur F_p
+p = %1, un nombre premier de %2 bits
+a = %3
+b = %4
+%5
+P = %6
+Q = kP = %7
+k est caché&#xa0;: retrouvez-le.</translation>
+    </message>
+    <message>
+        <source>The fastest layout needs %1, more than
+the limit of %2, so %3 giant steps.</source>
+        <translation>La répartition la plus rapide demanderait %1, plus que
+la limite de %2, d’où %3 pas de géant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: about %2 years with all %n cores</source>
+        <translation>
+            <numerusform>%1&#xa0;: environ %2 ans avec son seul cœur</numerusform>
+            <numerusform>%1&#xa0;: environ %2 ans avec ses %n cœurs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BiasedNoncePage</name>
+    <message>
+        <source>Biased nonces: a few known bits of every k</source>
+        <translation>Nonces biaisés&#xa0;: quelques bits connus de chaque k</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; each nonce k had ℓ of its bits known or zero (a short random number, a timing leak). Every signature then says that k = s⁻¹(h + r·d) mod n is small, and together they form a hidden-number problem: the key sits in an unusually short vector of a lattice, which LLL and BKZ (here by fplll) find. About bits(n)/ℓ signatures and a few more suffice.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; k must be uniform in [1, n − 1] (FIPS 186 gives two ways to draw it without bias), computed in constant time; RFC 6979 derives it from a hash of the key and the message.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; chaque nonce k avait ℓ de ses bits connus ou nuls (un nombre aléatoire trop court, une fuite temporelle). Chaque signature dit alors que k = s⁻¹(h + r·d) mod n est petit, et ensemble elles forment un problème du nombre caché&#xa0;: la clé se trouve dans un vecteur anormalement court d’un réseau, que LLL et BKZ (ici par fplll) trouvent. Environ bits(n)/ℓ signatures, et quelques-unes de plus, suffisent.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; k doit être uniforme dans [1, n − 1] (FIPS 186 donne deux façons de le tirer sans biais) et calculé en temps constant&#xa0;; la RFC 6979 le dérive d’une empreinte de la clé et du message.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>known bits ℓ</source>
+        <translation>bits connus ℓ</translation>
+    </message>
+    <message>
+        <source>signatures</source>
+        <translation>signatures</translation>
+    </message>
+    <message>
+        <source>How many bits of each nonce the attacker knows</source>
+        <translation>Combien de bits de chaque nonce l’attaquant connaît</translation>
+    </message>
+    <message>
+        <source>top bits zero</source>
+        <translation>bits de poids fort nuls</translation>
+    </message>
+    <message>
+        <source>top bits known</source>
+        <translation>bits de poids fort connus</translation>
+    </message>
+    <message>
+        <source>bottom bits known</source>
+        <translation>bits de poids faible connus</translation>
+    </message>
+    <message>
+        <source>Which bits of the nonce leak</source>
+        <translation>Quels bits du nonce fuient</translation>
+    </message>
+    <message>
+        <source>as few as work</source>
+        <translation>le moins possible</translation>
+    </message>
+    <message>
+        <source>How many signatures the lattice takes; at the lowest, as few as work, tried in turn</source>
+        <translation>Combien de signatures le réseau prend&#xa0;; tout en bas, le moins possible, essayé tour à tour</translation>
+    </message>
+    <message>
+        <source>Known bits ℓ:</source>
+        <translation>Bits connus ℓ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Which bits:</source>
+        <translation>Quels bits&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Signatures:</source>
+        <translation>Signatures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>signatures the key took</source>
+        <translation>signatures pour la clé</translation>
+    </message>
+    <message>
+        <source>%1 signatures by a fresh key, each nonce with %2 known bits.</source>
+        <translation>%1 signatures par une nouvelle clé, chaque nonce avec %2 bits connus.</translation>
+    </message>
+    <message>
+        <source>%1 signatures: a lattice of dimension %2, reduced by %3 in %4 s: the key.</source>
+        <translation>%1 signatures&#xa0;: un réseau de dimension %2, réduit par %3 en %4 s&#xa0;: la clé.</translation>
+    </message>
+    <message>
+        <source>%1 signatures: a lattice of dimension %2, reduced by %3 in %4 s: no key.</source>
+        <translation>%1 signatures&#xa0;: un réseau de dimension %2, réduit par %3 en %4 s&#xa0;: pas de clé.</translation>
+    </message>
+    <message>
+        <source>LLL and BKZ</source>
+        <translation>LLL et BKZ</translation>
+    </message>
+    <message>
+        <source>d·G is the public key: the key is found.</source>
+        <translation>d·G est la clé publique&#xa0;: la clé est trouvée.</translation>
+    </message>
+    <message>
+        <source>No key: more signatures or more known bits are needed.</source>
+        <translation>Pas de clé&#xa0;: il faut plus de signatures ou plus de bits connus.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +591,22 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
     <message>
         <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
         <translation>--seed attend un entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--save needs the name of the file to write, and the one given is empty.</source>
+        <translation>--save demande le nom du fichier à écrire, et celui donné est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>Impossible d’écrire sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>kelvane takes a,b,p, where kelvane-calc takes p,a,b: for a = %1, b = %2 and p = %3 give --curve %1,%2,%3.</source>
+        <translation>kelvane attend a,b,p, là où kelvane-calc attend p,a,b&#xa0;: pour a = %1, b = %2 et p = %3, donnez --curve %1,%2,%3.</translation>
     </message>
     <message>
         <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed and --key go with it.</source>
@@ -1071,10 +1183,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Signataire&#xa0;: clé privée d, clé publique Q = d·G</translation>
     </message>
     <message>
-        <source>Sign: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</source>
-        <translation>Signature&#xa0;: r = (k·G).x mod n, s = k⁻¹(e + r·d) mod n</translation>
-    </message>
-    <message>
         <source>Message:</source>
         <translation>Message&#xa0;:</translation>
     </message>
@@ -1085,10 +1193,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>the text to sign</source>
         <translation>le texte à signer</translation>
-    </message>
-    <message>
-        <source>e =</source>
-        <translation>e =</translation>
     </message>
     <message>
         <source>Nonce:</source>
@@ -1155,10 +1259,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>w = s⁻¹ =</translation>
     </message>
     <message>
-        <source>u1 = e·w =</source>
-        <translation>u1 = e·w =</translation>
-    </message>
-    <message>
         <source>u2 = r·w =</source>
         <translation>u2 = r·w =</translation>
     </message>
@@ -1173,10 +1273,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>v = X.x mod n =</source>
         <translation>v = X.x mod n =</translation>
-    </message>
-    <message>
-        <source>e = %1 =</source>
-        <translation>e = %1 =</translation>
     </message>
     <message>
         <source>Generate or type the signer&apos;s key pair first.</source>
@@ -1229,6 +1325,58 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Invalid: v ≠ r.</source>
         <translation>Non valide&#xa0;: v ≠ r.</translation>
+    </message>
+    <message>
+        <source>Sign with the nonce of the last signature, the mistake the Weaknesses tab turns into the private key</source>
+        <translation>Signer avec le nonce de la dernière signature, l’erreur que l’onglet Faiblesses transforme en clé privée</translation>
+    </message>
+    <message>
+        <source>Reuse the last nonce</source>
+        <translation>Réutiliser le dernier nonce</translation>
+    </message>
+    <message>
+        <source>Sign once first: there is no last nonce to reuse.</source>
+        <translation>Signez d’abord une fois&#xa0;: il n’y a pas encore de dernier nonce.</translation>
+    </message>
+    <message>
+        <source>The same nonce as the last signature, so the same r: the Weaknesses tab finds the key.</source>
+        <translation>Le même nonce que pour la dernière signature, donc le même r&#xa0;: l’onglet Faiblesses trouve la clé.</translation>
+    </message>
+    <message>
+        <source>Sign: r = (k·G).x mod n, s = k⁻¹(h + r·d) mod n</source>
+        <translation>Signature&#xa0;: r = (k·G).x mod n, s = k⁻¹(h + r·d) mod n</translation>
+    </message>
+    <message>
+        <source>h =</source>
+        <translation>h =</translation>
+    </message>
+    <message>
+        <source>u1 = h·w =</source>
+        <translation>u1 = h·w =</translation>
+    </message>
+    <message>
+        <source>h = %1 =</source>
+        <translation>h = %1 =</translation>
+    </message>
+    <message>
+        <source>Type the message as bytes in hexadecimal, two digits a byte, for test vectors that are not text</source>
+        <translation>Saisir le message en octets hexadécimaux, deux chiffres par octet, pour les vecteurs de test qui ne sont pas du texte</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>These bytes are no text: the message stays in hexadecimal.</source>
+        <translation>Ces octets ne sont pas du texte&#xa0;: le message reste en hexadécimal.</translation>
+    </message>
+    <message>
+        <source>not hexadecimal bytes: two hex digits a byte.</source>
+        <translation>ce ne sont pas des octets hexadécimaux&#xa0;: deux chiffres hexadécimaux par octet.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1870,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1 and %2 exist already. Press Save again to replace them.</source>
         <translation>%1 et %2 existent déjà. Appuyez de nouveau sur Enregistrer pour les remplacer.</translation>
     </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>Nonce reuse</source>
+        <translation>Nonce réutilisé</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -1771,6 +1927,113 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Finite Field</source>
         <translation>Corps fini</translation>
+    </message>
+    <message>
+        <source>The guide to the Large Curves window: arithmetic, ECDH and ECDSA on the standard curves, and the attack lab</source>
+        <translation>Le guide de la fenêtre Grandes courbes&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard, et le laboratoire d’attaques</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Grandes courbes</translation>
+    </message>
+</context>
+<context>
+    <name>InvalidCurvePage</name>
+    <message>
+        <source>Invalid curves and twists: a server that never checks the point</source>
+        <translation>Courbes invalides et tordues&#xa0;: un serveur qui ne vérifie jamais le point</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the formulas for P + Q and 2P never use b, so a server that multiplies any point it is sent by its key d also multiplies points of other curves y² = x³ + ax + b′. An attacker picks points of small order q there, and each answer gives d mod q; the Chinese remainder theorem gives d. An x-only ladder does the same for any x: an x whose x³ + ax + b is not a square is a point of the twist, whose order may be smooth.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; SEC 1 and NIST SP 800-56A validate every public key received (on the curve, not O, in the subgroup); X25519 chooses a curve whose twist is as secure as the curve itself (RFC 7748).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; les formules de P + Q et de 2P n’utilisent jamais b, si bien qu’un serveur qui multiplie par sa clé d tout point reçu multiplie aussi des points d’autres courbes y² = x³ + ax + b′. L’attaquant y choisit des points de petit ordre q, et chaque réponse donne d mod q&#xa0;; le théorème des restes chinois donne d. Une échelle sur x seul fait de même pour tout x&#xa0;: un x pour lequel x³ + ax + b n’est pas un carré est un point de la tordue, dont l’ordre peut être friable.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; SEC 1 et NIST SP 800-56A valident chaque clé publique reçue (sur la courbe, différente de O, dans le sous-groupe)&#xa0;; X25519 choisit une courbe dont la tordue est aussi sûre que la courbe elle-même (RFC 7748).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The size of the server&apos;s prime p</source>
+        <translation>La taille du nombre premier p du serveur</translation>
+    </message>
+    <message>
+        <source>multiplies any point</source>
+        <translation>multiplie tout point</translation>
+    </message>
+    <message>
+        <source>checks every point</source>
+        <translation>vérifie chaque point</translation>
+    </message>
+    <message>
+        <source>Whether the server validates the points it is sent</source>
+        <translation>Si le serveur valide les points qu’il reçoit</translation>
+    </message>
+    <message>
+        <source>points of other curves</source>
+        <translation>des points d’autres courbes</translation>
+    </message>
+    <message>
+        <source>x of the twist, on an x-only ladder</source>
+        <translation>des x de la tordue, contre une échelle sur x seul</translation>
+    </message>
+    <message>
+        <source>Points on y² = x³ + ax + b′ for ECDH with full points, or x-coordinates of the twist for a server that keeps only x</source>
+        <translation>Des points de y² = x³ + ax + b′ pour un ECDH à points complets, ou des abscisses de la tordue pour un serveur qui ne garde que x</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bits de p&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attack with:</source>
+        <translation>Attaque avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No key: the server checks its points and refused every one.</source>
+        <translation>Pas de clé&#xa0;: le serveur vérifie ses points et les a tous refusés.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>No key: the answers did not give all of d.</source>
+        <translation>Pas de clé&#xa0;: les réponses n’ont pas donné d en entier.</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>G = %1 of prime order n = %2; the server&apos;s public key d·G = %3</source>
+        <translation>G = %1 d’ordre premier n = %2&#xa0;; la clé publique du serveur d·G = %3</translation>
+    </message>
+    <message>
+        <source>The twist has %1 points.</source>
+        <translation>La tordue a %1 points.</translation>
+    </message>
+    <message>
+        <source>Sent x = %1 (a twist point of order %2): refused, not on the curve.</source>
+        <translation>Envoyé x = %1 (un point de la tordue d’ordre %2)&#xa0;: refusé, hors de la courbe.</translation>
+    </message>
+    <message>
+        <source>Sent x = %1 (a twist point of order %2): answer x = %3, so d ≡ ±%4 (mod %2).</source>
+        <translation>Envoyé x = %1 (un point de la tordue d’ordre %2)&#xa0;: réponse x = %3, donc d ≡ ±%4 (mod %2).</translation>
+    </message>
+    <message>
+        <source>%1 sign choices tried against the public key: d = %2, the server&apos;s key.</source>
+        <translation>%1 choix de signes essayés contre la clé publique&#xa0;: d = %2, la clé du serveur.</translation>
+    </message>
+    <message>
+        <source>Sent %1 of order %2 on b′ = %3: refused, not on the server&apos;s curve.</source>
+        <translation>Envoyé %1 d’ordre %2 sur b′ = %3&#xa0;: refusé, hors de la courbe du serveur.</translation>
+    </message>
+    <message>
+        <source>Sent %1 of order %2 on b′ = %3 (%4 points): answer %5, so d ≡ %6 (mod %2).</source>
+        <translation>Envoyé %1 d’ordre %2 sur b′ = %3 (%4 points)&#xa0;: réponse %5, donc d ≡ %6 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem modulo %1: d = %2, the server&apos;s key.</source>
+        <translation>Théorème des restes chinois modulo %1&#xa0;: d = %2, la clé du serveur.</translation>
     </message>
 </context>
 <context>
@@ -2052,10 +2315,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>inconnu</translation>
     </message>
     <message>
-        <source>n = %1, h = %2</source>
-        <translation>n = %1, h = %2</translation>
-    </message>
-    <message>
         <source>ECDSA hashes with %1</source>
         <translation>ECDSA hache avec %1</translation>
     </message>
@@ -2064,16 +2323,20 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>ECDH et ECDSA exigent un G d’ordre premier n connu.</translation>
     </message>
     <message>
-        <source>Using this curve. The order of G: n = %1, cofactor h = %2.</source>
-        <translation>Cette courbe est utilisée. L’ordre de G&#xa0;: n = %1, cofacteur h = %2.</translation>
-    </message>
-    <message>
         <source>Using this curve, without a base point.</source>
         <translation>Cette courbe est utilisée, sans point de base.</translation>
     </message>
     <message>
         <source>Computing…</source>
         <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>n = %1, cofactor %2</source>
+        <translation>n = %1, cofacteur %2</translation>
+    </message>
+    <message>
+        <source>Using this curve. The order of G: n = %1, cofactor %2.</source>
+        <translation>Cette courbe est utilisée. L’ordre de G&#xa0;: n = %1, cofacteur %2.</translation>
     </message>
     <message>
         <source>X25519</source>
@@ -2117,6 +2380,85 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Saisissez un nombre entier&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MovPage</name>
+    <message>
+        <source>Supersingular curves: the MOV reduction</source>
+        <translation>Courbes supersingulières&#xa0;: la réduction MOV</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; y² = x³ + x over p ≡ 3 (mod 4) has p + 1 points, so its embedding degree is 2: the Tate pairing, computed by Miller&apos;s algorithm with the distortion map φ(x, y) = (−x, i·y), carries P and Q = kP to α and β = α^k in F_p²*. There index calculus solves logarithms in subexponential time, far faster than rho on the curve (here the small lab sizes are solved by baby-step giant-step).&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; SEC 1 and ANSI X9.62 require p^k ≢ 1 (mod n) for small k (up to 100 and more); the named curves&apos; embedding degrees below are astronomical.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; y² = x³ + x sur p ≡ 3 (mod 4) a p + 1 points, donc son degré de plongement est 2&#xa0;: le couplage de Tate, calculé par l’algorithme de Miller avec l’application de distorsion φ(x, y) = (−x, i·y), envoie P et Q = kP sur α et β = α^k dans F_p²*. Là, le calcul d’indice résout les logarithmes en temps sous-exponentiel, bien plus vite que rho sur la courbe (ici, les petites tailles de laboratoire sont résolues par pas de bébé, pas de géant).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; SEC 1 et ANSI X9.62 exigent p^k ≢ 1 (mod n) pour les petits k (jusqu’à 100 et plus)&#xa0;; les degrés de plongement des courbes nommées ci-dessous sont astronomiques.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The size of the supersingular curve&apos;s prime p</source>
+        <translation>La taille du nombre premier p de la courbe supersingulière</translation>
+    </message>
+    <message>
+        <source>The size of the prime order n of G, a factor of p + 1</source>
+        <translation>La taille de l’ordre premier n de G, un facteur de p + 1</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bits de p&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bits of n:</source>
+        <translation>Bits de n&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Embedding degree</source>
+        <translation>Degré de plongement</translation>
+    </message>
+    <message>
+        <source>The least k with n | p^k − 1; MOV would need logarithms in F_(p^k)</source>
+        <translation>Le plus petit k tel que n | p^k − 1&#xa0;; MOV demanderait des logarithmes dans F_(p^k)</translation>
+    </message>
+    <message>
+        <source>%1 bits long (exact)</source>
+        <translation>long de %1 bits (exact)</translation>
+    </message>
+    <message>
+        <source>at least 2^%1</source>
+        <translation>au moins 2^%1</translation>
+    </message>
+    <message>
+        <source>#E = p + 1 = %1 · %2; G = %3 of prime order n = %2, Q = kG = %4</source>
+        <translation>#E = p + 1 = %1 · %2&#xa0;; G = %3 d’ordre premier n = %2, Q = kG = %4</translation>
+    </message>
+    <message>
+        <source>No k was found.</source>
+        <translation>Aucun k n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>bit %1: T = %2, f = %3</source>
+        <translation>bit %1&#xa0;: T = %2, f = %3</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Miller&apos;s f(φ(G)) = %1</source>
+        <translation>f(φ(G)) de Miller = %1</translation>
+    </message>
+    <message>
+        <source>k = %1 from β = α^k in F_p², after %2 multiplications there</source>
+        <translation>k = %1 tiré de β = α^k dans F_p², après %2 multiplications dans ce corps</translation>
+    </message>
+    <message>
+        <source>kG = Q: the logarithm is found.</source>
+        <translation>kG = Q&#xa0;: le logarithme est trouvé.</translation>
+    </message>
+    <message>
+        <source>Rho in the curve&apos;s subgroup needs about 2^%1 steps; index calculus in F_p² of %2 bits about 2^%3, however large n is.</source>
+        <translation>Rho dans le sous-groupe de la courbe demande environ 2^%1 pas&#xa0;; le calcul d’indice dans F_p² de %2 bits environ 2^%3, quelle que soit la taille de n.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2586,65 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
         <translation>Ouvrir les leçons sur le chiffrement d’ElGamal, l’échange de clés ECDH et les signatures ECDSA avec des points de cette courbe</translation>
+    </message>
+</context>
+<context>
+    <name>NonceReusePage</name>
+    <message>
+        <source>ECDSA nonce reuse: two signatures, one k</source>
+        <translation>Nonce ECDSA réutilisé&#xa0;: deux signatures, un seul k</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; a signer used the same nonce k for two messages, so both signatures have the same r, and s₁ − s₂ = k⁻¹(h₁ − h₂). That gives k = (h₁ − h₂)/(s₁ − s₂) and then the key d = (s·k − h)/r (mod n): Sony&apos;s PlayStation 3 signing key fell this way in 2010, and Android Bitcoin wallets in 2013.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; FIPS 186 demands a fresh secret k for every signature; RFC 6979 derives k from the key and the message, so it never repeats for different messages and needs no random numbers at all.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; un signataire a utilisé le même nonce k pour deux messages&#xa0;; les deux signatures ont donc le même r, et s₁ − s₂ = k⁻¹(h₁ − h₂). On en tire k = (h₁ − h₂)/(s₁ − s₂), puis la clé d = (s·k − h)/r (mod n)&#xa0;: c’est ainsi qu’est tombée en 2010 la clé de signature de la PlayStation 3 de Sony, et en 2013 des portefeuilles Bitcoin sous Android.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; FIPS 186 exige un k secret neuf pour chaque signature&#xa0;; la RFC 6979 dérive k de la clé et du message, si bien qu’il ne se répète jamais pour des messages différents et ne demande aucun nombre aléatoire.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sign Two Messages with One Nonce</source>
+        <translation>Signer deux messages avec un seul nonce</translation>
+    </message>
+    <message>
+        <source>Public key x:</source>
+        <translation>Clé publique x&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Public key y:</source>
+        <translation>Clé publique y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal, or hex after 0x</source>
+        <translation>En décimal, ou en hexadécimal après 0x</translation>
+    </message>
+    <message>
+        <source>A fresh key pair signs two messages with the same random nonce</source>
+        <translation>Une nouvelle paire de clés signe deux messages avec le même nonce aléatoire</translation>
+    </message>
+    <message>
+        <source>Signed “pay Alice 10” and “pay Mallory 1000” with one nonce; press Run.</source>
+        <translation>«&#xa0;pay Alice 10&#xa0;» et «&#xa0;pay Mallory 1000&#xa0;» signés avec un seul nonce&#xa0;; appuyez sur Lancer.</translation>
+    </message>
+    <message>
+        <source>The two signatures have different r: their nonces differ, and this attack needs one nonce used twice.</source>
+        <translation>Les deux signatures ont des r différents&#xa0;: leurs nonces diffèrent, et cette attaque demande un nonce utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>Both signatures have r = %1: the same nonce.</source>
+        <translation>Les deux signatures ont r = %1&#xa0;: le même nonce.</translation>
+    </message>
+    <message>
+        <source>The signer lowered s: %1 is used as n − s.</source>
+        <translation>Le signataire a réduit s&#xa0;: %1 est pris comme n − s.</translation>
+    </message>
+    <message>
+        <source>each s</source>
+        <translation>chaque s</translation>
+    </message>
+    <message>
+        <source>s₁ − s₂ = %1, its inverse mod n %2</source>
+        <translation>s₁ − s₂ = %1, son inverse mod n %2</translation>
+    </message>
+    <message>
+        <source>d·G = %1, the public key: the key is found.</source>
+        <translation>d·G = %1, la clé publique&#xa0;: la clé est trouvée.</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2944,91 @@ Ordre %3</translation>
     </message>
 </context>
 <context>
+    <name>PohligHellmanPage</name>
+    <message>
+        <source>Pohlig–Hellman: a group order with small factors</source>
+        <translation>Pohlig–Hellman&#xa0;: un ordre de groupe à petits facteurs</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the number of points n splits into small primes. A logarithm in the whole group is then one small logarithm for each prime power q&lt;sup&gt;e&lt;/sup&gt; of n, found in the subgroup of that order, and the Chinese remainder theorem puts k together: the work is about √q for the largest q, not √n.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; the base point&apos;s order n must be a large prime (SEC 1, FIPS 186, RFC 5639), with a small cofactor h = #E/n that keys are checked against.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; le nombre de points n se décompose en petits nombres premiers. Un logarithme dans tout le groupe se ramène alors à un petit logarithme pour chaque puissance de premier q&lt;sup&gt;e&lt;/sup&gt; de n, trouvé dans le sous-groupe de cet ordre, et le théorème des restes chinois reconstitue k&#xa0;: le travail est d’environ √q pour le plus grand q, et non √n.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; l’ordre n du point de base doit être un grand nombre premier (SEC 1, FIPS 186, RFC 5639), avec un petit cofacteur h = #E/n, contre lequel les clés sont vérifiées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Rho on a Prime Order</source>
+        <translation>Rho sur un ordre premier</translation>
+    </message>
+    <message>
+        <source>bits of p</source>
+        <translation>bits de p</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>The size of the lab curve&apos;s prime p</source>
+        <translation>La taille du nombre premier p de la courbe de laboratoire</translation>
+    </message>
+    <message>
+        <source>No prime factor of the order has more bits than this</source>
+        <translation>Aucun facteur premier de l’ordre n’a plus de bits que cette valeur</translation>
+    </message>
+    <message>
+        <source>Pollard rho on a curve of prime order with a p of the same size, for comparison</source>
+        <translation>Rho de Pollard sur une courbe d’ordre premier avec un p de même taille, pour comparer</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bits de p&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Largest factor, bits:</source>
+        <translation>Plus grand facteur, bits&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>rho, prime order</source>
+        <translation>rho, ordre premier</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the subgroup of order %1: P′ = (n/%1)·P = %2, Q′ = %3; digits %4 base %5, so k ≡ %6 (mod %1), after %n group operations</source>
+        <translation>
+            <numerusform>Dans le sous-groupe d’ordre %1&#xa0;: P′ = (n/%1)·P = %2, Q′ = %3&#xa0;; chiffres %4 en base %5, donc k ≡ %6 (mod %1), après %n opération de groupe</numerusform>
+            <numerusform>Dans le sous-groupe d’ordre %1&#xa0;: P′ = (n/%1)·P = %2, Q′ = %3&#xa0;; chiffres %4 en base %5, donc k ≡ %6 (mod %1), après %n opérations de groupe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No k: %1</source>
+        <translation>Pas de k&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem: %1 give k = %2, and kP = Q.</source>
+        <translation>Théorème des restes chinois&#xa0;: %1 donnent k = %2, et kP = Q.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group operations in all; rho on a prime order of this size needs about %1.</source>
+        <translation>
+            <numerusform>%n opération de groupe en tout&#xa0;; rho sur un ordre premier de cette taille en demande environ %1.</numerusform>
+            <numerusform>%n opérations de groupe en tout&#xa0;; rho sur un ordre premier de cette taille en demande environ %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rho on a curve of prime order n = %1 (p of %2 bits): k = %3 after %4 group operations.</source>
+        <translation>Rho sur une courbe d’ordre premier n = %1 (p de %2 bits)&#xa0;: k = %3 après %4 opérations de groupe.</translation>
+    </message>
+    <message>
+        <source>The attack took %1 s.</source>
+        <translation>L’attaque a pris %L1&#xa0;s.</translation>
+    </message>
+</context>
+<context>
     <name>PointCoordEdit</name>
     <message>
         <source>INF</source>
@@ -2562,6 +3048,89 @@ Ordre %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>Saisir x, puis une virgule ou Droite, puis y&#xa0;; Inf pour le point à l’infini.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerTracePage</name>
+    <message>
+        <source>A power trace: reading the key off the chip</source>
+        <translation>Une trace de consommation&#xa0;: lire la clé sur la puce</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; double-and-add doubles for every bit of k and adds only for a 1 bit, and an addition draws more current than a doubling. The trace of one multiplication spells out k: a doubling alone is a 0, a doubling followed by an addition a 1 (after the leading 1). Timing leaks the same way.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; implementations handle secret scalars in constant time: the Montgomery ladder (RFC 7748) or fixed windows do the same operations for every bit, so the trace looks alike whatever k is; randomised scalars and points blind what is left.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; doubler-et-additionner double pour chaque bit de k et n’additionne que pour un bit à 1, et une addition consomme plus de courant qu’un doublement. La trace d’une seule multiplication épelle k&#xa0;: un doublement seul est un 0, un doublement suivi d’une addition un 1 (après le 1 de tête). Le temps de calcul fuit de la même façon.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; les implémentations traitent les scalaires secrets en temps constant&#xa0;: l’échelle de Montgomery (RFC 7748) ou les fenêtres fixes font les mêmes opérations pour chaque bit, si bien que la trace se ressemble quel que soit k&#xa0;; des scalaires et des points masqués au hasard brouillent ce qui reste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>New Secret</source>
+        <translation>Nouveau secret</translation>
+    </message>
+    <message>
+        <source>A new secret k of 12 bits and its trace</source>
+        <translation>Un nouveau k secret de 12 bits et sa trace</translation>
+    </message>
+    <message>
+        <source>double-and-add</source>
+        <translation>doubler-et-additionner</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>How the chip multiplies by k</source>
+        <translation>Comment la puce multiplie par k</translation>
+    </message>
+    <message>
+        <source>The noise of the measurement</source>
+        <translation>Le bruit de la mesure</translation>
+    </message>
+    <message>
+        <source>k as you read it, in decimal, or in binary after 0b</source>
+        <translation>k tel que vous le lisez, en décimal, ou en binaire après 0b</translation>
+    </message>
+    <message>
+        <source>Multiplication:</source>
+        <translation>Multiplication&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Noise:</source>
+        <translation>Bruit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your k:</source>
+        <translation>Votre k&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The trace of one multiplication k·P, from left to right: a doubling draws a low hump, an addition a tall block.</source>
+        <translation>La trace d’une multiplication k·P, de gauche à droite&#xa0;: un doublement dessine une bosse basse, une addition un bloc haut.</translation>
+    </message>
+    <message>
+        <source>Type k as a number: 2713, or 0b101010011001.</source>
+        <translation>Saisissez k comme un nombre&#xa0;: 2713, ou 0b101010011001.</translation>
+    </message>
+    <message>
+        <source>Right, k = %1 = 0b%2 — a lucky guess: the ladder&apos;s trace shows nothing.</source>
+        <translation>Juste, k = %1 = 0b%2 — un coup de chance&#xa0;: la trace de l’échelle ne montre rien.</translation>
+    </message>
+    <message>
+        <source>Right: k = %1 = 0b%2, read off one multiplication.</source>
+        <translation>Juste&#xa0;: k = %1 = 0b%2, lu sur une seule multiplication.</translation>
+    </message>
+    <message>
+        <source>Not k. Every ladder step is an addition and a doubling, whatever the bit: this trace has nothing to read.</source>
+        <translation>Ce n’est pas k. Chaque pas de l’échelle est une addition et un doublement, quel que soit le bit&#xa0;: cette trace n’a rien à lire.</translation>
+    </message>
+    <message>
+        <source>Not k: the trace has %1 doublings, so k has %2 bits, and yours has %3.</source>
+        <translation>Ce n’est pas k&#xa0;: la trace compte %1 doublements, donc k a %2 bits, et le vôtre en a %3.</translation>
+    </message>
+    <message>
+        <source>Not k: bit %1 from the left differs. A doubling followed by an addition is a 1, a doubling alone a 0.</source>
+        <translation>Ce n’est pas k&#xa0;: le bit %1 en partant de la gauche diffère. Un doublement suivi d’une addition est un 1, un doublement seul un 0.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +3349,46 @@ Ordre %3</translation>
         <source>Enter %1 as (x, y), or O for the point at infinity.</source>
         <translation>Saisissez %1 sous la forme (x, y), ou O pour le point à l’infini.</translation>
     </message>
+    <message>
+        <source>Pohlig–Hellman</source>
+        <translation>Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>Nonce reuse</source>
+        <translation>Nonce réutilisé</translation>
+    </message>
+    <message>
+        <source>Discrete logarithms by Pohlig–Hellman</source>
+        <translation>Logarithmes discrets par Pohlig–Hellman</translation>
+    </message>
+    <message>
+        <source>ECDSA keys from a reused nonce</source>
+        <translation>Clés ECDSA tirées d’un nonce réutilisé</translation>
+    </message>
+    <message>
+        <source>%1 needs a point whose order has two different prime factors, and %2 has none.</source>
+        <translation>%1 demande un point dont l’ordre a deux facteurs premiers différents, et %2 n’en a aucun.</translation>
+    </message>
+    <message>
+        <source>%1 needs a nonce that signs two different hashes, and no base point of %2 has one.</source>
+        <translation>%1 demande un nonce qui signe deux empreintes différentes, et aucun point de base de %2 n’en a.</translation>
+    </message>
+    <message>
+        <source>Find k with Q = kP for P = %1 of order n = %2 and Q = %3: for each prime power m of n, compute P′ = (n/m)·P, Q′ = (n/m)·Q and k mod m, the multiple of P′ that gives Q′; then combine the residues by the Chinese remainder theorem.</source>
+        <translation>Trouvez k tel que Q = kP pour P = %1 d’ordre n = %2 et Q = %3&#xa0;: pour chaque puissance de premier m de n, calculez P′ = (n/m)·P, Q′ = (n/m)·Q et k mod m, le multiple de P′ qui donne Q′&#xa0;; combinez ensuite les restes par le théorème des restes chinois.</translation>
+    </message>
+    <message>
+        <source>Enter k as a number from 0 to %1.</source>
+        <translation>Saisissez k comme un nombre de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Enter the private key d as a number from 1 to %1.</source>
+        <translation>Saisissez la clé privée d comme un nombre de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>ECDSA on the base point G = %1 of prime order n = %2: the signer with the public key Q = %3 signed the hash h₁ = %4 as (r, s₁) = %5 and the hash h₂ = %6 as (r, s₂) = %7, both with the same nonce. Recover the nonce k and the private key d.</source>
+        <translation>ECDSA sur le point de base G = %1 d’ordre premier n = %2&#xa0;: le signataire de clé publique Q = %3 a signé l’empreinte h₁ = %4 en (r, s₁) = %5 et l’empreinte h₂ = %6 en (r, s₂) = %7, toutes deux avec le même nonce. Retrouvez le nonce k et la clé privée d.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWriter</name>
@@ -2839,6 +3448,130 @@ Ordre %3</translation>
     <message>
         <source>Seed %1 · page %2</source>
         <translation>Graine %1 · page %2</translation>
+    </message>
+</context>
+<context>
+    <name>SmallCurvePohligHellman</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>A small curve whose group order has more than one prime factor</source>
+        <translation>Une petite courbe dont l’ordre du groupe a plus d’un facteur premier</translation>
+    </message>
+    <message>
+        <source>The next prime power of the order, then the combination</source>
+        <translation>La puissance de premier suivante de l’ordre, puis la combinaison</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x + %2 over F_%3</source>
+        <translation>y² = x³ + %1x + %2 sur F_%3</translation>
+    </message>
+    <message>
+        <source>On a small curve:</source>
+        <translation>Sur une petite courbe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P = %1 has order n = %2; Q = %3.</source>
+        <translation>P = %1 est d’ordre n = %2&#xa0;; Q = %3.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, the subgroup of order %3 (orange): P′ = %4·P = %5, Q′ = %4·Q = %6, and Q′ = %7·P′, so k ≡ %7 (mod %3).</source>
+        <translation>Étape %1 sur %2, le sous-groupe d’ordre %3 (en orange)&#xa0;: P′ = %4·P = %5, Q′ = %4·Q = %6, et Q′ = %7·P′, donc k ≡ %7 (mod %3).</translation>
+    </message>
+    <message>
+        <source>The Chinese remainder theorem: %1 give k = %2, and %2·P = Q.</source>
+        <translation>Le théorème des restes chinois&#xa0;: %1 donnent k = %2, et %2·P = Q.</translation>
+    </message>
+</context>
+<context>
+    <name>SmartPage</name>
+    <message>
+        <source>Anomalous curves: Smart&apos;s attack</source>
+        <translation>Courbes anomales&#xa0;: l’attaque de Smart</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; the curve has exactly p points. Lifted to the p-adic numbers, p·P falls into the points that reduce to O, where the elliptic logarithm ψ = −x/y is an ordinary number: k = ψ(pQ)/ψ(pP) mod p, after two multiplications modulo p² — whatever the size of p. This lab curve comes from complex multiplication by a small discriminant D, a recipe that makes #E = p on purpose.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; #E ≠ p is one of the domain-parameter checks of SEC 1 and ANSI X9.62; Brainpool (RFC 5639) also demands a large class number, which rules out complex multiplication by small D.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ce qui a mal tourné&#xa0;:&lt;/b&gt; la courbe a exactement p points. Relevé dans les nombres p-adiques, p·P tombe parmi les points qui se réduisent en O, où le logarithme elliptique ψ = −x/y est un nombre ordinaire&#xa0;: k = ψ(pQ)/ψ(pP) mod p, après deux multiplications modulo p² — quelle que soit la taille de p. Cette courbe de laboratoire vient de la multiplication complexe par un petit discriminant D, une recette qui donne #E = p à dessein.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Comment les normes l’empêchent&#xa0;:&lt;/b&gt; #E ≠ p fait partie des vérifications des paramètres de domaine de SEC 1 et d’ANSI X9.62&#xa0;; Brainpool (RFC 5639) exige en outre un grand nombre de classes, ce qui exclut la multiplication complexe par un petit D.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>The size of the anomalous curve&apos;s prime p</source>
+        <translation>La taille du nombre premier p de la courbe anomale</translation>
+    </message>
+    <message>
+        <source>Bits of p:</source>
+        <translation>Bits de p&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Made by complex multiplication with D = %1: #E = p.</source>
+        <translation>Obtenue par multiplication complexe avec D = %1&#xa0;: #E = p.</translation>
+    </message>
+    <message>
+        <source>No k was found.</source>
+        <translation>Aucun k n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The curve over Z/p²: y² = x³ + %1x + %2</source>
+        <translation>La courbe sur Z/p²&#xa0;: y² = x³ + %1x + %2</translation>
+    </message>
+    <message>
+        <source>P lifted by Hensel&apos;s lemma: %1</source>
+        <translation>P relevé par le lemme de Hensel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Q lifted: %1</source>
+        <translation>Q relevé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>kP = Q: the logarithm is found, where rho would need about 2^%1 steps.</source>
+        <translation>kP = Q&#xa0;: le logarithme est trouvé, là où rho demanderait environ 2^%1 pas.</translation>
+    </message>
+</context>
+<context>
+    <name>WeaknessLab</name>
+    <message>
+        <source>The attacks, each on a page of its own</source>
+        <translation>Les attaques, chacune sur sa propre page</translation>
+    </message>
+    <message>
+        <source>Weaknesses</source>
+        <translation>Faiblesses</translation>
+    </message>
+</context>
+<context>
+    <name>WeaknessPage</name>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Run the attack</source>
+        <translation>Lancer l’attaque</translation>
+    </message>
+    <message>
+        <source>Stop the attack</source>
+        <translation>Arrêter l’attaque</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x + %2 over F_p, p = %3</source>
+        <translation>y² = x³ + %1x + %2 sur F_p, p = %3</translation>
     </message>
 </context>
 <context>

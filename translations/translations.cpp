@@ -12,6 +12,8 @@ const QString kProgramDirectory = QStringLiteral(":/i18n");
 const QString kProgramPrefix = QStringLiteral("kelvane_");
 // Qt's own texts for its dialogs and for QCommandLineParser.
 const QString kQtPrefix = QStringLiteral("qtbase_");
+// English carries only its plural forms.
+const QString kEnglish = QStringLiteral("en");
 
 bool hasProgramTranslation(const QString &language)
 {
@@ -24,8 +26,11 @@ bool hasProgramTranslation(const QString &language)
 Translations::Translations(const QStringList &uiLanguages)
 {
     const QString language = programLanguage(uiLanguages);
-    if (language.isEmpty())
+    // The texts are English already; only the forms that count things ("1 core") need a file.
+    if (language.isEmpty()) {
+        install(kProgramPrefix + kEnglish, kProgramDirectory);
         return;
+    }
     installedLanguage = language;
     install(kProgramPrefix + language, kProgramDirectory);
     install(kQtPrefix + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

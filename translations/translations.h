@@ -11,7 +11,8 @@ class QTranslator;
 
 // The program's texts and Qt's own (dialog buttons, the command line's usage) in the
 // student's language, installed in the running application for as long as this lives.
-// The program is written in English, so an English or C locale loads nothing at all.
+// The program is written in English, so an English or C locale loads only the English plural
+// forms ("with its one core", "with all 2 cores"), which a text that counts needs in every language.
 class Translations
 {
 public:

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QString kTryHelp = QStringLiteral("Try 'kelvane --help' for more information.\n");
@@ -41,10 +44,18 @@ private slots:
     void presetLeavesTheWindowAsAStudentWould();
     void scriptPicksInAMagnifiedWindow_data();
     void scriptPicksInAMagnifiedWindow();
+    void aWriteThatFailsLeavesNothing_data();
+    void aWriteThatFailsLeavesNothing();
+    void outputThatCannotBeWrittenIsAFailure_data();
+    void outputThatCannotBeWrittenIsAFailure();
+    void aWindowThatCannotOpenIsExitTwo_data();
+    void aWindowThatCannotOpenIsExitTwo();
 
 private:
-    // Runs the program in the temporary folder; false when it did not end in time.
-    bool run(const QStringList &arguments);
+    // Runs the program in the temporary folder; false when it did not end in time. Its standard
+    // output goes to the file when one is given, and no file it writes may grow beyond
+    // largestFile bytes, as on a disk that is full.
+    bool run(const QStringList &arguments, const QString &output = QString(), qint64 largestFile = 0);
     // The file a student saves from the window after the steps, through the File menu's own
     // function; for a 1× PNG the grab of the mode's canvas, which is what the student sees
     // once a curve is committed (before, the grid's screen adds the hint to press "Done").
@@ -68,7 +79,7 @@ void TestCommandLineSession::cleanup()
     folder.reset();
 }
 
-bool TestCommandLineSession::run(const QStringList &arguments)
+bool TestCommandLineSession::run(const QStringList &arguments, const QString &output, qint64 largestFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No display, and the real platform asked for: a session with --save must not need one.
@@ -79,6 +90,16 @@ bool TestCommandLineSession::run(const QStringList &arguments)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder->filePath(QStringLiteral("out")));
+    if (!output.isEmpty())
+        program.setStandardOutputFile(output);
+    if (largestFile > 0) {
+        program.setChildProcessModifier([largestFile] {
+            const rlimit limit{rlim_t(largestFile), rlim_t(largestFile)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            // A write past the limit fails with EFBIG instead of ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+        });
+    }
     program.start(QStringLiteral(KELVANE_PROGRAM), arguments);
     if (!program.waitForFinished(60000))
         return false;
@@ -289,6 +310,38 @@ void TestCommandLineSession::refusesAndWritesNothing_data()
     QTest::newRow("a folder that does not exist") << grid + QStringList({"--save", "missing/kept.png"})
                                                   << "Cannot write missing/kept.png: No such file or directory"
                                                   << false << false;
+    QTest::newRow("an empty file name, from a script's unset variable")
+        << QStringList({"--curve", "2,2,17", "--save", ""})
+        << "--save needs the name of the file to write, and the one given is empty." << true << false;
+    QTest::newRow("an empty name for a sheet") << QStringList({"--exercises", "3", "--curve", "2,2,17", "--save", " "})
+                                               << "--save needs the name of the file to write, and the one given is empty."
+                                               << true << false;
+    // kelvane-calc writes p,a,b: the refusal says which order this program takes.
+    QTest::newRow("a curve in kelvane-calc's order")
+        << QStringList({"--curve", "17,2,2", "--save", "kept.png"})
+        << "a, b and p should meet that 4a^3+27b^2!=0 (mod p) – kelvane takes a,b,p, where kelvane-calc takes "
+           "p,a,b: for a = 2, b = 2 and p = 17 give --curve 2,2,17."
+        << false << false;
+    QTest::newRow("kelvane-calc's curve with its base point")
+        << QStringList({"--curve", "17,2,2,5,1", "--save", "kept.png"})
+        << "--curve takes three whole numbers a,b,p, as in 2,2,17, not '17,2,2,5,1'. kelvane takes a,b,p, where "
+           "kelvane-calc takes p,a,b: for a = 2, b = 2 and p = 17 give --curve 2,2,17."
+        << true << false;
+    QTest::newRow("a sheet on a curve in kelvane-calc's order")
+        << QStringList({"--exercises", "3", "--curve", "17,2,2", "--save", "kept.pdf"})
+        << "a, b and p should meet that 4a^3+27b^2!=0 (mod p) – kelvane takes a,b,p, where kelvane-calc takes "
+           "p,a,b: for a = 2, b = 2 and p = 17 give --curve 2,2,17."
+        << false << false;
+    QTest::newRow("no order helps a curve refused both ways")
+        << QStringList({"--curve", "1,1,19", "--save", "kept.png"}) << "Please enter a p in [3,17]" << false << false;
+    // A control character typed into an argument shows as an escape, on the one line.
+    QTest::newRow("a newline in a mode") << QStringList({"--mode", "cur\nves", "--save", "kept.png"})
+                                         << "Unknown mode 'cur\\nves': use tables, finite-field or curves." << true
+                                         << false;
+    QTest::newRow("an escape in a file name") << grid + QStringList({"--save", "kept\x1b[2J.jpg"})
+                                              << "Cannot tell the format of kept\\x1b[2J.jpg: use .png, .svg, .pdf, "
+                                                 ".csv or .tex."
+                                              << false << false;
 }
 
 void TestCommandLineSession::refusesAndWritesNothing()
@@ -314,6 +367,94 @@ void TestCommandLineSession::refusesAndWritesNothing()
     QCOMPARE(left, existing ? QStringList({"kept.png"}) : QStringList());
     if (existing)
         QCOMPARE(contents(kept), before);
+}
+
+void TestCommandLineSession::aWriteThatFailsLeavesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existing"); // a file of that name is there before and must stay as it was
+
+    const QStringList grid = {"--curve", "2,2,17", "--mode", "finite-field"};
+    QTest::newRow("a picture") << grid + QStringList({"--save", "sum.png"}) << "sum.png" << false;
+    QTest::newRow("a picture over an earlier one") << grid + QStringList({"--save", "sum.svg"}) << "sum.svg" << true;
+    QTest::newRow("the tables") << QStringList({"--curve", "2,2,17", "--save", "tables.tex"}) << "tables.tex" << false;
+    QTest::newRow("a sheet") << QStringList({"--exercises", "20", "--curve", "2,2,17", "--seed", "7", "--save",
+                                             "sheet.pdf"})
+                             << "sheet.pdf" << false;
+}
+
+// A disk that fills up while the file is written: status 2, the reason, and no part of the
+// file left behind (the file of that name as it was before, if there was one).
+void TestCommandLineSession::aWriteThatFailsLeavesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+
+    const QByteArray before = "saved earlier";
+    const QString path = folder->filePath(QStringLiteral("out/") + file);
+    if (existing) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(before);
+    }
+    QVERIFY(run(arguments, QString(), 1024));
+    QCOMPARE(exitCode, 2);
+    QCOMPARE(standardError, QStringLiteral("kelvane: Cannot write %1: File too large\n").arg(file));
+    QCOMPARE(standardOutput, QString());
+    const QStringList left = QDir(folder->filePath(QStringLiteral("out")))
+                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, existing ? QStringList({file}) : QStringList());
+    if (existing)
+        QCOMPARE(contents(path), before);
+}
+
+void TestCommandLineSession::outputThatCannotBeWrittenIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the line that names the sheet and its seed")
+        << QStringList({"--exercises", "3", "--curve", "2,2,17", "--save", "sheet.html"});
+    QTest::newRow("the help") << QStringList({"--help"});
+    QTest::newRow("the version") << QStringList({"--version"});
+}
+
+// What the program prints and is lost on a full disk is no success.
+void TestCommandLineSession::outputThatCannotBeWrittenIsAFailure()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(run(arguments, QStringLiteral("/dev/full")));
+    QCOMPARE(exitCode, 2);
+    QCOMPARE(standardError, QStringLiteral("kelvane: Cannot write to standard output: No space left on device\n"));
+}
+
+void TestCommandLineSession::aWindowThatCannotOpenIsExitTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // Qt's own, on standard error
+    QTest::newRow("a platform that does not exist")
+        << QStringList({"-platform", "bogus"}) << "Could not find the Qt platform plugin \"bogus\"";
+    QTest::newRow("no display") << QStringList() << "could not connect to display";
+    QTest::newRow("no display for a preset window") << QStringList({"--curve", "2,2,17"})
+                                                    << "could not connect to display";
+}
+
+// The window cannot open: Qt says why, and the program ends with status 2, not a core dump.
+// A session that only writes a file opens no window, whatever platform is named.
+void TestCommandLineSession::aWindowThatCannotOpenIsExitTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QVERIFY(run(arguments));
+    QCOMPARE(exitCode, 2);
+    QVERIFY2(standardError.contains(message), qPrintable(standardError));
+    QVERIFY(standardError.contains("This application failed to start because no Qt platform plugin could be "
+                                   "initialized."));
+
+    QVERIFY(run({"-platform", "bogus", "--curve", "2,2,17", "--save", "tables.csv"}));
+    QCOMPARE(standardError, QString());
+    QCOMPARE(exitCode, 0);
+    QVERIFY(QFile::exists(folder->filePath(QStringLiteral("out/tables.csv"))));
 }
 
 // Without --save the window opens as the script left it: the same window a student gets.

@@ -57,6 +57,8 @@ private slots:
     void encryptionWindowFitsTheScreenAndScrolls_data();
     void encryptionWindowFitsTheScreenAndScrolls();
     void encryptionPicturesHaveTheScreensPixels();
+    void largeCurvesWindowFitsTheScreenAndScrolls_data();
+    void largeCurvesWindowFitsTheScreenAndScrolls();
 
 private:
     // The encryption window on y² = x³ + 2x + 2 over F_17, opened from its canvas.
@@ -304,6 +306,53 @@ void TestHighDpi::encryptionPicturesHaveTheScreensPixels()
     QTest::mouseClick(button("pracTPButton"), Qt::LeftButton);
     QTest::mouseClick(button("chkTPButton"), Qt::LeftButton);
     verifyCross(window->findChild<PictureLabel *>(QStringLiteral("ytpChkLabel")));
+}
+
+void TestHighDpi::largeCurvesWindowFitsTheScreenAndScrolls_data()
+{
+    QTest::addColumn<QString>("lowest");
+    QTest::newRow("Arithmetic down to kP's y") << "multipleYEdit";
+    QTest::newRow("ECDH down to the shared secret's cost") << "sharedCostLabel";
+    QTest::newRow("ECDSA down to v") << "vEdit";
+    QTest::newRow("the attack lab down to its forecast") << "forecastLabel";
+}
+
+// The window, its frame included, is no larger than the screen; its bottom row shows, and each
+// tab scrolls to its lowest control.
+void TestHighDpi::largeCurvesWindowFitsTheScreenAndScrolls()
+{
+    QFETCH(QString, lowest);
+
+    kelvane main;
+    main.findChild<QAction *>(QStringLiteral("largeCurvesAction"))->trigger();
+    QWidget *window = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("largeCurvesWindow"))
+            window = top;
+    }
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+    auto *progress = window->findChild<QWidget *>(QStringLiteral("progressBar"));
+    QVERIFY(window->rect().contains(QRect(progress->mapTo(window, QPoint()), progress->size())));
+
+    QWidget *widget = window->findChild<QWidget *>(lowest);
+    QScrollArea *area = nullptr;
+    for (QWidget *parent = widget->parentWidget(); parent && !area; parent = parent->parentWidget())
+        area = qobject_cast<QScrollArea *>(parent);
+    QVERIFY(area);
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(tabs->indexOf(area));
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    const QRect inViewport(widget->mapTo(area->viewport(), QPoint()), widget->size());
+    QVERIFY2(area->viewport()->rect().contains(inViewport.bottomRight()),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(inViewport.right()).arg(inViewport.bottom())
+                            .arg(area->viewport()->width()).arg(area->viewport()->height())));
+    window->close();
 }
 
 int main(int argc, char *argv[])

@@ -90,6 +90,8 @@ private slots:
     void statusBarNamesThePicksOfTheFiniteField();
     void helpOpensTheGuideOfTheCurrentMode_data();
     void helpOpensTheGuideOfTheCurrentMode();
+    void helpInLargeCurvesShowsTheTabsSection_data();
+    void helpInLargeCurvesShowsTheTabsSection();
     void helpFromAWindowShowsItsSection_data();
     void helpFromAWindowShowsItsSection();
     void helpAndAboutAreBuiltOnFirstUse();
@@ -624,6 +626,43 @@ void TestKelvane::helpFromAWindowShowsItsSection_data()
         << "encryptionButton" << "qrc:/help/en/finite-field.html#encryption";
 }
 
+void TestKelvane::helpInLargeCurvesShowsTheTabsSection_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("F1 in Arithmetic") << "ArithmeticTab" << "qrc:/help/en/large-curves.html#arithmetic";
+    QTest::newRow("F1 in ECDH") << "EcdhTab" << "qrc:/help/en/large-curves.html#ecdh";
+    QTest::newRow("F1 in ECDSA") << "EcdsaTab" << "qrc:/help/en/large-curves.html#ecdsa";
+    QTest::newRow("F1 in X25519") << "XdhTab" << "qrc:/help/en/large-curves.html#x25519";
+    QTest::newRow("F1 in EdDSA") << "EddsaTab" << "qrc:/help/en/large-curves.html#eddsa";
+    QTest::newRow("F1 in the attack lab") << "AttackLab" << "qrc:/help/en/large-curves.html#attack";
+}
+
+// The Large Curves window has a page of its own, opened at the tab on show.
+void TestKelvane::helpInLargeCurvesShowsTheTabsSection()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, page);
+
+    QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
+    QWidget *large = topLevel("largeCurvesWindow");
+    QVERIFY(large);
+    auto *tabs = large->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    const QWidget *shown = large->findChild<QWidget *>(tab);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(shown))
+            tabs->setCurrentIndex(i);
+    }
+    large->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(large));
+    QTest::keyClick(large, Qt::Key_F1);
+    auto *guide = window->findChild<HelpWindow *>();
+    QVERIFY(guide && guide->isVisible());
+    QCOMPARE(guide->currentPage().toString(), page);
+    QVERIFY(guide->findChild<QTextBrowser *>()->toPlainText().startsWith(QStringLiteral("The Large Curves window")));
+    large->close();
+}
+
 void TestKelvane::helpFromAWindowShowsItsSection()
 {
     QFETCH(QString, button);
@@ -860,7 +899,7 @@ void TestKelvane::largeCurvesOpensItsWindow()
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
-    QCOMPARE(titles, QStringList({"Arithmetic", "ECDH", "ECDSA", "X25519", "EdDSA", "Attack"}));
+    QCOMPARE(titles, QStringList({"Arithmetic", "ECDH", "ECDSA", "X25519", "EdDSA", "Attack", "Weaknesses"}));
     large->close();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -977,9 +1016,12 @@ void TestKelvane::exerciseSheetIsForTheCommittedCurve()
     QVERIFY(dialog->isModal());
     const QString curve = dialog->findChild<QLabel *>(QStringLiteral("curveLabel"))->text();
     QVERIFY2(curve.contains(QStringLiteral("x<sup>3</sup> + 2x + 2 over F<sub>17</sub>")), qPrintable(curve));
-    // The worked curve has a subgroup of order 19: every kind can be chosen.
-    for (QCheckBox *kind : dialog->findChildren<QCheckBox *>())
-        QVERIFY2(kind->isEnabled() && kind->isChecked(), qPrintable(kind->objectName()));
+    // The worked curve has a subgroup of order 19: every kind can be chosen but Pohlig–Hellman,
+    // which needs an order with two prime factors.
+    for (QCheckBox *kind : dialog->findChildren<QCheckBox *>()) {
+        const bool held = kind->objectName() != QStringLiteral("pohligHellmanCheck");
+        QVERIFY2(kind->isEnabled() == held && kind->isChecked() == held, qPrintable(kind->objectName()));
+    }
     dialog->close();
 
     // Over F_7 with x³ + x there is no prime-order subgroup for the protocols.

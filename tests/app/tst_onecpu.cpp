@@ -4,6 +4,7 @@
 
 #include "kelvane.h"
 #include "studentsession.h"
+#include "translations.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -83,12 +84,15 @@ private slots:
 
     void windowsDrawWhileTheProgramWorks_data();
     void windowsDrawWhileTheProgramWorks();
+    void forecastCountsTheOneCore_data();
+    void forecastCountsTheOneCore();
 
 private:
-    QWidget *openLargeCurves();
+    // The Large Curves window of that main window, shown.
+    static QWidget *openLargeCurves(kelvane &main);
     // Starts the job; done tells when it has ended.
     std::function<bool()> writeSheet();
-    std::function<bool()> makeLabCurve(QWidget *large);
+    std::function<bool()> makeLabCurve(QWidget *large, int bits);
 
     kelvane *window = nullptr;
     QTemporaryDir folder;
@@ -109,11 +113,11 @@ void TestOneCpu::cleanup()
     window = nullptr;
 }
 
-QWidget *TestOneCpu::openLargeCurves()
+QWidget *TestOneCpu::openLargeCurves(kelvane &main)
 {
-    window->findChild<QAction *>(QStringLiteral("largeCurvesAction"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("largeCurvesAction"))->trigger();
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("largeCurvesWindow"))
+        if (top->objectName() == QLatin1String("largeCurvesWindow") && top->isVisible())
             return top;
     }
     return nullptr;
@@ -134,15 +138,15 @@ std::function<bool()> TestOneCpu::writeSheet()
     return [message] { return message->text().startsWith(QLatin1String("Saved ")); };
 }
 
-std::function<bool()> TestOneCpu::makeLabCurve(QWidget *large)
+std::function<bool()> TestOneCpu::makeLabCurve(QWidget *large, int bits)
 {
     auto *tabs = large->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(tabs->count() - 1);
-    large->findChild<QSpinBox *>(QStringLiteral("bitsSpinBox"))->setValue(64);
+    large->findChild<QSpinBox *>(QStringLiteral("bitsSpinBox"))->setValue(bits);
     QTest::keyClicks(large->findChild<QLineEdit *>(QStringLiteral("seedEdit")), QStringLiteral("7"));
     QTest::mouseClick(large->findChild<QPushButton *>(QStringLiteral("newCurveButton")), Qt::LeftButton);
-    auto *exercise = large->findChild<QLabel *>(QStringLiteral("exerciseLabel"));
-    return [exercise] { return exercise->text().contains(QLatin1String("with k hidden")); };
+    auto *rho = large->findChild<QPushButton *>(QStringLiteral("rhoButton"));
+    return [rho] { return rho->isEnabled(); };
 }
 
 void TestOneCpu::windowsDrawWhileTheProgramWorks_data()
@@ -159,14 +163,14 @@ void TestOneCpu::windowsDrawWhileTheProgramWorks()
 {
     QFETCH(bool, sheet);
     QCOMPARE(QThread::idealThreadCount(), 1);
-    QWidget *large = openLargeCurves();
+    QWidget *large = openLargeCurves(*window);
     QVERIFY(large);
     QVERIFY(QTest::qWaitForWindowExposed(large));
     FrameWatch frames(large);
     frames.start();
     QElapsedTimer job;
     job.start();
-    const std::function<bool()> done = sheet ? writeSheet() : makeLabCurve(large);
+    const std::function<bool()> done = sheet ? writeSheet() : makeLabCurve(large, 64);
     QVERIFY(QTest::qWaitFor(done, 120000));
     const qint64 jobMs = job.elapsed();
     frames.stop();
@@ -174,6 +178,39 @@ void TestOneCpu::windowsDrawWhileTheProgramWorks()
     QVERIFY2(jobMs >= 10 * FrameWatch::kTickMs, "the job ended too soon to tell");
     QVERIFY2(frames.longest * 3 < jobMs,
              qPrintable(QStringLiteral("%1 ms without a frame in a job of %2 ms").arg(frames.longest).arg(jobMs)));
+}
+
+void TestOneCpu::forecastCountsTheOneCore_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << "en-GB" << "128 bits: about 10<sup>";
+    QTest::newRow("German") << "de-DE" << "128 Bit: etwa 10<sup>";
+    QTest::newRow("French") << "fr-FR" << "128 bits\u00a0: environ 10<sup>";
+}
+
+// The attack lab tells how long rho would take "with all the machine's cores": here one, in
+// the singular of each language.
+void TestOneCpu::forecastCountsTheOneCore()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const Translations translations(QStringList{language});
+    kelvane main;
+    QWidget *large = openLargeCurves(main);
+    QVERIFY(large);
+    QVERIFY(QTest::qWaitFor(makeLabCurve(large, 16), 20000));
+    auto *forecast = large->findChild<QLabel *>(QStringLiteral("forecastLabel"));
+    const QString before = forecast->text();
+    QTest::mouseClick(large->findChild<QPushButton *>(QStringLiteral("rhoButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return forecast->text() != before; }, 20000));
+    const QStringList lines = forecast->text().split(QStringLiteral("<br>"));
+    QVERIFY2(lines.size() == 5 && lines[1].startsWith(line), qPrintable(forecast->text()));
+    const QString ending = language.startsWith(QLatin1String("de")) ? QStringLiteral(" Jahre mit seinem einen Kern")
+                         : language.startsWith(QLatin1String("fr")) ? QStringLiteral(" ans avec son seul cœur")
+                                                                    : QStringLiteral(" years with its one core");
+    for (int i = 1; i < lines.size(); ++i)
+        QVERIFY2(lines[i].endsWith(ending), qPrintable(lines[i]));
 }
 
 // Pinned before the application starts a thread: every thread it starts inherits the CPU.

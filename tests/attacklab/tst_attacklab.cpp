@@ -3,6 +3,7 @@
 #include "attackchart.h"
 #include "attacklab.h"
 #include "attacktrend.h"
+#include "controlplaces.h"
 #include "labcurve.h"
 #include "largecurveswindow.h"
 #include "numbertheory.h"
@@ -101,6 +102,9 @@ private slots:
     void numbersFollowTheWindowsBase();
     void trendFit_data();
     void trendFit();
+    void nothingMovesWhenResultsAppear_data();
+    void nothingMovesWhenResultsAppear();
+    void keyboardStaysInTheRowOfNewCurve();
 
 private:
     template <class T>
@@ -128,7 +132,7 @@ void TestAttackLab::init()
     window = new LargeCurvesWindow;
     lab = new AttackLab;
     window->addTab(lab, QStringLiteral("Attack"));
-    window->resize(1000, 910);
+    window->resize(1040, 910);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->showTab(lab);
@@ -184,7 +188,7 @@ void TestAttackLab::comesAfterTheProtocolsWithoutCurve()
         QVERIFY(!child<QPushButton>(named(method, "Button"))->isEnabled());
     QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
     QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
-    QCOMPARE(child<QSpinBox>("threadsSpinBox")->value(), int(std::max(1u, std::thread::hardware_concurrency())));
+    QCOMPARE(child<QSpinBox>("threadsSpinBox")->value(), std::max(1, QThread::idealThreadCount()));
     QVERIFY(label("forecastLabel").contains("Run Pollard rho"));
 }
 
@@ -375,7 +379,7 @@ void TestAttackLab::memoryOfTheTable()
     QVERIFY2(small.startsWith("Baby-step table: ") && !small.contains("limit"), qPrintable(small));
     QVERIFY(makeCurve(60, "1"));
     const QString large = label("bsgsMemoryLabel");
-    QVERIFY2(large.contains("more than the limit of 1.00 MiB"), qPrintable(large));
+    QVERIFY2(large.contains("\nThe fastest layout needs") && large.contains("the limit of 1.00 MiB, so "), qPrintable(large));
 }
 
 void TestAttackLab::chartAndForecastFollowTheRuns()
@@ -443,9 +447,9 @@ void TestAttackLab::attackTheChosenCurve_data()
     QTest::newRow("a 40-bit curve of prime order")
         << QStringList{number(forty.curve.p()), number(forty.curve.a()), number(forty.curve.b()),
                        number(forty.base.x), number(forty.base.y)}
-        << QStringLiteral("%1 points; P = G has the prime order n = %1, of 40 bits").arg(n);
+        << QStringLiteral("%1 points\nP = G of prime order n = %1 (40 bits)").arg(n);
     QTest::newRow("G of order 7 among 28 points")
-        << QStringList{"23", "1", "1", "13", "7"} << "28 points; P = G has the prime order n = 7, of 3 bits";
+        << QStringList{"23", "1", "1", "13", "7"} << "28 points\nP = G of prime order n = 7 (3 bits)";
 }
 
 // k is checked with the full-size library: k·G = Q.
@@ -532,4 +536,56 @@ void TestAttackLab::trendFit()
 }
 
 QTEST_MAIN(TestAttackLab)
+void TestAttackLab::nothingMovesWhenResultsAppear_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QStringList>("runs");
+    QTest::addColumn<bool>("hex");
+    // The largest lab curve: the longest numbers, and a baby-step table held to its limit.
+    QTest::newRow("a curve of 64 bits appears") << 64 << QStringList() << false;
+    QTest::newRow("the same in hexadecimal") << 64 << QStringList() << true;
+    QTest::newRow("every method finds k on 24 bits")
+        << 24 << QStringList({"bruteButton", "bsgsButton", "rhoButton"}) << false;
+}
+
+// Where the student saw the buttons before the curve and its results, there they stay.
+void TestAttackLab::nothingMovesWhenResultsAppear()
+{
+    QFETCH(int, bits);
+    QFETCH(QStringList, runs);
+    QFETCH(bool, hex);
+    if (hex)
+        QTest::mouseClick(child<QRadioButton>("hexRadio"), Qt::LeftButton);
+    QApplication::processEvents();
+    const QMap<QString, QRect> before = controlPlaces(lab);
+    QVERIFY(makeCurve(bits, QStringLiteral("64")));
+    for (const QString &run : runs) {
+        QSignalSpy finished(lab, &AttackLab::attackFinished);
+        click(qPrintable(run));
+        QVERIFY(finished.wait(20000));
+    }
+    QApplication::processEvents();
+    QVERIFY2(!label("bsgsMemoryLabel").isEmpty(), "no baby-step table");
+    const QMap<QString, QRect> after = controlPlaces(lab);
+    QVERIFY2(before == after, qPrintable(movedControls(before, after)));
+}
+
+// A keyboard user presses "New Curve", which is disabled while it looks for the curve: the
+// keyboard stays in its row, on the seed before it, where the next seed can be typed.
+void TestAttackLab::keyboardStaysInTheRowOfNewCurve()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    child<QSpinBox>("bitsSpinBox")->setValue(64);
+    auto *newCurve = child<QPushButton>("newCurveButton");
+    newCurve->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(newCurve, Qt::Key_Space);
+    QVERIFY(lab->isPreparing());
+    QVERIFY(!newCurve->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("seedEdit"));
+    QVERIFY(child<QSpinBox>("bitsSpinBox")->isEnabled());
+    QVERIFY(QTest::qWaitFor([this] { return !lab->isPreparing(); }, 20000));
+    QVERIFY(newCurve->isEnabled());
+}
+
 #include "tst_attacklab.moc"

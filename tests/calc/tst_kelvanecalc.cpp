@@ -1,43 +1,17 @@
 // kelvane-calc as a teacher runs it: the built program, its lines and exit statuses.
 // Results of the word-size verbs are checked with the full-size library.
 
+#include "calcrun.h"
+#include "opensslref.h"
 #include "order.h"
 #include "randomcurve.h"
 
-#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QStringList lines; // stdout
-    QString error;     // stderr
-};
-
-Run calc(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(KELVANE_CALC), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.error = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// The value of "name: value" in the output.
-QString valueOf(const Run &run, const QString &name)
-{
-    for (const QString &line : run.lines) {
-        if (line.startsWith(name + ": "))
-            return line.mid(name.size() + 2);
-    }
-    return {};
-}
+using Run = CalcRun;
 
 using bigcurve::Integer;
 
@@ -100,6 +74,10 @@ private slots:
     void badInputIsOneLineAndExitTwo_data();
     void badInputIsOneLineAndExitTwo();
     void helpDocumentsEveryVerb();
+    void resultsThatCannotBeWrittenAreAFailure_data();
+    void resultsThatCannotBeWrittenAreAFailure();
+    void messagesAsBytesAgreeWithOpenSsl();
+    void lowSRefusesTheHighS();
     void countsAgreeWithTheFullSizeLibrary_data();
     void countsAgreeWithTheFullSizeLibrary();
     void countsPastTwoToThe64();
@@ -298,6 +276,30 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
                                              << "--curve: a curve is a name, or p,a,b or p,a,b,gx,gy";
     QTest::newRow("p not prime") << QStringList{"info", "--curve", "15,2,2"} << "--curve: p is not an odd prime";
     QTest::newRow("p even") << QStringList{"info", "--curve", "2,1,1"} << "--curve: p is not an odd prime";
+    QTest::newRow("kelvane's order a,b,p: the message shows kelvane-calc's")
+        << QStringList{"info", "--curve", "2, 2, 17"}
+        << "--curve: p is not an odd prime; kelvane-calc takes p,a,b, where kelvane takes a,b,p: for a = 2, b = 2 "
+           "and p = 17 give --curve 17,2,2";
+    // A newline from a script's variable, or an escape that would clear the screen, is shown as such.
+    QTest::newRow("a newline in a verb") << QStringList{"in\nfo"} << "unknown verb \"in\\nfo\"";
+    QTest::newRow("a newline in a curve's name") << QStringList{"info", "--curve", "P-2\n56"}
+                                                 << "--curve: no named curve \"P-2\\n56\"";
+    QTest::newRow("an escape sequence in a number") << QStringList{"mul", "--curve", "P-256", "--k", "1\x1b[2J"}
+                                                    << "--k: \"1\\x1b[2J\" is not a number";
+    QTest::newRow("a C1 control in an option's name") << QStringList{"info", "--curve", "P-256", QString::fromUtf8("--x\xc2\x9b")}
+                                                       << "info takes no option \"--x\\x9b\"";
+    QTest::newRow("no message") << QStringList{"sign", "--curve", "P-256", "--key", "1"}
+                                << "--message: give one of --message, --message-hex and --message-file";
+    QTest::newRow("two messages") << QStringList{"sign", "--curve", "P-256", "--key", "1", "--message", "a",
+                                                 "--message-hex", "61"}
+                                  << "--message: give only one of --message, --message-hex and --message-file";
+    QTest::newRow("an odd number of hex digits")
+        << QStringList{"sign", "--curve", "P-256", "--key", "1", "--message-hex", "616"}
+        << "--message-hex: not hex bytes: an even number of the digits 0-9 and a-f";
+    QTest::newRow("a message file that is not there")
+        << QStringList{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY, "--r", "1", "--s", "1",
+                       "--message-file", "/nonexistent/message.bin"}
+        << "--message-file: cannot read \"/nonexistent/message.bin\": No such file or directory";
     // Refused by its size at once, never put to a primality test of many seconds.
     QTest::newRow("p of 20,000 digits") << QStringList{"info", "--curve", QString(20000, '9') + ",1,1"}
                                         << "--curve: p has more than 576 bits";
@@ -389,7 +391,7 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
         << "--method: brute force takes P of an order of at most 32 bits, and this one has 40: use bsgs or rho";
     QTest::newRow("unknown method") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "6,3",
                                                    "--method", "kangaroo"}
-                                    << "--method: \"kangaroo\" is not a method: use brute, bsgs or rho";
+                                    << "--method: \"kangaroo\" is not a method: use brute, bsgs, rho or ph";
     QTest::newRow("no threads") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1", "--target", "6,3",
                                                "--threads", "0"}
                                 << "--threads: the number of threads must lie in [1, 256]";
@@ -432,9 +434,14 @@ void TestKelvaneCalc::helpDocumentsEveryVerb()
     for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify", "count", "order"})
         QVERIFY2(text.contains(QStringLiteral("kelvane-calc %1 --curve C").arg(verb)), verb);
     QVERIFY(text.contains("kelvane-calc dlog --curve C --point X,Y --target X,Y [--method M] [--threads N] [--dec]"));
-    QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--dec]"));
-    for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public"})
+    QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--smooth B] [--weak-twist] [--anomalous] "
+                          "[--supersingular] [--order-bits M] [--dec]"));
+    for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public",
+                               "--message-hex HEX", "--message-file FILE"})
         QVERIFY2(text.contains(option), option);
+    const QString flowing = QString(text).replace('\n', ' ');
+    QVERIFY(flowing.contains("verify accepts a high s (s > n/2), as standard ECDSA does"));
+    QVERIFY(flowing.contains("--low-s refuses it, as Bitcoin does"));
     QVERIFY(text.contains("Exit status: 0 on success, 1 when verify finds the signature invalid"));
     QVERIFY(text.contains("brainpoolP512r1"));
 
@@ -442,6 +449,84 @@ void TestKelvaneCalc::helpDocumentsEveryVerb()
     QCOMPARE(verbHelp.status, 0);
     QCOMPARE(verbHelp.lines.first(), QStringLiteral("kelvane-calc mul --curve C --k K [--point X,Y] [--dec]"));
     QVERIFY(!verbHelp.lines.join('\n').contains("keygen"));
+}
+
+void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a private key lost on a full disk") << QStringList{"keygen", "--curve", "P-256"};
+    QTest::newRow("a signature") << QStringList{"sign", "--curve", "P-256", "--key", "1", "--message", "m"};
+    QTest::newRow("the help") << QStringList{"--help"};
+    QTest::newRow("a verb's help") << QStringList{"mul", "--help"};
+}
+
+// Results that never arrive are no success: the status says so, and a line on stderr why.
+void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = calc(arguments, QStringLiteral("/dev/full"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.error, QStringLiteral("kelvane-calc: cannot write the results to standard output: No space left on "
+                                       "device\n"));
+}
+
+// Bytes that are no text (a zero, a lone continuation byte, a newline) signed and verified as
+// --message-hex and --message-file, against OpenSSL's SHA-256 and ECDSA; and RFC 6979's
+// "sample" given as hex still gives the RFC's signature.
+void TestKelvaneCalc::messagesAsBytesAgreeWithOpenSsl()
+{
+    const QStringList rfc{"sign", "--curve", "P-256", "--key", kRfcKey, "--rfc6979"};
+    const Run sample = calc(rfc + QStringList{"--message-hex", "73 61 6d 70 6c 65"});
+    QCOMPARE(sample.status, 0);
+    QCOMPARE(valueOf(sample, "r"), kRfcR);
+    QCOMPARE(valueOf(sample, "s"), kRfcS);
+
+    const QByteArray binary = QByteArray::fromHex("00ff800a7e0d");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("message.bin"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(binary);
+    written.close();
+
+    const Run byHex = calc(rfc + QStringList{"--message-hex", QString::fromLatin1(binary.toHex())});
+    const Run byFile = calc(rfc + QStringList{"--message-file", file});
+    QCOMPARE(byHex.status, 0);
+    QCOMPARE(byFile.lines, byHex.lines);
+    const bigcurve::Bytes digest = opensslref::digest(bigcurve::HashAlgorithm::Sha256, binary.toStdString());
+    QCOMPARE(valueOf(byHex, "hash"), QString::fromStdString(bigcurve::hexOfBytes(digest)).remove(QRegularExpression("^0+")));
+    const bigcurve::Point Q = bigcurve::Point::affine(integer(kRfcX), integer(kRfcY));
+    const opensslref::EvpKey publicKey = opensslref::publicKey(bigcurve::CurveId::P256, Q);
+    QVERIFY(opensslref::verifyDigest(publicKey, digest, hexValue(byHex, "r"), hexValue(byHex, "s")));
+
+    // OpenSSL's own signature of the bytes verifies from either option, and not for other bytes.
+    const opensslref::EvpKey pair = opensslref::keyPair(bigcurve::CurveId::P256, {integer(kRfcKey), Q});
+    const auto [r, s] = opensslref::signDigest(pair, digest);
+    const QStringList verify{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY, "--r", decimal(r),
+                             "--s", decimal(s)};
+    QCOMPARE(calc(verify + QStringList{"--message-hex", QString::fromLatin1(binary.toHex())}).lines,
+             QStringList{"valid: yes"});
+    QCOMPARE(calc(verify + QStringList{"--message-file", file}).lines, QStringList{"valid: yes"});
+    const Run other = calc(verify + QStringList{"--message-hex", "00ff800a7e"});
+    QCOMPARE(other.status, 1);
+    QCOMPARE(other.lines, QStringList{"valid: no"});
+}
+
+// Standard ECDSA takes s and n − s alike; with --low-s only the lower one verifies.
+void TestKelvaneCalc::lowSRefusesTheHighS()
+{
+    const bigcurve::Integer n = integer(QStringLiteral("0xffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551"));
+    const bigcurve::Integer s = integer("0x" + kRfcS);
+    const bigcurve::Integer high = 2 * s > n ? s : n - s;
+    const bigcurve::Integer low = n - high;
+    const QStringList verify{"verify", "--curve", "P-256", "--public", kRfcX + "," + kRfcY, "--message", "sample",
+                             "--r", "0x" + kRfcR};
+    for (const bigcurve::Integer &either : {high, low})
+        QCOMPARE(calc(verify + QStringList{"--s", decimal(either)}).lines, QStringList{"valid: yes"});
+    const Run refused = calc(verify + QStringList{"--s", decimal(high), "--low-s"});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.lines, QStringList({"valid: no", "reason: s is above n/2, a high s, which --low-s refuses"}));
+    QCOMPARE(calc(verify + QStringList{"--s", decimal(low), "--low-s"}).lines, QStringList{"valid: yes"});
 }
 
 void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary_data()
@@ -745,7 +830,7 @@ void TestKelvaneCalc::curve25519BadInputIsOneLineAndExitTwo_data()
                                           << "--message-hex: not hex bytes: an even number of the digits 0-9 and a-f";
     QTest::newRow("a message file that is not there")
         << QStringList{"ed25519-sign", "--key", key, "--message-file", "/nonexistent/m.txt"}
-        << "--message-file: cannot read \"/nonexistent/m.txt\"";
+        << "--message-file: cannot read \"/nonexistent/m.txt\": No such file or directory";
     QTest::newRow("a public key that is no point (y = 2 has no x)")
         << QStringList{"ed25519-verify", "--public", "02" + QString(62, '0'), "--message", "m", "--signature",
                        QString(128, '0')}

@@ -31,6 +31,28 @@ CurvePoint givenPoint(const Exercise &exercise, Quantity quantity)
     return value ? value->point : CurvePoint{-2, 0};
 }
 
+ExerciseValue modulo(ExerciseValue value, long long modulus)
+{
+    value.modulus = int(modulus);
+    return value;
+}
+
+// The prime powers of n by trial division, ascending.
+std::vector<long long> primePowersOf(long long n)
+{
+    std::vector<long long> powers;
+    for (long long q = 2; n > 1; ++q) {
+        long long power = 1;
+        while (n % q == 0) {
+            n /= q;
+            power *= q;
+        }
+        if (power > 1)
+            powers.push_back(power);
+    }
+    return powers;
+}
+
 } // namespace
 
 bool isPrimeNumber(long long n)
@@ -184,6 +206,39 @@ std::vector<ExerciseValue> GroupReference::answers(const Exercise &exercise) con
                 point(Quantity::X, add(times(u1, G), times(u2, Q))),
                 {Quantity::Signature, ExerciseValue::Type::Pair, 0, CurvePoint{int(r), int(s)}}};
     }
+    case ExerciseKind::PohligHellman: {
+        // Every residue and k itself by walking the multiples.
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        const long long n = order(P);
+        std::vector<ExerciseValue> values;
+        for (long long m : primePowersOf(n)) {
+            const CurvePoint base = times(n / m, P), target = times(n / m, Q);
+            long long residue = 0;
+            while (residue < m && !(times(residue, base) == target))
+                ++residue;
+            values.push_back(modulo(point(Quantity::SubgroupBase, base), m));
+            values.push_back(modulo(point(Quantity::SubgroupTarget, target), m));
+            values.push_back(modulo(number(Quantity::Residue, residue), m));
+        }
+        long long k = 0;
+        while (k < n && !(times(k, P) == Q))
+            ++k;
+        values.push_back(number(Quantity::Logarithm, k));
+        return values;
+    }
+    case ExerciseKind::NonceReuse: {
+        const long long n = givenNumber(exercise, Quantity::Order);
+        const long long h1 = givenNumber(exercise, Quantity::Hash), h2 = givenNumber(exercise, Quantity::SecondHash);
+        const CurvePoint first = givenPoint(exercise, Quantity::Signature);
+        const CurvePoint second = givenPoint(exercise, Quantity::SecondSignature);
+        const long long hashDifference = reduce(h1 - h2, n), sDifference = reduce(first.y - second.y, n);
+        const long long k = reduce(hashDifference * inverse(sDifference, n), n);
+        const long long rInverse = inverse(first.x, n);
+        return {number(Quantity::HashDifference, hashDifference), number(Quantity::SDifference, sDifference),
+                number(Quantity::SDifferenceInverse, inverse(sDifference, n)), number(Quantity::RecoveredNonce, k),
+                number(Quantity::RInverse, rInverse),
+                number(Quantity::RecoveredKey, reduce((first.y * k - h1) * rInverse, n))};
+    }
     }
     return {};
 }
@@ -238,6 +293,43 @@ QString GroupReference::givenProblem(const Exercise &exercise) const
         if (exercise.kind == ExerciseKind::Ecdsa && !inRange(givenNumber(exercise, Quantity::Hash), 1, q - 1))
             return QStringLiteral("hash out of [1, n - 1]");
         return QString();
+    }
+    case ExerciseKind::PohligHellman: {
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        const long long n = givenNumber(exercise, Quantity::Order);
+        if (!onCurve(P) || P.x < 0 || order(P) != n || !onCurve(Q))
+            return QStringLiteral("P off the curve or not of the order given, or Q off the curve");
+        if (primePowersOf(n).size() < 2)
+            return QStringLiteral("an order without two different prime factors");
+        for (long long k = 2; k < n; ++k) {
+            if (times(k, P) == Q)
+                return QString();
+        }
+        return QStringLiteral("Q is not kP for any k in [2, n - 1]");
+    }
+    case ExerciseKind::NonceReuse: {
+        // The signatures are ECDSA signatures by the key of Q with one nonce: some d and k sign both.
+        const CurvePoint G = givenPoint(exercise, Quantity::G);
+        const long long n = givenNumber(exercise, Quantity::Order);
+        if (!onCurve(G) || G.x < 0 || order(G) != n || !isPrimeNumber(n))
+            return QStringLiteral("base point not of the prime order given");
+        const long long h1 = givenNumber(exercise, Quantity::Hash), h2 = givenNumber(exercise, Quantity::SecondHash);
+        const CurvePoint first = givenPoint(exercise, Quantity::Signature);
+        const CurvePoint second = givenPoint(exercise, Quantity::SecondSignature);
+        if (h1 == h2 || !inRange(h1, 1, n - 1) || !inRange(h2, 1, n - 1) || first.x != second.x)
+            return QStringLiteral("equal hashes, hashes out of range or different r");
+        for (long long d = 2; d < n; ++d) {
+            if (!(times(d, G) == givenPoint(exercise, Quantity::PublicKey)))
+                continue;
+            for (long long k = 1; k < n; ++k) {
+                const CurvePoint R = times(k, G);
+                const long long r = R.x < 0 ? 0 : reduce(R.x, n);
+                const auto s = [&](long long h) { return reduce(inverse(k, n) * (h + r * d), n); };
+                if (r == first.x && r != 0 && s(h1) == first.y && s(h2) == second.y && s(h1) != 0 && s(h2) != 0)
+                    return QString();
+            }
+        }
+        return QStringLiteral("no key and nonce give both signatures");
     }
     }
     return QStringLiteral("unknown kind");

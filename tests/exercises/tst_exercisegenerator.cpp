@@ -68,6 +68,12 @@ QString degenerate(const Exercise &exercise)
         const CurvePoint X = part(Quantity::X).point;
         return X.x != -1 && X.x % n == r ? QString() : QStringLiteral("the signature does not verify");
     }
+    case ExerciseKind::PohligHellman: {
+        const int k = part(Quantity::Logarithm).number;
+        return k >= 2 ? QString() : QStringLiteral("k below 2");
+    }
+    case ExerciseKind::NonceReuse:
+        return part(Quantity::RecoveredKey).number >= 2 ? QString() : QStringLiteral("d below 2");
     default:
         return QString();
     }
@@ -146,7 +152,7 @@ void TestExerciseGenerator::everyAnswerFollowsTheGroupLaw()
 void TestExerciseGenerator::aSeedGivesOneSheet()
 {
     const FieldCurve curve(2, 2, 17);
-    const SheetRequest request{allExerciseKinds(), 21, 7};
+    const SheetRequest request{possibleKinds(curve), 21, 7};
     const ExerciseSheet first = generateSheet(curve, request);
     const ExerciseSheet again = generateSheet(curve, request);
     QCOMPARE(again.exercises.size(), first.exercises.size());
@@ -156,7 +162,7 @@ void TestExerciseGenerator::aSeedGivesOneSheet()
     }
     QCOMPARE(first.seed, 7u);
 
-    const ExerciseSheet other = generateSheet(curve, {allExerciseKinds(), 21, 8});
+    const ExerciseSheet other = generateSheet(curve, {possibleKinds(curve), 21, 8});
     bool differs = false;
     for (std::size_t i = 0; i < first.exercises.size(); ++i)
         differs = differs || !(other.exercises[i].givens == first.exercises[i].givens);
@@ -268,6 +274,17 @@ void TestExerciseGenerator::kindsTheCurveCannotHold_data()
     QTest::newRow("a group of order 8 has no prime subgroup of order 3 or more")
         << 1 << 0 << 7 << K::Ecdsa << P::NoPrimeSubgroup;
     QTest::newRow("the worked curve holds ECDSA") << 2 << 2 << 17 << K::Ecdsa << P::None;
+    QTest::newRow("19 points, every order prime: no Pohlig-Hellman") << 2 << 2 << 17 << K::PohligHellman
+                                                                     << P::NoCompositeOrder;
+    QTest::newRow("orders 3 and 9 only, prime powers: no Pohlig-Hellman") << 1 << 1 << 5 << K::PohligHellman
+                                                                          << P::NoCompositeOrder;
+    QTest::newRow("a point of order 6 holds Pohlig-Hellman") << 2 << 3 << 7 << K::PohligHellman << P::None;
+    QTest::newRow("order 18 holds Pohlig-Hellman") << 1 << 1 << 13 << K::PohligHellman << P::None;
+    QTest::newRow("the worked curve holds nonce reuse") << 2 << 2 << 17 << K::NonceReuse << P::None;
+    QTest::newRow("order 3: a nonce signs only one hash with s != 0") << 0 << 2 << 7 << K::NonceReuse
+                                                                       << P::NoSecondHash;
+    QTest::newRow("r = 0 for every nonce: no nonce reuse") << 4 << 2 << 5 << K::NonceReuse << P::NoNonzeroR;
+    QTest::newRow("no prime subgroup: no nonce reuse") << 1 << 0 << 7 << K::NonceReuse << P::NoPrimeSubgroup;
 }
 
 void TestExerciseGenerator::kindsTheCurveCannotHold()
@@ -335,7 +352,8 @@ void TestExerciseGenerator::kindNamesRoundTrip()
         names << QLatin1String(exerciseKindName(kind));
         QCOMPARE(exerciseKindFromName(exerciseKindName(kind)), std::optional<ExerciseKind>(kind));
     }
-    QCOMPARE(names, (QStringList{"inverse", "sum", "doubling", "multiple", "elgamal", "ecdh", "ecdsa"}));
+    QCOMPARE(names, (QStringList{"inverse", "sum", "doubling", "multiple", "elgamal", "ecdh", "ecdsa",
+                                 "pohlig-hellman", "nonce-reuse"}));
     QVERIFY(!exerciseKindFromName("Sum"));
     QVERIFY(!exerciseKindFromName(""));
 }

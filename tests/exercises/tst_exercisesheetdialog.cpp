@@ -1,5 +1,6 @@
 #include "exercisegenerator.h"
 #include "exercisesheetdialog.h"
+#include "fieldcurve.h"
 #include "sheettext.h"
 #include "sheetwriter.h"
 #include "workpool.h"
@@ -20,7 +21,10 @@ Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
 namespace {
 
 const char *const kKindChecks[] = {"inverseCheck", "sumCheck",  "doublingCheck", "multipleCheck",
-                                   "elgamalCheck", "ecdhCheck", "ecdsaCheck"};
+                                   "elgamalCheck", "ecdhCheck", "ecdsaCheck",    "pohligHellmanCheck",
+                                   "nonceReuseCheck"};
+// The worked curve has 19 points, a prime: Pohlig–Hellman has nothing to split there.
+const char kWorkedCurveLacks[] = "pohligHellmanCheck";
 
 QByteArray contents(const QString &path)
 {
@@ -129,14 +133,18 @@ void TestExerciseSheetDialog::kindsFollowTheCurve_data()
     QTest::addColumn<int>("p");
     QTest::addColumn<QStringList>("disabled");
 
-    QTest::newRow("the worked curve holds every kind") << 2 << 2 << 17 << QStringList();
-    QTest::newRow("no prime-order subgroup: no protocol")
-        << 1 << 0 << 7 << QStringList({"elgamalCheck", "ecdhCheck", "ecdsaCheck"});
+    QTest::newRow("the worked curve holds every kind but Pohlig-Hellman") << 2 << 2 << 17
+                                                                          << QStringList({kWorkedCurveLacks});
+    QTest::newRow("a point of order 20 holds every kind") << 1 << 6 << 17 << QStringList();
+    QTest::newRow("no prime-order subgroup: no protocol, and orders of 2, 4 and 8 only")
+        << 1 << 0 << 7
+        << QStringList({"elgamalCheck", "ecdhCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck"});
     QTest::newRow("only O: the field inverse alone")
         << 2 << 2 << 3
-        << QStringList({"sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck", "ecdsaCheck"});
+        << QStringList({"sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck", "ecdsaCheck",
+                        "pohligHellmanCheck", "nonceReuseCheck"});
     QTest::newRow("an order-3 subgroup at x = 3: no signature, no sum")
-        << 4 << 2 << 5 << QStringList({"sumCheck", "ecdsaCheck"});
+        << 4 << 2 << 5 << QStringList({"sumCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck"});
 }
 
 // Kinds the curve cannot hold are unchecked and disabled, with the reason as tool
@@ -166,8 +174,10 @@ void TestExerciseSheetDialog::kindsFollowTheCurve()
         QCOMPARE(check->toolTip(), SheetText::problem(kind, kindProblem(FieldCurve(a, b, p), kind), a, b, p));
     }
     dialog->setCurve(FieldCurve(2, 2, 17));
-    for (const char *name : kKindChecks)
-        QVERIFY(child<QCheckBox>(name)->isEnabled() && child<QCheckBox>(name)->isChecked());
+    for (const char *name : kKindChecks) {
+        const bool held = QLatin1String(name) != QLatin1String(kWorkedCurveLacks);
+        QVERIFY(child<QCheckBox>(name)->isEnabled() == held && child<QCheckBox>(name)->isChecked() == held);
+    }
 }
 
 void TestExerciseSheetDialog::savesTheSheetChosen_data()
@@ -180,20 +190,23 @@ void TestExerciseSheetDialog::savesTheSheetChosen_data()
     QTest::addColumn<int>("key"); // -1: as the format chooses
 
     using K = ExerciseKind;
-    const QStringList sumsAndSignatures{"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck"};
+    const QStringList sumsAndSignatures{"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck",
+                                        "nonceReuseCheck"};
+    const std::vector<K> everyKind = possibleKinds(FieldCurve(2, 2, 17));
     QTest::newRow("HTML of sums and signatures, the key in a file of its own")
         << int(SheetFormat::Html) << sumsAndSignatures << 20 << "7" << std::vector<K>{K::Sum, K::Ecdsa} << -1;
     QTest::newRow("HTML with the key after the exercises")
         << int(SheetFormat::Html) << sumsAndSignatures << 2 << "7" << std::vector<K>{K::Sum, K::Ecdsa}
         << int(SheetKey::Included);
     QTest::newRow("a Moodle bank of every kind") << int(SheetFormat::MoodleXml) << QStringList() << 14
-                                                 << "4294967295" << allExerciseKinds() << -1;
+                                                 << "4294967295" << everyKind << -1;
     QTest::newRow("a PDF of ECDH alone")
         << int(SheetFormat::Pdf)
-        << QStringList({"inverseCheck", "sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdsaCheck"})
+        << QStringList({"inverseCheck", "sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdsaCheck",
+                        "nonceReuseCheck"})
         << 1 << "0" << std::vector<K>{K::Ecdh} << -1;
     QTest::newRow("a PDF and its key apart")
-        << int(SheetFormat::Pdf) << QStringList() << 3 << "5" << allExerciseKinds() << int(SheetKey::Separate);
+        << int(SheetFormat::Pdf) << QStringList() << 3 << "5" << everyKind << int(SheetKey::Separate);
 }
 
 // What Save writes is the sheet the writers make of the same choices.
@@ -475,7 +488,7 @@ void TestExerciseSheetDialog::dialogStaysUsableWhileASheetIsWritten()
     const QByteArray written = contents(path);
     QVERIFY(written.startsWith("%PDF-"));
     // The seed and the kinds of the moment Save was pressed: the same file but for the time.
-    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {allExerciseKinds(), 200, 7});
+    const ExerciseSheet sheet = generateSheet(FieldCurve(2, 2, 17), {possibleKinds(FieldCurve(2, 2, 17)), 200, 7});
     const QString same = folder->filePath(QStringLiteral("same.pdf"));
     QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, same, nullptr));
     const auto timeless = [](QByteArray pdf) {

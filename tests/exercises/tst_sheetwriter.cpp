@@ -88,12 +88,12 @@ private slots:
 
 void TestSheetWriter::sameSeedSameFiles()
 {
-    const ExerciseSheet sheet = sheetFor(2, 2, 17, allExerciseKinds(), 21, 7);
-    const ExerciseSheet again = sheetFor(2, 2, 17, allExerciseKinds(), 21, 7);
+    const ExerciseSheet sheet = sheetFor(2, 2, 17, possibleKinds(FieldCurve(2, 2, 17)), 21, 7);
+    const ExerciseSheet again = sheetFor(2, 2, 17, possibleKinds(FieldCurve(2, 2, 17)), 21, 7);
     QCOMPARE(SheetWriter::html(again), SheetWriter::html(sheet));
     QCOMPARE(SheetWriter::moodleXml(again), SheetWriter::moodleXml(sheet));
 
-    const ExerciseSheet other = sheetFor(2, 2, 17, allExerciseKinds(), 21, 8);
+    const ExerciseSheet other = sheetFor(2, 2, 17, possibleKinds(FieldCurve(2, 2, 17)), 21, 8);
     QVERIFY(SheetWriter::html(other) != SheetWriter::html(sheet));
     QVERIFY(SheetWriter::moodleXml(other) != SheetWriter::moodleXml(sheet));
 }
@@ -134,7 +134,9 @@ void TestSheetWriter::moodleBankAsksForEachAnswer_data()
     QTest::addColumn<std::vector<ExerciseKind>>("kinds");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("every kind on the worked curve") << 2 << 2 << 17 << allExerciseKinds() << 35;
+    QTest::newRow("every kind the worked curve holds") << 2 << 2 << 17 << possibleKinds(FieldCurve(2, 2, 17)) << 35;
+    QTest::newRow("Pohlig-Hellman and nonce reuse on a curve of 20 points")
+        << 1 << 6 << 17 << std::vector<ExerciseKind>{ExerciseKind::PohligHellman, ExerciseKind::NonceReuse} << 10;
     QTest::newRow("no prime-order subgroup: arithmetic only")
         << 1 << 0 << 7
         << std::vector<ExerciseKind>{ExerciseKind::Inverse, ExerciseKind::Sum, ExerciseKind::Doubling,
@@ -234,7 +236,7 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn_data()
 
     QTest::newRow("one exercise: a page and the key's") << std::vector<ExerciseKind>{ExerciseKind::Inverse} << 1;
     QTest::newRow("the help's example") << std::vector<ExerciseKind>{ExerciseKind::Sum, ExerciseKind::Ecdsa} << 20;
-    QTest::newRow("every kind, many pages") << allExerciseKinds() << 42;
+    QTest::newRow("every kind the curve holds, many pages") << possibleKinds(FieldCurve(2, 2, 17)) << 42;
 }
 
 // The PDF as a reader sees it: A4 pages, the curve at the top, no exercise broken
@@ -394,7 +396,7 @@ void TestSheetWriter::keyGoesWhereItIsAsked()
 // A page handed in alone still finds its key.
 void TestSheetWriter::everyPdfPageNamesTheSeed()
 {
-    const ExerciseSheet sheet = sheetFor(2, 2, 17, allExerciseKinds(), 21, 4242);
+    const ExerciseSheet sheet = sheetFor(2, 2, 17, possibleKinds(FieldCurve(2, 2, 17)), 21, 4242);
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, pdf, nullptr, SheetKey::None));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList kPages{"curves.html", "finite-field.html", "tables.html"};
+const QStringList kPages{"curves.html", "finite-field.html", "large-curves.html", "tables.html"};
 
 QString pageText(const QString &path)
 {
@@ -175,6 +175,8 @@ void TestHelpWindow::buttonsAndBackWalkThePages()
     QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/curves.html"));
     QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("tablesButton")), Qt::LeftButton);
     QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/tables.html"));
+    QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("largeCurvesButton")), Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/large-curves.html"));
 }
 
 void TestHelpWindow::escapeCloses()

@@ -2,6 +2,7 @@
 // typing numbers, pressing buttons and reading what the fields and labels show.
 
 #include "computation.h"
+#include "controlplaces.h"
 #include "curvepoint.h"
 #include "modarith.h"
 #include "largecurvetab.h"
@@ -9,6 +10,7 @@
 #include "namedcurves.h"
 #include "eddsa.h"
 #include "littleendian.h"
+#include "opensslref.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -79,6 +81,10 @@ private slots:
     void ecdsaVerificationShowsWhyItRefuses();
     void changingTheCurveDropsPendingResults();
     void addedTabsFollowTheWindow();
+    void nothingMovesWhenResultsAppear_data();
+    void nothingMovesWhenResultsAppear();
+    void ecdsaSignsBytesTypedInHex();
+    void escapeClosesTheWindow();
     void x25519TabAgreesAsRfc7748_data();
     void x25519TabAgreesAsRfc7748();
     void x25519TabSaysWhatIsMissing();
@@ -105,6 +111,8 @@ private:
     void useCustomCurve(const QString &p, const QString &a, const QString &b, const QString &gx = {},
                         const QString &gy = {}) const;
     void showTab(const char *name) const;
+    // The ECDSA tab, in hex, with the private key and the message of RFC 6979's example A.2.5.
+    void enterRfc6979Example() const;
     QWidget *tab(const char *name) const { return find<QWidget>(name); }
 
     LargeCurvesWindow *window = nullptr;
@@ -176,6 +184,17 @@ void TestLargeCurvesWindow::showTab(const char *name) const
     QVERIFY(tab(name)->isVisible());
 }
 
+void TestLargeCurvesWindow::enterRfc6979Example() const
+{
+    showTab("EcdsaTab");
+    click("hexRadio");
+    QWidget *signer = find<QWidget>("signerBox");
+    type(edit("privateEdit", signer), kRfcKey);
+    QTest::keyClick(edit("privateEdit", signer), Qt::Key_Return);
+    QVERIFY(waitUntilIdle());
+    type(edit("messageEdit"), "sample");
+}
+
 void TestLargeCurvesWindow::opensOnP256WithEveryCurveToChoose()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Large Curves"));
@@ -200,7 +219,11 @@ void TestLargeCurvesWindow::opensOnP256WithEveryCurveToChoose()
     const QString details = find<QPlainTextEdit>("curveDetails")->toPlainText();
     QVERIFY(details.contains("p of 256 bits"));
     QVERIFY(details.contains("p = 115792089210356248762697446949407573530086143415290314195533631308867097853951"));
-    QVERIFY(details.contains("h = 1"));
+    // h is the hash, as in the lessons; the cofactor is named in words.
+    QVERIFY(details.contains("n = 115792089210356248762697446949407573529996955224135760342422259061068512044369, cofactor 1"));
+    QVERIFY(!details.contains("h = "));
+    QCOMPARE(label("hashCaptionLabel"), QStringLiteral("h = SHA-256 ="));
+    QCOMPARE(label("u1Label"), QStringLiteral("u1 = h·w ="));
     QVERIFY(details.contains("ECDSA hashes with SHA-256"));
     // P starts as G.
     QCOMPARE(text("pXEdit"),
@@ -231,7 +254,7 @@ void TestLargeCurvesWindow::arithmeticShowsSumDoubleAndMultiple()
     QFETCH(QString, qx);
     QFETCH(QString, qy);
     useCustomCurve("17", "2", "2", "5", "1");
-    QVERIFY(label("customInfoLabel").contains("n = 19, cofactor h = 1"));
+    QVERIFY(label("customInfoLabel").contains("n = 19, cofactor 1"));
     QCOMPARE(text("pXEdit"), QStringLiteral("5"));
     QCOMPARE(text("pYEdit"), QStringLiteral("1"));
     type(edit("qXEdit"), qx);
@@ -270,6 +293,8 @@ void TestLargeCurvesWindow::hexToggleRewritesEveryNumber()
     QCOMPARE(text("sumXEdit"), kP256TwoGx);
     QCOMPARE(text("sumYEdit"), kP256TwoGy);
     QCOMPARE(text("doubleXEdit"), kP256TwoGx);
+    // Shown from its start, where the base is written, however long the number.
+    QCOMPARE(edit("doubleXEdit")->cursorPosition(), 0);
     QCOMPARE(text("pXEdit"), kP256Gx);
     QCOMPARE(text("kEdit"), QStringLiteral("0xff"));
     QVERIFY(find<QPlainTextEdit>("curveDetails")->toPlainText().contains("p = 0xffffffff00000001"));
@@ -332,13 +357,13 @@ void TestLargeCurvesWindow::customCurvesAreChecked_data()
     QTest::newRow("no base point: arithmetic only") << QStringList{"17", "2", "2", "", ""}
                                                     << "Using this curve, without a base point." << false;
     QTest::newRow("G of prime order 19") << QStringList{"17", "2", "2", "5", "1"}
-                                         << "The order of G: n = 19, cofactor h = 1." << true;
+                                         << "The order of G: n = 19, cofactor 1." << true;
     QTest::newRow("G of composite order 14") << QStringList{"23", "1", "1", "6", "4"}
-                                             << "n = 14, cofactor h = unknown" << false;
+                                             << "n = 14, cofactor unknown" << false;
     QTest::newRow("G of order 7, cofactor not unique")
-        << QStringList{"23", "1", "1", "13", "7"} << "n = 7, cofactor h = unknown" << true;
+        << QStringList{"23", "1", "1", "13", "7"} << "n = 7, cofactor unknown" << true;
     QTest::newRow("p of 66 bits: the order is not searched")
-        << QStringList{"73786976294838206473", "1", "1", "0", "1"} << "n = unknown, cofactor h = unknown" << false;
+        << QStringList{"73786976294838206473", "1", "1", "0", "1"} << "n = unknown, cofactor unknown" << false;
 }
 
 void TestLargeCurvesWindow::customCurvesAreChecked()
@@ -509,15 +534,9 @@ void TestLargeCurvesWindow::ecdsaSignsAndVerificationFailsWhenTampered()
 
 void TestLargeCurvesWindow::ecdsaFollowsRfc6979AndGivenNonces()
 {
-    showTab("EcdsaTab");
-    click("hexRadio");
-    QWidget *signer = find<QWidget>("signerBox");
-    type(edit("privateEdit", signer), kRfcKey);
-    QTest::keyClick(edit("privateEdit", signer), Qt::Key_Return);
-    QVERIFY(waitUntilIdle());
-    type(edit("messageEdit"), "sample");
+    enterRfc6979Example();
     QCOMPARE(text("hashEdit"), QStringLiteral("0xaf2bdbe1aa9b6ec1e2ade1d694f41fc71a831d0268e9891562113d8a62add1bf"));
-    QCOMPARE(label("hashCaptionLabel"), QStringLiteral("e = SHA-256 ="));
+    QCOMPARE(label("hashCaptionLabel"), QStringLiteral("h = SHA-256 ="));
 
     click("rfc6979Radio");
     click("signButton");
@@ -809,4 +828,108 @@ void TestLargeCurvesWindow::eddsaTabRefusesSNotBelowL()
 }
 
 QTEST_MAIN(TestLargeCurvesWindow)
+void TestLargeCurvesWindow::nothingMovesWhenResultsAppear_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("presses"); // buttons, each inside the widget after the slash
+    QTest::addColumn<bool>("smallest");       // the window at its smallest, else as it opens
+    const struct
+    {
+        const char *name;
+        const char *tab;
+        QStringList presses;
+    } tabs[] = {
+        {"Arithmetic: P + Q, 2P and kP", "ArithmeticTab", {"gPButton", "randomQButton", "computeButton"}},
+        {"ECDH: both key pairs and the shared secret", "EcdhTab",
+         {"generateButton/aliceBox", "generateButton/bobBox", "sharedButton"}},
+        {"ECDSA: a key pair, a signature and its verification", "EcdsaTab",
+         {"generateButton/signerBox", "signButton"}},
+        {"X25519: both key pairs and the shared secret", "XdhTab",
+         {"aliceXdhGenerateButton", "bobXdhGenerateButton", "xdhSharedButton"}},
+        {"EdDSA: a key pair, a signature and its verification", "EddsaTab",
+         {"eddsaGenerateButton", "eddsaSignButton", "eddsaVerifyButton"}},
+    };
+    for (const auto &tab : tabs) {
+        QTest::newRow(tab.name) << tab.tab << tab.presses << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, the window at its smallest").arg(tab.name)))
+            << tab.tab << tab.presses << true;
+    }
+}
+
+// The buttons stand where the student saw them before the first results: a second click lands
+// on the button it aims at.
+void TestLargeCurvesWindow::nothingMovesWhenResultsAppear()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, presses);
+    QFETCH(bool, smallest);
+    if (smallest)
+        window->resize(window->minimumSize());
+    showTab(qPrintable(tab));
+    QApplication::processEvents();
+    const QMap<QString, QRect> before = controlPlaces(this->tab(qPrintable(tab)));
+    if (tab == QLatin1String("ArithmeticTab"))
+        type(edit("kEdit"), "123456789");
+    for (const QString &press : presses) {
+        const QStringList path = press.split('/');
+        click(qPrintable(path[0]), path.size() > 1 ? find<QWidget>(qPrintable(path[1])) : nullptr);
+        QVERIFY(waitUntilIdle());
+    }
+    QApplication::processEvents();
+    const QMap<QString, QRect> after = controlPlaces(this->tab(qPrintable(tab)));
+    QVERIFY2(before == after, qPrintable(movedControls(before, after)));
+}
+
+// A message typed as hex bytes: RFC 6979's "sample" gives the RFC's signature, and bytes that
+// are no text (a zero, a lone continuation byte) are signed so that OpenSSL verifies them.
+void TestLargeCurvesWindow::ecdsaSignsBytesTypedInHex()
+{
+    enterRfc6979Example();
+    QWidget *signer = find<QWidget>("signerBox");
+    const QString hashOfText = text("hashEdit");
+    click("messageHexCheck");
+    QCOMPARE(text("messageEdit"), QStringLiteral("73616d706c65"));
+    QCOMPARE(text("hashEdit"), hashOfText);
+    click("rfc6979Radio");
+    click("signButton");
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(text("rEdit"), kRfcR);
+    QCOMPARE(text("sEdit"), kRfcS);
+    QVERIFY(find<QCheckBox>("verifyMessageHexCheck")->isChecked());
+    QCOMPARE(text("verifyMessageEdit"), QStringLiteral("73616d706c65"));
+    QVERIFY(label("verdictLabel").contains("Valid: v = r."));
+
+    const QByteArray binary = QByteArray::fromHex("00ff800a7e");
+    type(edit("messageEdit"), "00 ff 80 0a 7e");
+    click("signButton");
+    QVERIFY(waitUntilIdle());
+    const bigcurve::Integer r = *bigcurve::parseInteger(text("rEdit").toStdString());
+    const bigcurve::Integer s = *bigcurve::parseInteger(text("sEdit").toStdString());
+    const bigcurve::Point Q = bigcurve::Point::affine(*bigcurve::parseInteger(text("publicXEdit", signer).toStdString()),
+                                                      *bigcurve::parseInteger(text("publicYEdit", signer).toStdString()));
+    const opensslref::EvpKey key = opensslref::publicKey(bigcurve::CurveId::P256, Q);
+    const bigcurve::Bytes digest = opensslref::digest(bigcurve::HashAlgorithm::Sha256, binary.toStdString());
+    QVERIFY(opensslref::verifyDigest(key, digest, r, s));
+    QVERIFY(label("verdictLabel").contains("Valid: v = r."));
+
+    // Bytes that spell no text stay in hex; a malformed hex message is refused where it is typed.
+    click("messageHexCheck");
+    QVERIFY(find<QCheckBox>("messageHexCheck")->isChecked());
+    QVERIFY(label("signMessageLabel").contains("These bytes are no text"));
+    type(edit("verifyMessageEdit"), "00ff8");
+    QVERIFY(label("verdictLabel").contains("Message: not hexadecimal bytes"));
+    type(edit("messageEdit"), "6x");
+    QCOMPARE(text("hashEdit"), QStringLiteral("not hexadecimal bytes: two hex digits a byte."));
+    click("signButton");
+    QVERIFY(label("signMessageLabel").contains("Message: not hexadecimal bytes"));
+}
+
+void TestLargeCurvesWindow::escapeClosesTheWindow()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(edit("kEdit"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
 #include "tst_largecurveswindow.moc"

@@ -123,22 +123,29 @@ void TestTranslationFiles::everyFileWithTextsIsScanned()
 void TestTranslationFiles::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("pluralOnly"); // English: only the texts that count
     for (const QString &file : QStringLiteral(KELVANE_TS_FILES).split(QLatin1Char('|')))
-        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file << false;
+    const QString plurals = QStringLiteral(KELVANE_PLURAL_TS_FILE);
+    QTest::newRow(qPrintable(QFileInfo(plurals).fileName())) << plurals << true;
 }
 
 void TestTranslationFiles::everyTextIsTranslated()
 {
     QFETCH(QString, file);
+    QFETCH(bool, pluralOnly);
 
     const QTemporaryDir work;
     const QString copy = work.filePath(QFileInfo(file).fileName());
     QVERIFY(QFile::copy(file, copy));
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(KELVANE_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral("@" KELVANE_TRANSLATED_SOURCES), QStringLiteral("-ts"), copy});
+    QStringList options{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                        QStringLiteral("none"), QStringLiteral("@" KELVANE_TRANSLATED_SOURCES), QStringLiteral("-ts"),
+                        copy};
+    if (pluralOnly)
+        options.prepend(QStringLiteral("-pluralonly"));
+    lupdate.start(QStringLiteral(KELVANE_LUPDATE), options);
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 

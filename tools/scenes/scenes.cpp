@@ -8,8 +8,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -238,13 +241,51 @@ void helpScenes(kelvane &window, const Visit &visit)
     about->close();
 }
 
+// Every page of the Weaknesses tab after a quick run of its attack, on P-256 where it
+// takes the window's curve; the power trace with a wrong k checked.
+void weaknessScenes(QWidget *large, const Visit &visit)
+{
+    showTab(large, "WeaknessLab");
+    auto *lab = find<QWidget>(large, "WeaknessLab");
+    auto *list = find<QListWidget>(lab, "attackList");
+    const char *scenes[] = {"pohlig-hellman", "invalid-curve", "nonce-reuse", "biased-nonces", "smart", "mov",
+                            "power-trace"};
+    for (int page = 0; page < list->count(); ++page) {
+        list->setCurrentRow(page);
+        auto *stack = find<QStackedWidget>(lab, "attackPages");
+        QWidget *current = stack->currentWidget();
+        if (page == 0 || page == 1)
+            find<QSpinBox>(current, "bitsBox")->setValue(32);
+        if (page == 2)
+            click(current, "makeButton");
+        if (page == 3)
+            find<QSpinBox>(current, "knownBitsBox")->setValue(16);
+        if (page == 5) {
+            find<QSpinBox>(current, "bitsBox")->setValue(64);
+            find<QSpinBox>(current, "orderBox")->setValue(20);
+        }
+        if (page == 6) {
+            typeValue(current, "answerEdit", QStringLiteral("12345"));
+            click(current, "checkButton");
+        } else {
+            click(current, "runButton");
+            waitWhileBusy(large);
+        }
+        visit(large, QStringLiteral("large-weakness-%1").arg(QLatin1String(scenes[page])));
+    }
+    // The Pohlig–Hellman page's small curve at its first step, scrolled into view.
+    list->setCurrentRow(0);
+    auto *scroll = qobject_cast<QScrollArea *>(find<QStackedWidget>(lab, "attackPages")->currentWidget());
+    scroll->ensureWidgetVisible(find<QWidget>(scroll, "smallCurveGrid"));
+    visit(large, QStringLiteral("large-weakness-small-curve"));
+}
+
 // Each tab after its buttons were pressed, the refusals, and the attack lab after a run of
 // each method on a small curve.
 void largeCurvesScenes(kelvane &window, const Visit &visit)
 {
     trigger(&window, "largeCurvesAction");
     QWidget *large = topLevel("largeCurvesWindow");
-    large->resize(1000, 910); // as the README shows it
     waitWhileBusy(large);
     QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
     click(large, "computeButton");
@@ -282,6 +323,8 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
         waitWhileBusy(large);
     }
     visit(large, QStringLiteral("large-attack"));
+
+    weaknessScenes(large, visit);
 
     auto *curves = find<QComboBox>(large, "curveCombo");
     curves->setCurrentIndex(curves->count() - 1);

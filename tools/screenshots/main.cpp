@@ -29,11 +29,13 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QStyleFactory>
 #include <QTest>
@@ -116,12 +118,40 @@ void attackShot(QWidget *large)
     save(large, QStringLiteral("large-curves-attack.png"));
 }
 
+// The Weaknesses tab: Pohlig–Hellman against rho at three sizes with the chart,
+// nonce reuse on P-256, and a power trace to read.
+void weaknessShots(QWidget *large)
+{
+    showTab(large, "WeaknessLab");
+    auto *lab = find<QWidget>(large, "WeaknessLab");
+    auto *list = find<QListWidget>(lab, "attackList");
+    auto *stack = find<QStackedWidget>(lab, "attackPages");
+    list->setCurrentRow(0);
+    QWidget *page = stack->currentWidget();
+    for (int bits : {32, 40, 48}) {
+        find<QSpinBox>(page, "bitsBox")->setValue(bits);
+        click(page, "rhoButton");
+        waitWhileBusy(large, 120000);
+        click(page, "runButton");
+        waitWhileBusy(large);
+    }
+    save(large, QStringLiteral("large-curves-weaknesses.png"));
+    list->setCurrentRow(2);
+    page = stack->currentWidget();
+    click(page, "makeButton");
+    click(page, "runButton");
+    waitWhileBusy(large);
+    save(large, QStringLiteral("large-curves-nonce-reuse.png"));
+    list->setCurrentRow(6);
+    save(large, QStringLiteral("large-curves-power-trace.png"));
+}
+
 // Arithmetic, ECDH and ECDSA on P-256, each tab after its buttons were pressed.
 void largeCurvesShots(QMainWindow *main)
 {
     trigger(main, "largeCurvesAction");
     QWidget *large = topLevel(QStringLiteral("Large Curves"));
-    large->resize(1000, 910); // the offscreen screen is smaller than the window's own size
+    large->resize(1040, 910); // the offscreen screen is smaller than the window's own size
     waitWhileBusy(large);
 
     QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
@@ -148,6 +178,7 @@ void largeCurvesShots(QMainWindow *main)
     save(large, QStringLiteral("large-curves-eddsa.png"));
 
     attackShot(large);
+    weaknessShots(large);
     large->close();
 }
 
@@ -183,7 +214,8 @@ void exerciseSheetShots(QMainWindow *main)
 {
     trigger(main, "exerciseSheetAction");
     auto *dialog = find<QDialog>(main, "ExerciseSheetDialog");
-    for (const char *kind : {"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck"})
+    for (const char *kind :
+         {"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck", "nonceReuseCheck"})
         QTest::mouseClick(find<QCheckBox>(dialog, kind), Qt::LeftButton);
     auto *count = find<QSpinBox>(dialog, "countSpin");
     count->selectAll();
@@ -480,6 +512,48 @@ void encryptionReview(QWidget *encryption, const QString &prefix)
     encryption->close();
 }
 
+// The Large Curves window as it opens on the screen, each tab before and after its results, and
+// the attack lab on a curve of 64 bits, named theme-large-tab-state.png.
+void largeCurvesReview(QMainWindow *main, const QString &prefix)
+{
+    trigger(main, "largeCurvesAction");
+    QWidget *large = topLevel(QStringLiteral("Large Curves"));
+    waitWhileBusy(large);
+    const auto shot = [&](const char *name) { save(large, prefix + QStringLiteral("large-") + name + ".png"); };
+    shot("arithmetic");
+    QTest::keyClicks(find<QLineEdit>(large, "kEdit"), QStringLiteral("1000000007"));
+    click(large, "gPButton");
+    click(large, "randomQButton");
+    click(large, "computeButton");
+    waitWhileBusy(large);
+    shot("arithmetic-results");
+    showTab(large, "EcdhTab");
+    shot("ecdh");
+    shareSecret(large);
+    shot("ecdh-results");
+    showTab(large, "EcdsaTab");
+    shot("ecdsa");
+    signMessage(large);
+    shot("ecdsa-results");
+    showTab(large, "AttackLab");
+    shot("attack");
+    auto *lab = find<QWidget>(large, "AttackLab");
+    find<QSpinBox>(lab, "bitsSpinBox")->setValue(64);
+    QTest::keyClicks(find<QLineEdit>(lab, "seedEdit"), QStringLiteral("64"));
+    click(lab, "newCurveButton");
+    waitWhileBusy(large);
+    shot("attack-64-bits");
+    find<QSpinBox>(lab, "bitsSpinBox")->setValue(28);
+    click(lab, "newCurveButton");
+    waitWhileBusy(large);
+    for (const char *button : {"bruteButton", "bsgsButton", "rhoButton"}) {
+        click(lab, button);
+        waitWhileBusy(large, 120000);
+    }
+    shot("attack-results");
+    large->close();
+}
+
 // Every mode and window as a student meets them, named theme-scene.png.
 void reviewScreenshots(const QString &theme)
 {
@@ -551,6 +625,7 @@ void reviewScreenshots(const QString &theme)
     signEd25519(large);
     save(large, prefix + QStringLiteral("large-curves-eddsa.png"));
     large->close();
+    largeCurvesReview(&window, prefix);
 
     // A maximised window on a large screen: the tables grow and the canvases are magnified.
     window.resize(1600, 1200);
