@@ -258,8 +258,9 @@ void commandLineShot(const QStringList &arguments, const QString &name)
 }
 
 // The Curves mode's other forms: y² = x³ + 3x² + x with the chord through P and Q, and
-// the rounded square x² + y² = 1 + 0.9x²y² with the conic through P, Q and (0, −1), its doubling and its
-// associative law; the Weierstrass curve is chosen again after them.
+// the rounded square x² + y² = 1 + 0.9x²y² with the conic through P, Q and (0, −1) and its
+// doubling, and the associative law on x² + y² = 1 − x²y²; the Weierstrass curve is chosen
+// again after them.
 void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
 {
     trigger(window, "curvesAction");
@@ -278,9 +279,10 @@ void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
     pickRealPoint(realCanvas, 0.96, true, kEdwardsZoom);
     save(window, prefix + QStringLiteral("curves-edwards-doubling.png"));
     click(panel, "associateButton");
-    pickRealPoint(realCanvas, -0.85, true, kEdwardsZoom);
-    pickRealPoint(realCanvas, 0.2, true, kEdwardsZoom);
-    pickRealPoint(realCanvas, 0.9, false, kEdwardsZoom);
+    typeValue(panel, "coefficientEntry", QStringLiteral("-1"));
+    pickRealPoint(realCanvas, -0.9, true, kEdwardsZoom);
+    pickRealPoint(realCanvas, -0.5, false, kEdwardsZoom);
+    pickRealPoint(realCanvas, -0.9, false, kEdwardsZoom);
     save(window, prefix + QStringLiteral("curves-edwards-associative.png"));
     click(panel, "thirdpointButton");
     forms->setCurrentIndex(0);
