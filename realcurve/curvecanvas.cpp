@@ -86,6 +86,9 @@ const LabelStyle kLabelNeutralSum{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=O"), {
 const LabelStyle kLabelNeutralDouble{QT_TRANSLATE_NOOP("CurveCanvas", "2P=O"), {10, -30},
                                      kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
 
+const LabelStyle kLabelConicBase{QT_TRANSLATE_NOOP("CurveCanvas", "(0,-1)"), {34, 14}, kSumLabelBox,
+                                  kRightCentred, 14, Qt::darkGreen};
+
 const LabelStyle kAssociativePointLabels[3] = {
     {QT_TRANSLATE_NOOP("CurveCanvas", "P"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
     {QT_TRANSLATE_NOOP("CurveCanvas", "Q"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
@@ -111,6 +114,15 @@ void drawLineAcross(CurvePrimitives &primitives, double m, double c, Qt::GlobalC
 {
     primitives.drawUnitLine({-kChordReach, -kChordReach * m + c}, {kChordReach, kChordReach * m + c},
                             colour, Qt::DashLine);
+}
+
+// An Edwards sum's conic, and the point (0, −1) that every such conic passes through.
+void drawConic(CurvePrimitives &primitives, const EdwardsConic &conic, Qt::GlobalColor colour)
+{
+    constexpr UnitPoint kConicBase{0, 1};
+    primitives.drawEdwardsConic(conic, colour);
+    primitives.drawDot(kConicBase, Qt::darkGreen);
+    drawStyledLabel(primitives, kConicBase, kLabelConicBase);
 }
 
 bool onOppositeBranches(double y0, double y1)
@@ -630,7 +642,7 @@ void CurveCanvas::drawThirdPoint(CurvePrimitives &primitives) const
         EdwardsConic conic;
         if (curve.form == CurveForm::Edwards) {
             if (edwardsConic(entry(0), entry(1), curve.d, false, conic))
-                primitives.drawEdwardsConic(conic, Qt::darkGreen);
+                drawConic(primitives, conic, Qt::darkGreen);
         } else if (lineThrough(entry(0), entry(1), m, c)) {
             drawLineAcross(primitives, m, c, Qt::darkGreen);
         }
@@ -690,8 +702,8 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     drawStyledLabel(primitives, figure.negSumPQR, kLabelNegPQR);
     primitives.drawUnitLine(figure.sumPQR, figure.negSumPQR, Qt::cyan, Qt::DashDotLine);
     if (curve.form == CurveForm::Edwards) {
-        primitives.drawEdwardsConic(figure.conicPQ, Qt::magenta);
-        primitives.drawEdwardsConic(figure.conicQR, Qt::green);
+        drawConic(primitives, figure.conicPQ, Qt::magenta);
+        drawConic(primitives, figure.conicQR, Qt::green);
         return;
     }
     drawLineAcross(primitives, figure.slopePQ, figure.interceptPQ, Qt::magenta);
@@ -708,7 +720,7 @@ void CurveCanvas::drawDoubling(CurvePrimitives &primitives) const
     EdwardsConic conic;
     if (edwards) {
         if (edwardsConic(P, P, curve.d, true, conic))
-            primitives.drawEdwardsConic(conic, Qt::darkGreen);
+            drawConic(primitives, conic, Qt::darkGreen);
     } else if (tangentDirection(P, curve, dx, dy)) {
         drawLineThrough(primitives, P, dx, dy, Qt::darkGreen);
     }

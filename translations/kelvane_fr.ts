@@ -830,6 +830,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>O</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>(0,-1)</source>
+        <translation>(0,-1)</translation>
+    </message>
 </context>
 <context>
     <name>CurveDescription</name>

@@ -398,6 +398,7 @@ void TestRealCurveForms::edwardsSum()
     QVERIFY(discAt(drawing, QColor(Qt::red), pixelOf({0, 1}, zoom)));
     QCOMPARE(drawing.textsOf(QColor(Qt::red)), QStringList{QStringLiteral("O")});
     QCOMPARE(drawing.textsOf(QColor(Qt::darkYellow)), QStringList{QStringLiteral("(Q+P)")});
+    QVERIFY(discAt(drawing, QColor(Qt::darkGreen), pixelOf({0, -1}, zoom)));
     for (const Exact &onConic : {P, Q, third, Exact{0, -1}})
         QVERIFY(pixelsFromConics(drawing, QColor(Qt::darkGreen), pixelOf(onConic, zoom)) <= 1.5);
     // −(Q+P) mirrored in the y-axis is the sum: a horizontal cyan line between them.
