@@ -2,7 +2,7 @@
 
 #include "commandline.h"
 #include "desktopidentity.h"
-#include "kelvane.h"
+#include "mainwindow.h"
 #include "scriptplayer.h"
 #include "sheetcommand.h"
 #include "translations.h"
@@ -45,7 +45,7 @@ std::vector<char *> withoutPlatform(int argc, char **argv)
 
 } // namespace
 
-int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &beforeShow)
+int programMain(int &argc, char **argv, const std::function<void(MainWindow &)> &beforeShow)
 {
     CommandLine::describeProgram();
     const QStringList arguments = CommandLine::arguments(argc, argv);
@@ -86,7 +86,7 @@ int programMain(int &argc, char **argv, const std::function<void(kelvane &)> &be
         return commandLine.finish(request);
 
     DesktopIdentity::apply();
-    kelvane window;
+    MainWindow window;
     const QString failure = ScriptPlayer::play(window, request.script);
     if (!failure.isEmpty())
         return CommandLine::fail(failure);

@@ -6,9 +6,8 @@
 #include "curvedescription.h"
 #include "curvemath.h"
 #include "curvesession.h"
-#include "kelvane.h"
-#include "mywidget.h"
-#include "paintingcanvas.h"
+#include "mainwindow.h"
+#include "controlpanel.h"
 #include "picturefile.h"
 #include "sheetwriter.h"
 #include "tabletext.h"
@@ -42,7 +41,7 @@ QString number(double value)
 
 } // namespace
 
-QString ScriptPlayer::play(kelvane &window, const SessionScript &script)
+QString ScriptPlayer::play(MainWindow &window, const SessionScript &script)
 {
     QString error = checkFile(script);
     if (error.isEmpty())
@@ -86,9 +85,9 @@ QString ScriptPlayer::checkFile(const SessionScript &script)
     return QString();
 }
 
-QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
+QString ScriptPlayer::playSteps(MainWindow &window, const SessionScript &script)
 {
-    MyWidget *panel = window.controlPanel();
+    ControlPanel *panel = window.controlPanel();
     if (script.hasCurve) {
         const CurveProblem problem = panel->enterCurve(QString::number(script.a), QString::number(script.b),
                                                        QString::number(script.p));
@@ -97,7 +96,7 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
     }
 
     if (script.mode == SessionScript::Mode::Curves) {
-        panel->case3();
+        panel->enterCurvesMode();
         CurveCanvas *canvas = panel->curveCanvas();
         for (const QPointF &pick : script.picks) {
             UnitPoint point;
@@ -116,9 +115,9 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
     if (script.mode != SessionScript::Mode::FiniteField)
         return QString();
 
-    panel->case2();
-    PaintingCanvas *canvas = panel->finiteFieldCanvas();
-    const FieldCurve &curve = canvas->curve();
+    panel->enterFiniteFieldMode();
+    CurveSession &session = panel->session();
+    const FieldCurve &curve = session.curve();
     const bool stepsAsked = !script.picks.isEmpty() || script.kpPresses > 0 || script.subgroupPresses > 0;
     if (stepsAsked && curve.p() == 0)
         return tr("The finite-field mode has no points until a curve is committed: give --curve a,b,p.");
@@ -132,20 +131,23 @@ QString ScriptPlayer::playSteps(kelvane &window, const SessionScript &script)
                 .arg(x)
                 .arg(y)
                 .arg(CurveDescription::equation(script.a, script.b, curve.p()));
-        click(canvas, canvas->toWidget(canvas->plottedPoint(index)));
+        session.pick(index);
     }
+    // What "kP" and "Sub-Group" do, refused where the buttons are disabled.
     for (int press = 0; press < script.kpPresses; ++press) {
-        if (!panel->pressKP())
+        if (!session.canStepMultiples())
             return tr("\"kP\" is disabled: pick one point with --select first.");
+        session.nextMultiple();
     }
     for (int press = 0; press < script.subgroupPresses; ++press) {
-        if (!panel->pressSubGroup())
+        if (curve.subgroups().empty())
             return tr("The curve has no subgroup of prime order 3 or more: \"Sub-Group\" is disabled.");
+        session.nextSubgroupView();
     }
     return QString();
 }
 
-QString ScriptPlayer::save(kelvane &window, const SessionScript &script)
+QString ScriptPlayer::save(MainWindow &window, const SessionScript &script)
 {
     if (script.saveFile.isEmpty())
         return QString();

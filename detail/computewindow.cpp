@@ -26,7 +26,6 @@ ComputeWindow::ComputeWindow(QWidget *parent)
     , ui(std::make_unique<Ui::ComputeWindow>())
 {
     ui->setupUi(this);
-    messageLabel = ui->messageLabel;
     registerCaseWidgets();
 
     connect(ui->runButton, &QPushButton::clicked, this, &ComputeWindow::computeR);
@@ -39,7 +38,7 @@ ComputeWindow::ComputeWindow(QWidget *parent)
 
     // Until the first request there is nothing to show but the (empty) message line.
     resetWidgets();
-    messageLabel->show();
+    ui->messageLabel->show();
 }
 
 ComputeWindow::~ComputeWindow() = default;
@@ -84,38 +83,25 @@ void ComputeWindow::registerCaseWidgets()
     };
 }
 
-void ComputeWindow::setComputation(int resX, int resY, int lambda, int invDxValue,
-                                   int invDenValue, long long numValue, int dyValue,
-                                   int dxValue, int x1, int x2, int y1, int y2)
+void ComputeWindow::showComputation(const SumSteps &steps)
 {
-    this->resX = resX;
-    this->resY = resY;
-    this->lambda = lambda;
-    this->invDxValue = invDxValue;
-    this->invDenValue = invDenValue;
-    this->numValue = numValue;
-    this->dyValue = dyValue;
-    this->dxValue = dxValue;
-    this->x1 = x1;
-    this->x2 = x2;
-    this->y1 = y1;
-    this->y2 = y2;
-}
-
-void ComputeWindow::prepareLayout()
-{
+    computation = steps;
     resetWidgets();
     caseKind = decideCase();
     showCaseWidgets();
     fillPointTexts();
-    messageLabel->show();
+    ui->messageLabel->show();
+    ui->messageLabel->clear();
+    stepIndex = 0;
+    practiceIndex = 0;
 }
 
 ComputeWindow::CaseKind ComputeWindow::decideCase() const
 {
-    // Grid coordinates are never negative; a negative one means no pair was handed over.
-    if (x1 < 0 || x2 < 0 || y1 < 0 || y2 < 0)
+    if (!computation.valid)
         return NoCase;
+    const int x1 = computation.P.x, y1 = computation.P.y;
+    const int x2 = computation.Q.x, y2 = computation.Q.y;
     if (x1 == x2 && y1 == y2)
         return y1 == 0 ? VerticalTangentCase : DoublingCase;
     if (x1 == x2)
@@ -157,6 +143,8 @@ void ComputeWindow::showCaseWidgets()
 
 void ComputeWindow::fillPointTexts()
 {
+    const int x1 = computation.P.x, y1 = computation.P.y;
+    const int x2 = computation.Q.x, y2 = computation.Q.y;
     switch (caseKind) {
     case SumCase:
     case OppositeCase:
@@ -183,15 +171,15 @@ void ComputeWindow::fillPointTexts()
 
 QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
 {
+    const SumSteps &c = computation;
     switch (caseKind) {
     case SumCase:
-        return {{ui->dyEdit, dyValue},     {ui->dxEdit, dxValue},  {ui->invDxEdit, invDxValue},
-                {ui->lambdaSumEdit, lambda}, {ui->xSumEdit, resX}, {ui->ySumEdit, resY}};
+        return {{ui->dyEdit, c.numerator},     {ui->dxEdit, c.denominator}, {ui->invDxEdit, c.inverse},
+                {ui->lambdaSumEdit, c.lambda}, {ui->xSumEdit, c.sum.x},     {ui->ySumEdit, c.sum.y}};
     case DoublingCase:
         // The numerator is asked for unreduced; the box beside (2y1) takes its inverse.
-        return {{ui->numEdit, numValue},     {ui->denEdit, invDenValue},
-                {ui->lambdaDblEdit, lambda}, {ui->xDblEdit, resX},
-                {ui->yDblEdit, resY}};
+        return {{ui->numEdit, c.numerator},     {ui->denEdit, c.inverse}, {ui->lambdaDblEdit, c.lambda},
+                {ui->xDblEdit, c.sum.x}, {ui->yDblEdit, c.sum.y}};
     default:
         return {};
     }
@@ -243,7 +231,7 @@ void ComputeWindow::stepMode()
             next->setFocus();
             ++stepIndex;
             pressHandled = true;
-            messageLabel->setText(tr("Correct!"));
+            ui->messageLabel->setText(tr("Correct!"));
         } else {
             showWrong(verdict);
         }
@@ -253,7 +241,7 @@ void ComputeWindow::stepMode()
         const Verdict verdict = judge(current.box, current.expected);
         if (verdict == Verdict::Right) {
             stepIndex = last + 1;
-            messageLabel->setText(tr("All Correct!"));
+            ui->messageLabel->setText(tr("All Correct!"));
         } else {
             showWrong(verdict);
         }
@@ -264,7 +252,7 @@ void ComputeWindow::stepMode()
 // An empty box, or one without a number, is wrong too, but the student is told to type one.
 void ComputeWindow::showWrong(Verdict verdict)
 {
-    messageLabel->setText(verdict == Verdict::NoNumber ? tr("Type a number!") : tr("Wrong!"));
+    ui->messageLabel->setText(verdict == Verdict::NoNumber ? tr("Type a number!") : tr("Wrong!"));
 }
 
 void ComputeWindow::practiceMode()
@@ -287,9 +275,9 @@ void ComputeWindow::practiceMode()
         for (const Answer &answer : answers)
             verdicts << judge(answer.box, answer.expected);
         if (verdicts.contains(Verdict::NoNumber))
-            messageLabel->setText(tr("A number in every box!"));
+            ui->messageLabel->setText(tr("A number in every box!"));
         else
-            messageLabel->setText(verdicts.contains(Verdict::Wrong) ? tr("Wrong!") : tr("Correct!"));
+            ui->messageLabel->setText(verdicts.contains(Verdict::Wrong) ? tr("Wrong!") : tr("Correct!"));
         pressHandled = true;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fieldcurve.h"
+
 #include <QVector>
 #include <QWidget>
 
@@ -22,16 +24,14 @@ public:
     explicit ComputeWindow(QWidget *parent = nullptr);
     ~ComputeWindow() override;
 
-    // Stores the values of one computation; shows nothing.
-    void setComputation(int resX, int resY, int lambda, int invDxValue, int invDenValue,
-                        long long numValue, int dyValue, int dxValue,
-                        int x1, int x2, int y1, int y2);
-    // Decides the case from the stored points and arranges the widgets for it.
-    void prepareLayout();
+    // Shows one sum or doubling from its start: the widgets of the case its P and Q ask
+    // for, every box empty and closed, no message.
+    void showComputation(const SumSteps &steps);
 
-    QLabel *messageLabel = nullptr;
-    int stepIndex = 0;
-    int practiceIndex = 0;
+    // How far "Step" and "Practice" have gone: 0 before the first press; Step's box k is
+    // open at k, and all are right at one past the last; Practice is 1 once begun.
+    int stepPosition() const { return stepIndex; }
+    int practicePosition() const { return practiceIndex; }
 
 public slots:
     void computeR();
@@ -39,7 +39,7 @@ public slots:
     void practiceMode();
 
 private:
-    // Which operation the stored points ask for; each case has its own widgets.
+    // Which operation P and Q ask for; each case has its own widgets.
     enum CaseKind {
         NoCase = -1,
         SumCase = 0,             // P + Q with x1 != x2
@@ -74,18 +74,9 @@ private:
     std::unique_ptr<Ui::ComputeWindow> ui;
     QVector<QPair<QWidget *, Cases>> caseWidgets;
 
-    int resX = 0;
-    int resY = 0;
-    int lambda = 0;
-    int invDxValue = 0;
-    int invDenValue = 0;
-    long long numValue = 0;
-    int dyValue = 0;
-    int dxValue = 0;
-    int x1 = -1;
-    int x2 = -1;
-    int y1 = -1;
-    int y2 = -1;
+    SumSteps computation;
+    int stepIndex = 0;
+    int practiceIndex = 0;
 
     CaseKind caseKind = NoCase;
     // Keeps one press from running through several positions at once.

@@ -27,6 +27,14 @@ void disableInRow(QWidget *control, const QList<QWidget *> &row)
     control->setEnabled(false);
 }
 
+void enableInRow(QWidget *control, bool enabled, const QList<QWidget *> &row)
+{
+    if (enabled)
+        control->setEnabled(true);
+    else
+        disableInRow(control, row);
+}
+
 FocusKeeper::FocusKeeper()
     : focused(QApplication::focusWidget())
 {

@@ -26,7 +26,10 @@ QImage sharpImage(const QString &path, qreal devicePixelRatio)
     const QImage plain(path);
     if (plain.isNull() || devicePixelRatio <= 1)
         return plain;
-    int density = qMin(kDensestPicture, int(std::ceil(devicePixelRatio)));
+    // A fractional ratio is brought down from the densest picture: from the next density up
+    // (2x for 175 %) the thin strokes of a formula come out visibly soft.
+    const bool whole = devicePixelRatio == std::floor(devicePixelRatio);
+    int density = whole ? qMin(kDensestPicture, int(devicePixelRatio)) : kDensestPicture;
     while (density > 1 && !QFile::exists(densityPath(path, density)))
         --density;
     QImage image = density == 1 ? plain : QImage(densityPath(path, density));

@@ -26,8 +26,8 @@ PracticeForm EcdhLesson::practiceForm() const
 
 QList<Answer> EcdhLesson::answers() const
 {
-    return {Answer::point(entries.a, publicA), Answer::point(entries.b, publicB),
-            Answer::point(entries.sa, sharedA), Answer::point(entries.sb, sharedB)};
+    return {Answer::point(entries.a, agreement.A), Answer::point(entries.b, agreement.B),
+            Answer::point(entries.sa, agreement.sharedA), Answer::point(entries.sb, agreement.sharedB)};
 }
 
 void EcdhLesson::newExample()
@@ -56,10 +56,7 @@ void EcdhLesson::refresh()
     keyA = intoKeyRange(keyA, order);
     keyB = intoKeyRange(keyB, order);
 
-    publicA = curve().multiple(keyA, base);
-    publicB = curve().multiple(keyB, base);
-    sharedA = curve().multiple(keyA, publicB);
-    sharedB = curve().multiple(keyB, publicA);
+    agreement = FieldEcdh(curve(), base).agree(keyA, keyB);
 
     form.ecdhPLabel->setText(tr("P=(%1,%2)").arg(base.x).arg(base.y));
     form.ecdhOrderLabel->setText(tr("Subgroup Order:%1").arg(order));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldecdh.h"
 #include "lesson.h"
 
 class Ui_encryptionWindow;
@@ -45,8 +46,5 @@ private:
     int order = 0;
     int keyA = 1;
     int keyB = 1;
-    CurvePoint publicA{kInvalidPoint, 0};
-    CurvePoint publicB{kInvalidPoint, 0};
-    CurvePoint sharedA{kInvalidPoint, 0}; // a·B, as Alice computes it
-    CurvePoint sharedB{kInvalidPoint, 0}; // b·A, as Bob computes it
+    FieldKeyAgreement agreement{{kInvalidPoint, 0}, {kInvalidPoint, 0}, {kInvalidPoint, 0}, {kInvalidPoint, 0}};
 };

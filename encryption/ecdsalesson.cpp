@@ -142,7 +142,7 @@ void EcdsaLesson::refresh()
         return;
     for (QWidget *widget : exampleWidgets())
         widget->setEnabled(true);
-    publicKey = curve().multiple(keyD, base);
+    publicKey = ecdsa().publicKey(keyD);
     verification = ecdsa().verify(publicKey, hash, signature.r, signature.s);
 
     form.ecdsaGLabel->setText(tr("G=(%1,%2)").arg(base.x).arg(base.y));

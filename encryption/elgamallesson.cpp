@@ -1,6 +1,7 @@
 #include "elgamallesson.h"
 
 #include "fieldcurve.h"
+#include "fieldelgamal.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
 
@@ -36,13 +37,13 @@ PracticeForm ElGamalLesson::decryptionForm() const
 
 QList<Answer> ElGamalLesson::encryptionAnswers() const
 {
-    return {Answer::point(entries.q, encQ), Answer::point(entries.c1, encC1),
-            Answer::point(entries.kq, encKQ), Answer::point(entries.c2, encC2)};
+    return {Answer::point(entries.q, encQ), Answer::point(entries.c1, ciphertext.C1),
+            Answer::point(entries.kq, ciphertext.kQ), Answer::point(entries.c2, ciphertext.C2)};
 }
 
 QList<Answer> ElGamalLesson::decryptionAnswers() const
 {
-    return {Answer::point(entries.dc1, encDC1), Answer::point(entries.negDc1, encNegDC1),
+    return {Answer::point(entries.dc1, decryption.dC1), Answer::point(entries.negDc1, decryption.negDC1),
             Answer::point(entries.m, encM)};
 }
 
@@ -70,14 +71,12 @@ void ElGamalLesson::refresh()
     encD = intoKeyRange(encD, encOrder);
     encK = intoKeyRange(encK, encOrder);
 
-    encQ = curve().multiple(encD, encP);
-    encC1 = curve().multiple(encK, encP);
-    encKQ = curve().multiple(encK, encQ);
-    encC2 = curve().add(encKQ, encM);
+    const FieldElGamal elGamal(curve(), encP);
+    encQ = elGamal.publicKey(encD);
+    ciphertext = elGamal.encrypt(encQ, encM, encK);
     refreshEncryptionTab();
 
-    encDC1 = curve().multiple(encD, encC1);
-    encNegDC1 = curve().negated(encDC1);
+    decryption = elGamal.decrypt(encD, ciphertext.C1, ciphertext.C2);
     refreshDecryptionTab();
 }
 
@@ -97,11 +96,11 @@ void ElGamalLesson::refreshEncryptionTab()
 
 void ElGamalLesson::refreshDecryptionTab()
 {
-    form.c1DecLabel->setText(tr("C1=(%1,%2)").arg(encC1.x).arg(encC1.y));
-    if (isInfinity(encC2))
+    form.c1DecLabel->setText(tr("C1=(%1,%2)").arg(ciphertext.C1.x).arg(ciphertext.C1.y));
+    if (isInfinity(ciphertext.C2))
         form.c2DecLabel->setText(tr("C2=0"));
     else
-        form.c2DecLabel->setText(tr("C2=(%1,%2)").arg(encC2.x).arg(encC2.y));
+        form.c2DecLabel->setText(tr("C2=(%1,%2)").arg(ciphertext.C2.x).arg(ciphertext.C2.y));
     form.dDecLabel->setText(tr("d=%1").arg(encD));
     form.dc1DecLabel->setText(tr("dC1="));
     form.mdc1DecLabel->setText(tr("-dC1="));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldelgamal.h"
 #include "lesson.h"
 
 class Ui_encryptionWindow;
@@ -57,9 +58,6 @@ private:
     int encK = 1;
     int encOrder = 0;
     CurvePoint encQ{kInvalidPoint, 0};
-    CurvePoint encC1{kInvalidPoint, 0};
-    CurvePoint encKQ{kInvalidPoint, 0};
-    CurvePoint encC2{kInvalidPoint, 0};
-    CurvePoint encDC1{kInvalidPoint, 0};
-    CurvePoint encNegDC1{kInvalidPoint, 0};
+    FieldCiphertext ciphertext{{kInvalidPoint, 0}, {kInvalidPoint, 0}, {kInvalidPoint, 0}};
+    FieldDecryption decryption{{kInvalidPoint, 0}, {kInvalidPoint, 0}, {kInvalidPoint, 0}};
 };

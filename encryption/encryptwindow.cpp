@@ -1,5 +1,6 @@
 #include "encryptwindow.h"
 
+#include "curvesession.h"
 #include "ecdhlesson.h"
 #include "ecdsalesson.h"
 #include "elgamallesson.h"
@@ -39,10 +40,11 @@ void chainFocus(QWidget *first, const QList<QWidget *> &controls)
 
 } // namespace
 
-EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
+EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
     : QWidget(parent)
     , form(std::make_unique<Ui_encryptionWindow>())
-    , board(curve)
+    , session(session)
+    , board(session)
 {
     form->setupUi(this);
     setWindowTitle(tr("Encryption & Decryption"));
@@ -119,10 +121,10 @@ EncryptWindow::EncryptWindow(const FieldCurve &curve, QWidget *parent)
                 f.chkEcdsaButton});
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
-    connect(&board, &LessonBoard::pickRequested, this, &EncryptWindow::pickRequested);
-    connect(&board, &LessonBoard::pickDropped, this, &EncryptWindow::pickDropped);
-    connect(&board, &LessonBoard::primeSubgroupsRequested, this,
-            &EncryptWindow::primeSubgroupsRequested);
+    // After the board has handed the point to its lesson, the window comes back to the front.
+    connect(&session, &CurveSession::pointPickedForLesson, this, [this]() { activateWindow(); });
+    // Its examples were drawn on what the session showed; nothing of them stays.
+    connect(&session, &CurveSession::restarted, this, &EncryptWindow::closeEncryption);
 }
 
 EncryptWindow::~EncryptWindow()
@@ -161,14 +163,8 @@ bool EncryptWindow::closeEncryption()
 void EncryptWindow::closeEvent(QCloseEvent *event)
 {
     board.endPractice();
-    emit closed();
+    session.reset();
     event->accept();
-}
-
-void EncryptWindow::takePick(CurvePoint point)
-{
-    board.deliverPick(point);
-    activateWindow();
 }
 
 void EncryptWindow::encTabChanged(int curr)

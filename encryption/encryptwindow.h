@@ -8,22 +8,22 @@
 
 #include <memory>
 
-class FieldCurve;
+class CurveSession;
 class QLabel;
 class Ui_encryptionWindow;
 
 // The "Encryption & Decryption" window: its form, the point entries of its
 // practice forms, its lessons, and the guard that keeps the student on a tab
-// while a practice there is unsolved. It asks the canvas for picks and for the
-// overview of the prime-order subgroups through its signals. Escape closes it,
-// as its close button does.
+// while a practice there is unsolved. Its lessons are taught on the session's
+// curve and pick points through it; when the session restarts (on entering the
+// Finite Field mode, or on another committed curve) the window closes, and closed
+// it ends the session's picks. Escape closes it, as its close button does.
 class EncryptWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The curve is the canvas's, which outlives the window.
-    explicit EncryptWindow(const FieldCurve &curve, QWidget *parent = nullptr);
+    explicit EncryptWindow(CurveSession &session, QWidget *parent = nullptr);
     ~EncryptWindow() override;
 
     // Ends any practice, draws a fresh example in every lesson and shows the window.
@@ -31,17 +31,8 @@ public:
     // For the main window's close: the window and any refused-tab message.
     bool closeEncryption();
 
-signals:
-    // The next point clicked on the canvas goes to takePick.
-    void pickRequested();
-    void pickDropped();
-    void primeSubgroupsRequested();
-    // The window was closed: the canvas ends its selection and overview.
-    void closed();
-
 public slots:
     void encTabChanged(int curr);
-    void takePick(CurvePoint point);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +42,7 @@ private:
     void refuseTabChange();
 
     std::unique_ptr<Ui_encryptionWindow> form;
+    CurveSession &session;
     LessonBoard board;
     QList<Lesson *> lessons;
     // The message of a refused tab change, while it is open.

@@ -3,6 +3,7 @@
 #include "lesson.h"
 
 #include "answermark.h"
+#include "curvesession.h"
 #include "fieldcurve.h"
 #include "modarith.h"
 #include "picturelabel.h"
@@ -31,10 +32,16 @@ const NoNumberNote kNoNumberNotes[] = {
 
 } // namespace
 
-LessonBoard::LessonBoard(const FieldCurve &curve, QObject *parent)
+LessonBoard::LessonBoard(CurveSession &session, QObject *parent)
     : QObject(parent)
-    , curveModel(curve)
+    , session(session)
 {
+    connect(&session, &CurveSession::pointPickedForLesson, this, &LessonBoard::deliverPick);
+}
+
+const FieldCurve &LessonBoard::curve() const
+{
+    return session.curve();
 }
 
 bool LessonBoard::practiceUnsolved() const
@@ -53,13 +60,13 @@ bool LessonBoard::takesPracticeForm(int tab)
 void LessonBoard::requestPick(std::function<void(CurvePoint)> answer)
 {
     pendingPick = std::move(answer);
-    emit pickRequested();
+    session.requestPick();
 }
 
 void LessonBoard::dropPick()
 {
     pendingPick = nullptr;
-    emit pickDropped();
+    session.cancelPick();
 }
 
 void LessonBoard::deliverPick(CurvePoint point)
@@ -72,7 +79,7 @@ void LessonBoard::deliverPick(CurvePoint point)
 
 void LessonBoard::showPrimeSubgroups()
 {
-    emit primeSubgroupsRequested();
+    session.showPrimeSubgroups();
 }
 
 Answer::Answer(std::variant<PointEntry, NumberBox> kind)

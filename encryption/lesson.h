@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+class CurveSession;
 class FieldCurve;
 class PictureLabel;
 class PointInput;
@@ -18,8 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 // What the lessons of the encryption window share with each other and with the
-// canvas they are taught on: the curve, which tab is in its practice form, and
-// the pick of a point on the canvas.
+// session they are taught on: the committed curve, which tab is in its practice
+// form, and the pick of a point on the canvas.
 class LessonBoard : public QObject
 {
     Q_OBJECT
@@ -29,9 +30,9 @@ public:
     static constexpr int kNoPractice = -1;
     static constexpr int kSolved = 100;
 
-    explicit LessonBoard(const FieldCurve &curve, QObject *parent = nullptr);
+    explicit LessonBoard(CurveSession &session, QObject *parent = nullptr);
 
-    const FieldCurve &curve() const { return curveModel; }
+    const FieldCurve &curve() const;
 
     int lessonMode() const { return mode; }
     void startPractice(int tab) { mode = tab; }
@@ -43,22 +44,17 @@ public:
     // is unsolved, since the redraw empties its answers.
     bool takesPracticeForm(int tab);
 
-    // Asks the canvas for a point; answer gets it when the student clicks one.
+    // Asks the session for a point; answer gets it when the student picks one.
     void requestPick(std::function<void(CurvePoint)> answer);
     // Forgets a pick asked for and not made yet.
     void dropPick();
-    // A point picked on the canvas, for the lesson that asked for it.
-    void deliverPick(CurvePoint point);
     // Asks the canvas to show which points may be a base point.
     void showPrimeSubgroups();
 
-signals:
-    void pickRequested();
-    void pickDropped();
-    void primeSubgroupsRequested();
-
 private:
-    const FieldCurve &curveModel;
+    void deliverPick(CurvePoint point);
+
+    CurveSession &session;
     int mode = kNoPractice;
     std::function<void(CurvePoint)> pendingPick;
 };

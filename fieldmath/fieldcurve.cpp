@@ -130,6 +130,8 @@ CurvePoint FieldCurve::multiple(int k, CurvePoint P) const
 SumSteps FieldCurve::sumSteps(CurvePoint P, CurvePoint Q) const
 {
     SumSteps steps;
+    steps.P = P;
+    steps.Q = Q;
     if (form_ != CurveForm::Weierstrass || p_ < 2 || !inField(P, p_) || !inField(Q, p_))
         return steps;
     steps.valid = true;

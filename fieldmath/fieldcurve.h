@@ -14,6 +14,8 @@ constexpr int kNoPoint = -2;
 // Every intermediate value of P + Q (or 2P), as the detail window shows them.
 struct SumSteps
 {
+    CurvePoint P{kInvalidPoint, 0};
+    CurvePoint Q{kInvalidPoint, 0};
     bool valid = false;       // both operands are finite points of the field
     bool doubling = false;    // P = Q
     bool finite = false;      // the slope exists, so the sum is not O

@@ -2,6 +2,8 @@
 // End, and Space or Return to pick the point under it as a click would.
 #include "paintingcanvas.h"
 
+#include "curvesession.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,18 +31,18 @@ bool PaintingCanvas::ringShown() const
 // table order. Without another row the ring stays.
 int PaintingCanvas::verticalNeighbour(int from, bool up) const
 {
-    const CurvePoint at = curveModel.point(from);
+    const CurvePoint at = curve().point(from);
     for (const bool wrapped : {false, true}) {
         int best = from;
         long long bestDistance = std::numeric_limits<long long>::max();
         int bestRise = 0;
         for (int i = 0; i < pointCount(); ++i) {
-            const CurvePoint candidate = curveModel.point(i);
+            const CurvePoint candidate = curve().point(i);
             int rise = up ? candidate.y - at.y : at.y - candidate.y;
             if (rise == 0 || (rise < 0) != wrapped)
                 continue;
             if (wrapped)
-                rise += curveModel.p();
+                rise += curve().p();
             const long long across = candidate.x - at.x;
             const long long distance = across * across + (long long)rise * rise;
             if (distance < bestDistance || (distance == bestDistance && rise < bestRise)) {
@@ -86,7 +88,7 @@ void PaintingCanvas::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         // A ring the student has not seen yet is shown first, not used blind.
         if (ringShown())
-            pickPoint(ringIndex);
+            model.pick(ringIndex);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "paintingcanvas.h"
 
 #include "canvasgeometry.h"
+#include "curvesession.h"
 #include "hairline.h"
 
 #include <QPainter>
@@ -126,19 +127,19 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
     drawInfinityLabels(painter);
     drawGrid(painter);
     drawMarkers(painter);
-    if (showSubgroups)
+    if (model.subgroupView().shown)
         drawSubgroupOverlay(painter);
-    if (walkStart >= 0) {
+    if (model.walk().shown()) {
         drawWalkInformation(painter);
         drawWalk(painter);
     } else {
         drawInformation(painter);
-        if (kpBase >= 0)
+        if (model.multiples().base >= 0)
             drawMultiplesChain(painter);
     }
     // What guides the student on the screen; a worksheet's empty grid goes without it.
     if (target == RenderTarget::Screen) {
-        if (curveModel.p() == 0)
+        if (!model.hasCurve())
             drawNoCurveHint(painter);
         if (ringShown())
             drawKeyboardRing(painter);
@@ -158,7 +159,7 @@ void PaintingCanvas::drawFrame(QPainter &painter) const
 void PaintingCanvas::drawInfinityLabels(QPainter &painter) const
 {
     static const QPointF centres[] = {{600, 305}, {0, 305}, {305, 20}, {305, 600}};
-    const QColor colour = sumAtInfinity ? kOrange : kBlue;
+    const QColor colour = model.selection().atInfinity ? kOrange : kBlue;
     for (const QPointF &centre : centres)
         drawLabel(painter, centre.x(), centre.y(), 50, 20, Qt::AlignRight | Qt::AlignTop,
                   kLabelPixelSize, tr("inf"), colour);
@@ -179,11 +180,14 @@ void PaintingCanvas::drawGrid(QPainter &painter) const
     }
 }
 
+// The picks red, the point their sum reached yellow, the others blue.
 void PaintingCanvas::drawMarkers(QPainter &painter) const
 {
+    const Selection &picked = model.selection();
+    const int P = picked.count >= 1 ? curve().indexOf(picked.P) : kNoPoint;
+    const int Q = picked.count >= 2 ? curve().indexOf(picked.Q) : kNoPoint;
     for (int i = 0; i < pointCount(); ++i) {
-        const int state = pointState[std::size_t(i)];
-        const QColor &colour = state == kSelected ? kRed : state == kResult ? kYellow : kBlue;
+        const QColor &colour = i == picked.result ? kYellow : i == P || i == Q ? kRed : kBlue;
         const QPointF centre = pixelOf(i);
         drawDot(painter, centre.x(), centre.y(), colour);
     }
@@ -191,12 +195,13 @@ void PaintingCanvas::drawMarkers(QPainter &painter) const
 
 void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 {
-    if (subgroupCursor == pointCount()) {
-        const std::vector<std::vector<int>> &subgroups = curveModel.subgroups();
+    const int cursor = model.subgroupView().cursor;
+    if (cursor == pointCount()) {
+        const std::vector<std::vector<int>> &subgroups = curve().subgroups();
         for (int s = 0; s < int(subgroups.size()); ++s)
             drawCycle(painter, subgroups[std::size_t(s)].front(), s, subgroupColour(s));
-    } else if (subgroupCursor >= 0 && subgroupCursor < pointCount()) {
-        drawCycle(painter, subgroupCursor, 0, kRed);
+    } else if (cursor >= 0 && cursor < pointCount()) {
+        drawCycle(painter, cursor, 0, kRed);
     }
 }
 
@@ -204,7 +209,7 @@ void PaintingCanvas::drawSubgroupOverlay(QPainter &painter) const
 int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
                               const QColor &colour) const
 {
-    const std::vector<int> multiples = curveModel.multiplesOf(start);
+    const std::vector<int> multiples = curve().multiplesOf(start);
     for (std::size_t k = 1; k < multiples.size(); ++k)
         drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
     const QPointF corner = infinityAnchor(anchor);
@@ -235,32 +240,23 @@ void PaintingCanvas::drawInformation(QPainter &painter) const
 // The run so far: P -> 2P -> ..., closed through the right anchor once it reached O.
 void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
 {
-    auto valid = [this](int index) { return index >= 0 && index < pointCount(); };
-    if (!valid(kpChain[0]))
-        return;
-    for (int k = 0; k + 1 < kTableSize; ++k) {
-        const int next = kpChain[k + 1];
-        if (next >= 0) {
-            if (valid(kpChain[k]) && valid(next))
-                drawArrowBetween(painter, kpChain[k], next, kRed);
-            continue;
-        }
-        if (sumAtInfinity && valid(kpChain[k])) {
-            const QPointF corner = infinityAnchor(0);
-            drawArrowBetween(painter, pixelOf(kpChain[k]), corner, kRed);
-            drawArrowBetween(painter, corner, pixelOf(kpChain[0]), kRed);
-        }
-        return;
+    const MultiplesRun &run = model.multiples();
+    for (std::size_t k = 1; k < run.chain.size(); ++k)
+        drawArrowBetween(painter, run.chain[k - 1], run.chain[k], kRed);
+    if (run.reachedInfinity && !run.chain.empty()) {
+        const QPointF corner = infinityAnchor(0);
+        drawArrowBetween(painter, pixelOf(run.chain.back()), corner, kRed);
+        drawArrowBetween(painter, corner, pixelOf(run.chain.front()), kRed);
     }
 }
 
 // From P along the steps; a step that reaches O ends beside the right "inf".
 void PaintingCanvas::drawWalk(QPainter &painter) const
 {
-    QPointF from = pixelOf(walkStart);
-    for (const DoubleAddStep &step : walk) {
+    QPointF from = pixelOf(model.walk().start);
+    for (const DoubleAddStep &step : model.walk().steps) {
         const QPointF to = isInfinity(step.point) ? infinityAnchor(0)
-                                                  : pixelOf(curveModel.indexOf(step.point));
+                                                  : pixelOf(curve().indexOf(step.point));
         drawArrowBetween(painter, from, to, step.doubling ? kDoublingColour : kAdditionColour);
         from = to;
     }
@@ -278,19 +274,28 @@ void PaintingCanvas::drawWalkInformation(QPainter &painter) const
     const QStringList lines = informationText().split(QLatin1Char('\n'));
     const QStringList counts = countPieces();
     const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
+    const qreal room = pictureSize().width() - kInformationLeft;
     painter.save();
     painter.setFont(labelFont);
     for (int line = 0; line < lines.size(); ++line) {
-        QPointF at(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
         const bool countsLine = lines[line] == counts.join(QString());
         const QStringList pieces = countsLine ? counts : QStringList{lines[line]};
+        painter.save();
+        painter.translate(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
+        // A line that a translation makes longer than the room beside the grid is set
+        // narrower rather than cut off at the canvas's edge.
+        const qreal width = metrics.horizontalAdvance(lines[line]);
+        if (width > room)
+            painter.scale(room / width, 1);
+        qreal x = 0;
         for (int piece = 0; piece < pieces.size(); ++piece) {
             painter.setPen(countsLine ? countColours[piece] : kBlack);
-            painter.drawText(QRectF(at, QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
-                                               metrics.lineSpacing())),
+            painter.drawText(QRectF(QPointF(x, 0), QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
+                                                          metrics.lineSpacing())),
                              Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
-            at.rx() += metrics.horizontalAdvance(pieces[piece]);
+            x += metrics.horizontalAdvance(pieces[piece]);
         }
+        painter.restore();
     }
     painter.restore();
 }

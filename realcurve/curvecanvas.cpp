@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -224,7 +225,7 @@ void CurveCanvas::setCurve(int a, int b)
 {
     curve.a = a;
     curve.b = b;
-    reSet();
+    reset();
     update();
 }
 
@@ -235,7 +236,7 @@ void CurveCanvas::setForm(CurveForm form, double coefficient)
         curve.A = coefficient;
     else if (form == CurveForm::Edwards)
         curve.d = coefficient;
-    reSet();
+    reset();
     update();
 }
 
@@ -252,7 +253,7 @@ void CurveCanvas::zoom(int scalef)
     update();
 }
 
-void CurveCanvas::reSet()
+void CurveCanvas::reset()
 {
     scale = initialScale();
     markerSize = kMarkerSize;
@@ -267,66 +268,73 @@ void CurveCanvas::reSet()
     redoCount = 0;
     emit pointerTextChanged(QString());
     emit resetClick();
-    emit redoDisable();
-    emit undoDisable();
+    offer(redoable, false, &CurveCanvas::canRedoChanged);
+    offer(undoable, false, &CurveCanvas::canUndoChanged);
     update();
 }
 
-void CurveCanvas::reDo()
+// Stores what a button may do, and tells it when that changed.
+void CurveCanvas::offer(bool &flag, bool can, void (CurveCanvas::*changed)(bool))
+{
+    if (std::exchange(flag, can) != can)
+        emit(this->*changed)(can);
+}
+
+void CurveCanvas::redo()
 {
     if (redoCount <= 0 || !pickable())
         return;
-    emit undoEnable();
+    offer(undoable, true, &CurveCanvas::canUndoChanged);
     ++lastIndex;
     --redoCount;
     if (redoCount == 0)
-        emit redoDisable();
+        offer(redoable, false, &CurveCanvas::canRedoChanged);
     if (mode == ThirdPointMode && lastIndex == 1)
         buildThirdPoint();
     update();
 }
 
-void CurveCanvas::unDo()
+void CurveCanvas::undo()
 {
     if (lastIndex < 0)
         return;
-    emit redoEnable();
+    offer(redoable, true, &CurveCanvas::canRedoChanged);
     if (mode == ThirdPointMode)
         lastIndex = lastIndex == 0 ? -1 : 0; // Q and its construction go in one step
     else
         --lastIndex;
     ++redoCount;
     if (lastIndex == -1)
-        emit undoDisable();
+        offer(undoable, false, &CurveCanvas::canUndoChanged);
     update();
 }
 
 void CurveCanvas::showAssociate()
 {
     mode = AssociativeMode;
-    emit thirdpointEnable();
-    emit associateDisable();
-    emit doublingEnable();
-    reSet();
+    offer(thirdPointOffered, true, &CurveCanvas::canShowThirdPointChanged);
+    offer(associativeOffered, false, &CurveCanvas::canShowAssociativeChanged);
+    offer(doublingOffered, true, &CurveCanvas::canDoubleChanged);
+    reset();
 }
 
 void CurveCanvas::showThirdpoint()
 {
     mode = ThirdPointMode;
     // Doubling first, so that a focused Third Point can hand the focus on to it.
-    emit doublingEnable();
-    emit thirdpointDisable();
-    emit associateEnable();
-    reSet();
+    offer(doublingOffered, true, &CurveCanvas::canDoubleChanged);
+    offer(thirdPointOffered, false, &CurveCanvas::canShowThirdPointChanged);
+    offer(associativeOffered, true, &CurveCanvas::canShowAssociativeChanged);
+    reset();
 }
 
 void CurveCanvas::showDoubling()
 {
     mode = DoublingMode;
-    emit thirdpointEnable();
-    emit associateEnable();
-    emit doublingDisable();
-    reSet();
+    offer(thirdPointOffered, true, &CurveCanvas::canShowThirdPointChanged);
+    offer(associativeOffered, true, &CurveCanvas::canShowAssociativeChanged);
+    offer(doublingOffered, false, &CurveCanvas::canDoubleChanged);
+    reset();
 }
 
 void CurveCanvas::mouseMoveEvent(QMouseEvent *event)
@@ -377,8 +385,8 @@ void CurveCanvas::pickAt(double pixelX, bool lower)
         return;
     }
     redoCount = 0;
-    emit redoDisable();
-    emit undoEnable();
+    offer(redoable, false, &CurveCanvas::canRedoChanged);
+    offer(undoable, true, &CurveCanvas::canUndoChanged);
     ++lastIndex;
     storeEntry(lastIndex, point);
     if (mode == ThirdPointMode && lastIndex == 1)

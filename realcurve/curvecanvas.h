@@ -23,6 +23,13 @@ class QPainter;
 class CurveCanvas : public QWidget
 {
     Q_OBJECT
+    // What the explorer's buttons may do: "Undo", "Redo", and which constructions
+    // ("Third Point", "Associative Law", "Doubling") it may switch to.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+    Q_PROPERTY(bool canShowThirdPoint READ canShowThirdPoint NOTIFY canShowThirdPointChanged)
+    Q_PROPERTY(bool canShowAssociative READ canShowAssociative NOTIFY canShowAssociativeChanged)
+    Q_PROPERTY(bool canDouble READ canDouble NOTIFY canDoubleChanged)
 
 public:
     explicit CurveCanvas(QWidget *parent = nullptr);
@@ -36,6 +43,12 @@ public:
     const RealCurve &realCurve() const { return curve; }
     // The zoom a reset sets: 60 pixels a unit, 200 for the Edwards curve.
     int initialScale() const;
+
+    bool canUndo() const { return undoable; }
+    bool canRedo() const { return redoable; }
+    bool canShowThirdPoint() const { return thirdPointOffered; }
+    bool canShowAssociative() const { return associativeOffered; }
+    bool canDouble() const { return doublingOffered; }
 
     // Draws the whole picture in the canvas's own 800 × 500 pixels (pictureSize()); paintEvent
     // draws through it for the screen, magnified to the widget, File's pictures, tests and
@@ -60,24 +73,21 @@ public:
 
 signals:
     void resetClick();
-    void redoDisable();
-    void undoDisable();
-    void redoEnable();
-    void undoEnable();
-    void thirdpointDisable();
-    void thirdpointEnable();
-    void associateDisable();
-    void associateEnable();
-    void doublingDisable();
-    void doublingEnable();
+    // Each told once its value changes, in the order that lets a focused button that
+    // disables itself hand the keyboard to one already enabled.
+    void canUndoChanged(bool can);
+    void canRedoChanged(bool can);
+    void canShowThirdPointChanged(bool can);
+    void canShowAssociativeChanged(bool can);
+    void canDoubleChanged(bool can);
     // Where the pointer is in curve coordinates, for the status bar; empty after a reset.
     void pointerTextChanged(const QString &text);
 
 public slots:
     void zoom(int scalef);
-    void reSet();
-    void reDo();
-    void unDo();
+    void reset();
+    void redo();
+    void undo();
     void showAssociate();
     void showThirdpoint();
     void showDoubling();
@@ -137,6 +147,14 @@ private:
     // The branch the pointer is on, and whether it has been anywhere since the last reset.
     bool pointerBelow = false;
     bool pointerPlaced = false;
+
+    void offer(bool &flag, bool can, void (CurveCanvas::*changed)(bool));
+
+    bool undoable = false;
+    bool redoable = false;
+    bool thirdPointOffered = false;
+    bool associativeOffered = true;
+    bool doublingOffered = true;
 
     int mode = ThirdPointMode;
     int lastIndex = -1;

@@ -98,14 +98,14 @@ void CurveWidget::createControls()
     zoomInLabel->setGeometry(235, 520, 100, 40);
 
     redoButton = makeButton(QStringLiteral("redoButton"), tr("Redo"), 12, QRect(320, 520, 50, 40));
-    redoButton->setEnabled(false);
+    redoButton->setEnabled(canvas->canRedo());
     undoButton = makeButton(QStringLiteral("undoButton"), tr("Undo"), 12, QRect(375, 520, 50, 40));
-    undoButton->setEnabled(false);
+    undoButton->setEnabled(canvas->canUndo());
     associateButton = makeButton(QStringLiteral("associateButton"), tr("Associative Law"), 12,
                                  QRect(430, 520, 120, 40));
     thirdpointButton = makeButton(QStringLiteral("thirdpointButton"), tr("Third Point"), 12,
                                   QRect(555, 520, 90, 40));
-    thirdpointButton->setEnabled(false);
+    thirdpointButton->setEnabled(canvas->canShowThirdPoint());
     doublingButton = makeButton(QStringLiteral("doublingButton"), tr("Doubling"), 12,
                                 QRect(650, 520, 75, 40));
     resetButton = makeButton(QStringLiteral("resetButton"), tr("Reset"), 14, QRect(730, 520, 70, 40));
@@ -124,23 +124,23 @@ QPushButton *CurveWidget::makeButton(const QString &name, const QString &text, i
 void CurveWidget::connectControls()
 {
     connect(zoomSlider, &QSlider::valueChanged, canvas, &CurveCanvas::zoom);
-    connect(resetButton, &QPushButton::clicked, canvas, &CurveCanvas::reSet);
-    connect(redoButton, &QPushButton::clicked, canvas, &CurveCanvas::reDo);
-    connect(undoButton, &QPushButton::clicked, canvas, &CurveCanvas::unDo);
+    connect(resetButton, &QPushButton::clicked, canvas, &CurveCanvas::reset);
+    connect(redoButton, &QPushButton::clicked, canvas, &CurveCanvas::redo);
+    connect(undoButton, &QPushButton::clicked, canvas, &CurveCanvas::undo);
     connect(associateButton, &QPushButton::clicked, canvas, &CurveCanvas::showAssociate);
     connect(thirdpointButton, &QPushButton::clicked, canvas, &CurveCanvas::showThirdpoint);
     connect(doublingButton, &QPushButton::clicked, canvas, &CurveCanvas::showDoubling);
     connect(canvas, &CurveCanvas::resetClick, this, &CurveWidget::resetSlider);
-    connect(canvas, &CurveCanvas::redoDisable, this, &CurveWidget::setredoDisable);
-    connect(canvas, &CurveCanvas::undoDisable, this, &CurveWidget::setundoDisable);
-    connect(canvas, &CurveCanvas::redoEnable, this, &CurveWidget::setredoEnable);
-    connect(canvas, &CurveCanvas::undoEnable, this, &CurveWidget::setundoEnable);
-    connect(canvas, &CurveCanvas::associateEnable, this, &CurveWidget::setassociateEnable);
-    connect(canvas, &CurveCanvas::associateDisable, this, &CurveWidget::setassociateDisable);
-    connect(canvas, &CurveCanvas::thirdpointEnable, this, &CurveWidget::setthirdpointEnable);
-    connect(canvas, &CurveCanvas::thirdpointDisable, this, &CurveWidget::setthirdpointDisable);
-    connect(canvas, &CurveCanvas::doublingEnable, this, &CurveWidget::setdoublingEnable);
-    connect(canvas, &CurveCanvas::doublingDisable, this, &CurveWidget::setdoublingDisable);
+    const std::pair<QPushButton *, void (CurveCanvas::*)(bool)> followers[] = {
+        {undoButton, &CurveCanvas::canUndoChanged},
+        {redoButton, &CurveCanvas::canRedoChanged},
+        {thirdpointButton, &CurveCanvas::canShowThirdPointChanged},
+        {associateButton, &CurveCanvas::canShowAssociativeChanged},
+        {doublingButton, &CurveCanvas::canDoubleChanged},
+    };
+    // A button that disables itself while it has the focus hands it on along the row.
+    for (const auto &[button, changed] : followers)
+        connect(canvas, changed, this, [this, button = button](bool can) { enableInRow(button, can, focusRow); });
     connect(canvas, &CurveCanvas::pointerTextChanged, this, &CurveWidget::pointerTextChanged);
 }
 
@@ -152,54 +152,4 @@ void CurveWidget::setCurve(int a, int b)
 void CurveWidget::resetSlider()
 {
     zoomSlider->setValue(canvas->initialScale());
-}
-
-void CurveWidget::setundoDisable()
-{
-    disableInRow(undoButton, focusRow);
-}
-
-void CurveWidget::setredoDisable()
-{
-    disableInRow(redoButton, focusRow);
-}
-
-void CurveWidget::setundoEnable()
-{
-    undoButton->setEnabled(true);
-}
-
-void CurveWidget::setredoEnable()
-{
-    redoButton->setEnabled(true);
-}
-
-void CurveWidget::setassociateEnable()
-{
-    associateButton->setEnabled(true);
-}
-
-void CurveWidget::setassociateDisable()
-{
-    disableInRow(associateButton, focusRow);
-}
-
-void CurveWidget::setthirdpointEnable()
-{
-    thirdpointButton->setEnabled(true);
-}
-
-void CurveWidget::setthirdpointDisable()
-{
-    disableInRow(thirdpointButton, focusRow);
-}
-
-void CurveWidget::setdoublingEnable()
-{
-    doublingButton->setEnabled(true);
-}
-
-void CurveWidget::setdoublingDisable()
-{
-    disableInRow(doublingButton, focusRow);
 }

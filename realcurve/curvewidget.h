@@ -35,16 +35,6 @@ public slots:
     void setPictureScale(qreal factor);
 
     void resetSlider();
-    void setundoDisable();
-    void setredoDisable();
-    void setundoEnable();
-    void setredoEnable();
-    void setassociateEnable();
-    void setassociateDisable();
-    void setthirdpointEnable();
-    void setthirdpointDisable();
-    void setdoublingEnable();
-    void setdoublingDisable();
 
 private:
     void createControls();

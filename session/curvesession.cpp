@@ -32,6 +32,7 @@ bool DoubleAddWalk::operator==(const DoubleAddWalk &other) const
         return lhs.doubling == rhs.doubling && lhs.multiple == rhs.multiple && samePoint(lhs.point, rhs.point);
     };
     return start == other.start && typedK == other.typedK && order == other.order && k == other.k
+           && samePoint(reached, other.reached)
            && std::equal(steps.begin(), steps.end(), other.steps.begin(), other.steps.end(), sameStep);
 }
 
@@ -326,25 +327,29 @@ void CurveSession::doubleAndAdd(long long typedK)
 {
     if (picks.count != 1 || run.base < 0 || typedK < 1)
         return;
-    Change change(*this);
     const CurvePoint P = committed.point(run.base);
+    // Every point of a prime field has an order; no other field is committed.
+    const int order = committed.order(P);
+    if (order < 1)
+        return;
+    Change change(*this);
     DoubleAddWalk walk;
     walk.start = run.base;
     walk.typedK = typedK;
-    walk.order = committed.order(P);
-    walk.k = walk.order > 0 ? int((typedK - 1) % walk.order) + 1 : int(typedK);
+    walk.order = order;
+    walk.k = int(typedK % walk.order);
     walk.steps = committed.doubleAndAdd(walk.k, P);
     walk.doublings = int(std::count_if(walk.steps.begin(), walk.steps.end(),
                                        [](const DoubleAddStep &step) { return step.doubling; }));
     walk.additions = int(walk.steps.size()) - walk.doublings;
+    walk.reached = walk.k == 0 ? makePoint(kInfinity, 0) : walk.steps.empty() ? P : walk.steps.back().point;
     walkShown = walk;
 
     // The walk replaces a multiples run, which kP starts again from P.
     run = MultiplesRun{run.base, {run.base}, false};
     lastMultiple = run.base;
     subgroups.shown = false;
-    const CurvePoint reached = walk.steps.empty() ? P : walk.steps.back().point;
-    picks.atInfinity = isInfinity(reached);
-    picks.result = !walk.steps.empty() && !picks.atInfinity ? committed.indexOf(reached) : kNoPoint;
+    picks.atInfinity = isInfinity(walk.reached);
+    picks.result = !walk.steps.empty() && !picks.atInfinity ? committed.indexOf(walk.reached) : kNoPoint;
     detailable = false;
 }

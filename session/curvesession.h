@@ -44,11 +44,12 @@ struct DoubleAddWalk
 {
     int start = -1; // index of P while a walk is shown, -1 otherwise
     long long typedK = 0;
-    int order = 0; // of P, which k is reduced by
-    int k = 0;     // typedK reduced into [1, order]
+    int order = 0; // of P: kP depends on k only modulo it
+    int k = 0;     // typedK mod order; 0 takes no step, and kP = O
     std::vector<DoubleAddStep> steps;
     int doublings = 0;
     int additions = 0;
+    CurvePoint reached{kInvalidPoint, 0}; // kP
 
     bool shown() const { return start >= 0; }
     bool operator==(const DoubleAddWalk &other) const;
@@ -141,7 +142,7 @@ public slots:
     void cancelPick();
 
 public:
-    // "Double and Add" from the single P picked, with k >= 1 reduced into [1, order].
+    // "Double and Add" from the single P picked, with k >= 1 reduced modulo the order of P.
     // Nothing happens without a single P picked or with k < 1.
     void doubleAndAdd(long long k);
 

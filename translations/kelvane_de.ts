@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane teaches the arithmetic behind elliptic-curve cryptography: the tables of a small field F_p, the points of a curve y² = x³ + ax + b over F_p and over the real numbers, how points add up, their multiples and subgroups, and, with curve points, ElGamal encryption and decryption, the mapping of a plaintext to a point, ECDH key agreement and ECDSA signatures, each shown step by step and then practised. Its Large Curves window does the same arithmetic on the standard curves that protect the internet, with numbers of hundreds of digits, and holds a lab of attacks on the discrete logarithm that shows why they are safe.&lt;/p&gt;&lt;p&gt;Kelvane is free software: you may share and change it under the terms of the GNU General Public License, version 3 or, at your choice, any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven: die Verknüpfungstafeln eines kleinen Körpers F_p, die Punkte einer Kurve y² = x³ + ax + b über F_p und über den reellen Zahlen, wie Punkte addiert werden, ihre Vielfachen und Untergruppen sowie, mit Kurvenpunkten, die ElGamal-Ver- und -Entschlüsselung, die Darstellung eines Klartexts als Punkt, den ECDH-Schlüsselaustausch und ECDSA-Signaturen – jeweils Schritt für Schritt vorgeführt und dann geübt. Sein Fenster Große Kurven rechnet ebenso auf den Standardkurven, die das Internet schützen, mit Zahlen von Hunderten Stellen, und enthält ein Labor für Angriffe auf den diskreten Logarithmus, das zeigt, warum sie sicher sind.&lt;/p&gt;&lt;p&gt;Kelvane ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane vermittelt die Arithmetik hinter der Kryptographie mit elliptischen Kurven: die Verknüpfungstafeln eines kleinen Körpers F_p, die Punkte einer Kurve y² = x³ + ax + b über F_p und über den reellen Zahlen, wie Punkte addiert werden, ihre Vielfachen und Untergruppen sowie, mit Kurvenpunkten, die ElGamal-Ver- und -Entschlüsselung, die Darstellung eines Klartexts als Punkt, den ECDH-Schlüsselaustausch und ECDSA-Signaturen – jeweils Schritt für Schritt vorgeführt und dann geübt. Im Fenster „Große Kurven“ rechnet es ebenso auf den Standardkurven, die das Internet schützen, mit Zahlen aus Hunderten von Stellen, und ein Labor für Angriffe auf den diskreten Logarithmus zeigt, warum diese Kurven sicher sind.&lt;/p&gt;&lt;p&gt;Kelvane ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Looking for a curve of %1 bits with a prime number of points…</source>
-        <translation>Suche eine Kurve mit %1 Bit, deren Punktanzahl eine Primzahl ist …</translation>
+        <translation>Suche nach einer Kurve mit %1 Bit, deren Punktanzahl eine Primzahl ist …</translation>
     </message>
     <message>
         <source>Counting the points of the curve chosen above…</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Run Pollard rho to see how long larger curves would take.</source>
-        <translation>Starten Sie Pollard-Rho, um zu sehen, wie lange größere Kurven dauern würden.</translation>
+        <translation>Starten Sie Pollard-Rho, um zu sehen, wie lange der Angriff auf größere Kurven dauern würde.</translation>
     </message>
     <message>
         <source>128 bits</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
-        <translation>Pollard-Rho auf diesem Rechner nach dem √n-Trend:&lt;br&gt;%1</translation>
+        <translation>Pollard-Rho auf diesem Rechner, hochgerechnet mit dem √n-Trend:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>%1 points
@@ -324,7 +324,7 @@ die Grenze von %2, daher %3 Giant-Steps.</translation>
     <message numerus="yes">
         <source>%1: about %2 years with all %n cores</source>
         <translation>
-            <numerusform>%1: etwa %2 Jahre mit seinem einen Kern</numerusform>
+            <numerusform>%1: etwa %2 Jahre auf dem einzigen Kern</numerusform>
             <numerusform>%1: etwa %2 Jahre mit allen %n Kernen</numerusform>
         </translation>
     </message>
@@ -486,7 +486,7 @@ die Grenze von %2, daher %3 Giant-Steps.</translation>
     </message>
     <message>
         <source>--scale sets the size of a saved picture: it needs --save.</source>
-        <translation>--scale legt die Größe eines gespeicherten Bildes fest: Es braucht --save.</translation>
+        <translation>--scale legt die Größe eines gespeicherten Bildes fest und braucht daher --save.</translation>
     </message>
     <message>
         <source>--select can be given at most twice.</source>
@@ -542,7 +542,7 @@ und Übungsblätter mit ihren Lösungen etwa mit
     </message>
     <message>
         <source>Save the picture of the mode (.png, .svg, .pdf) or the tables (.csv, .tex, tables mode) to the file and end, without a window; with --exercises, the sheet (.pdf, .html, or .xml for a Moodle question bank). Without --save the window opens as the other options left it.</source>
-        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in die Datei speichern und enden, ohne Fenster; mit --exercises das Übungsblatt (.pdf, .html oder .xml für eine Moodle-Fragensammlung). Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
+        <translation>Das Bild des Modus (.png, .svg, .pdf) oder die Tafeln (.csv, .tex, Modus tables) in der Datei speichern und beenden, ohne ein Fenster zu öffnen; mit --exercises das Übungsblatt (.pdf, .html oder .xml für eine Moodle-Fragensammlung). Ohne --save öffnet sich das Fenster so, wie die anderen Optionen es hinterlassen haben.</translation>
     </message>
     <message>
         <source>count</source>
@@ -578,11 +578,11 @@ und Übungsblätter mit ihren Lösungen etwa mit
     </message>
     <message>
         <source>--exercises needs the curve, as --curve a,b,p.</source>
-        <translation>--exercises braucht die Kurve, als --curve a,b,p.</translation>
+        <translation>--exercises braucht die Kurve, angegeben als --curve a,b,p.</translation>
     </message>
     <message>
         <source>--exercises needs the file to write, as --save FILE (.pdf, .html or .xml).</source>
-        <translation>--exercises braucht die zu schreibende Datei, als --save DATEI (.pdf, .html oder .xml).</translation>
+        <translation>--exercises braucht die zu schreibende Datei, angegeben als --save DATEI (.pdf, .html oder .xml).</translation>
     </message>
     <message>
         <source>Unknown exercise kind &apos;%1&apos;. The kinds are %2.</source>
@@ -598,11 +598,11 @@ und Übungsblätter mit ihren Lösungen etwa mit
     </message>
     <message>
         <source>Cannot write to standard output: %1</source>
-        <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+        <translation>In die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation>Die Standardausgabe kann nicht geschrieben werden.</translation>
+        <translation>In die Standardausgabe kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>kelvane takes a,b,p, where kelvane-calc takes p,a,b: for a = %1, b = %2 and p = %3 give --curve %1,%2,%3.</source>
@@ -641,7 +641,7 @@ und Übungsblätter mit ihren Lösungen etwa mit
     </message>
     <message>
         <source>Type the values one at a time: each press (or Return) checks the open box and opens the next</source>
-        <translation>Die Werte einzeln eingeben: Jeder Druck (oder die Eingabetaste) prüft das offene Feld und öffnet das nächste</translation>
+        <translation>Die Werte einzeln eingeben: Jeder Klick (oder die Eingabetaste) prüft das offene Feld und öffnet das nächste</translation>
     </message>
     <message>
         <source>Step</source>
@@ -649,7 +649,7 @@ und Übungsblätter mit ihren Lösungen etwa mit
     </message>
     <message>
         <source>Type all the values, then press Practice (or Return) to check them together</source>
-        <translation>Alle Werte eingeben, dann Üben drücken (oder die Eingabetaste), um sie gemeinsam zu prüfen</translation>
+        <translation>Alle Werte eingeben, dann „Üben“ drücken (oder die Eingabetaste), um sie gemeinsam zu prüfen</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -758,6 +758,149 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>A number in every box!</source>
         <translation>Eine Zahl in jedes Feld!</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Detailrechnung</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+    <message>
+        <source>Sub-Group</source>
+        <translation>Untergruppe</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Double and Add</source>
+        <translation>Double-and-Add</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>Additive Table</source>
+        <translation>Additionstafel</translation>
+    </message>
+    <message>
+        <source>Multiplicative Table</source>
+        <translation>Multiplikationstafel</translation>
+    </message>
+    <message>
+        <source>Inverse Table</source>
+        <translation>Inversentafel</translation>
+    </message>
+    <message>
+        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Der Koeffizient a von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
+    </message>
+    <message>
+        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Der Koeffizient b von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
+    </message>
+    <message>
+        <source>The prime p of the field F_p, from 3 to 17</source>
+        <translation>Die Primzahl p des Körpers F_p, von 3 bis 17</translation>
+    </message>
+    <message>
+        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
+        <translation>a, b und p prüfen und diese Kurve in allen Modi verwenden (die Eingabetaste in einem Feld bewirkt dasselbe)</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i + j mod p</source>
+        <translation>Zeile i, Spalte j: i + j mod p</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i · j mod p</source>
+        <translation>Zeile i, Spalte j: i · j mod p</translation>
+    </message>
+    <message>
+        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
+        <translation>Unter jedem x: −x, das zu x addiert 0 ergibt, und 1/x, das mit x multipliziert 1 ergibt</translation>
+    </message>
+    <message>
+        <source>Work out the sum of the two picked points value by value, or practise it</source>
+        <translation>Die Summe der beiden gewählten Punkte Wert für Wert ausrechnen oder üben</translation>
+    </message>
+    <message>
+        <source>Clear the picked points, so that you can pick new ones</source>
+        <translation>Die gewählten Punkte abwählen, um neue wählen zu können</translation>
+    </message>
+    <message>
+        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
+        <translation>P noch einmal addieren: Jeder Klick zeigt das nächste Vielfache 2P, 3P, … bis zum Punkt im Unendlichen</translation>
+    </message>
+    <message>
+        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
+        <translation>Die Untergruppen primer Ordnung zeigen, dann nacheinander die zyklische Untergruppe jedes Punktes</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
+        <translation>Die gewählten Punkte und alle Zeichnungen löschen und die Kurve neu zeichnen</translation>
+    </message>
+    <message>
+        <source>The k of kP for Double and Add: a whole number from 1 on</source>
+        <translation>Das k von kP für Double-and-Add: eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
+        <translation>Vom gewählten P durch Verdopplungen und Additionen von P zu kP gehen (die Eingabetaste im Feld k bewirkt dasselbe)</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Die Lektionen zur ElGamal-Verschlüsselung, zum ECDH-Schlüsselaustausch und zu ECDSA-Signaturen mit Punkten dieser Kurve öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Bitte k eingeben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss eine ganze Zahl sein&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss mindestens 1 sein&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k darf höchstens %1 Ziffern haben&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -965,7 +1108,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>p should be a prime number!</source>
-        <translation>p sollte eine Primzahl sein!</translation>
+        <translation>p muss eine Primzahl sein!</translation>
     </message>
     <message>
         <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
@@ -1032,7 +1175,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>Reset</source>
-        <translation>Leeren</translation>
+        <translation>Neu</translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1190,11 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;a should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;a sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;a muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;b should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;b sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;b muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1149,15 +1292,15 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;d sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;d muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;h should be in the range of [0,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;h sollte im Bereich [0,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;h muss im Bereich [0,%1] liegen&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
     <message>
         <source>h changed from %1 to %2 after signing: (r,s) is the signature of h=%1.</source>
@@ -1376,7 +1519,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>These bytes are no text: the message stays in hexadecimal.</source>
-        <translation>Diese Bytes sind kein Text: die Nachricht bleibt hexadezimal.</translation>
+        <translation>Diese Bytes sind kein Text: Die Nachricht bleibt hexadezimal.</translation>
     </message>
     <message>
         <source>not hexadecimal bytes: two hex digits a byte.</source>
@@ -1646,11 +1789,11 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;d should be in the range of [1,%1]&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;d sollte im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;d muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1934,7 +2077,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>The guide to the Large Curves window: arithmetic, ECDH and ECDSA on the standard curves, and the attack lab</source>
-        <translation>Die Anleitung zum Fenster Große Kurven: Arithmetik, ECDH und ECDSA auf den Standardkurven, und das Angriffslabor</translation>
+        <translation>Die Anleitung zum Fenster „Große Kurven“: Arithmetik, ECDH und ECDSA auf den Standardkurven und das Angriffslabor</translation>
     </message>
     <message>
         <source>Large Curves</source>
@@ -2130,7 +2273,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>d in [1, n − 1], decimal or 0x-hex; Enter computes the public key</source>
-        <translation>d in [1, n − 1], dezimal oder 0x-hex; Eingabe berechnet den öffentlichen Schlüssel</translation>
+        <translation>d in [1, n − 1], dezimal oder 0x-hex; die Eingabetaste berechnet den öffentlichen Schlüssel</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -2320,7 +2463,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>ECDSA hashes with %1</source>
-        <translation>ECDSA hasht mit %1</translation>
+        <translation>Hashfunktion für ECDSA: %1</translation>
     </message>
     <message>
         <source>ECDH and ECDSA need G with a known prime order n.</source>
@@ -2332,7 +2475,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>Computing…</source>
-        <translation>Rechnet …</translation>
+        <translation>Berechnung läuft …</translation>
     </message>
     <message>
         <source>n = %1, cofactor %2</source>
@@ -2375,7 +2518,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>Type a number in every box.</source>
-        <translation>Eine Zahl in jedes Feld.</translation>
+        <translation>In jedes Feld eine Zahl.</translation>
     </message>
     <message>
         <source>Type x and y, or press Inf.</source>
@@ -2384,6 +2527,125 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Bitte eine ganze Zahl eingeben&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
+        <translation>a, b und p eingeben und die Additions-, Multiplikations- und Inversentafel von F_p sehen</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>Draw the curve over the real numbers and add points on it</source>
+        <translation>Die Kurve über den reellen Zahlen zeichnen und Punkte auf ihr addieren</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
+        <translation>Die Punkte der Kurve über F_p zeichnen, addieren und ihre Vielfachen und Untergruppen durchlaufen</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Große Kurven</translation>
+    </message>
+    <message>
+        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
+        <translation>Das Fenster für Kurven in voller Größe öffnen: Arithmetik, ECDH und ECDSA auf den Standardkurven</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Ein Bild wird als .png, .svg oder .pdf gespeichert.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Ein PNG-Bild wird in 1-, 2- oder 4-facher Bildschirmgröße gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es kein Bild zu speichern.</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Das Format von %1 ist nicht zu erkennen: Die Tafeln werden als .csv oder .tex gespeichert.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es keine Tafeln zu speichern.</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>PNG-Bild in Bildschirmgröße (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>endlicher-körper</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>kurven</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tafeln</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>LaTeX-Tabelle (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Tafeln speichern</translation>
+    </message>
+    <message>
+        <source>Cannot Open Large Curves</source>
+        <translation>„Große Kurven“ kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2466,133 +2728,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
-    <name>MyWidget</name>
-    <message>
-        <source>Detail Computation</source>
-        <translation>Detailrechnung</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Abwählen</translation>
-    </message>
-    <message>
-        <source>kP</source>
-        <translation>kP</translation>
-    </message>
-    <message>
-        <source>Sub-Group</source>
-        <translation>Untergruppe</translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>k:</source>
-        <translation>k:</translation>
-    </message>
-    <message>
-        <source>Double and Add</source>
-        <translation>Double-and-Add</translation>
-    </message>
-    <message>
-        <source>a:</source>
-        <translation>a:</translation>
-    </message>
-    <message>
-        <source>b:</source>
-        <translation>b:</translation>
-    </message>
-    <message>
-        <source>p:</source>
-        <translation>p:</translation>
-    </message>
-    <message>
-        <source>Additive Table</source>
-        <translation>Additionstafel</translation>
-    </message>
-    <message>
-        <source>Multiplicative Table</source>
-        <translation>Multiplikationstafel</translation>
-    </message>
-    <message>
-        <source>Inverse Table</source>
-        <translation>Tafel der Inversen</translation>
-    </message>
-    <message>
-        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
-        <translation>Der Koeffizient a von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
-    </message>
-    <message>
-        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
-        <translation>Der Koeffizient b von y² = x³ + ax + b: eine beliebige ganze Zahl, auch negativ</translation>
-    </message>
-    <message>
-        <source>The prime p of the field F_p, from 3 to 17</source>
-        <translation>Die Primzahl p des Körpers F_p, von 3 bis 17</translation>
-    </message>
-    <message>
-        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
-        <translation>a, b und p prüfen und diese Kurve in allen Modi verwenden (die Eingabetaste in einem Feld bewirkt dasselbe)</translation>
-    </message>
-    <message>
-        <source>Row i, column j: i + j mod p</source>
-        <translation>Zeile i, Spalte j: i + j mod p</translation>
-    </message>
-    <message>
-        <source>Row i, column j: i · j mod p</source>
-        <translation>Zeile i, Spalte j: i · j mod p</translation>
-    </message>
-    <message>
-        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
-        <translation>Unter jedem x: −x, das zu x addiert 0 ergibt, und 1/x, das mit x multipliziert 1 ergibt</translation>
-    </message>
-    <message>
-        <source>Work out the sum of the two picked points value by value, or practise it</source>
-        <translation>Die Summe der beiden gewählten Punkte Wert für Wert ausrechnen oder üben</translation>
-    </message>
-    <message>
-        <source>Clear the picked points, so that you can pick new ones</source>
-        <translation>Die gewählten Punkte abwählen, um neue wählen zu können</translation>
-    </message>
-    <message>
-        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
-        <translation>P noch einmal addieren: Jeder Druck zeigt das nächste Vielfache 2P, 3P, … bis zum Punkt im Unendlichen</translation>
-    </message>
-    <message>
-        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
-        <translation>Die Untergruppen primer Ordnung zeigen, dann nacheinander die zyklische Untergruppe jedes Punktes</translation>
-    </message>
-    <message>
-        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
-        <translation>Die gewählten Punkte und alle Zeichnungen löschen und die Kurve neu zeichnen</translation>
-    </message>
-    <message>
-        <source>The k of kP for Double and Add: a whole number from 1 on</source>
-        <translation>Das k von kP für Double-and-Add: eine ganze Zahl ab 1</translation>
-    </message>
-    <message>
-        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
-        <translation>Vom gewählten P durch Verdopplungen und Additionen von P zu kP gehen (die Eingabetaste im Feld k bewirkt dasselbe)</translation>
-    </message>
-    <message>
-        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
-        <translation>Die Lektionen zur Verschlüsselung nach ElGamal, zur Schlüsselvereinbarung mit ECDH und zu Signaturen mit ECDSA mit Punkten dieser Kurve öffnen</translation>
-    </message>
-</context>
-<context>
     <name>NonceReusePage</name>
     <message>
         <source>ECDSA nonce reuse: two signatures, one k</source>
@@ -2600,7 +2735,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;What went wrong:&lt;/b&gt; a signer used the same nonce k for two messages, so both signatures have the same r, and s₁ − s₂ = k⁻¹(h₁ − h₂). That gives k = (h₁ − h₂)/(s₁ − s₂) and then the key d = (s·k − h)/r (mod n): Sony&apos;s PlayStation 3 signing key fell this way in 2010, and Android Bitcoin wallets in 2013.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How standards prevent it:&lt;/b&gt; FIPS 186 demands a fresh secret k for every signature; RFC 6979 derives k from the key and the message, so it never repeats for different messages and needs no random numbers at all.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Ein Unterzeichner hat dieselbe Nonce k für zwei Nachrichten verwendet, also haben beide Signaturen dasselbe r, und s₁ − s₂ = k⁻¹(h₁ − h₂). Daraus folgt k = (h₁ − h₂)/(s₁ − s₂) und dann der Schlüssel d = (s·k − h)/r (mod n): So fiel 2010 der Signaturschlüssel von Sonys PlayStation 3, und 2013 Bitcoin-Wallets unter Android.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; FIPS 186 verlangt für jede Signatur ein frisches geheimes k; RFC 6979 leitet k aus dem Schlüssel und der Nachricht ab, sodass es sich für verschiedene Nachrichten nie wiederholt und gar keine Zufallszahlen braucht.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Was schiefging:&lt;/b&gt; Ein Unterzeichner hat dieselbe Nonce k für zwei Nachrichten verwendet, also haben beide Signaturen dasselbe r, und s₁ − s₂ = k⁻¹(h₁ − h₂). Daraus folgt k = (h₁ − h₂)/(s₁ − s₂) und dann der Schlüssel d = (s·k − h)/r (mod n): So fiel 2010 der Signaturschlüssel von Sonys PlayStation 3 und 2013 der von Bitcoin-Wallets unter Android.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wie die Standards es verhindern:&lt;/b&gt; FIPS 186 verlangt für jede Signatur ein frisches geheimes k; RFC 6979 leitet k aus dem Schlüssel und der Nachricht ab, sodass es sich für verschiedene Nachrichten nie wiederholt und gar keine Zufallszahlen braucht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Sign Two Messages with One Nonce</source>
@@ -2666,7 +2801,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>p should be an odd prime number.</source>
-        <translation>p sollte eine ungerade Primzahl sein.</translation>
+        <translation>p muss eine ungerade Primzahl sein.</translation>
     </message>
     <message>
         <source>p has more than %1 bits.</source>
@@ -2784,22 +2919,6 @@ P=(%1,%2)
 Ordnung %3</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;Bitte k eingeben&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k sollte eine ganze Zahl sein&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k sollte mindestens 1 sein&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k sollte höchstens %1 Ziffern haben&lt;/font&gt;</translation>
-    </message>
-    <message>
         <source>P:(%1, %2)</source>
         <translation>P:(%1, %2)</translation>
     </message>
@@ -2817,11 +2936,11 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>vs %1 add</source>
-        <translation>vs %1 add</translation>
+        <translation>statt %1 Add.</translation>
     </message>
     <message>
         <source>%1 dbl</source>
-        <translation>%1 dbl</translation>
+        <translation>%1 Verd.</translation>
     </message>
     <message>
         <source> + </source>
@@ -2829,7 +2948,7 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>%1 add</source>
-        <translation>%1 add</translation>
+        <translation>%1 Add.</translation>
     </message>
     <message>
         <source>inf</source>
@@ -2838,86 +2957,6 @@ Ordnung %3</translation>
     <message>
         <source>Type a, b and p in the Tables mode and press Done</source>
         <translation>Geben Sie a, b und p im Modus Tabellen ein und drücken Sie OK</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <translation>(%1, %2)</translation>
-    </message>
-    <message>
-        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
-        <translation>Klicken Sie einen Punkt für die Lektion an oder wählen Sie ihn mit den Pfeiltasten und der Leertaste</translation>
-    </message>
-    <message>
-        <source>2P = %1</source>
-        <translation>2P = %1</translation>
-    </message>
-    <message>
-        <source>P + Q = O</source>
-        <translation>P + Q = O</translation>
-    </message>
-    <message>
-        <source>P = %1, Q = %2, P + Q = %3</source>
-        <translation>P = %1, Q = %2, P + Q = %3</translation>
-    </message>
-    <message>
-        <source>%1 picked for the lesson</source>
-        <translation>%1 für die Lektion gewählt</translation>
-    </message>
-    <message>
-        <source>%1P = %2 in %3 and %4</source>
-        <translation>%1P = %2 mit %3 und %4</translation>
-    </message>
-    <message>
-        <source>1 doubling</source>
-        <translation>1 Verdopplung</translation>
-    </message>
-    <message>
-        <source>%1 doublings</source>
-        <translation>%1 Verdopplungen</translation>
-    </message>
-    <message>
-        <source>1 addition</source>
-        <translation>1 Addition</translation>
-    </message>
-    <message>
-        <source>%1 additions</source>
-        <translation>%1 Additionen</translation>
-    </message>
-    <message>
-        <source>%1P = O</source>
-        <translation>%1P = O</translation>
-    </message>
-    <message>
-        <source>%1P = %2</source>
-        <translation>%1P = %2</translation>
-    </message>
-    <message>
-        <source>P = %1</source>
-        <translation>P = %1</translation>
-    </message>
-    <message>
-        <source>Subgroup generated by %1: order %2</source>
-        <translation>Von %1 erzeugte Untergruppe: Ordnung %2</translation>
-    </message>
-    <message>
-        <source>No subgroup of prime order 3 or more</source>
-        <translation>Keine Untergruppe primer Ordnung von mindestens 3</translation>
-    </message>
-    <message>
-        <source>One subgroup of prime order: order %1</source>
-        <translation>Eine Untergruppe primer Ordnung: Ordnung %1</translation>
-    </message>
-    <message>
-        <source>%1 subgroups of prime order: orders %2</source>
-        <translation>%1 Untergruppen primer Ordnung: Ordnungen %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>k ≡ 0 mod %1,</source>
@@ -2934,10 +2973,6 @@ Ordnung %3</translation>
     <message>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
-    </message>
-    <message>
-        <source>kP = O, since k ≡ 0 (mod %1)</source>
-        <translation>kP = O, da k ≡ 0 (mod %1)</translation>
     </message>
 </context>
 <context>
@@ -3047,7 +3082,7 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>Answer the point at infinity O; press again to bring back the point you typed</source>
-        <translation>Den Punkt im Unendlichen O als Antwort geben; ein zweiter Druck holt den eingegebenen Punkt zurück</translation>
+        <translation>Den Punkt im Unendlichen O als Antwort geben; ein zweiter Klick holt den eingegebenen Punkt zurück</translation>
     </message>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
@@ -3126,7 +3161,7 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>Not k. Every ladder step is an addition and a doubling, whatever the bit: this trace has nothing to read.</source>
-        <translation>Nicht k. Jeder Schritt der Leiter ist eine Addition und eine Verdopplung, welches Bit auch kommt: Diese Spur hat nichts zu lesen.</translation>
+        <translation>Nicht k. Jeder Schritt der Leiter ist eine Addition und eine Verdopplung, welches Bit auch kommt: Diese Spur verrät nichts.</translation>
     </message>
     <message>
         <source>Not k: the trace has %1 doublings, so k has %2 bits, and yours has %3.</source>
@@ -3182,6 +3217,89 @@ Ordnung %3</translation>
     <message>
         <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
         <translation>%1 würde ein Übungsblatt enthalten: Geben Sie --exercises mit der Zahl der Aufgaben an.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionStatus</name>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
+        <translation>Klicken Sie einen Punkt für die Lektion an oder wählen Sie ihn mit den Pfeiltasten und der Leertaste</translation>
+    </message>
+    <message>
+        <source>2P = %1</source>
+        <translation>2P = %1</translation>
+    </message>
+    <message>
+        <source>P + Q = O</source>
+        <translation>P + Q = O</translation>
+    </message>
+    <message>
+        <source>P = %1, Q = %2, P + Q = %3</source>
+        <translation>P = %1, Q = %2, P + Q = %3</translation>
+    </message>
+    <message>
+        <source>%1 picked for the lesson</source>
+        <translation>%1 für die Lektion gewählt</translation>
+    </message>
+    <message>
+        <source>kP = O, since k ≡ 0 (mod %1)</source>
+        <translation>kP = O, da k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>%1P = %2 in %3 and %4</source>
+        <translation>%1P = %2 mit %3 und %4</translation>
+    </message>
+    <message>
+        <source>1 doubling</source>
+        <translation>1 Verdopplung</translation>
+    </message>
+    <message>
+        <source>%1 doublings</source>
+        <translation>%1 Verdopplungen</translation>
+    </message>
+    <message>
+        <source>1 addition</source>
+        <translation>1 Addition</translation>
+    </message>
+    <message>
+        <source>%1 additions</source>
+        <translation>%1 Additionen</translation>
+    </message>
+    <message>
+        <source>%1P = %2</source>
+        <translation>%1P = %2</translation>
+    </message>
+    <message>
+        <source>P = %1</source>
+        <translation>P = %1</translation>
+    </message>
+    <message>
+        <source>Subgroup generated by %1: order %2</source>
+        <translation>Von %1 erzeugte Untergruppe: Ordnung %2</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order 3 or more</source>
+        <translation>Keine Untergruppe primer Ordnung von mindestens 3</translation>
+    </message>
+    <message>
+        <source>One subgroup of prime order: order %1</source>
+        <translation>Eine Untergruppe primer Ordnung: Ordnung %1</translation>
+    </message>
+    <message>
+        <source>%1 subgroups of prime order: orders %2</source>
+        <translation>%1 Untergruppen primer Ordnung: Ordnungen %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3259,15 +3377,15 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>ElGamal encryption</source>
-        <translation>Verschlüsselung nach ElGamal</translation>
+        <translation>ElGamal-Verschlüsselung</translation>
     </message>
     <message>
         <source>ECDH key agreement</source>
-        <translation>Schlüsselvereinbarung mit ECDH</translation>
+        <translation>ECDH-Schlüsselaustausch</translation>
     </message>
     <message>
         <source>ECDSA signatures</source>
-        <translation>Signaturen mit ECDSA</translation>
+        <translation>ECDSA-Signaturen</translation>
     </message>
     <message>
         <source>%1 over F_%2</source>
@@ -3327,7 +3445,7 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>ECDH on the base point P = %1 of prime order q = %2: Alice&apos;s private key is a = %3, Bob&apos;s is b = %4. Each sends the other a public key and computes the shared point from the one received.</source>
-        <translation>ECDH mit dem Basispunkt P = %1 der Primzahlordnung q = %2: Alices privater Schlüssel ist a = %3, der von Bob b = %4. Jeder schickt dem anderen einen öffentlichen Schlüssel und berechnet aus dem empfangenen den gemeinsamen Punkt.</translation>
+        <translation>ECDH mit dem Basispunkt P = %1 der Primzahlordnung q = %2: Alices privater Schlüssel ist a = %3, Bobs ist b = %4. Jeder schickt dem anderen einen öffentlichen Schlüssel und berechnet aus dem empfangenen den gemeinsamen Punkt.</translation>
     </message>
     <message>
         <source>ECDSA on the base point G = %1 of prime order n = %2: sign the message hash h = %3 with the private key d = %4 and the nonce k = %5, then verify the signature (r, s): it is valid when x(X) mod n = r.</source>
@@ -3371,11 +3489,11 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>%1 needs a point whose order has two different prime factors, and %2 has none.</source>
-        <translation>%1 braucht einen Punkt, dessen Ordnung zwei verschiedene Primfaktoren hat, und %2 hat keinen.</translation>
+        <translation>„%1“ braucht einen Punkt, dessen Ordnung zwei verschiedene Primfaktoren hat, und %2 hat keinen.</translation>
     </message>
     <message>
         <source>%1 needs a nonce that signs two different hashes, and no base point of %2 has one.</source>
-        <translation>%1 braucht eine Nonce, die zwei verschiedene Hashwerte signiert, und kein Basispunkt von %2 hat eine.</translation>
+        <translation>„%1“ braucht eine Nonce, die zwei verschiedene Hashwerte signiert, und kein Basispunkt von %2 hat eine.</translation>
     </message>
     <message>
         <source>Find k with Q = kP for P = %1 of order n = %2 and Q = %3: for each prime power m of n, compute P′ = (n/m)·P, Q′ = (n/m)·Q and k mod m, the multiple of P′ that gives Q′; then combine the residues by the Chinese remainder theorem.</source>
@@ -3768,7 +3886,7 @@ Ordnung %3</translation>
     </message>
     <message>
         <source>Private Key</source>
-        <translation>Privat</translation>
+        <translation>Geheim</translation>
     </message>
     <message>
         <source>d=</source>
@@ -3878,11 +3996,11 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Alice Gets</source>
-        <translation>Bei Alice</translation>
+        <translation>Alice hat</translation>
     </message>
     <message>
         <source>Bob Gets</source>
-        <translation>Bei Bob</translation>
+        <translation>Bob hat</translation>
     </message>
     <message>
         <source>A=aP=</source>
@@ -3978,7 +4096,7 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Pick another message point M on the Finite Field grid: any point of the curve</source>
-        <translation>Einen anderen Nachrichtenpunkt M im Gitter des Modus Endlicher Körper wählen: jeden beliebigen Punkt der Kurve</translation>
+        <translation>Einen anderen Nachrichtenpunkt M im Gitter des Modus Endlicher Körper wählen: Jeder Punkt der Kurve ist möglich</translation>
     </message>
     <message>
         <source>The private key d, from 1 to the subgroup order − 1; press Return to use it</source>
@@ -3990,11 +4108,11 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
-        <translation>An einem neuen Beispiel üben: Q, C1, kQ und C2 selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+        <translation>An einem neuen Beispiel üben: Q, C1, kQ und C2 selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
     </message>
     <message>
         <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
-        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt Neue Aufgabe ein neues Beispiel</translation>
+        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt „Neue Aufgabe“ ein neues Beispiel</translation>
     </message>
     <message>
         <source>ElGamal: get M back from C1 and C2 with the private key d</source>
@@ -4002,7 +4120,7 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
-        <translation>An einem neuen Beispiel üben: dC1, −dC1 und M selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+        <translation>An einem neuen Beispiel üben: dC1, −dC1 und M selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
     </message>
     <message>
         <source>The plaintext m: the number that is to become a point</source>
@@ -4030,7 +4148,7 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
-        <translation>An einem neuen Beispiel üben: j, x und y selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+        <translation>An einem neuen Beispiel üben: j, x und y selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
     </message>
     <message>
         <source>x = m·k + j</source>
@@ -4046,7 +4164,7 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
-        <translation>An einem neuen Beispiel üben: A, B und den gemeinsamen Punkt S von beiden Seiten selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+        <translation>An einem neuen Beispiel üben: A, B und den gemeinsamen Punkt S von beiden Seiten selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
     </message>
     <message>
         <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
@@ -4066,7 +4184,7 @@ dass x und y ganzzahlig sind.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
-        <translation>An einem neuen Beispiel üben: R, r, s, w, u1, u2 und X selbst ausrechnen (Zur Vorführung zeigt die Antworten)</translation>
+        <translation>An einem neuen Beispiel üben: R, r, s, w, u1, u2 und X selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
     </message>
     <message>
         <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
@@ -4119,125 +4237,6 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Das erste j ab 0, für das x³ + ax + b mod p das Quadrat einer ganzen Zahl ist</translation>
-    </message>
-</context>
-<context>
-    <name>kelvane</name>
-    <message>
-        <source>Kelvane</source>
-        <translation>Kelvane</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Tabellen</translation>
-    </message>
-    <message>
-        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
-        <translation>a, b und p eingeben und die Additions-, Multiplikations- und Inversentafel von F_p sehen</translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation>Kurven</translation>
-    </message>
-    <message>
-        <source>Draw the curve over the real numbers and add points on it</source>
-        <translation>Die Kurve über den reellen Zahlen zeichnen und Punkte auf ihr addieren</translation>
-    </message>
-    <message>
-        <source>Finite Field</source>
-        <translation>Endlicher Körper</translation>
-    </message>
-    <message>
-        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
-        <translation>Die Punkte der Kurve über F_p zeichnen, addieren und ihre Vielfachen und Untergruppen durchlaufen</translation>
-    </message>
-    <message>
-        <source>Large Curves</source>
-        <translation>Große Kurven</translation>
-    </message>
-    <message>
-        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
-        <translation>Das Fenster der Kurven in voller Größe öffnen: Arithmetik, ECDH und ECDSA auf den Standardkurven</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Attack</source>
-        <translation>Angriff</translation>
-    </message>
-    <message>
-        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
-        <translation>Das Format von %1 ist nicht zu erkennen: Ein Bild wird als .png, .svg oder .pdf gespeichert.</translation>
-    </message>
-    <message>
-        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
-        <translation>Ein PNG-Bild wird in 1-, 2- oder 4-facher Bildschirmgröße gespeichert.</translation>
-    </message>
-    <message>
-        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
-        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es kein Bild zu speichern.</translation>
-    </message>
-    <message>
-        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
-        <translation>Das Format von %1 ist nicht zu erkennen: Die Tafeln werden als .csv oder .tex gespeichert.</translation>
-    </message>
-    <message>
-        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
-        <translation>Solange keine Kurve mit „OK“ übernommen ist, gibt es keine Tafeln zu speichern.</translation>
-    </message>
-    <message>
-        <source>PNG image at the screen&apos;s size (*.png)</source>
-        <translation>PNG-Bild in Bildschirmgröße (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at twice the size (*.png)</source>
-        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at four times the size (*.png)</source>
-        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>finite-field</source>
-        <translation>endlicher-körper</translation>
-    </message>
-    <message>
-        <source>curves</source>
-        <translation>kurven</translation>
-    </message>
-    <message>
-        <source>tables</source>
-        <translation>tafeln</translation>
-    </message>
-    <message>
-        <source>Save Picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
-        <source>LaTeX table (*.tex)</source>
-        <translation>LaTeX-Tabelle (*.tex)</translation>
-    </message>
-    <message>
-        <source>Save Tables</source>
-        <translation>Tafeln speichern</translation>
-    </message>
-    <message>
-        <source>Cannot Open Large Curves</source>
-        <translation>„Große Kurven“ kann nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>

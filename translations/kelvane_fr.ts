@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane teaches the arithmetic behind elliptic-curve cryptography: the tables of a small field F_p, the points of a curve y² = x³ + ax + b over F_p and over the real numbers, how points add up, their multiples and subgroups, and, with curve points, ElGamal encryption and decryption, the mapping of a plaintext to a point, ECDH key agreement and ECDSA signatures, each shown step by step and then practised. Its Large Curves window does the same arithmetic on the standard curves that protect the internet, with numbers of hundreds of digits, and holds a lab of attacks on the discrete logarithm that shows why they are safe.&lt;/p&gt;&lt;p&gt;Kelvane is free software: you may share and change it under the terms of the GNU General Public License, version 3 or, at your choice, any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques&#xa0;: les tables d’un petit corps F_p, les points d’une courbe y² = x³ + ax + b sur F_p et sur les nombres réels, comment les points s’additionnent, leurs multiples et leurs sous-groupes et, avec des points de la courbe, le chiffrement et le déchiffrement d’ElGamal, la représentation d’un texte clair par un point, l’échange de clés ECDH et les signatures ECDSA, chaque fois montrés pas à pas puis mis en pratique. Sa fenêtre Grandes courbes fait les mêmes calculs sur les courbes standard qui protègent Internet, avec des nombres de plusieurs centaines de chiffres, et abrite un laboratoire d’attaques contre le logarithme discret qui montre pourquoi elles sont sûres.&lt;/p&gt;&lt;p&gt;Kelvane est un logiciel libre&#xa0;: vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU, version 3 ou, à votre choix, toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Kelvane %1&lt;/h3&gt;&lt;p&gt;Kelvane enseigne l’arithmétique qui sous-tend la cryptographie sur les courbes elliptiques&#xa0;: les tables d’un petit corps F_p, les points d’une courbe y² = x³ + ax + b sur F_p et sur les nombres réels, la façon dont les points s’additionnent, leurs multiples et leurs sous-groupes et, avec des points de la courbe, le chiffrement et le déchiffrement d’ElGamal, la représentation d’un texte clair par un point, l’échange de clés ECDH et les signatures ECDSA, chaque fois montrés pas à pas puis mis en pratique. Sa fenêtre «&#xa0;Grandes courbes&#xa0;» fait les mêmes calculs sur les courbes standard qui protègent Internet, avec des nombres de plusieurs centaines de chiffres, et abrite un laboratoire d’attaques contre le logarithme discret qui montre pourquoi ces courbes sont sûres.&lt;/p&gt;&lt;p&gt;Kelvane est un logiciel libre&#xa0;: vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU, version 3 ou, à votre choix, toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Run Pollard rho to see how long larger curves would take.</source>
-        <translation>Lancez rho de Pollard pour voir combien de temps prendraient de plus grandes courbes.</translation>
+        <translation>Lancez rho de Pollard pour estimer la durée d’une attaque sur de plus grandes courbes.</translation>
     </message>
     <message>
         <source>128 bits</source>
@@ -641,7 +641,7 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
     </message>
     <message>
         <source>Type the values one at a time: each press (or Return) checks the open box and opens the next</source>
-        <translation>Saisir les valeurs une à une&#xa0;: chaque appui (ou Entrée) vérifie la case ouverte et ouvre la suivante</translation>
+        <translation>Saisir les valeurs une à une&#xa0;: chaque clic (ou Entrée) vérifie la case ouverte et ouvre la suivante</translation>
     </message>
     <message>
         <source>Step</source>
@@ -649,11 +649,11 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
     </message>
     <message>
         <source>Type all the values, then press Practice (or Return) to check them together</source>
-        <translation>Saisir toutes les valeurs, puis appuyer sur Exercer (ou Entrée) pour les vérifier ensemble</translation>
+        <translation>Saisir toutes les valeurs, puis appuyer sur «&#xa0;Essayer&#xa0;» (ou Entrée) pour les vérifier ensemble</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation>Exercer</translation>
+        <translation>Essayer</translation>
     </message>
     <message>
         <source>P+Q:</source>
@@ -757,7 +757,150 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>A number in every box!</source>
-        <translation>Un nombre par case&#xa0;!</translation>
+        <translation>Un nombre dans chaque case&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Detail Computation</source>
+        <translation>Calcul détaillé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation>Rechoisir</translation>
+    </message>
+    <message>
+        <source>kP</source>
+        <translation>kP</translation>
+    </message>
+    <message>
+        <source>Sub-Group</source>
+        <translation>Sous-groupe</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>k:</source>
+        <translation>k:</translation>
+    </message>
+    <message>
+        <source>Double and Add</source>
+        <translation>Doubler-ajouter</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>Additive Table</source>
+        <translation>Table d’addition</translation>
+    </message>
+    <message>
+        <source>Multiplicative Table</source>
+        <translation>Table de multiplication</translation>
+    </message>
+    <message>
+        <source>Inverse Table</source>
+        <translation>Table des inverses</translation>
+    </message>
+    <message>
+        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Le coefficient a de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
+    </message>
+    <message>
+        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
+        <translation>Le coefficient b de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
+    </message>
+    <message>
+        <source>The prime p of the field F_p, from 3 to 17</source>
+        <translation>Le nombre premier p du corps F_p, de 3 à 17</translation>
+    </message>
+    <message>
+        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
+        <translation>Vérifier a, b et p et utiliser cette courbe dans tous les modes (Entrée dans une case fait de même)</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i + j mod p</source>
+        <translation>Ligne i, colonne j&#xa0;: i + j mod p</translation>
+    </message>
+    <message>
+        <source>Row i, column j: i · j mod p</source>
+        <translation>Ligne i, colonne j&#xa0;: i · j mod p</translation>
+    </message>
+    <message>
+        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
+        <translation>Sous chaque x&#xa0;: −x, qui ajouté à x donne 0, et 1/x, qui multiplié par x donne 1</translation>
+    </message>
+    <message>
+        <source>Work out the sum of the two picked points value by value, or practise it</source>
+        <translation>Calculer valeur par valeur la somme des deux points choisis, ou s’y exercer</translation>
+    </message>
+    <message>
+        <source>Clear the picked points, so that you can pick new ones</source>
+        <translation>Désélectionner les points choisis pour en choisir de nouveaux</translation>
+    </message>
+    <message>
+        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
+        <translation>Ajouter P encore une fois&#xa0;: chaque clic montre le multiple suivant 2P, 3P, … jusqu’au point à l’infini</translation>
+    </message>
+    <message>
+        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
+        <translation>Montrer les sous-groupes d’ordre premier, puis tour à tour le sous-groupe cyclique de chaque point</translation>
+    </message>
+    <message>
+        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
+        <translation>Effacer les points choisis et tous les tracés, et redessiner la courbe</translation>
+    </message>
+    <message>
+        <source>The k of kP for Double and Add: a whole number from 1 on</source>
+        <translation>Le k de kP pour Doubler-ajouter&#xa0;: un entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
+        <translation>Aller du P choisi à kP par doublements et additions de P (Entrée dans la case k fait de même)</translation>
+    </message>
+    <message>
+        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
+        <translation>Ouvrir les leçons sur le chiffrement d’ElGamal, l’échange de clés ECDH et les signatures ECDSA avec des points de cette courbe</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Veuillez saisir k&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être un entier&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit valoir au moins 1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit avoir au plus %1 chiffres&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1167,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>Third Point</source>
-        <translation>3e point</translation>
+        <translation>3ᵉ point</translation>
     </message>
     <message>
         <source>Doubling</source>
@@ -1427,7 +1570,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>s = first half, clamped:</source>
-        <translation>s = première moitié, bornée&#xa0;:</translation>
+        <translation>s = première moitié, ajustée&#xa0;:</translation>
     </message>
     <message>
         <source>The secret scalar: the low bits cleared, the top bit set</source>
@@ -1934,7 +2077,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>The guide to the Large Curves window: arithmetic, ECDH and ECDSA on the standard curves, and the attack lab</source>
-        <translation>Le guide de la fenêtre Grandes courbes&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard, et le laboratoire d’attaques</translation>
+        <translation>Le guide de la fenêtre «&#xa0;Grandes courbes&#xa0;»&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard, et le laboratoire d’attaques</translation>
     </message>
     <message>
         <source>Large Curves</source>
@@ -2320,7 +2463,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>ECDSA hashes with %1</source>
-        <translation>ECDSA hache avec %1</translation>
+        <translation>Fonction de hachage d’ECDSA&#xa0;: %1</translation>
     </message>
     <message>
         <source>ECDH and ECDSA need G with a known prime order n.</source>
@@ -2384,6 +2527,125 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Saisissez un nombre entier&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kelvane</source>
+        <translation>Kelvane</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
+        <translation>Saisir a, b et p, et voir les tables d’addition, de multiplication et des inverses de F_p</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Draw the curve over the real numbers and add points on it</source>
+        <translation>Tracer la courbe sur les nombres réels et y additionner des points</translation>
+    </message>
+    <message>
+        <source>Finite Field</source>
+        <translation>Corps fini</translation>
+    </message>
+    <message>
+        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
+        <translation>Tracer les points de la courbe sur F_p, les additionner, parcourir leurs multiples et leurs sous-groupes</translation>
+    </message>
+    <message>
+        <source>Large Curves</source>
+        <translation>Grandes courbes</translation>
+    </message>
+    <message>
+        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
+        <translation>Ouvrir la fenêtre des courbes de taille réelle&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: une image s’enregistre en .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
+        <translation>Une image PNG s’enregistre à 1, 2 ou 4 fois la taille de l’écran.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas d’image à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
+        <translation>Impossible de reconnaître le format de %1&#xa0;: les tables s’enregistrent en .csv ou .tex.</translation>
+    </message>
+    <message>
+        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
+        <translation>Il n’y a pas de tables à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>PNG image at the screen&apos;s size (*.png)</source>
+        <translation>Image PNG à la taille de l’écran (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>Image PNG au double de la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>Image PNG à quatre fois la taille (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>finite-field</source>
+        <translation>corps-fini</translation>
+    </message>
+    <message>
+        <source>curves</source>
+        <translation>courbes</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX table (*.tex)</source>
+        <translation>Tableau LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Save Tables</source>
+        <translation>Enregistrer les tables</translation>
+    </message>
+    <message>
+        <source>Cannot Open Large Curves</source>
+        <translation>Impossible d’ouvrir «&#xa0;Grandes courbes&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2463,133 +2725,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Rho in the curve&apos;s subgroup needs about 2^%1 steps; index calculus in F_p² of %2 bits about 2^%3, however large n is.</source>
         <translation>Rho dans le sous-groupe de la courbe demande environ 2^%1 pas&#xa0;; le calcul d’indice dans F_p² de %2 bits environ 2^%3, quelle que soit la taille de n.</translation>
-    </message>
-</context>
-<context>
-    <name>MyWidget</name>
-    <message>
-        <source>Detail Computation</source>
-        <translation>Calcul détaillé</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Détail</translation>
-    </message>
-    <message>
-        <source>Unselect</source>
-        <translation>Désélect.</translation>
-    </message>
-    <message>
-        <source>kP</source>
-        <translation>kP</translation>
-    </message>
-    <message>
-        <source>Sub-Group</source>
-        <translation>Sous-groupe</translation>
-    </message>
-    <message>
-        <source>Encryption</source>
-        <translation>Chiffrement</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>k:</source>
-        <translation>k:</translation>
-    </message>
-    <message>
-        <source>Double and Add</source>
-        <translation>Doubler-ajouter</translation>
-    </message>
-    <message>
-        <source>a:</source>
-        <translation>a:</translation>
-    </message>
-    <message>
-        <source>b:</source>
-        <translation>b:</translation>
-    </message>
-    <message>
-        <source>p:</source>
-        <translation>p:</translation>
-    </message>
-    <message>
-        <source>Additive Table</source>
-        <translation>Table d’addition</translation>
-    </message>
-    <message>
-        <source>Multiplicative Table</source>
-        <translation>Table de multiplication</translation>
-    </message>
-    <message>
-        <source>Inverse Table</source>
-        <translation>Table des inverses</translation>
-    </message>
-    <message>
-        <source>The coefficient a of y² = x³ + ax + b: any whole number, negative too</source>
-        <translation>Le coefficient a de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
-    </message>
-    <message>
-        <source>The coefficient b of y² = x³ + ax + b: any whole number, negative too</source>
-        <translation>Le coefficient b de y² = x³ + ax + b&#xa0;: un entier quelconque, négatif aussi</translation>
-    </message>
-    <message>
-        <source>The prime p of the field F_p, from 3 to 17</source>
-        <translation>Le nombre premier p du corps F_p, de 3 à 17</translation>
-    </message>
-    <message>
-        <source>Check a, b and p and use this curve in every mode (Return in a box does the same)</source>
-        <translation>Vérifier a, b et p et utiliser cette courbe dans tous les modes (Entrée dans une case fait de même)</translation>
-    </message>
-    <message>
-        <source>Row i, column j: i + j mod p</source>
-        <translation>Ligne i, colonne j&#xa0;: i + j mod p</translation>
-    </message>
-    <message>
-        <source>Row i, column j: i · j mod p</source>
-        <translation>Ligne i, colonne j&#xa0;: i · j mod p</translation>
-    </message>
-    <message>
-        <source>Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1</source>
-        <translation>Sous chaque x&#xa0;: −x, qui ajouté à x donne 0, et 1/x, qui multiplié par x donne 1</translation>
-    </message>
-    <message>
-        <source>Work out the sum of the two picked points value by value, or practise it</source>
-        <translation>Calculer valeur par valeur la somme des deux points choisis, ou s’y exercer</translation>
-    </message>
-    <message>
-        <source>Clear the picked points, so that you can pick new ones</source>
-        <translation>Désélectionner les points choisis pour en choisir de nouveaux</translation>
-    </message>
-    <message>
-        <source>Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity</source>
-        <translation>Ajouter P encore une fois&#xa0;: chaque appui montre le multiple suivant 2P, 3P, … jusqu’au point à l’infini</translation>
-    </message>
-    <message>
-        <source>Show the subgroups of prime order, then the cyclic subgroup of each point in turn</source>
-        <translation>Montrer les sous-groupes d’ordre premier, puis tour à tour le sous-groupe cyclique de chaque point</translation>
-    </message>
-    <message>
-        <source>Clear the picked points and every drawing, and plot the curve afresh</source>
-        <translation>Effacer les points choisis et tous les tracés, et redessiner la courbe</translation>
-    </message>
-    <message>
-        <source>The k of kP for Double and Add: a whole number from 1 on</source>
-        <translation>Le k de kP pour Doubler-ajouter&#xa0;: un entier à partir de 1</translation>
-    </message>
-    <message>
-        <source>Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)</source>
-        <translation>Aller du P choisi à kP par doublements et additions de P (Entrée dans la case k fait de même)</translation>
-    </message>
-    <message>
-        <source>Open the lessons on ElGamal encryption, ECDH key agreement and ECDSA signatures with points of this curve</source>
-        <translation>Ouvrir les leçons sur le chiffrement d’ElGamal, l’échange de clés ECDH et les signatures ECDSA avec des points de cette courbe</translation>
     </message>
 </context>
 <context>
@@ -2750,7 +2885,7 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>the shared secret is all zero: the other side&apos;s public key is a point of small order.</source>
-        <translation>le secret partagé est nul : la clé publique de l’autre partie est un point d’ordre petit.</translation>
+        <translation>le secret partagé est nul&#xa0;: la clé publique de l’autre partie est un point de petit ordre.</translation>
     </message>
 </context>
 <context>
@@ -2784,22 +2919,6 @@ P=(%1,%2)
 Ordre %3</translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;red&apos;&gt;Please enter k&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;Veuillez saisir k&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should be a whole number&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k doit être un entier&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should be at least 1&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k doit valoir au moins 1&lt;/font&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;red&apos;&gt;k doit avoir au plus %1 chiffres&lt;/font&gt;</translation>
-    </message>
-    <message>
         <source>P:(%1, %2)</source>
         <translation>P:(%1, %2)</translation>
     </message>
@@ -2817,11 +2936,11 @@ Ordre %3</translation>
     </message>
     <message>
         <source>vs %1 add</source>
-        <translation>vs %1 add</translation>
+        <translation>contre %1 add.</translation>
     </message>
     <message>
         <source>%1 dbl</source>
-        <translation>%1 dbl</translation>
+        <translation>%1 doubl.</translation>
     </message>
     <message>
         <source> + </source>
@@ -2829,7 +2948,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>%1 add</source>
-        <translation>%1 add</translation>
+        <translation>%1 add.</translation>
     </message>
     <message>
         <source>inf</source>
@@ -2838,86 +2957,6 @@ Ordre %3</translation>
     <message>
         <source>Type a, b and p in the Tables mode and press Done</source>
         <translation>Saisissez a, b et p dans le mode Tables et appuyez sur OK</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>(%1, %2)</source>
-        <translation>(%1, %2)</translation>
-    </message>
-    <message>
-        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
-        <translation>Cliquez sur un point pour la leçon, ou choisissez-le avec les flèches et Espace</translation>
-    </message>
-    <message>
-        <source>2P = %1</source>
-        <translation>2P = %1</translation>
-    </message>
-    <message>
-        <source>P + Q = O</source>
-        <translation>P + Q = O</translation>
-    </message>
-    <message>
-        <source>P = %1, Q = %2, P + Q = %3</source>
-        <translation>P = %1, Q = %2, P + Q = %3</translation>
-    </message>
-    <message>
-        <source>%1 picked for the lesson</source>
-        <translation>%1 choisi pour la leçon</translation>
-    </message>
-    <message>
-        <source>%1P = %2 in %3 and %4</source>
-        <translation>%1P = %2 en %3 et %4</translation>
-    </message>
-    <message>
-        <source>1 doubling</source>
-        <translation>1 doublement</translation>
-    </message>
-    <message>
-        <source>%1 doublings</source>
-        <translation>%1 doublements</translation>
-    </message>
-    <message>
-        <source>1 addition</source>
-        <translation>1 addition</translation>
-    </message>
-    <message>
-        <source>%1 additions</source>
-        <translation>%1 additions</translation>
-    </message>
-    <message>
-        <source>%1P = O</source>
-        <translation>%1P = O</translation>
-    </message>
-    <message>
-        <source>%1P = %2</source>
-        <translation>%1P = %2</translation>
-    </message>
-    <message>
-        <source>P = %1</source>
-        <translation>P = %1</translation>
-    </message>
-    <message>
-        <source>Subgroup generated by %1: order %2</source>
-        <translation>Sous-groupe engendré par %1&#xa0;: ordre %2</translation>
-    </message>
-    <message>
-        <source>No subgroup of prime order 3 or more</source>
-        <translation>Aucun sous-groupe d’ordre premier supérieur ou égal à 3</translation>
-    </message>
-    <message>
-        <source>One subgroup of prime order: order %1</source>
-        <translation>Un sous-groupe d’ordre premier&#xa0;: ordre %1</translation>
-    </message>
-    <message>
-        <source>%1 subgroups of prime order: orders %2</source>
-        <translation>%1 sous-groupes d’ordre premier&#xa0;: ordres %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>k ≡ 0 mod %1,</source>
@@ -2934,10 +2973,6 @@ Ordre %3</translation>
     <message>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
-    </message>
-    <message>
-        <source>kP = O, since k ≡ 0 (mod %1)</source>
-        <translation>kP = O, car k ≡ 0 (mod %1)</translation>
     </message>
 </context>
 <context>
@@ -3047,7 +3082,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>Answer the point at infinity O; press again to bring back the point you typed</source>
-        <translation>Répondre le point à l’infini O&#xa0;; un nouvel appui ramène le point saisi</translation>
+        <translation>Donner comme réponse le point à l’infini O&#xa0;; un second clic ramène le point saisi</translation>
     </message>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
@@ -3126,7 +3161,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>Not k. Every ladder step is an addition and a doubling, whatever the bit: this trace has nothing to read.</source>
-        <translation>Ce n’est pas k. Chaque pas de l’échelle est une addition et un doublement, quel que soit le bit&#xa0;: cette trace n’a rien à lire.</translation>
+        <translation>Ce n’est pas k. Chaque pas de l’échelle est une addition et un doublement, quel que soit le bit&#xa0;: cette trace ne révèle rien.</translation>
     </message>
     <message>
         <source>Not k: the trace has %1 doublings, so k has %2 bits, and yours has %3.</source>
@@ -3182,6 +3217,89 @@ Ordre %3</translation>
     <message>
         <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
         <translation>%1 contiendrait une feuille d’exercices&#xa0;: indiquez --exercises avec le nombre d’exercices.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionStatus</name>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Click a point for the lesson, or choose it with the arrow keys and Space</source>
+        <translation>Cliquez sur un point pour la leçon, ou choisissez-le avec les flèches et Espace</translation>
+    </message>
+    <message>
+        <source>2P = %1</source>
+        <translation>2P = %1</translation>
+    </message>
+    <message>
+        <source>P + Q = O</source>
+        <translation>P + Q = O</translation>
+    </message>
+    <message>
+        <source>P = %1, Q = %2, P + Q = %3</source>
+        <translation>P = %1, Q = %2, P + Q = %3</translation>
+    </message>
+    <message>
+        <source>%1 picked for the lesson</source>
+        <translation>%1 choisi pour la leçon</translation>
+    </message>
+    <message>
+        <source>kP = O, since k ≡ 0 (mod %1)</source>
+        <translation>kP = O, car k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>%1P = %2 in %3 and %4</source>
+        <translation>%1P = %2 en %3 et %4</translation>
+    </message>
+    <message>
+        <source>1 doubling</source>
+        <translation>1 doublement</translation>
+    </message>
+    <message>
+        <source>%1 doublings</source>
+        <translation>%1 doublements</translation>
+    </message>
+    <message>
+        <source>1 addition</source>
+        <translation>1 addition</translation>
+    </message>
+    <message>
+        <source>%1 additions</source>
+        <translation>%1 additions</translation>
+    </message>
+    <message>
+        <source>%1P = %2</source>
+        <translation>%1P = %2</translation>
+    </message>
+    <message>
+        <source>P = %1</source>
+        <translation>P = %1</translation>
+    </message>
+    <message>
+        <source>Subgroup generated by %1: order %2</source>
+        <translation>Sous-groupe engendré par %1&#xa0;: ordre %2</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order 3 or more</source>
+        <translation>Aucun sous-groupe d’ordre premier supérieur ou égal à 3</translation>
+    </message>
+    <message>
+        <source>One subgroup of prime order: order %1</source>
+        <translation>Un sous-groupe d’ordre premier&#xa0;: ordre %1</translation>
+    </message>
+    <message>
+        <source>%1 subgroups of prime order: orders %2</source>
+        <translation>%1 sous-groupes d’ordre premier&#xa0;: ordres %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3371,11 +3489,11 @@ Ordre %3</translation>
     </message>
     <message>
         <source>%1 needs a point whose order has two different prime factors, and %2 has none.</source>
-        <translation>%1 demande un point dont l’ordre a deux facteurs premiers différents, et %2 n’en a aucun.</translation>
+        <translation>«&#xa0;%1&#xa0;» demande un point dont l’ordre a deux facteurs premiers différents, et %2 n’en a aucun.</translation>
     </message>
     <message>
         <source>%1 needs a nonce that signs two different hashes, and no base point of %2 has one.</source>
-        <translation>%1 demande un nonce qui signe deux empreintes différentes, et aucun point de base de %2 n’en a.</translation>
+        <translation>«&#xa0;%1&#xa0;» demande un nonce qui signe deux empreintes différentes, et aucun point de base de %2 n’en a.</translation>
     </message>
     <message>
         <source>Find k with Q = kP for P = %1 of order n = %2 and Q = %3: for each prime power m of n, compute P′ = (n/m)·P, Q′ = (n/m)·Q and k mod m, the multiple of P′ that gives Q′; then combine the residues by the Chinese remainder theorem.</source>
@@ -3653,7 +3771,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>k = a clamped:</source>
-        <translation>k = a borné&#xa0;:</translation>
+        <translation>k = a ajusté&#xa0;:</translation>
     </message>
     <message>
         <source>a with its low bits cleared (a multiple of the cofactor) and its top bit set</source>
@@ -3768,7 +3886,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>Private Key</source>
-        <translation>Privée</translation>
+        <translation>Clé privée</translation>
     </message>
     <message>
         <source>d=</source>
@@ -3816,7 +3934,7 @@ Ordre %3</translation>
     </message>
     <message>
         <source>PlaintextToPoint</source>
-        <translation>Texte clair en point</translation>
+        <translation>Du clair au point</translation>
     </message>
     <message>
         <source>m=</source>
@@ -3990,11 +4108,11 @@ pour que x et y soient entiers.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out Q, C1, kQ and C2 yourself (To Demo shows the answers)</source>
-        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même Q, C1, kQ et C2 (Démonstration affiche les réponses)</translation>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même Q, C1, kQ et C2 («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
     </message>
     <message>
         <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
-        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, Autre exemple en donne un nouveau</translation>
+        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, «&#xa0;Autre exemple&#xa0;» en donne un nouveau</translation>
     </message>
     <message>
         <source>ElGamal: get M back from C1 and C2 with the private key d</source>
@@ -4002,7 +4120,7 @@ pour que x et y soient entiers.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out dC1, −dC1 and M yourself (To Demo shows the answers)</source>
-        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même dC1, −dC1 et M (Démonstration affiche les réponses)</translation>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même dC1, −dC1 et M («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
     </message>
     <message>
         <source>The plaintext m: the number that is to become a point</source>
@@ -4030,7 +4148,7 @@ pour que x et y soient entiers.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out j, x and y yourself (To Demo shows the answers)</source>
-        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même j, x et y (Démonstration affiche les réponses)</translation>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même j, x et y («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
     </message>
     <message>
         <source>x = m·k + j</source>
@@ -4046,7 +4164,7 @@ pour que x et y soient entiers.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out A, B and the shared point S from both sides yourself (To Demo shows the answers)</source>
-        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, B et le point partagé S des deux côtés (Démonstration affiche les réponses)</translation>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, B et le point partagé S des deux côtés («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
     </message>
     <message>
         <source>Alice&apos;s private key a, from 1 to the subgroup order − 1; press Return to use it</source>
@@ -4066,7 +4184,7 @@ pour que x et y soient entiers.</translation>
     </message>
     <message>
         <source>Practise on a new example: work out R, r, s, w, u1, u2 and X yourself (To Demo shows the answers)</source>
-        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même R, r, s, w, u1, u2 et X (Démonstration affiche les réponses)</translation>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même R, r, s, w, u1, u2 et X («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
     </message>
     <message>
         <source>The signer&apos;s private key d, from 1 to n − 1; press Return to use it</source>
@@ -4119,125 +4237,6 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Le premier j à partir de 0 pour lequel x³ + ax + b mod p est le carré d’un entier</translation>
-    </message>
-</context>
-<context>
-    <name>kelvane</name>
-    <message>
-        <source>Kelvane</source>
-        <translation>Kelvane</translation>
-    </message>
-    <message>
-        <source>Tables</source>
-        <translation>Tables</translation>
-    </message>
-    <message>
-        <source>Type a, b and p, and see the addition, multiplication and inverse tables of F_p</source>
-        <translation>Saisir a, b et p, et voir les tables d’addition, de multiplication et des inverses de F_p</translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation>Courbes</translation>
-    </message>
-    <message>
-        <source>Draw the curve over the real numbers and add points on it</source>
-        <translation>Tracer la courbe sur les nombres réels et y additionner des points</translation>
-    </message>
-    <message>
-        <source>Finite Field</source>
-        <translation>Corps fini</translation>
-    </message>
-    <message>
-        <source>Plot the points of the curve over F_p, add them, walk their multiples and subgroups</source>
-        <translation>Tracer les points de la courbe sur F_p, les additionner, parcourir leurs multiples et leurs sous-groupes</translation>
-    </message>
-    <message>
-        <source>Large Curves</source>
-        <translation>Grandes courbes</translation>
-    </message>
-    <message>
-        <source>Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves</source>
-        <translation>Ouvrir la fenêtre des courbes de taille réelle&#xa0;: arithmétique, ECDH et ECDSA sur les courbes standard</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Attack</source>
-        <translation>Attaque</translation>
-    </message>
-    <message>
-        <source>Cannot tell the format of %1: a picture is saved as .png, .svg or .pdf.</source>
-        <translation>Impossible de reconnaître le format de %1&#xa0;: une image s’enregistre en .png, .svg ou .pdf.</translation>
-    </message>
-    <message>
-        <source>A PNG picture is saved at 1, 2 or 4 times the screen&apos;s size.</source>
-        <translation>Une image PNG s’enregistre à 1, 2 ou 4 fois la taille de l’écran.</translation>
-    </message>
-    <message>
-        <source>There is no picture to save before a curve is committed with &quot;Done&quot;.</source>
-        <translation>Il n’y a pas d’image à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Cannot tell the format of %1: the tables are saved as .csv or .tex.</source>
-        <translation>Impossible de reconnaître le format de %1&#xa0;: les tables s’enregistrent en .csv ou .tex.</translation>
-    </message>
-    <message>
-        <source>There are no tables to save before a curve is committed with &quot;Done&quot;.</source>
-        <translation>Il n’y a pas de tables à enregistrer tant qu’aucune courbe n’a été validée avec «&#xa0;OK&#xa0;».</translation>
-    </message>
-    <message>
-        <source>PNG image at the screen&apos;s size (*.png)</source>
-        <translation>Image PNG à la taille de l’écran (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at twice the size (*.png)</source>
-        <translation>Image PNG au double de la taille (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at four times the size (*.png)</source>
-        <translation>Image PNG à quatre fois la taille (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>finite-field</source>
-        <translation>corps-fini</translation>
-    </message>
-    <message>
-        <source>curves</source>
-        <translation>courbes</translation>
-    </message>
-    <message>
-        <source>tables</source>
-        <translation>tables</translation>
-    </message>
-    <message>
-        <source>Save Picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tableau CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>LaTeX table (*.tex)</source>
-        <translation>Tableau LaTeX (*.tex)</translation>
-    </message>
-    <message>
-        <source>Save Tables</source>
-        <translation>Enregistrer les tables</translation>
-    </message>
-    <message>
-        <source>Cannot Open Large Curves</source>
-        <translation>Impossible d’ouvrir «&#xa0;Grandes courbes&#xa0;»</translation>
     </message>
 </context>
 </TS>

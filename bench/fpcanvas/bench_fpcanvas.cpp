@@ -1,6 +1,7 @@
-// How long the Finite Field canvas takes to repaint its busiest views and to
-// rebuild a curve. Every paint redraws everything and recomputes each cycle.
+// How long the Finite Field canvas takes to repaint its busiest views and the session to
+// commit a curve. Every paint redraws everything and recomputes each cycle.
 
+#include "curvesession.h"
 #include "modarith.h"
 #include "paintingcanvas.h"
 
@@ -22,11 +23,6 @@ double microsecondsPer(int repetitions, const std::function<void()> &work)
     for (int i = 0; i < repetitions; ++i)
         work();
     return double(timer.nsecsElapsed()) / 1000.0 / repetitions;
-}
-
-void useCurve(PaintingCanvas &canvas, int a, int b, int p)
-{
-    canvas.rebuildCurve(a, b, p);
 }
 
 void click(PaintingCanvas &canvas, int x, int y)
@@ -51,16 +47,17 @@ double renderTime(PaintingCanvas &canvas)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    PaintingCanvas canvas;
+    CurveSession session;
+    PaintingCanvas canvas(session);
 
-    useCurve(canvas, 2, 2, 17);
+    session.commit(2, 2, 17);
     std::printf("render, empty selection (F_17, 18 points):     %8.1f us\n", renderTime(canvas));
     click(canvas, 5, 1);
     for (int k = 2; k <= 19; ++k)
-        canvas.showNext();
+        session.nextMultiple();
     std::printf("render, kP run closed at infinity (order 19):  %8.1f us\n", renderTime(canvas));
     for (int press = 0; press < 5; ++press)
-        canvas.showNextSubGroup();
+        session.nextSubgroupView();
     std::printf("render, cyclic subgroup of order 19:           %8.1f us\n", renderTime(canvas));
 
     // The accepted curve with the most prime-order subgroups.
@@ -70,7 +67,7 @@ int main(int argc, char *argv[])
             for (int b = 0; b < p; ++b) {
                 if (discriminantVanishes(a, b, p))
                     continue;
-                const int count = canvas.rebuildCurve(a, b, p);
+                const int count = int(FieldCurve(a, b, p).subgroups().size());
                 if (count > best) {
                     best = count;
                     bestA = a;
@@ -80,11 +77,15 @@ int main(int argc, char *argv[])
             }
         }
     }
-    useCurve(canvas, bestA, bestB, bestP);
-    canvas.showNextSubGroup();
+    session.commit(bestA, bestB, bestP);
+    session.nextSubgroupView();
     std::printf("render, all %d subgroups (a=%d b=%d p=%d):       %8.1f us\n", best, bestA, bestB,
                 bestP, renderTime(canvas));
-    std::printf("rebuildCurve, y^2 = x^3 + 2x + 2 over F_17:    %8.1f us\n",
-                microsecondsPer(200, [&] { canvas.rebuildCurve(2, 2, 17); }));
+    // Another curve each time: committing the same one again changes nothing.
+    std::printf("commit y^2 = x^3 + 2x + 2 over F_17, then F_13: %8.1f us\n",
+                microsecondsPer(200, [&] {
+                    session.commit(2, 2, 17);
+                    session.commit(2, 2, 13);
+                }));
     return 0;
 }

@@ -4,7 +4,7 @@
 // "...-at-once" straight away), and prints how long the opening took up to the window's first
 // frame, in milliseconds.
 #include "firstpaint.h"
-#include "kelvane.h"
+#include "mainwindow.h"
 #include "programmain.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ void clickGridPoint(QWidget *canvas, int x, int y)
 
 // y² = x³ + 2x + 2 over F_17 in the Finite Field mode, with (5, 1) and (6, 3) picked. Driven
 // without the test library, which the program itself does not load either.
-void prepareSum(kelvane &window)
+void prepareSum(MainWindow &window)
 {
     QWidget *panel = window.centralWidget();
     const std::pair<const char *, const char *> entries[] = {{"aEntry", "2"}, {"bEntry", "2"},
@@ -61,7 +61,7 @@ void prepareSum(kelvane &window)
 std::unique_ptr<FirstPaintWatch> opening;
 QElapsedTimer openingTime;
 
-void open(kelvane &window, const QByteArray &which)
+void open(MainWindow &window, const QByteArray &which)
 {
     const bool large = which.startsWith("large-curves");
     const bool detail = which.startsWith("detail");
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
     int programArgc = 1;
     std::unique_ptr<FirstPaintWatch> started;
-    const int code = programMain(programArgc, argv, [&started, mode](kelvane &window) {
+    const int code = programMain(programArgc, argv, [&started, mode](MainWindow &window) {
         started = std::make_unique<FirstPaintWatch>(window.windowTitle(), [&window, mode]() {
             std::printf("first-paint %lld\n", steadyNanoseconds());
             std::fflush(stdout);

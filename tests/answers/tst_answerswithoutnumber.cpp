@@ -139,8 +139,7 @@ QString TestAnswersWithoutNumber::checkDetail(const QString &mode, const QString
 {
     detail = std::make_unique<ComputeWindow>(nullptr);
     detail->show();
-    detail->setComputation(0, 6, 15, 14, -1, -1, 12, 11, 5, 16, 1, 13);
-    detail->prepareLayout();
+    detail->showComputation(FieldCurve(2, 2, 17).sumSteps(makePoint(5, 1), makePoint(16, 13)));
     auto *button = detail->findChild<QPushButton *>(mode == QLatin1String("step")
                                                         ? QStringLiteral("stepButton")
                                                         : QStringLiteral("practiceButton"));
@@ -154,7 +153,7 @@ QString TestAnswersWithoutNumber::checkDetail(const QString &mode, const QString
     }
     if (mode != QLatin1String("step"))
         QTest::mouseClick(button, Qt::LeftButton);
-    return detail->messageLabel->text();
+    return detail->findChild<QLabel *>(QStringLiteral("messageLabel"))->text();
 }
 
 // The form's practice with the answers typed and checked: the judged answer's mark, and the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelvane.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,7 +19,7 @@
 class StudentSession
 {
 public:
-    explicit StudentSession(kelvane &window) : window(window) {}
+    explicit StudentSession(MainWindow &window) : window(window) {}
 
     // False, with the step in failedStep, where a step names nothing there is.
     bool play(const QStringList &steps)
@@ -104,5 +104,5 @@ private:
         return true;
     }
 
-    kelvane &window;
+    MainWindow &window;
 };

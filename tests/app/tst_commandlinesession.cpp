@@ -1,6 +1,6 @@
 #include "commandline.h"
-#include "kelvane.h"
-#include "mywidget.h"
+#include "mainwindow.h"
+#include "controlpanel.h"
 #include "savedpicture.h"
 #include "scriptplayer.h"
 #include "studentsession.h"
@@ -111,7 +111,7 @@ bool TestCommandLineSession::run(const QStringList &arguments, const QString &ou
 
 QString TestCommandLineSession::studentFile(const QStringList &steps, const QString &name, int scale)
 {
-    kelvane window;
+    MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return QString();
@@ -122,10 +122,10 @@ QString TestCommandLineSession::studentFile(const QStringList &steps, const QStr
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool tables = suffix == QLatin1String("csv") || suffix == QLatin1String("tex");
     QString failure = tables ? window.saveTables(path) : window.savePicture(path, scale);
-    const MyWidget::Mode mode = window.controlPanel()->mode();
-    if (suffix == QLatin1String("png") && scale == 1 && mode != MyWidget::Mode::Tables
+    const ControlPanel::Mode mode = window.controlPanel()->mode();
+    if (suffix == QLatin1String("png") && scale == 1 && mode != ControlPanel::Mode::Tables
         && window.controlPanel()->hasTables()) {
-        const char *canvas = mode == MyWidget::Mode::FiniteField ? "fpCanvas" : "canvas";
+        const char *canvas = mode == ControlPanel::Mode::FiniteField ? "fpCanvas" : "canvas";
         window.centralWidget()->findChild<QWidget *>(QLatin1String(canvas))->grab().save(path);
     }
     return failure.isEmpty() ? path : QString();
@@ -466,12 +466,12 @@ void TestCommandLineSession::presetLeavesTheWindowAsAStudentWould()
         CommandLine::Stage::AfterApplication);
     QCOMPARE(request.action, CommandLineRequest::Action::Start);
     QVERIFY(!request.windowless());
-    kelvane preset;
+    MainWindow preset;
     QCOMPARE(ScriptPlayer::play(preset, request.script), QString());
     preset.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preset));
 
-    kelvane student;
+    MainWindow student;
     student.show();
     QVERIFY(QTest::qWaitForWindowExposed(&student));
     StudentSession session(student);
@@ -505,7 +505,7 @@ void TestCommandLineSession::scriptPicksInAMagnifiedWindow()
         const CommandLineRequest request = commandLine.parse(
             QStringList({"kelvane"}) + arguments + QStringList({"--save", name}), CommandLine::Stage::AfterApplication);
         QCOMPARE(request.action, CommandLineRequest::Action::Start);
-        kelvane window;
+        MainWindow window;
         if (enlarged) {
             window.resize(1600, 1200);
             window.show();

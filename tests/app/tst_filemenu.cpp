@@ -1,5 +1,5 @@
-#include "kelvane.h"
-#include "mywidget.h"
+#include "mainwindow.h"
+#include "controlpanel.h"
 #include "picturefile.h"
 #include "savedpicture.h"
 #include "studentsession.h"
@@ -215,13 +215,13 @@ private:
     QString file(const QString &name) const { return QDir(folder->path()).filePath(name); }
     QImage savedPng(int scale = 1);
 
-    kelvane *window = nullptr;
+    MainWindow *window = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
 };
 
 void TestFileMenu::init()
 {
-    window = new kelvane;
+    window = new MainWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     folder = std::make_unique<QTemporaryDir>();
@@ -471,7 +471,7 @@ void TestFileMenu::magnifiedWindowSavesTheSamePicture()
                                        : QSize(1600, 1200);
 
     delete window;
-    window = new kelvane;
+    window = new MainWindow;
     window->resize(larger);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

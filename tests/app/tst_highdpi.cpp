@@ -1,10 +1,11 @@
 // A 1366 × 768 laptop screen scaled to 200 %: room for 683 × 384 device-independent pixels,
 // less than the main window needs, and two device pixels to each of them.
 #include "computewindow.h"
+#include "curvesession.h"
 #include "curvewidget.h"
 #include "formulalabel.h"
-#include "kelvane.h"
-#include "mywidget.h"
+#include "mainwindow.h"
+#include "controlpanel.h"
 #include "paintingcanvas.h"
 #include "picturelabel.h"
 #include "pointinput.h"
@@ -61,16 +62,17 @@ private slots:
     void largeCurvesWindowFitsTheScreenAndScrolls();
 
 private:
-    // The encryption window on y² = x³ + 2x + 2 over F_17, opened from its canvas.
-    QWidget *openEncryption(PaintingCanvas &canvas);
+    // The encryption window on y² = x³ + 2x + 2 over F_17, opened from the panel.
+    QWidget *openEncryption(ControlPanel &panel);
 };
 
-QWidget *TestHighDpi::openEncryption(PaintingCanvas &canvas)
+QWidget *TestHighDpi::openEncryption(ControlPanel &panel)
 {
-    canvas.rebuildCurve(2, 2, 17);
-    canvas.show();
-    canvas.showEncryption();
-    QWidget *window = canvas.encryptionWindow();
+    panel.enterCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    panel.enterFiniteFieldMode();
+    panel.show();
+    panel.showEncryption();
+    QWidget *window = panel.encryptionWindow();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the encryption window is not shown");
     return window;
@@ -97,7 +99,7 @@ void TestHighDpi::mainWindowFitsTheScreenAndScrolls()
     QFETCH(QString, action);
     QFETCH(QString, lowest);
 
-    kelvane window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize screen = window.screen()->availableGeometry().size();
@@ -124,8 +126,7 @@ void TestHighDpi::mainWindowFitsTheScreenAndScrolls()
 void TestHighDpi::formulaPicturesHaveTheScreensPixels()
 {
     ComputeWindow detail;
-    detail.setComputation(10, 6, 2, 1, -1, -1, 2, 1, 5, 6, 1, 3);
-    detail.prepareLayout();
+    detail.showComputation(FieldCurve(2, 2, 17).sumSteps(makePoint(5, 1), makePoint(6, 3)));
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));
     const QList<FormulaLabel *> formulas = detail.findChildren<FormulaLabel *>();
@@ -225,8 +226,10 @@ void TestHighDpi::canvasLinesStayOneIndependentPixelWide()
 // The grid lines and the dashed frame of the Finite Field canvas: two device pixels each.
 void TestHighDpi::finiteFieldLinesStayOneIndependentPixelWide()
 {
-    PaintingCanvas canvas;
-    canvas.rebuildCurve(2, 2, 17);
+    CurveSession session;
+    PaintingCanvas canvas(session);
+    session.commit(2, 2, 17);
+    session.restart();
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     const QImage shown = canvas.grab().toImage();
@@ -258,8 +261,8 @@ void TestHighDpi::encryptionWindowFitsTheScreenAndScrolls()
     QFETCH(int, tab);
     QFETCH(QString, lowest);
 
-    PaintingCanvas canvas;
-    QWidget *window = openEncryption(canvas);
+    ControlPanel panel;
+    QWidget *window = openEncryption(panel);
     const QSize screen = window->screen()->availableGeometry().size();
     QVERIFY(window->minimumWidth() <= screen.width() && window->minimumHeight() <= screen.height());
     QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
@@ -280,8 +283,8 @@ void TestHighDpi::encryptionWindowFitsTheScreenAndScrolls()
 // twice the pixels.
 void TestHighDpi::encryptionPicturesHaveTheScreensPixels()
 {
-    PaintingCanvas canvas;
-    QWidget *window = openEncryption(canvas);
+    ControlPanel panel;
+    QWidget *window = openEncryption(panel);
     const auto button = [window](const char *name) {
         return window->findChild<QPushButton *>(QLatin1String(name));
     };
@@ -323,7 +326,7 @@ void TestHighDpi::largeCurvesWindowFitsTheScreenAndScrolls()
 {
     QFETCH(QString, lowest);
 
-    kelvane main;
+    MainWindow main;
     main.findChild<QAction *>(QStringLiteral("largeCurvesAction"))->trigger();
     QWidget *window = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {

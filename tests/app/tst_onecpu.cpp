@@ -2,7 +2,7 @@
 // work must leave the windows drawing. The whole test process runs on one CPU, as pinned in
 // main(), so that every thread the program starts shares it.
 
-#include "kelvane.h"
+#include "mainwindow.h"
 #include "studentsession.h"
 #include "translations.h"
 
@@ -89,18 +89,18 @@ private slots:
 
 private:
     // The Large Curves window of that main window, shown.
-    static QWidget *openLargeCurves(kelvane &main);
+    static QWidget *openLargeCurves(MainWindow &main);
     // Starts the job; done tells when it has ended.
     std::function<bool()> writeSheet();
     std::function<bool()> makeLabCurve(QWidget *large, int bits);
 
-    kelvane *window = nullptr;
+    MainWindow *window = nullptr;
     QTemporaryDir folder;
 };
 
 void TestOneCpu::init()
 {
-    window = new kelvane;
+    window = new MainWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     StudentSession student(*window);
@@ -113,7 +113,7 @@ void TestOneCpu::cleanup()
     window = nullptr;
 }
 
-QWidget *TestOneCpu::openLargeCurves(kelvane &main)
+QWidget *TestOneCpu::openLargeCurves(MainWindow &main)
 {
     main.findChild<QAction *>(QStringLiteral("largeCurvesAction"))->trigger();
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -196,7 +196,7 @@ void TestOneCpu::forecastCountsTheOneCore()
     QFETCH(QString, language);
     QFETCH(QString, line);
     const Translations translations(QStringList{language});
-    kelvane main;
+    MainWindow main;
     QWidget *large = openLargeCurves(main);
     QVERIFY(large);
     QVERIFY(QTest::qWaitFor(makeLabCurve(large, 16), 20000));
@@ -206,7 +206,7 @@ void TestOneCpu::forecastCountsTheOneCore()
     QVERIFY(QTest::qWaitFor([&] { return forecast->text() != before; }, 20000));
     const QStringList lines = forecast->text().split(QStringLiteral("<br>"));
     QVERIFY2(lines.size() == 5 && lines[1].startsWith(line), qPrintable(forecast->text()));
-    const QString ending = language.startsWith(QLatin1String("de")) ? QStringLiteral(" Jahre mit seinem einen Kern")
+    const QString ending = language.startsWith(QLatin1String("de")) ? QStringLiteral(" Jahre auf dem einzigen Kern")
                          : language.startsWith(QLatin1String("fr")) ? QStringLiteral(" ans avec son seul cœur")
                                                                     : QStringLiteral(" years with its one core");
     for (int i = 1; i < lines.size(); ++i)

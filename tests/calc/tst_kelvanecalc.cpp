@@ -62,7 +62,7 @@ const QString kRfcS = QStringLiteral("f7cb1c942d657c41d436c7a1b6e29f65f3e900dbb9
 
 } // namespace
 
-class TestKelvaneCalc : public QObject
+class TestMainWindowCalc : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private slots:
     void curve25519BadInputIsOneLineAndExitTwo();
 };
 
-void TestKelvaneCalc::printsResultLines_data()
+void TestMainWindowCalc::printsResultLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("lines");
@@ -189,7 +189,7 @@ void TestKelvaneCalc::printsResultLines_data()
         << QStringList{"valid: no"} << 1;
 }
 
-void TestKelvaneCalc::printsResultLines()
+void TestMainWindowCalc::printsResultLines()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
@@ -204,7 +204,7 @@ void TestKelvaneCalc::printsResultLines()
 }
 
 // keygen's key is the one mul and ecdh compute with: both sides share one secret.
-void TestKelvaneCalc::keysAgreeAcrossVerbs()
+void TestMainWindowCalc::keysAgreeAcrossVerbs()
 {
     const Run alice = calc({"keygen", "--curve", "secp256k1"});
     const Run bob = calc({"keygen", "--curve", "secp256k1"});
@@ -225,7 +225,7 @@ void TestKelvaneCalc::keysAgreeAcrossVerbs()
     QCOMPARE(aliceSide.lines, bobSide.lines);
 }
 
-void TestKelvaneCalc::signaturesVerifyUnlessTampered()
+void TestMainWindowCalc::signaturesVerifyUnlessTampered()
 {
     const Run key = calc({"keygen", "--curve", "brainpoolP256r1"});
     const QString privateKey = "0x" + valueOf(key, "private");
@@ -255,7 +255,7 @@ void TestKelvaneCalc::signaturesVerifyUnlessTampered()
     }
 }
 
-void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
+void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -415,7 +415,7 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo_data()
                                  << "--r: \"0x\" is not a number: use decimal digits, or hex digits after 0x";
 }
 
-void TestKelvaneCalc::badInputIsOneLineAndExitTwo()
+void TestMainWindowCalc::badInputIsOneLineAndExitTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
@@ -426,7 +426,7 @@ void TestKelvaneCalc::badInputIsOneLineAndExitTwo()
     QVERIFY2(run.error.startsWith("kelvane-calc: " + error), qPrintable(run.error));
 }
 
-void TestKelvaneCalc::helpDocumentsEveryVerb()
+void TestMainWindowCalc::helpDocumentsEveryVerb()
 {
     const Run help = calc({"--help"});
     QCOMPARE(help.status, 0);
@@ -451,7 +451,7 @@ void TestKelvaneCalc::helpDocumentsEveryVerb()
     QVERIFY(!verbHelp.lines.join('\n').contains("keygen"));
 }
 
-void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure_data()
+void TestMainWindowCalc::resultsThatCannotBeWrittenAreAFailure_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("a private key lost on a full disk") << QStringList{"keygen", "--curve", "P-256"};
@@ -461,7 +461,7 @@ void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure_data()
 }
 
 // Results that never arrive are no success: the status says so, and a line on stderr why.
-void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure()
+void TestMainWindowCalc::resultsThatCannotBeWrittenAreAFailure()
 {
     QFETCH(QStringList, arguments);
     const Run run = calc(arguments, QStringLiteral("/dev/full"));
@@ -473,7 +473,7 @@ void TestKelvaneCalc::resultsThatCannotBeWrittenAreAFailure()
 // Bytes that are no text (a zero, a lone continuation byte, a newline) signed and verified as
 // --message-hex and --message-file, against OpenSSL's SHA-256 and ECDSA; and RFC 6979's
 // "sample" given as hex still gives the RFC's signature.
-void TestKelvaneCalc::messagesAsBytesAgreeWithOpenSsl()
+void TestMainWindowCalc::messagesAsBytesAgreeWithOpenSsl()
 {
     const QStringList rfc{"sign", "--curve", "P-256", "--key", kRfcKey, "--rfc6979"};
     const Run sample = calc(rfc + QStringList{"--message-hex", "73 61 6d 70 6c 65"});
@@ -513,7 +513,7 @@ void TestKelvaneCalc::messagesAsBytesAgreeWithOpenSsl()
 }
 
 // Standard ECDSA takes s and n − s alike; with --low-s only the lower one verifies.
-void TestKelvaneCalc::lowSRefusesTheHighS()
+void TestMainWindowCalc::lowSRefusesTheHighS()
 {
     const bigcurve::Integer n = integer(QStringLiteral("0xffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551"));
     const bigcurve::Integer s = integer("0x" + kRfcS);
@@ -529,7 +529,7 @@ void TestKelvaneCalc::lowSRefusesTheHighS()
     QCOMPARE(calc(verify + QStringList{"--s", decimal(low), "--low-s"}).lines, QStringList{"valid: yes"});
 }
 
-void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary_data()
+void TestMainWindowCalc::countsAgreeWithTheFullSizeLibrary_data()
 {
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("curves");
@@ -544,7 +544,7 @@ void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary_data()
 // Each count N is the naive one, or lies in the Hasse interval with N·P = O for
 // random points P whose orders, as the full-size library's search finds them,
 // are the ones `order` prints.
-void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary()
+void TestMainWindowCalc::countsAgreeWithTheFullSizeLibrary()
 {
     QFETCH(int, bits);
     QFETCH(int, curves);
@@ -572,7 +572,7 @@ void TestKelvaneCalc::countsAgreeWithTheFullSizeLibrary()
 }
 
 // Over p just below 2^64 about half the curves have more than 2^64 points.
-void TestKelvaneCalc::countsPastTwoToThe64()
+void TestMainWindowCalc::countsPastTwoToThe64()
 {
     const Integer p = *bigcurve::parseInteger("18446744073709551557");
     const Integer twoTo64 = Integer(1) << 64;
@@ -590,7 +590,7 @@ void TestKelvaneCalc::countsPastTwoToThe64()
     }
 }
 
-void TestKelvaneCalc::dlogFindsK_data()
+void TestMainWindowCalc::dlogFindsK_data()
 {
     QTest::addColumn<QStringList>("options"); // --method and --threads
     QTest::addColumn<QString>("curve");
@@ -631,7 +631,7 @@ void TestKelvaneCalc::dlogFindsK_data()
 }
 
 // Q = secret·P by the full-size library; dlog's k must give Q back.
-void TestKelvaneCalc::dlogFindsK()
+void TestMainWindowCalc::dlogFindsK()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, curve);
@@ -655,7 +655,7 @@ void TestKelvaneCalc::dlogFindsK()
     QVERIFY(hexValue(run, "steps") > 0);
 }
 
-void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise_data()
+void TestMainWindowCalc::mkcurveMakesAPrimeOrderExercise_data()
 {
     QTest::addColumn<int>("bits");
     for (int bits : {8, 17, 32, 53, 64})
@@ -664,7 +664,7 @@ void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise_data()
 
 // p of exactly that size, n prime with n·G = O within the Hasse interval (so
 // n is the number of points), Q = k·G, and the same for the same seed.
-void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise()
+void TestMainWindowCalc::mkcurveMakesAPrimeOrderExercise()
 {
     QFETCH(int, bits);
     const QStringList make{"mkcurve", "--bits", QString::number(bits), "--seed", "0x2a"};
@@ -699,7 +699,7 @@ void TestKelvaneCalc::mkcurveMakesAPrimeOrderExercise()
 }
 
 // The values are RFC 7748's and RFC 8032's published vectors.
-void TestKelvaneCalc::curve25519VerbsPrintTheRfcValues_data()
+void TestMainWindowCalc::curve25519VerbsPrintTheRfcValues_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("lines");
@@ -757,7 +757,7 @@ void TestKelvaneCalc::curve25519VerbsPrintTheRfcValues_data()
         << QStringList{"valid: no"} << 1;
 }
 
-void TestKelvaneCalc::curve25519VerbsPrintTheRfcValues()
+void TestMainWindowCalc::curve25519VerbsPrintTheRfcValues()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
@@ -770,7 +770,7 @@ void TestKelvaneCalc::curve25519VerbsPrintTheRfcValues()
 
 // A keygen's key is the one the other verbs take: X25519 gives both sides one secret,
 // and a file's signature verifies with the same bytes typed as text.
-void TestKelvaneCalc::curve25519KeysWorkAcrossVerbs()
+void TestMainWindowCalc::curve25519KeysWorkAcrossVerbs()
 {
     for (const QString curve : {"x25519", "x448"}) {
         const Run alice = calc({curve + "-keygen"}), bob = calc({curve + "-keygen"});
@@ -804,7 +804,7 @@ void TestKelvaneCalc::curve25519KeysWorkAcrossVerbs()
     }
 }
 
-void TestKelvaneCalc::curve25519BadInputIsOneLineAndExitTwo_data()
+void TestMainWindowCalc::curve25519BadInputIsOneLineAndExitTwo_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -847,7 +847,7 @@ void TestKelvaneCalc::curve25519BadInputIsOneLineAndExitTwo_data()
         << "ed25519-sign takes no option \"--context\" (see kelvane-calc --help)";
 }
 
-void TestKelvaneCalc::curve25519BadInputIsOneLineAndExitTwo()
+void TestMainWindowCalc::curve25519BadInputIsOneLineAndExitTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
@@ -857,5 +857,5 @@ void TestKelvaneCalc::curve25519BadInputIsOneLineAndExitTwo()
     QCOMPARE(run.error.trimmed(), "kelvane-calc: " + error);
 }
 
-QTEST_GUILESS_MAIN(TestKelvaneCalc)
+QTEST_GUILESS_MAIN(TestMainWindowCalc)
 #include "tst_kelvanecalc.moc"

@@ -4,7 +4,7 @@
 // ratio it was drawn at, stays up a while as a student's program does, and closes its main
 // window. A tab page that no scene showed is named on standard error and ends it with status 1;
 // a crash or a Qt warning fails the test that runs it.
-#include "kelvane.h"
+#include "mainwindow.h"
 #include "programmain.h"
 #include "scenes.h"
 
@@ -54,7 +54,7 @@ struct TabCoverage
     }
 };
 
-void tour(kelvane &window, TabCoverage &coverage)
+void tour(MainWindow &window, TabCoverage &coverage)
 {
     Scenes::visit(window, [&coverage](QWidget *shown, const QString &scene) {
         QTest::qWait(kDrawMilliseconds);
@@ -83,7 +83,7 @@ void tour(kelvane &window, TabCoverage &coverage)
 int main(int argc, char *argv[])
 {
     TabCoverage coverage;
-    return programMain(argc, argv, [&coverage](kelvane &window) {
+    return programMain(argc, argv, [&coverage](MainWindow &window) {
         // Once the event loop runs, with the window shown as the program shows it.
         QTimer::singleShot(0, &window, [&window, &coverage]() { tour(window, coverage); });
     });

@@ -2,7 +2,7 @@
 #include "xsession.h"
 
 #include "canvasgeometry.h"
-#include "kelvane.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +53,7 @@ void TestRealWindow::initTestCase()
 
 void TestRealWindow::mapMainWindow()
 {
-    kelvane twin;
+    MainWindow twin;
     twin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&twin));
 

@@ -1,7 +1,7 @@
 // The program on a screen scaled to 125 %, 150 % or 175 %, by QT_SCALE_FACTOR or by the X
 // resource Xft.dpi through which a desktop tells its programs: started as a student starts it,
 // it keeps running and ends cleanly, and taken through every window and every tab it draws
-// each of them at the screen's density without a crash or a warning. At 150 % a formula
+// each of them at the screen's density without a crash or a warning. At 150 % and 175 % a formula
 // picture is as sharp as the text. Run once for each scaling; the test's own screen is scaled
 // the same way.
 #include "computewindow.h"
@@ -107,16 +107,17 @@ void TestScaledScreens::screenIsScaled()
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), expectedRatio());
 }
 
-// λ's fraction bar, shown at 150 %, against the densest picture drawn: as thick, with full ink
+// λ's fraction bar, shown at 150 % or 175 %, against the densest picture drawn: as thick, with full ink
 // in its middle and at most one device pixel of partial ink at each edge, as text has. A
 // picture scaled up from fewer pixels spreads the bar over twice that and never reaches full ink.
 void TestScaledScreens::formulaPictureIsAsSharpAsTheText()
 {
-    if (expectedRatio() != 1.5)
-        QSKIP("the sharpness is measured at 150 %");
+    const qreal ratio = expectedRatio();
+    // At 125 % a stroke one pixel thick covers 1.25 device pixels and may fall across two.
+    if (ratio < 1.5)
+        QSKIP("a one-pixel stroke has no device pixel of its own below 150 %");
     ComputeWindow detail;
-    detail.setComputation(10, 6, 2, 1, -1, -1, 2, 1, 5, 6, 1, 3);
-    detail.prepareLayout();
+    detail.showComputation(FieldCurve(2, 2, 17).sumSteps(makePoint(5, 1), makePoint(6, 3)));
     detail.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detail));
     auto *formula = detail.findChild<FormulaLabel *>(QStringLiteral("lambdaSumImage"));
@@ -124,7 +125,7 @@ void TestScaledScreens::formulaPictureIsAsSharpAsTheText()
     QCOMPARE(formula->picture(), QStringLiteral(":/Kelvane/formulars/lambda1.png"));
 
     const QImage shown = formula->grab().toImage();
-    QCOMPARE(shown.devicePixelRatio(), 1.5);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
     const int background = qGray(formula->palette().color(formula->backgroundRole()).rgb());
     const int text = qGray(formula->palette().color(formula->foregroundRole()).rgb());
     QVERIFY(background - text > 100);
@@ -135,13 +136,13 @@ void TestScaledScreens::formulaPictureIsAsSharpAsTheText()
     QVERIFY2(section.widestEdge <= 1,
              qPrintable(QStringLiteral("%1 device pixels of partial ink at an edge of the bar").arg(section.widestEdge)));
 
-    // The bar drawn at three times the pixels, brought to 150 %.
+    // The bar drawn at three times the pixels, brought to the screen's ratio.
     const QImage densest = QImage(QStringLiteral(":/Kelvane/formulars/lambda1@3x.png"))
                                .convertToFormat(QImage::Format_ARGB32);
     const Ink densestInk = [&densest](int px, int py) { return qAlpha(densest.pixel(px, py)) / 255.0; };
     const std::optional<QPoint> densestBar = middleOfLongestBar(densest, densestInk);
     QVERIFY(densestBar);
-    const qreal thickness = sectionOf(densest, densestInk, *densestBar).ink * 1.5 / 3;
+    const qreal thickness = sectionOf(densest, densestInk, *densestBar).ink * ratio / 3;
     QVERIFY2(qAbs(section.ink - thickness) < 0.5,
              qPrintable(QStringLiteral("the bar shows %1 device pixels thick, drawn %2").arg(section.ink).arg(thickness)));
 }

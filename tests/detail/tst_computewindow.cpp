@@ -16,12 +16,31 @@
 
 namespace {
 
-// The twelve values the panel hands over for one detail request, in setComputation's order.
+// The values of one detail request: the result, λ, the inverse of x2 - x1 (sums) or of 2y1
+// (doublings), the numerator 3x1² + a (doublings) or y2 - y1 and the denominator x2 - x1
+// (sums), -1 for those of the other kind, and the coordinates of P and Q.
 struct Request {
     int resX, resY, lambda, invDxValue, invDenValue;
     long long numValue;
     int dyValue, dxValue, x1, x2, y1, y2;
 };
+
+// The request as the one value the panel hands over.
+SumSteps stepsOf(const Request &r)
+{
+    SumSteps steps;
+    steps.P = makePoint(r.x1, r.y1);
+    steps.Q = makePoint(r.x2, r.y2);
+    steps.valid = r.x1 >= 0 && r.x2 >= 0 && r.y1 >= 0 && r.y2 >= 0;
+    steps.doubling = r.x1 == r.x2 && r.y1 == r.y2;
+    steps.inverse = steps.doubling ? r.invDenValue : r.invDxValue;
+    steps.finite = steps.inverse >= 0;
+    steps.numerator = steps.doubling ? r.numValue : r.dyValue;
+    steps.denominator = r.dxValue;
+    steps.lambda = r.lambda;
+    steps.sum = makePoint(r.resX, r.resY);
+    return steps;
+}
 
 // Worked examples on y^2 = x^3 + 2x + 2 over F_17.
 const Request doubling51{6, 3, 13, -1, 9, 77, -1, -1, 5, 5, 1, 1};     // 2(5, 1) = (6, 3)
@@ -119,12 +138,7 @@ void TestComputeWindow::cleanup()
 void TestComputeWindow::request(const Request &r)
 {
     window->show();
-    window->setComputation(r.resX, r.resY, r.lambda, r.invDxValue, r.invDenValue, r.numValue,
-                           r.dyValue, r.dxValue, r.x1, r.x2, r.y1, r.y2);
-    window->prepareLayout();
-    window->messageLabel->setText("");
-    window->stepIndex = 0;
-    window->practiceIndex = 0;
+    window->showComputation(stepsOf(r));
 }
 
 QLineEdit *TestComputeWindow::box(const QString &name) const
@@ -470,7 +484,7 @@ void TestComputeWindow::stepAnswerAtEachPosition()
 
     press("stepButton");
     QCOMPARE(message(), QString());
-    QCOMPARE(window->stepIndex, 1);
+    QCOMPARE(window->stepPosition(), 1);
     QVERIFY(!button("runButton")->isEnabled());
     QVERIFY(!button("practiceButton")->isEnabled());
     QVERIFY(button("stepButton")->isEnabled());
@@ -494,7 +508,7 @@ void TestComputeWindow::stepAnswerAtEachPosition()
     const bool right = typed == answers[position - 1];
     if (!right) {
         QCOMPARE(message(), QString("Wrong!"));
-        QCOMPARE(window->stepIndex, position);
+        QCOMPARE(window->stepPosition(), position);
         QVERIFY(box(boxes[position - 1])->isEnabled());
         // Correcting the same box advances.
         type(boxes[position - 1], answers[position - 1]);
@@ -502,12 +516,12 @@ void TestComputeWindow::stepAnswerAtEachPosition()
     }
     if (position < n) {
         QCOMPARE(message(), QString("Correct!"));
-        QCOMPARE(window->stepIndex, position + 1);
+        QCOMPARE(window->stepPosition(), position + 1);
         QVERIFY(!box(boxes[position - 1])->isEnabled());
         QVERIFY(box(boxes[position])->isEnabled());
     } else {
         QCOMPARE(message(), QString("All Correct!"));
-        QCOMPARE(window->stepIndex, n + 1);
+        QCOMPARE(window->stepPosition(), n + 1);
         QVERIFY(box(boxes[n - 1])->isEnabled());
     }
 }
@@ -527,7 +541,7 @@ void TestComputeWindow::stepFinishedIgnoresFurtherPresses()
     press("stepButton");
     press("stepButton");
     QCOMPARE(message(), QString("All Correct!"));
-    QCOMPARE(window->stepIndex, 7);
+    QCOMPARE(window->stepPosition(), 7);
     QVERIFY(box("ySumEdit")->isEnabled());
     QVERIFY(!button("runButton")->isEnabled());
     QVERIFY(!button("practiceButton")->isEnabled());
@@ -611,7 +625,7 @@ void TestComputeWindow::practiceWithOneWrongBox()
     request(current);
     press("practiceButton");
     QCOMPARE(message(), QString());
-    QCOMPARE(window->practiceIndex, 1);
+    QCOMPARE(window->practicePosition(), 1);
     QVERIFY(!button("runButton")->isEnabled());
     QVERIFY(!button("stepButton")->isEnabled());
     for (const QString &name : boxes) {
@@ -624,7 +638,7 @@ void TestComputeWindow::practiceWithOneWrongBox()
         type(boxes[k - 1], k == wrongPosition ? answers[k - 1] + "1" : answers[k - 1]);
     press("practiceButton");
     QCOMPARE(message(), QString(wrongPosition ? "Wrong!" : "Correct!"));
-    QCOMPARE(window->practiceIndex, 1);
+    QCOMPARE(window->practicePosition(), 1);
     for (const QString &name : boxes)
         QVERIFY(box(name)->isEnabled());
 
@@ -669,8 +683,8 @@ void TestComputeWindow::runFillsEveryBox()
     QTest::keyClicks(box(boxes[0]), "5");
     QCOMPARE(box(boxes[0])->text(), answers[0]);
     QCOMPARE(message(), QString());
-    QCOMPARE(window->stepIndex, 0);
-    QCOMPARE(window->practiceIndex, 0);
+    QCOMPARE(window->stepPosition(), 0);
+    QCOMPARE(window->practicePosition(), 0);
     for (const char *name : {"runButton", "stepButton", "practiceButton"})
         QVERIFY(button(name)->isEnabled());
 }
@@ -680,7 +694,7 @@ void TestComputeWindow::stepAfterRunStartsAtFirstBox()
     request(doubling51);
     press("runButton");
     press("stepButton");
-    QCOMPARE(window->stepIndex, 1);
+    QCOMPARE(window->stepPosition(), 1);
     QCOMPARE(message(), QString());
     for (int k = 0; k < doublingBoxes.size(); ++k) {
         QVERIFY(box(doublingBoxes[k])->text().isEmpty());
@@ -742,7 +756,7 @@ void TestComputeWindow::newRequestStartsClean()
     type("numEdit", "77");
     press("stepButton");
     QCOMPARE(message(), QString("Correct!"));
-    QCOMPARE(window->stepIndex, 2);
+    QCOMPARE(window->stepPosition(), 2);
 }
 
 void TestComputeWindow::slotsDoNothingWithoutButtons_data()
@@ -759,7 +773,7 @@ void TestComputeWindow::slotsDoNothingWithoutButtons()
 
     if (isNoRequest(current)) {
         window->show();
-        window->prepareLayout();
+        window->showComputation(SumSteps());
         QCOMPARE(visibleNames(), QSet<QString>{"messageLabel"});
     } else {
         request(current);
@@ -801,9 +815,9 @@ void TestComputeWindow::randomUseKeepsStateConsistent()
         }
 
         QVERIFY(allowedMessages.contains(message()));
-        QVERIFY(window->stepIndex >= 0 && window->stepIndex <= 7);
-        QVERIFY(window->practiceIndex == 0 || window->practiceIndex == 1);
-        QVERIFY(window->stepIndex == 0 || window->practiceIndex == 0);
+        QVERIFY(window->stepPosition() >= 0 && window->stepPosition() <= 7);
+        QVERIFY(window->practicePosition() == 0 || window->practicePosition() == 1);
+        QVERIFY(window->stepPosition() == 0 || window->practicePosition() == 0);
         int openBoxes = 0;
         for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
             if (!edit->isVisible())
@@ -811,7 +825,7 @@ void TestComputeWindow::randomUseKeepsStateConsistent()
             else if (edit->isEnabled() && !edit->isReadOnly())
                 ++openBoxes;
         }
-        if (window->stepIndex > 0)
+        if (window->stepPosition() > 0)
             QCOMPARE(openBoxes, 1);
     }
 }
@@ -854,7 +868,7 @@ void TestComputeWindow::returnInABoxPressesTheRunningMode()
             QTest::keyClick(box(boxes[i]), Qt::Key_Enter);
             QCOMPARE(message(), i + 1 < boxes.size() ? QStringLiteral("Correct!") : QStringLiteral("All Correct!"));
         }
-        QCOMPARE(window->stepIndex, int(boxes.size()) + 1);
+        QCOMPARE(window->stepPosition(), int(boxes.size()) + 1);
     } else {
         for (int i = 0; i < boxes.size(); ++i)
             type(boxes[i], answers[i]);

@@ -1,13 +1,16 @@
 #pragma once
 
-// What the encryption window's suites share: a canvas that owns the window,
-// the window opened on a curve, its widgets found by name, and the refused-tab
-// message windows.
+// What the encryption window's suites share: a session with the canvas and the
+// window that view it, as the panel holds them, the window opened on a curve, its
+// widgets found by name, and the refused-tab message windows.
 #include "curvepoint.h"
+#include "curvesession.h"
+#include "encryptwindow.h"
 #include "paintingcanvas.h"
 #include "plaintextlesson.h"
 #include "pointcoordedit.h"
 #include "pointinput.h"
+#include "sessionstatus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,10 +77,14 @@ inline QList<QLabel *> refusalWindows()
 class EncryptionFixture : public QObject
 {
 protected:
+    // The canvas a window of its own, holding the session; the encryption window beside it.
     void createCanvas()
     {
-        canvas = new PaintingCanvas(nullptr);
-        window = canvas->encryptionWindow();
+        auto *session = new CurveSession;
+        canvas = new PaintingCanvas(*session, nullptr);
+        session->setParent(canvas);
+        lessons = new EncryptWindow(*session);
+        window = lessons;
     }
 
     void destroyCanvas()
@@ -85,20 +92,41 @@ protected:
         for (QLabel *label : refusalWindows())
             label->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete lessons;
         delete canvas;
         canvas = nullptr;
-        window = nullptr;
+        window = lessons = nullptr;
     }
 
-    // Commits the curve to the canvas and presses its "Encryption"; returns the
-    // number of prime-order subgroups.
+    CurveSession &session() const { return canvas->session(); }
+
+    // "Done" and "Finite Field" on the curve: the session commits it and starts afresh.
+    int useCurve(int a, int b, int p)
+    {
+        session().commit(a, b, p);
+        session().restart();
+        return int(session().curve().subgroups().size());
+    }
+
+    // The panel's "Encryption": the picks end and the lessons draw their examples.
+    void showEncryption()
+    {
+        session().reset();
+        lessons->open();
+    }
+
+    // Commits the curve, shows the canvas and presses "Encryption"; returns the number of
+    // prime-order subgroups.
     int openWindow(int a, int b, int p)
     {
-        const int subgroups = canvas->rebuildCurve(a, b, p);
+        const int subgroups = useCurve(a, b, p);
         canvas->show();
-        canvas->showEncryption();
+        showEncryption();
         return subgroups;
     }
+
+    // What the status bar says of the session.
+    QString canvasStatus() const { return SessionStatus::describe(session()); }
 
     template <class T>
     T *child(const char *name) const
@@ -228,5 +256,6 @@ protected:
     }
 
     PaintingCanvas *canvas = nullptr;
+    EncryptWindow *lessons = nullptr;
     QWidget *window = nullptr;
 };

@@ -552,7 +552,7 @@ void TestElGamalLessons::closingDuringPracticeEndsIt()
     click("pracEncButton");
     window->close();
     QVERIFY(window->isHidden());
-    canvas->showEncryption();
+    showEncryption();
     QCOMPARE(child<QPushButton>("pracEncButton")->text(), QStringLiteral("To Practice"));
     QCOMPARE(child<QPushButton>("pracDecButton")->text(), QStringLiteral("To Practice"));
     QVERIFY(!child<QPushButton>("chkEncButton")->isEnabled());

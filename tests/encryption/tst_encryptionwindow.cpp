@@ -582,7 +582,7 @@ void TestEncryptionWindow::closingDuringPracticeEndsIt()
     window->close();
     QVERIFY(window->isHidden());
 
-    canvas->showEncryption();
+    showEncryption();
     QVERIFY(window->isVisible());
     QCOMPARE(child<QPushButton>("pracTPButton")->text(), QStringLiteral("To Practice"));
     QVERIFY(!child<QPushButton>("chkTPButton")->isEnabled());
@@ -772,9 +772,9 @@ void TestEncryptionWindow::curveChangeDuringPracticeEndsIt()
     openWindow(2, 2, 17);
     clickTab(tab);
     click(qPrintable(practiceButton));
-    QVERIFY(canvas->rebuildCurve(2, 2, 13) > 0);
+    QVERIFY(useCurve(2, 2, 13) > 0);
     QVERIFY(window->isHidden());
-    canvas->showEncryption();
+    showEncryption();
     QCOMPARE(child<QPushButton>(qPrintable(practiceButton))->text(), QStringLiteral("To Practice"));
     QVERIFY(!child<QPushButton>(qPrintable(checkButton))->isEnabled());
     // y² = x³ + 2x + 2 over F_13 has prime-order subgroups of orders 3 and 5 only.
@@ -851,14 +851,14 @@ AfterClosing TestEncryptionWindow::closeFrom(int tab, const QString &setupButton
         window->close();
 
     after.hidden = window->isHidden();
-    after.canvasStatus = canvas->statusText();
+    after.canvasStatus = canvasStatus();
     for (int i = 0; i < 5; ++i) {
         auto *check = child<QPushButton>(kCheckButtons[i]);
         after.buttons << child<QPushButton>(kPracticeButtons[i])->text()
                       << check->text() + (check->isEnabled() ? "+" : "-");
     }
     QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(makePoint(5, 1)));
-    after.afterClick = canvas->statusText();
+    after.afterClick = canvasStatus();
     after.lessonPoint = text(pointLabel) == lessonPointBefore ? QStringLiteral("kept")
                                                                : text(pointLabel);
     window->show();

@@ -32,6 +32,12 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // The dialog as a teacher uses it: kinds, count, seed, format and file, then Save.
@@ -351,10 +357,7 @@ void TestExerciseSheetDialog::aFolderIsNoFile()
 void TestExerciseSheetDialog::replacingAFileTakesASecondSave()
 {
     const QString path = folder->filePath(QStringLiteral("kept.html"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("the teacher's own notes");
-    file.close();
+    QVERIFY(writeFile(path, "the teacher's own notes"));
     child<QComboBox>("formatCombo")->setCurrentIndex(int(SheetFormat::Html));
     child<QComboBox>("keyCombo")->setCurrentIndex(int(SheetKey::Included));
     chooseFile(path);
@@ -378,10 +381,7 @@ void TestExerciseSheetDialog::replacingAFileTakesASecondSave()
 
     // A key in a file of its own would replace one more file: that is asked about again.
     const QString keyPath = folder->filePath(QStringLiteral("kept-key.html"));
-    QFile key(keyPath);
-    QVERIFY(key.open(QIODevice::WriteOnly));
-    key.write("last year's key");
-    key.close();
+    QVERIFY(writeFile(keyPath, "last year's key"));
     child<QComboBox>("keyCombo")->setCurrentIndex(int(SheetKey::Separate));
     save();
     QCOMPARE(message(), QStringLiteral("<font color='red'>%1 and %2 exist already. Press Save again to replace them.</font>")

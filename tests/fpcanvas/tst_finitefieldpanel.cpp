@@ -1,4 +1,4 @@
-#include "mywidget.h"
+#include "controlpanel.h"
 #include "paintingcanvas.h"
 
 #include <QLabel>
@@ -37,6 +37,9 @@ private slots:
     void doubleAndAddFollowsTheSelection_data();
     void doubleAndAddFollowsTheSelection();
     void doubleAndAddFromTheBox();
+    void doubleAndAddRefusesABadK_data();
+    void doubleAndAddRefusesABadK();
+    void encryptionWindowOpensAndCloses();
     void doubleAndAddSitsUnderReset();
 
 private:
@@ -48,13 +51,13 @@ private:
     QLineEdit *kEntry() const;
     QLabel *doubleAddMessage() const;
 
-    MyWidget *panel = nullptr;
+    ControlPanel *panel = nullptr;
     PaintingCanvas *canvas = nullptr;
 };
 
 void TestFiniteFieldPanel::init()
 {
-    panel = new MyWidget;
+    panel = new ControlPanel;
     panel->resize(800, 610);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -80,7 +83,7 @@ void TestFiniteFieldPanel::commit(int a, int b, int p)
         QTest::keyClicks(edit, QString::number(entry.second));
     }
     press("doneButton");
-    panel->case2();
+    panel->enterFiniteFieldMode();
 }
 
 void TestFiniteFieldPanel::clickPoint(int x, int y)
@@ -138,10 +141,10 @@ void TestFiniteFieldPanel::buttonsFollowTheCanvas()
 
     clickPoint(5, 1);
     press("encryptionButton");
-    QVERIFY(canvas->encryptionWindow()->isVisible());
+    QVERIFY(panel->encryptionWindow()->isVisible());
     QVERIFY(!button("unselectButton")->isEnabled());
     press("fpResetButton");
-    QVERIFY(canvas->encryptionWindow()->isHidden());
+    QVERIFY(panel->encryptionWindow()->isHidden());
 }
 
 void TestFiniteFieldPanel::buttonsOnACurveWithoutPrimeSubgroups()
@@ -154,7 +157,7 @@ void TestFiniteFieldPanel::buttonsOnACurveWithoutPrimeSubgroups()
 
 void TestFiniteFieldPanel::buttonsBeforeAnyParameters()
 {
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QCOMPARE(canvas->plottedPointCount(), 0);
     QCOMPARE(states(), ButtonStates({false, false, false, false, false, true}));
 }
@@ -249,7 +252,7 @@ void TestFiniteFieldPanel::doubleAndAddFollowsTheSelection()
         else if (action == QLatin1String("Q"))
             clickPoint(6, 3);
         else if (action == QLatin1String("mSelectButton"))
-            QTest::mouseClick(canvas->encryptionWindow()->findChild<QPushButton *>(action), Qt::LeftButton);
+            QTest::mouseClick(panel->encryptionWindow()->findChild<QPushButton *>(action), Qt::LeftButton);
         else
             press(qPrintable(action));
     }
@@ -257,7 +260,7 @@ void TestFiniteFieldPanel::doubleAndAddFollowsTheSelection()
     QCOMPARE(kEntry()->isEnabled(), enabled);
     QCOMPARE(button("doubleAddButton")->isEnabled(), enabled);
     QVERIFY(button("doubleAddButton")->isVisible());
-    canvas->closeEncryption();
+    panel->closeEncryption();
 }
 
 // Typed into the box and pressed, or ended with Return: the walk, or a red
@@ -291,6 +294,87 @@ void TestFiniteFieldPanel::doubleAndAddFromTheBox()
     clickPoint(6, 3);
     QCOMPARE(doubleAddMessage()->text(), QString());
     QVERIFY(!kEntry()->isEnabled());
+}
+
+void TestFiniteFieldPanel::doubleAndAddRefusesABadK_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    const QString empty = QStringLiteral("<font color='red'>Please enter k</font>");
+    const QString notNumber = QStringLiteral("<font color='red'>k should be a whole number</font>");
+    const QString tooSmall = QStringLiteral("<font color='red'>k should be at least 1</font>");
+    const QString tooLong = QStringLiteral("<font color='red'>k should have at most 9 digits</font>");
+    QTest::newRow("nothing typed") << "" << empty;
+    QTest::newRow("only blanks") << "   " << empty;
+    QTest::newRow("letters") << "abc" << notNumber;
+    QTest::newRow("a digit and a letter") << "1x" << notNumber;
+    QTest::newRow("a fraction") << "1.5" << notNumber;
+    QTest::newRow("two numbers") << "1 2" << notNumber;
+    QTest::newRow("a sign alone") << "-" << notNumber;
+    QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0663") << notNumber;
+    QTest::newRow("zero") << "0" << tooSmall;
+    QTest::newRow("zeros") << "000" << tooSmall;
+    QTest::newRow("minus zero") << "-0" << tooSmall;
+    QTest::newRow("negative") << "-3" << tooSmall;
+    QTest::newRow("ten digits") << "1234567890" << tooLong;
+    QTest::newRow("too long for any type") << "123456789012345678901234567890" << tooLong;
+    QTest::newRow("nine digits are taken") << "999999999" << "";
+    QTest::newRow("leading zeros do not count") << "0000000013" << "";
+    QTest::newRow("a plus sign and blanks") << " +13 " << "";
+}
+
+// A refused k shows its message and leaves the walk that is shown as it was.
+void TestFiniteFieldPanel::doubleAndAddRefusesABadK()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    commit(2, 2, 17);
+    clickPoint(5, 1);
+    kEntry()->setText(QStringLiteral("6"));
+    press("doubleAddButton");
+    press("kPButton");
+    press("doubleAddButton");
+    QVERIFY(!button("detailButton")->isEnabled());
+    const QImage before = canvas->grab().toImage();
+    const QString text = canvas->informationText();
+    kEntry()->setText(typed);
+    press("doubleAddButton");
+    QCOMPARE(doubleAddMessage()->text(), message);
+    if (!message.isEmpty()) {
+        QCOMPARE(canvas->informationText(), text);
+        QCOMPARE(canvas->grab().toImage(), before);
+    } else {
+        QVERIFY(canvas->informationText() != text);
+    }
+    QVERIFY(!button("detailButton")->isEnabled());
+}
+
+// "Encryption" opens the lessons' window on the committed curve, with the picks cleared, so
+// that the next click picks a first point; "Finite Field" again closes it.
+void TestFiniteFieldPanel::encryptionWindowOpensAndCloses()
+{
+    commit(2, 2, 17);
+    QWidget *window = panel->encryptionWindow();
+    QVERIFY(window->isHidden());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
+    clickPoint(5, 1);
+    QVERIFY(button("unselectButton")->isEnabled());
+    press("encryptionButton");
+    QVERIFY(window->isVisible());
+    QVERIFY(window->parentWidget() == nullptr);
+    QVERIFY(!button("unselectButton")->isEnabled());
+    // The lesson shows all prime-order subgroups, whose red arrows cover the markers.
+    QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
+    clickPoint(6, 3);
+    QVERIFY(button("unselectButton")->isEnabled());
+    QVERIFY(button("kPButton")->isEnabled());
+
+    panel->enterFiniteFieldMode();
+    QVERIFY(window->isHidden());
+    press("encryptionButton");
+    QVERIFY(window->isVisible());
+    QVERIFY(panel->closeEncryption());
+    QVERIFY(window->isHidden());
 }
 
 // Under "Reset", in the panel's column left of the canvas, none over another;

@@ -2,7 +2,9 @@
 
 #include "canvasprobe.h"
 #include "curvepoint.h"
+#include "curvesession.h"
 #include "modarith.h"
+#include "sessionstatus.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,12 +55,17 @@ const QPoint kAnchorTop(310, 25);
 const QRect kInfLabels[] = {QRect(575, 295, 50, 20), QRect(-25, 295, 50, 20),
                             QRect(280, 10, 50, 20), QRect(280, 590, 50, 20)};
 
+// A canvas viewing a session of its own, in which "Done" has committed the curve and
+// "Finite Field" has been entered; a curve "Done" refuses leaves the session without one.
 std::unique_ptr<PaintingCanvas> canvasFor(int a, int b, int p, int *subgroupCount = nullptr)
 {
-    auto canvas = std::make_unique<PaintingCanvas>();
-    const int count = canvas->rebuildCurve(a, b, p);
+    auto *session = new CurveSession;
+    auto canvas = std::make_unique<PaintingCanvas>(*session);
+    session->setParent(canvas.get());
+    session->commit(a, b, p);
+    session->restart();
     if (subgroupCount)
-        *subgroupCount = count;
+        *subgroupCount = int(session->curve().subgroups().size());
     return canvas;
 }
 
@@ -151,8 +158,7 @@ Detail detailOf(const PaintingCanvas &canvas)
     Detail d;
     d.invAdd = d.invDbl = d.numAdd = d.denAdd = -1;
     d.numDbl = -1;
-    const auto [P, Q] = canvas.selectedPair();
-    const SumSteps steps = canvas.curve().sumSteps(P, Q);
+    const SumSteps steps = canvas.session().shownSum();
     if (!steps.finite)
         return d;
     d.x3 = steps.sum.x;
@@ -169,18 +175,18 @@ Detail detailOf(const PaintingCanvas &canvas)
     return d;
 }
 
-// Records the canvas's button signals in the order they arrive.
+// Records what the session tells the Finite Field buttons, in the order it comes: each
+// change of what "Unselect", "kP" and "Detail" may do (a button already as it should be
+// hears nothing).
 class SignalLog
 {
 public:
     explicit SignalLog(PaintingCanvas &canvas)
     {
-        record(canvas, &PaintingCanvas::detailEnable, "detailEnable");
-        record(canvas, &PaintingCanvas::detailDisable, "detailDisable");
-        record(canvas, &PaintingCanvas::kPEnable, "kPEnable");
-        record(canvas, &PaintingCanvas::kPDisable, "kPDisable");
-        record(canvas, &PaintingCanvas::undoDisable, "undoDisable");
-        record(canvas, &PaintingCanvas::undoEnable, "undoEnable");
+        CurveSession &session = canvas.session();
+        record(session, &CurveSession::canShowDetailChanged, "detail");
+        record(session, &CurveSession::canStepMultiplesChanged, "kP");
+        record(session, &CurveSession::canUnselectChanged, "undo");
     }
     QStringList take()
     {
@@ -191,12 +197,20 @@ public:
 
 private:
     template<typename Signal>
-    void record(PaintingCanvas &canvas, Signal signal, const char *name)
+    void record(CurveSession &session, Signal signal, const char *button)
     {
-        QObject::connect(&canvas, signal, &canvas, [this, name] { names << QString::fromLatin1(name); });
+        QObject::connect(&session, signal, &session, [this, button](bool can) {
+            names << QString::fromLatin1(button) + (can ? QStringLiteral("Enable") : QStringLiteral("Disable"));
+        });
     }
     QStringList names;
 };
+
+// What the status bar says of the canvas's session.
+QString statusOf(const PaintingCanvas &canvas)
+{
+    return SessionStatus::describe(canvas.session());
+}
 
 QString runText(GridPoint P, int k, CurvePoint multiple)
 {
@@ -322,8 +336,9 @@ public:
     {
         before = new QPushButton(QStringLiteral("before"), &window);
         before->setGeometry(0, 0, 100, 30);
-        canvas = new PaintingCanvas(&window);
-        canvas->rebuildCurve(a, b, p);
+        canvas = new PaintingCanvas(session, &window);
+        session.commit(a, b, p);
+        session.restart();
         window.resize(820, 610);
         window.show();
     }
@@ -349,6 +364,7 @@ public:
             press(Qt::Key_Right);
     }
 
+    CurveSession session;
     QWidget window;
     QPushButton *before = nullptr;
     PaintingCanvas *canvas = nullptr;
@@ -370,18 +386,19 @@ GridPoint parsedPoint(const QString &text)
 // request for a point.
 void perform(PaintingCanvas &canvas, const QString &action)
 {
+    CurveSession &session = canvas.session();
     if (action == QLatin1String("kP"))
-        canvas.showNext();
+        session.nextMultiple();
     else if (action.startsWith(QLatin1String("walk")))
-        canvas.doubleAndAdd(action.mid(4));
+        session.doubleAndAdd(action.mid(4).toLongLong());
     else if (action == QLatin1String("lesson"))
-        canvas.requestPick();
+        session.requestPick();
     else if (action == QLatin1String("unselect"))
-        canvas.unDo();
+        session.unselect();
     else if (action == QLatin1String("subgroup"))
-        canvas.showNextSubGroup();
+        session.nextSubgroupView();
     else if (action == QLatin1String("reset"))
-        canvas.reSet();
+        session.reset();
     else
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
 }
@@ -428,13 +445,10 @@ private slots:
     void everyAcceptedCurve();
     void slotsWithoutASelectionChangeNothing();
     void randomUseNeverBreaksTheTables();
-    void encryptionWindowOpensAndCloses();
     void doubleAndAddText_data();
     void doubleAndAddText();
     void doubleAndAddDrawsTheWalk_data();
     void doubleAndAddDrawsTheWalk();
-    void doubleAndAddRefusesABadK_data();
-    void doubleAndAddRefusesABadK();
     void doubleAndAddWithTheOtherButtons();
     void ringMoves_data();
     void ringMoves();
@@ -548,7 +562,7 @@ void TestPaintingCanvas::hitTest()
     QFETCH(QPoint, offset);
     QFETCH(bool, selects);
     auto canvas = canvasFor(2, 2, 17);
-    QSignalSpy undoEnabled(canvas.get(), &PaintingCanvas::undoEnable);
+    QSignalSpy undoEnabled(&canvas->session(), &CurveSession::canUnselectChanged);
     clickAt(*canvas, pixelOf(5, 1) + offset);
     QCOMPARE(undoEnabled.count(), selects ? 1 : 0);
     QCOMPARE(markerColour(shot(*canvas), {5, 1}), selects ? kRed : kBlue);
@@ -632,21 +646,22 @@ void TestPaintingCanvas::signalsOfASelection()
     QCOMPARE(log.take(), QStringList({"kPDisable", "detailEnable"}));
     clickPoint(*canvas, 0, 6);
     QCOMPARE(log.take(), QStringList());
-    canvas->unDo();
-    QCOMPARE(log.take(), QStringList({"undoDisable", "kPDisable", "detailDisable"}));
+    canvas->session().unselect();
+    QCOMPARE(log.take(), QStringList({"undoDisable", "detailDisable"}));
 
     clickPoint(*canvas, 5, 1);
     log.take();
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(log.take(), QStringList({"detailEnable"}));
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(log.take(), QStringList());
-    canvas->showNextSubGroup();
+    canvas->session().nextSubgroupView();
     QCOMPARE(log.take(), QStringList({"undoDisable", "kPDisable"}));
-    canvas->reSet();
-    QCOMPARE(log.take(), QStringList({"undoDisable"}));
+    // Reset leaves what is already disabled, and "Detail" as "Sub-Group" left it.
+    canvas->session().reset();
+    QCOMPARE(log.take(), QStringList());
 
-    QSignalSpy missed(canvas.get(), &PaintingCanvas::undoEnable);
+    QSignalSpy missed(&canvas->session(), &CurveSession::canUnselectChanged);
     clickAt(*canvas, QPoint(75, 535)); // between (0, 0) and (1, 1)
     QCOMPARE(missed.count(), 0);
 }
@@ -661,7 +676,7 @@ void TestPaintingCanvas::thirdClickIgnoredAndUnselectStartsAfresh()
     QCOMPARE(markerColour(image, {0, 6}), kBlue);
     QCOMPARE(markerColour(image, {10, 6}), kYellow);
 
-    canvas->unDo();
+    canvas->session().unselect();
     image = shot(*canvas);
     for (const GridPoint &point : kF17Points)
         QCOMPARE(markerColour(image, point), kBlue);
@@ -683,7 +698,7 @@ void TestPaintingCanvas::multiplesRun()
     QCOMPARE(canvas->informationText(), QString());
 
     for (int k = 2; k <= 19; ++k) {
-        canvas->showNext();
+        canvas->session().nextMultiple();
         const CurvePoint multiple = pointMultiple(k, makePoint(P.x, P.y), 2, 17);
         QCOMPARE(canvas->informationText(), runText(P, k, multiple));
         const QImage image = shot(*canvas);
@@ -702,7 +717,7 @@ void TestPaintingCanvas::multiplesRun()
     QVERIFY(showsColour(closed, around(kAnchorRight, 2), kRed));
     QVERIFY(!showsColour(closed, QRect(40, 40, 540, 520), kYellow, 10));
 
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n19P: inf"));
     QCOMPARE(shot(*canvas), closed);
 }
@@ -713,7 +728,7 @@ void TestPaintingCanvas::arrowHeadsOpenBackFromTheTip()
 {
     auto canvas = canvasFor(2, 2, 17);
     clickPoint(*canvas, 5, 1);
-    canvas->showNext();
+    canvas->session().nextMultiple();
     const QImage image = shot(*canvas);
     const QPointF tail = pixelOf(5, 1);
     const QPointF tip = pixelOf(6, 3);
@@ -738,7 +753,7 @@ void TestPaintingCanvas::multiplesRunOfAPointOfOrderTwo()
 {
     auto canvas = canvasFor(1, 0, 7);
     clickPoint(*canvas, 0, 0);
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(0, 0)\n2P: inf"));
     const QImage image = shot(*canvas);
     QCOMPARE(infColour(image), kOrange);
@@ -750,7 +765,7 @@ void TestPaintingCanvas::doublingAfterTheRunReachedInfinity()
     auto canvas = canvasFor(2, 2, 17);
     clickPoint(*canvas, 5, 1);
     for (int k = 2; k <= 19; ++k)
-        canvas->showNext();
+        canvas->session().nextMultiple();
     QCOMPARE(infColour(shot(*canvas)), kOrange);
     clickPoint(*canvas, 5, 1);
     const QImage image = shot(*canvas);
@@ -770,11 +785,11 @@ void TestPaintingCanvas::subgroupsOfF7()
     const QList<GridPoints> groups = {{{0, 3}, {0, 4}}, {{3, 1}, {3, 6}}, {{5, 1}, {5, 6}}, {{6, 1}, {6, 6}}};
     for (int s = 0; s < groups.size(); ++s) {
         for (const GridPoint &member : groups[s])
-            QCOMPARE(canvas->curve().subgroupOf(indexOf(*canvas, member.x, member.y)), s);
+            QCOMPARE(canvas->session().curve().subgroupOf(indexOf(*canvas, member.x, member.y)), s);
     }
-    QCOMPARE(canvas->curve().subgroupOf(-1), -1);
+    QCOMPARE(canvas->session().curve().subgroupOf(-1), -1);
 
-    canvas->showNextSubGroup();
+    canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
     const QImage image = shot(*canvas);
     const QList<QPair<QPoint, QColor>> closings = {
@@ -815,7 +830,7 @@ void TestPaintingCanvas::singleSubgroupViews()
     const int index = indexOf(*canvas, point.x, point.y);
     QVERIFY(index >= 0);
     for (int press = 0; press <= index + 1; ++press)
-        canvas->showNextSubGroup();
+        canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), text);
     const QImage image = shot(*canvas);
     QVERIFY(showsColour(image, around(kAnchorRight, 2), kRed));
@@ -827,24 +842,24 @@ void TestPaintingCanvas::browserCyclesThroughEveryView()
 {
     auto canvas = canvasFor(0, 2, 7);
     const QString all = QStringLiteral("All\nPrime-order\nSubgroups");
-    canvas->showNextSubGroup();
+    canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), all);
     for (int i = 0; i < canvas->plottedPointCount(); ++i) {
-        canvas->showNextSubGroup();
+        canvas->session().nextSubgroupView();
         QVERIFY(canvas->informationText().startsWith(QStringLiteral("Subgroup\n")));
     }
-    canvas->showNextSubGroup();
+    canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), all);
 
     // Points clicked under the overlay leave it on; Reset and kP turn it off.
     clickPoint(*canvas, 3, 1);
     QCOMPARE(canvas->informationText(), all);
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(3, 1)\n2P:(3, 6)"));
-    canvas->showNextSubGroup();
-    canvas->reSet();
+    canvas->session().nextSubgroupView();
+    canvas->session().reset();
     QCOMPARE(canvas->informationText(), QString());
-    canvas->showNextSubGroup();
+    canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), all);
 }
 
@@ -878,9 +893,9 @@ void TestPaintingCanvas::informationTextIsDrawnInFull()
     if (kPresses > 0)
         clickPoint(*canvas, 5, 1);
     for (int press = 0; press < kPresses; ++press)
-        canvas->showNext();
+        canvas->session().nextMultiple();
     for (int press = 0; press < subgroupPresses; ++press)
-        canvas->showNextSubGroup();
+        canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), text);
 
     const QRect area(592, 70, canvas->width() - 592, 60);
@@ -920,9 +935,9 @@ void TestPaintingCanvas::informationTextKeepsItsPlace()
         clickPoint(*canvas, runFrom.x, runFrom.y);
     for (int press = 1; press <= presses; ++press) {
         if (runFrom.x >= 0)
-            canvas->showNext();
+            canvas->session().nextMultiple();
         else
-            canvas->showNextSubGroup();
+            canvas->session().nextSubgroupView();
         const QString text = canvas->informationText();
         const QByteArray where = "press " + QByteArray::number(press) + ": " + text.toLatin1();
         const QImage seen = shot(*canvas);
@@ -945,8 +960,8 @@ void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
     auto canvas = canvasFor(1, 0, 7, &count);
     QCOMPARE(count, 0);
     for (int i = 0; i < canvas->plottedPointCount(); ++i)
-        QCOMPARE(canvas->curve().subgroupOf(i), -1);
-    canvas->showNextSubGroup();
+        QCOMPARE(canvas->session().curve().subgroupOf(i), -1);
+    canvas->session().nextSubgroupView();
     QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
     const QImage image = shot(*canvas);
     for (const QPoint &anchor : {kAnchorRight, kAnchorLeft, kAnchorBottom, kAnchorTop})
@@ -957,7 +972,8 @@ void TestPaintingCanvas::noSubgroupsOnXCubedPlusX()
 // orders of the points counted one by one.
 void TestPaintingCanvas::everyAcceptedCurve()
 {
-    PaintingCanvas canvas;
+    CurveSession session;
+    PaintingCanvas canvas(session);
     int curves = 0;
     for (int p = 3; p <= 17; ++p) {
         if (!isPrime(p))
@@ -967,7 +983,8 @@ void TestPaintingCanvas::everyAcceptedCurve()
                 if (discriminantVanishes(a, b, p))
                     continue;
                 ++curves;
-                const int found = canvas.rebuildCurve(a, b, p);
+                QCOMPARE(session.commit(a, b, p), CurveProblem::None);
+                const int found = int(session.curve().subgroups().size());
                 const std::vector<CurvePoint> points = curvePoints(a, b, p);
                 QCOMPARE(canvas.plottedPointCount(), int(points.size()));
                 QMap<int, int> pointsOfOrder;
@@ -975,7 +992,7 @@ void TestPaintingCanvas::everyAcceptedCurve()
                     const int order = pointOrder(points[i], a, p);
                     ++pointsOfOrder[order];
                     const bool inPrimeSubgroup = order >= 3 && isPrime(order);
-                    if ((canvas.curve().subgroupOf(i) >= 0) != inPrimeSubgroup)
+                    if ((session.curve().subgroupOf(i) >= 0) != inPrimeSubgroup)
                         QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 p=%3 point %4 of order %5")
                                              .arg(a).arg(b).arg(p).arg(i).arg(order)));
                 }
@@ -998,7 +1015,7 @@ void TestPaintingCanvas::slotsWithoutASelectionChangeNothing()
     auto canvas = canvasFor(2, 2, 17);
     const QImage before = shot(*canvas);
     SignalLog log(*canvas);
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(log.take(), QStringList());
     QCOMPARE(shot(*canvas), before);
     const Detail d = detailOf(*canvas);
@@ -1006,24 +1023,25 @@ void TestPaintingCanvas::slotsWithoutASelectionChangeNothing()
              QList<long long>({99, -1, -1, -1, -1, -1}));
 
     auto nothing = canvasFor(0, 0, 0);
-    nothing->showNext();
-    nothing->showNextSubGroup();
-    nothing->unDo();
+    nothing->session().nextMultiple();
+    nothing->session().nextSubgroupView();
+    nothing->session().unselect();
     const Detail none = detailOf(*nothing);
     QCOMPARE(none.x3, 99);
     QCOMPARE(none.numDbl, -1LL);
     QCOMPARE(nothing->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
-    QCOMPARE(nothing->curve().add(0, 0), -2);
-    QCOMPARE(nothing->curve().add(-1, -1), -2);
+    QCOMPARE(nothing->session().curve().add(0, 0), -2);
+    QCOMPARE(nothing->session().curve().add(-1, -1), -2);
 }
 
 // Random clicks and button presses on random curves, some of them with huge
-// coefficients: the fixed tables and the text are never overrun (the
-// sanitizer build watches), and the text always fits its 100 characters.
+// coefficients (those "Done" refuses leave the curve as it was): nothing is
+// overrun (the sanitizer build watches), and the text stays short.
 void TestPaintingCanvas::randomUseNeverBreaksTheTables()
 {
     QRandomGenerator random(20261218);
-    PaintingCanvas canvas;
+    CurveSession session;
+    PaintingCanvas canvas(session);
     const int primes[] = {3, 5, 7, 11, 13, 17};
     for (int step = 0; step < 3000; ++step) {
         const int action = random.bounded(8);
@@ -1031,18 +1049,19 @@ void TestPaintingCanvas::randomUseNeverBreaksTheTables()
             const int p = primes[random.bounded(6)];
             const int a = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
             const int b = random.bounded(4) == 0 ? int(random.generate()) : random.bounded(-20, 20);
-            canvas.rebuildCurve(a, b, p);
+            session.commit(a, b, p);
+            session.restart();
         } else if (action <= 3 && canvas.plottedPointCount() > 0) {
             const QPoint target = canvas.plottedPoint(random.bounded(canvas.plottedPointCount()));
             clickAt(canvas, target + QPoint(random.bounded(-6, 7), random.bounded(-6, 7)));
         } else if (action == 4) {
-            canvas.showNext();
+            session.nextMultiple();
         } else if (action == 5) {
-            canvas.showNextSubGroup();
+            session.nextSubgroupView();
         } else if (action == 6) {
-            canvas.unDo();
+            session.unselect();
         } else {
-            canvas.reSet();
+            session.reset();
         }
         QVERIFY(canvas.informationText().size() < 100);
         if (step % 97 == 0) {
@@ -1051,31 +1070,6 @@ void TestPaintingCanvas::randomUseNeverBreaksTheTables()
             canvas.render(painter);
         }
     }
-}
-
-void TestPaintingCanvas::encryptionWindowOpensAndCloses()
-{
-    auto canvas = canvasFor(2, 2, 17);
-    QWidget *window = canvas->encryptionWindow();
-    QVERIFY(window->isHidden());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
-    clickPoint(*canvas, 5, 1);
-    SignalLog log(*canvas);
-    canvas->showEncryption();
-    QVERIFY(window->isVisible());
-    QVERIFY(window->parentWidget() == nullptr);
-    QVERIFY(log.take().startsWith(QStringLiteral("undoDisable")));
-    // The lesson shows all prime-order subgroups, whose red arrows cover the
-    // markers; the selection is gone, so the next click picks a first point.
-    QCOMPARE(canvas->informationText(), QStringLiteral("All\nPrime-order\nSubgroups"));
-    clickPoint(*canvas, 6, 3);
-    QCOMPARE(log.take(), QStringList({"undoEnable", "kPEnable"}));
-
-    QCOMPARE(canvas->rebuildCurve(2, 2, 17), 1);
-    QVERIFY(window->isHidden());
-    canvas->showEncryption();
-    QVERIFY(canvas->closeEncryption());
-    QVERIFY(window->isHidden());
 }
 
 void TestPaintingCanvas::doubleAndAddText_data()
@@ -1102,14 +1096,14 @@ void TestPaintingCanvas::doubleAndAddText()
     QImage blank(beyond.size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     for (const CurvePoint &P : curvePoints(a, b, p)) {
-        canvas->unDo();
+        canvas->session().unselect();
         clickPoint(*canvas, P.x, P.y);
         QList<long long> ks;
         for (int k = 1; k <= 3 * orderOf(P, a, p) + 1; ++k)
             ks << k;
         ks << 999999999LL << 123456789LL;
         for (long long k : ks) {
-            QCOMPARE(canvas->doubleAndAdd(QString::number(k)), QString());
+            canvas->session().doubleAndAdd(k);
             const QString text = canvas->informationText();
             QCOMPARE(text, walkText(P, k, a, p));
             QImage wide(canvas->width() + 300, canvas->height(), QImage::Format_RGB32);
@@ -1153,8 +1147,8 @@ void TestPaintingCanvas::doubleAndAddDrawsTheWalk()
     QFETCH(int, k);
     auto canvas = canvasFor(a, b, p);
     clickPoint(*canvas, P.x, P.y);
-    canvas->showNext(); // a multiples run first, which the walk replaces
-    QCOMPARE(canvas->doubleAndAdd(typed), QString());
+    canvas->session().nextMultiple(); // a multiples run first, which the walk replaces
+    canvas->session().doubleAndAdd(typed.toLongLong());
     const QImage image = shot(*canvas);
 
     const CurvePoint base = makePoint(P.x, P.y);
@@ -1188,118 +1182,76 @@ void TestPaintingCanvas::doubleAndAddDrawsTheWalk()
     QVERIFY(!showsColour(withoutP, QRect(0, 0, 590, 610), kRed, 10));
 }
 
-void TestPaintingCanvas::doubleAndAddRefusesABadK_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message"); // empty: accepted
-    const QString empty = QStringLiteral("<font color='red'>Please enter k</font>");
-    const QString notNumber = QStringLiteral("<font color='red'>k should be a whole number</font>");
-    const QString tooSmall = QStringLiteral("<font color='red'>k should be at least 1</font>");
-    const QString tooLong = QStringLiteral("<font color='red'>k should have at most 9 digits</font>");
-    QTest::newRow("nothing typed") << "" << empty;
-    QTest::newRow("only blanks") << "   " << empty;
-    QTest::newRow("letters") << "abc" << notNumber;
-    QTest::newRow("a digit and a letter") << "1x" << notNumber;
-    QTest::newRow("a fraction") << "1.5" << notNumber;
-    QTest::newRow("two numbers") << "1 2" << notNumber;
-    QTest::newRow("a sign alone") << "-" << notNumber;
-    QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0663") << notNumber;
-    QTest::newRow("zero") << "0" << tooSmall;
-    QTest::newRow("zeros") << "000" << tooSmall;
-    QTest::newRow("minus zero") << "-0" << tooSmall;
-    QTest::newRow("negative") << "-3" << tooSmall;
-    QTest::newRow("ten digits") << "1234567890" << tooLong;
-    QTest::newRow("too long for any type") << "123456789012345678901234567890" << tooLong;
-    QTest::newRow("nine digits are taken") << "999999999" << "";
-    QTest::newRow("leading zeros do not count") << "0000000013" << "";
-    QTest::newRow("a plus sign and blanks") << " +13 " << "";
-}
-
-// A refused k shows its message and leaves the walk that is shown as it was.
-void TestPaintingCanvas::doubleAndAddRefusesABadK()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    auto canvas = canvasFor(2, 2, 17);
-    clickPoint(*canvas, 5, 1);
-    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("6")), QString());
-    const QImage before = shot(*canvas);
-    const QString text = canvas->informationText();
-    QSignalSpy detailDisabled(canvas.get(), &PaintingCanvas::detailDisable);
-    QCOMPARE(canvas->doubleAndAdd(typed), message);
-    if (!message.isEmpty()) {
-        QCOMPARE(canvas->informationText(), text);
-        QCOMPARE(shot(*canvas), before);
-        QCOMPARE(detailDisabled.count(), 0);
-    } else {
-        QVERIFY(canvas->informationText() != text);
-    }
-}
-
 // The walk beside the other buttons: kP starts a run from P again, a second
 // point shows P + Q, and Unselect, Sub-Group and Reset end the walk; the canvas
 // offers the walk exactly while P is picked alone.
 void TestPaintingCanvas::doubleAndAddWithTheOtherButtons()
 {
     auto canvas = canvasFor(2, 2, 17);
-    QSignalSpy enabled(canvas.get(), &PaintingCanvas::doubleAddEnable);
-    QSignalSpy disabled(canvas.get(), &PaintingCanvas::doubleAddDisable);
+    CurveSession &session = canvas->session();
+    QSignalSpy offered(&session, &CurveSession::canDoubleAndAddChanged);
+    const auto disabledSince = [&offered]() {
+        const bool disabled = !offered.isEmpty() && !offered.last().first().toBool();
+        offered.clear();
+        return disabled;
+    };
     // Both walks below start with the doubling (5, 1) -> (6, 3).
     const QPoint firstStep = (pixelOf(5, 1) + pixelOf(6, 3)) / 2;
     const auto walkShown = [&] { return showsColour(shot(*canvas), around(firstStep, 1), kPurple, 40); };
     const QString walk13 = walkText(makePoint(5, 1), 13, 2, 17);
 
-    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString()); // nothing picked
+    session.doubleAndAdd(13); // nothing picked
     QCOMPARE(canvas->informationText(), QString());
     QVERIFY(!walkShown());
 
     clickPoint(*canvas, 5, 1);
-    QCOMPARE(enabled.count(), 1);
-    canvas->showNext();
-    canvas->showNext();
+    QCOMPARE(offered.count(), 1);
+    QVERIFY(session.canDoubleAndAdd());
+    canvas->session().nextMultiple();
+    canvas->session().nextMultiple();
     SignalLog log(*canvas);
-    canvas->doubleAndAdd(QStringLiteral("13"));
+    session.doubleAndAdd(13);
     QCOMPARE(log.take(), QStringList({"detailDisable"}));
     QCOMPARE(canvas->informationText(), walk13);
     QVERIFY(walkShown());
 
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(log.take(), QStringList({"detailEnable"}));
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n2P:(6, 3)"));
     QVERIFY(!walkShown());
-    canvas->doubleAndAdd(QStringLiteral("19"));
+    session.doubleAndAdd(19);
     QCOMPARE(infColour(shot(*canvas)), kOrange);
-    canvas->showNext();
+    canvas->session().nextMultiple();
     QCOMPARE(canvas->informationText(), QStringLiteral("P:(5, 1)\n2P:(6, 3)"));
     QCOMPARE(infColour(shot(*canvas)), kBlue);
 
-    canvas->doubleAndAdd(QStringLiteral("13"));
-    disabled.clear();
+    session.doubleAndAdd(13);
+    offered.clear();
     clickPoint(*canvas, 6, 3);
-    QCOMPARE(disabled.count(), 1);
+    QVERIFY(disabledSince());
     QCOMPARE(canvas->informationText(), QString());
     QVERIFY(!walkShown());
     QCOMPARE(markerColour(shot(*canvas), {10, 6}), kYellow);
-    QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString()); // a pair is picked: nothing
+    session.doubleAndAdd(13); // a pair is picked: nothing
     QCOMPARE(canvas->informationText(), QString());
 
     const QList<QPair<const char *, std::function<void()>>> enders = {
-        {"Unselect", [&] { canvas->unDo(); }},
-        {"Sub-Group", [&] { canvas->showNextSubGroup(); }},
-        {"Reset", [&] { canvas->reSet(); }},
-        {"a new curve", [&] { canvas->rebuildCurve(2, 2, 17); }},
+        {"Unselect", [&] { canvas->session().unselect(); }},
+        {"Sub-Group", [&] { canvas->session().nextSubgroupView(); }},
+        {"Reset", [&] { canvas->session().reset(); }},
+        {"Finite Field again", [&] { session.restart(); }},
     };
     for (const auto &[name, end] : enders) {
-        canvas->unDo();
+        canvas->session().unselect();
         clickPoint(*canvas, 5, 1);
-        canvas->doubleAndAdd(QStringLiteral("19"));
-        disabled.clear();
+        session.doubleAndAdd(19);
+        offered.clear();
         end();
-        QVERIFY2(disabled.count() >= 1, name);
+        QVERIFY2(disabledSince(), name);
         QVERIFY2(!walkShown(), name);
         QVERIFY2(canvas->informationText() != walk13, name);
         QCOMPARE(infColour(shot(*canvas)), kBlue);
-        QCOMPARE(canvas->doubleAndAdd(QStringLiteral("13")), QString());
+        session.doubleAndAdd(13);
         QVERIFY2(!walkShown(), name);
     }
 }
@@ -1375,7 +1327,7 @@ void TestPaintingCanvas::ringMoves()
         keyboard.press(key);
     QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText(end));
     QCOMPARE(log.take(), QStringList());
-    QCOMPARE(keyboard.canvas->statusText(), QString());
+    QCOMPARE(statusOf(*keyboard.canvas), QString());
 }
 
 void TestPaintingCanvas::ringStartsAtTheFirstPointAndFollowsClicks()
@@ -1388,9 +1340,9 @@ void TestPaintingCanvas::ringStartsAtTheFirstPointAndFollowsClicks()
     keyboard.press(Qt::Key_Right);
     QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({9, 16}));
     // Reset keeps the place, another curve starts at its first point.
-    keyboard.canvas->reSet();
+    keyboard.canvas->session().reset();
     QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({9, 16}));
-    keyboard.canvas->rebuildCurve(0, 2, 7);
+    keyboard.session.commit(0, 2, 7);
     QCOMPARE(gridText(ringPoint(*keyboard.canvas)), gridText({0, 3}));
 }
 
@@ -1425,9 +1377,9 @@ void TestPaintingCanvas::ringOnlyWhileTheKeyboardIsUsed()
     // Space is not used blind: it first shows the ring, on the point clicked last.
     keyboard.press(Qt::Key_Space);
     QCOMPARE(gridText(ringPoint(canvas)), gridText({5, 1}));
-    QCOMPARE(canvas.statusText(), QStringLiteral("P = (5, 1)"));
+    QCOMPARE(statusOf(canvas), QStringLiteral("P = (5, 1)"));
     keyboard.press(Qt::Key_Space);
-    QCOMPARE(canvas.statusText(), QStringLiteral("2P = (6, 3)"));
+    QCOMPARE(statusOf(canvas), QStringLiteral("2P = (6, 3)"));
 }
 
 void TestPaintingCanvas::keysWithoutPointsDoNothing_data()
@@ -1450,7 +1402,7 @@ void TestPaintingCanvas::keysWithoutPointsDoNothing()
     const QImage unfocused = shown(*keyboard.canvas);
     QVERIFY(keyboard.tabIn());
     SignalLog log(*keyboard.canvas);
-    QSignalSpy statuses(keyboard.canvas, &PaintingCanvas::statusTextChanged);
+    QSignalSpy statuses(&keyboard.session, &CurveSession::changed);
     for (int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
                     Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
         keyboard.press(key);
@@ -1509,10 +1461,10 @@ void TestPaintingCanvas::keyboardPicksAsAClickWould()
     KeyboardCanvas byMouse(a, b, p), byKeyboard(a, b, p);
     auto spies = [](PaintingCanvas &canvas) {
         QList<std::shared_ptr<QSignalSpy>> list;
-        list << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::pointPicked)
-             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::statusTextChanged)
-             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::doubleAddEnable)
-             << std::make_shared<QSignalSpy>(&canvas, &PaintingCanvas::doubleAddDisable);
+        CurveSession &session = canvas.session();
+        list << std::make_shared<QSignalSpy>(&session, &CurveSession::pointPickedForLesson)
+             << std::make_shared<QSignalSpy>(&session, &CurveSession::changed)
+             << std::make_shared<QSignalSpy>(&session, &CurveSession::canDoubleAndAddChanged);
         return list;
     };
     SignalLog mouseLog(*byMouse.canvas);
@@ -1542,12 +1494,10 @@ void TestPaintingCanvas::keyboardPicksAsAClickWould()
         for (int signal = 0; signal < mouseSpies[i]->count(); ++signal)
             QCOMPARE(keyboardSpies[i]->at(signal), mouseSpies[i]->at(signal));
     }
-    QCOMPARE(byKeyboard.canvas->statusText(), byMouse.canvas->statusText());
+    QCOMPARE(statusOf(*byKeyboard.canvas), statusOf(*byMouse.canvas));
     QCOMPARE(byKeyboard.canvas->informationText(), byMouse.canvas->informationText());
     QCOMPARE(rendered(*byKeyboard.canvas), rendered(*byMouse.canvas));
-    const auto [keyboardP, keyboardQ] = byKeyboard.canvas->selectedPair();
-    const auto [mouseP, mouseQ] = byMouse.canvas->selectedPair();
-    QVERIFY(keyboardP == mouseP && keyboardQ == mouseQ);
+    QVERIFY(byKeyboard.session.selection() == byMouse.session.selection());
 }
 
 void TestPaintingCanvas::statusTexts_data()
@@ -1608,8 +1558,7 @@ void TestPaintingCanvas::statusTexts_data()
                                                                  << "P + Q = O";
 }
 
-// Each kind of pick has its line, sent whenever it changes, and the canvas says the same
-// when asked.
+// Each kind of pick has its line in the status bar, which reads the session the canvas views.
 void TestPaintingCanvas::statusTexts()
 {
     QFETCH(int, a);
@@ -1619,16 +1568,15 @@ void TestPaintingCanvas::statusTexts()
     QFETCH(QString, text);
 
     auto canvas = canvasFor(a, b, p);
-    QSignalSpy statuses(canvas.get(), &PaintingCanvas::statusTextChanged);
+    QSignalSpy changes(&canvas->session(), &CurveSession::changed);
     for (const QString &action : actions) {
         if (isPick(action))
             clickPoint(*canvas, parsedPoint(action).x, parsedPoint(action).y);
         else
             perform(*canvas, action);
     }
-    QVERIFY(!statuses.isEmpty());
-    QCOMPARE(statuses.last().first().toString(), text);
-    QCOMPARE(canvas->statusText(), text);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(statusOf(*canvas), text);
 }
 
 void TestPaintingCanvas::magnifiedCanvasPicksAndRingsWhatItShows_data()
@@ -1654,9 +1602,9 @@ void TestPaintingCanvas::magnifiedCanvasPicksAndRingsWhatItShows()
         clickPoint(*plain.canvas, point.x, point.y);
         const QPoint pixel = (QPointF(pixelOf(point)) * factor).toPoint();
         QTest::mouseClick(magnified.canvas, Qt::LeftButton, {}, pixel);
-        QCOMPARE(magnified.canvas->statusText(), plain.canvas->statusText());
+        QCOMPARE(statusOf(*magnified.canvas), statusOf(*plain.canvas));
     }
-    QCOMPARE(magnified.canvas->statusText(), QStringLiteral("P = (5, 1), Q = (6, 3), P + Q = (10, 6)"));
+    QCOMPARE(statusOf(*magnified.canvas), QStringLiteral("P = (5, 1), Q = (6, 3), P + Q = (10, 6)"));
     const QImage magnifiedShot = shown(*magnified.canvas);
     QCOMPARE(magnifiedShot.pixelColor((QPointF(pixelOf(10, 6)) * factor).toPoint()), kYellow);
     // Shrunk back to its own pixels, the magnified picture is the unmagnified one.
@@ -1693,27 +1641,27 @@ void TestPaintingCanvas::renders()
     auto run = canvasFor(2, 2, 17);
     clickPoint(*run, 5, 1);
     for (int k = 2; k <= 7; ++k)
-        run->showNext();
+        run->session().nextMultiple();
     save(*run, "kp-partway");
     for (int k = 8; k <= 19; ++k)
-        run->showNext();
+        run->session().nextMultiple();
     save(*run, "kp-closed");
     auto sum = canvasFor(2, 2, 17);
     clickPoint(*sum, 5, 1);
     clickPoint(*sum, 6, 3);
     save(*sum, "sum");
     auto groups = canvasFor(0, 2, 7);
-    groups->showNextSubGroup();
+    groups->session().nextSubgroupView();
     save(*groups, "all-subgroups");
     auto single = canvasFor(2, 2, 17);
     for (int press = 0; press < 6; ++press)
-        single->showNextSubGroup();
+        single->session().nextSubgroupView();
     save(*single, "single-subgroup");
     auto walk = canvasFor(2, 2, 17);
     clickPoint(*walk, 5, 1);
-    walk->doubleAndAdd(QStringLiteral("13"));
+    walk->session().doubleAndAdd(13);
     save(*walk, "double-add");
-    walk->doubleAndAdd(QStringLiteral("19"));
+    walk->session().doubleAndAdd(19);
     save(*walk, "double-add-to-infinity");
     KeyboardCanvas keyboard(2, 2, 17);
     QVERIFY(keyboard.tabIn());

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -12,7 +13,34 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator keeps its own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Bytes the program holds on the heap, as its allocator counts them.
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+void turnWheel(QWidget *viewport, int notches, Qt::KeyboardModifiers modifiers)
+{
+    for (int i = 0; i < qAbs(notches); ++i) {
+        const QPointF at(viewport->rect().center());
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+}
 
 const QStringList kPages{"curves.html", "finite-field.html", "large-curves.html", "tables.html"};
 
@@ -45,6 +73,9 @@ private slots:
     void textsTellWhatTheProgramDoes();
     void showsTheAskedPageAtItsSection();
     void buttonsAndBackWalkThePages();
+    void backGoesAsFarAsItRemembers();
+    void zoomStaysReadable();
+    void aLongSessionHoldsNoMoreThanAShortOne();
     void escapeCloses();
 };
 
@@ -177,6 +208,113 @@ void TestHelpWindow::buttonsAndBackWalkThePages()
     QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/tables.html"));
     QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("largeCurvesButton")), Qt::LeftButton);
     QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/large-curves.html"));
+}
+
+// Back returns to the page and the place read before; a long session keeps only the latest pages.
+void TestHelpWindow::backGoesAsFarAsItRemembers()
+{
+    HelpWindow help;
+    help.resize(640, 400);
+    help.showPage(QStringLiteral("finite-field"), QStringLiteral("encryption"));
+    auto *browser = help.findChild<QTextBrowser *>();
+    const int down = browser->verticalScrollBar()->value();
+    QVERIFY(down > 0);
+    auto *back = help.findChild<QPushButton *>(QStringLiteral("backButton"));
+    QTest::mouseClick(help.findChild<QPushButton *>(QStringLiteral("tablesButton")), Qt::LeftButton);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/finite-field.html#encryption"));
+    QCOMPARE(browser->verticalScrollBar()->value(), down);
+    QVERIFY(!back->isEnabled());
+
+    const QStringList pages{"tables", "curves", "finite-field"};
+    for (int visit = 0; visit < 3 * HelpWindow::kMostPagesBack; ++visit)
+        help.showPage(pages[visit % 3]);
+    QCOMPARE(help.backCount(), HelpWindow::kMostPagesBack);
+    for (int step = 0; step < HelpWindow::kMostPagesBack; ++step) {
+        QVERIFY(back->isEnabled());
+        const QString before = pages[(3 * HelpWindow::kMostPagesBack - 2 - step) % 3];
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(help.currentPage().toString(), QStringLiteral("qrc:/help/en/%1.html").arg(before));
+    }
+    QVERIFY(!back->isEnabled());
+}
+
+// Ctrl+wheel zooms between a smallest and a largest size, Ctrl+0 goes back to the first, and
+// no page at any zoom makes Qt warn about a font size.
+void TestHelpWindow::zoomStaysReadable()
+{
+    HelpWindow help;
+    help.showPage(QStringLiteral("tables"));
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto *browser = help.findChild<QTextBrowser *>();
+    const qreal opening = help.textSize();
+    QVERIFY(help.smallestTextSize() >= 6 && help.smallestTextSize() < opening);
+    QVERIFY(help.largestTextSize() > 2 * opening);
+    const auto turn = [browser](int notches, Qt::KeyboardModifiers modifiers) {
+        turnWheel(browser->viewport(), notches, modifiers);
+    };
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QFont|point size"), QRegularExpression::CaseInsensitiveOption));
+    turn(-1, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), opening - 1);
+    turn(-40, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), help.smallestTextSize());
+    QCOMPARE(browser->font().pointSizeF(), help.smallestTextSize());
+    help.showPage(QStringLiteral("finite-field"));
+    help.showPage(QStringLiteral("curves"));
+    QCOMPARE(help.textSize(), help.smallestTextSize());
+    turn(100, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), help.largestTextSize());
+    help.showPage(QStringLiteral("finite-field"));
+    QTest::keyClick(browser, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), opening);
+    QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), opening + 1);
+    QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(help.textSize(), opening);
+
+    // The wheel alone scrolls the page.
+    const int scrolled = browser->verticalScrollBar()->value();
+    turn(-3, Qt::NoModifier);
+    QVERIFY(browser->verticalScrollBar()->value() > scrolled);
+    QCOMPARE(help.textSize(), opening);
+}
+
+// A student reading for a semester: pages shown again and again, the text zoomed in a little
+// more than out each time. Four times the reading holds no more than once: the pages to go
+// back to are the latest ones, and the sizes are those between the bounds.
+void TestHelpWindow::aLongSessionHoldsNoMoreThanAShortOne()
+{
+    HelpWindow help;
+    help.showPage(QStringLiteral("tables"));
+    QWidget *viewport = help.findChild<QTextBrowser *>()->viewport();
+    const QStringList pages{"tables", "curves", "finite-field"};
+    const auto read = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const QString &page : pages) {
+                help.showPage(page);
+                QCoreApplication::processEvents();
+            }
+            turnWheel(viewport, 3, Qt::ControlModifier);
+            turnWheel(viewport, -2, Qt::ControlModifier);
+        }
+        QPixmapCache::clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return heapInUse();
+    };
+    constexpr int kRounds = 100;
+    // The test log would keep every line the offscreen platform writes on raising the window.
+    const QtMessageHandler logged = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const std::size_t once = read(kRounds);
+    const std::size_t fourTimes = read(3 * kRounds);
+    qInstallMessageHandler(logged);
+    const qint64 grown = qint64(fourTimes) - qint64(once);
+    // A page kept to go back to costs some 400 bytes; Qt's caches grow by a few steps of tens
+    // of kilobytes before they are full.
+    const qint64 morePages = 3 * kRounds * pages.size();
+    QVERIFY2(grown < 150 * morePages,
+             qPrintable(QStringLiteral("%1 bytes more after %2 more pages").arg(grown).arg(morePages)));
 }
 
 void TestHelpWindow::escapeCloses()

@@ -277,7 +277,7 @@ void TestCurveCanvas::nothingWhereThereIsNoCurve()
 {
     ExplorerFixture fixture;
     fixture.explorer.setCurve(-1, 0);
-    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::undoEnable);
+    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::canUndoChanged);
     const QPoint gap(fixture.column(0.5), 120); // x³ - x < 0 at x = 0.5
 
     fixture.hover(gap);
@@ -313,7 +313,7 @@ void TestCurveCanvas::furtherClicksIgnored()
     // A finished construction takes no more points, so the pointer indicator is gone.
     QCOMPARE(countColour(constructed, QColor(Qt::darkMagenta)), 0);
 
-    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::undoEnable);
+    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::canUndoChanged);
     QTest::mouseClick(fixture.canvas, Qt::LeftButton, Qt::NoModifier,
                       QPoint(fixture.column(1.8), 100));
     QCOMPARE(undoEnabled.count(), 0);
@@ -581,11 +581,11 @@ void TestCurveCanvas::doublingConstruction()
     QFETCH(int, viewZoom);
     ExplorerFixture fixture;
     fixture.explorer.setCurve(a, b);
-    QSignalSpy doublingDisabled(fixture.canvas, &CurveCanvas::doublingDisable);
+    QSignalSpy doublingDisabled(fixture.canvas, &CurveCanvas::canDoubleChanged);
     QTest::mouseClick(fixture.button("doublingButton"), Qt::LeftButton);
     QCOMPARE(doublingDisabled.count(), 1);
     fixture.slider->setValue(pickZoom);
-    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::undoEnable);
+    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::canUndoChanged);
     fixture.click(click);
     QCOMPARE(undoEnabled.count(), 1);
     fixture.slider->setValue(viewZoom);
@@ -1019,11 +1019,11 @@ void TestCurveCanvas::spuriousHistoryCallsChangeNothing()
 {
     ExplorerFixture fixture;
     fixture.explorer.setCurve(-1, 0);
-    QSignalSpy redoEnabled(fixture.canvas, &CurveCanvas::redoEnable);
-    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::undoEnable);
+    QSignalSpy redoEnabled(fixture.canvas, &CurveCanvas::canRedoChanged);
+    QSignalSpy undoEnabled(fixture.canvas, &CurveCanvas::canUndoChanged);
     const QImage empty = fixture.picture();
-    fixture.canvas->unDo();
-    fixture.canvas->reDo();
+    fixture.canvas->undo();
+    fixture.canvas->redo();
     QCOMPARE(redoEnabled.count(), 0);
     QCOMPARE(undoEnabled.count(), 0);
     QCOMPARE(fixture.picture(), empty);

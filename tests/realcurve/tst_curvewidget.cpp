@@ -344,24 +344,17 @@ void TestCurveWidget::signalOrder_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("reset") << "reset"
-                           << QStringList{"resetClick", "redoDisable", "undoDisable"};
-    QTest::newRow("pick") << "pick" << QStringList{"redoDisable", "undoEnable"};
-    QTest::newRow("undo of the only point") << "undo" << QStringList{"redoEnable", "undoDisable"};
-    QTest::newRow("redo of the only undone step") << "redo"
-                                                  << QStringList{"undoEnable", "redoDisable"};
+    // Only what changes is told: a fresh explorer has neither Undo nor Redo to give up.
+    QTest::newRow("reset") << "reset" << QStringList{"resetClick"};
+    QTest::newRow("pick") << "pick" << QStringList{"undo on"};
+    QTest::newRow("undo of the only point") << "undo" << QStringList{"redo on", "undo off"};
+    QTest::newRow("redo of the only undone step") << "redo" << QStringList{"undo on", "redo off"};
     QTest::newRow("associative law")
-        << "associate"
-        << QStringList{"thirdpointEnable", "associateDisable", "doublingEnable", "resetClick",
-                       "redoDisable", "undoDisable"};
-    QTest::newRow("third point")
-        << "thirdpoint"
-        << QStringList{"doublingEnable", "thirdpointDisable", "associateEnable", "resetClick",
-                       "redoDisable", "undoDisable"};
-    QTest::newRow("doubling")
-        << "doubling"
-        << QStringList{"thirdpointEnable", "associateEnable", "doublingDisable", "resetClick",
-                       "redoDisable", "undoDisable"};
+        << "associate" << QStringList{"third point on", "associative off", "resetClick"};
+    // Doubling first, so that a focused Third Point can hand the focus on to it.
+    QTest::newRow("third point after doubling")
+        << "thirdpoint" << QStringList{"doubling on", "third point off", "resetClick"};
+    QTest::newRow("doubling") << "doubling" << QStringList{"third point on", "doubling off", "resetClick"};
 }
 
 void TestCurveWidget::signalOrder()
@@ -373,33 +366,32 @@ void TestCurveWidget::signalOrder()
     if (action == "undo" || action == "redo")
         fixture.pickAt(-0.8, true);
     if (action == "redo")
-        fixture.canvas->unDo();
+        fixture.canvas->undo();
+    if (action == "thirdpoint")
+        fixture.canvas->showDoubling();
 
     QStringList emitted;
     CurveCanvas *canvas = fixture.canvas;
-    const auto record = [&](void (CurveCanvas::*signal)(), const char *name) {
-        QObject::connect(canvas, signal, canvas, [&emitted, name] { emitted << name; });
+    QObject::connect(canvas, &CurveCanvas::resetClick, canvas, [&emitted] { emitted << "resetClick"; });
+    const auto record = [&](void (CurveCanvas::*signal)(bool), const char *name) {
+        QObject::connect(canvas, signal, canvas, [&emitted, name](bool can) {
+            emitted << QString::fromLatin1(name) + (can ? QStringLiteral(" on") : QStringLiteral(" off"));
+        });
     };
-    record(&CurveCanvas::resetClick, "resetClick");
-    record(&CurveCanvas::redoDisable, "redoDisable");
-    record(&CurveCanvas::undoDisable, "undoDisable");
-    record(&CurveCanvas::redoEnable, "redoEnable");
-    record(&CurveCanvas::undoEnable, "undoEnable");
-    record(&CurveCanvas::thirdpointDisable, "thirdpointDisable");
-    record(&CurveCanvas::thirdpointEnable, "thirdpointEnable");
-    record(&CurveCanvas::associateDisable, "associateDisable");
-    record(&CurveCanvas::associateEnable, "associateEnable");
-    record(&CurveCanvas::doublingDisable, "doublingDisable");
-    record(&CurveCanvas::doublingEnable, "doublingEnable");
+    record(&CurveCanvas::canUndoChanged, "undo");
+    record(&CurveCanvas::canRedoChanged, "redo");
+    record(&CurveCanvas::canShowThirdPointChanged, "third point");
+    record(&CurveCanvas::canShowAssociativeChanged, "associative");
+    record(&CurveCanvas::canDoubleChanged, "doubling");
 
     if (action == "reset")
-        canvas->reSet();
+        canvas->reset();
     else if (action == "pick")
         fixture.pickAt(-0.8, true);
     else if (action == "undo")
-        canvas->unDo();
+        canvas->undo();
     else if (action == "redo")
-        canvas->reDo();
+        canvas->redo();
     else if (action == "associate")
         canvas->showAssociate();
     else if (action == "doubling")
@@ -407,6 +399,12 @@ void TestCurveWidget::signalOrder()
     else
         canvas->showThirdpoint();
     QCOMPARE(emitted, expected);
+    // The properties say what the buttons show.
+    QCOMPARE(fixture.button("undoButton")->isEnabled(), canvas->property("canUndo").toBool());
+    QCOMPARE(fixture.button("redoButton")->isEnabled(), canvas->property("canRedo").toBool());
+    QCOMPARE(fixture.button("thirdpointButton")->isEnabled(), canvas->property("canShowThirdPoint").toBool());
+    QCOMPARE(fixture.button("associateButton")->isEnabled(), canvas->property("canShowAssociative").toBool());
+    QCOMPARE(fixture.button("doublingButton")->isEnabled(), canvas->property("canDouble").toBool());
 }
 
 void TestCurveWidget::sliderSetsScale_data()

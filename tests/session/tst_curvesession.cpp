@@ -332,7 +332,8 @@ void TestCurveSession::doubleAndAddReducesK_data()
 
     QTest::newRow("13 = 1101b") << 13LL << 13 << 3 << 2 << pt(16, 4);
     QTest::newRow("k = 1 takes no step") << 1LL << 1 << 0 << 0 << pt(5, 1);
-    QTest::newRow("the order itself reaches O") << 19LL << 19 << 4 << 2 << makePoint(kInfinity, 0);
+    QTest::newRow("19 ≡ 0 mod 19 takes no step: kP = O") << 19LL << 0 << 0 << 0 << makePoint(kInfinity, 0);
+    QTest::newRow("18 = 10010b reaches -P") << 18LL << 18 << 4 << 1 << pt(5, 16);
     QTest::newRow("32 ≡ 13 mod 19") << 32LL << 13 << 3 << 2 << pt(16, 4);
     QTest::newRow("nine digits: 999999999 ≡ 17 = 10001b") << 999999999LL << 17 << 4 << 1 << pt(6, 14);
 }
@@ -356,8 +357,9 @@ void TestCurveSession::doubleAndAddReducesK()
     QCOMPARE(walk.k, k);
     QCOMPARE(walk.doublings, doublings);
     QCOMPARE(walk.additions, additions);
-    const CurvePoint end = walk.steps.empty() ? pt(5, 1) : walk.steps.back().point;
+    const CurvePoint end = walk.reached;
     QVERIFY(end == reached);
+    QVERIFY(walk.steps.empty() || walk.steps.back().point == end);
     if (k > 1 && k < 19)
         QVERIFY(end == kMultiplesOf51[k - 1]);
     QCOMPARE(session.selection().atInfinity, isInfinity(reached));

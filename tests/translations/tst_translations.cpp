@@ -320,7 +320,7 @@ void TestTranslations::languageFollowsTheLocale()
     QCOMPARE(Translations::programLanguage(uiLanguages), language);
     const Translations translations(uiLanguages);
     QCOMPARE(translations.language(), language);
-    QCOMPARE(QCoreApplication::translate("MyWidget", "Done") != QLatin1String("Done"), !language.isEmpty());
+    QCOMPARE(QCoreApplication::translate("ControlPanel", "Done") != QLatin1String("Done"), !language.isEmpty());
 }
 
 void TestTranslations::windowShowsItsTexts_data()
@@ -360,11 +360,15 @@ void TestTranslations::windowShowsItsTexts_data()
          "y² = x³ + 2x + 2 sur F₁₇\u00a0: 18 points et O"},
         {"refused p", "tables-not-prime", "panelArea/qt_scrollarea_viewport/paramMessage",
          "<font color='red'>p should be a prime number!</font>",
-         "<font color='red'>p sollte eine Primzahl sein!</font>",
+         "<font color='red'>p muss eine Primzahl sein!</font>",
          "<font color='red'>p doit être un nombre premier\u00a0!</font>"},
         {"subgroups beside the grid", "finite-field-subgroups",
          "panelArea/qt_scrollarea_viewport/fpCanvas:information", "All\nPrime-order\nSubgroups",
          "Alle Unter-\ngruppen von\nPrimordnung", "Sous-groupes\nd’ordre\npremier"},
+        {"walk beside the grid", "finite-field-double-add", "panelArea/qt_scrollarea_viewport/fpCanvas:information",
+         "P:(5, 1)\nk \u2261 13 mod 19\nk=13=1101b\n13P:(16, 4)\n3 dbl + 2 add\nvs 12 add",
+         "P:(5, 1)\nk \u2261 13 mod 19\nk=13=1101b\n13P:(16, 4)\n3 Verd. + 2 Add.\nstatt 12 Add.",
+         "P:(5, 1)\nk \u2261 13 mod 19\nk=13=1101b\n13P:(16, 4)\n3 doubl. + 2 add.\ncontre 12 add."},
         {"walk in the status bar", "finite-field-double-add", "statusBar/modeStatus",
          "13P = (16, 4) in 3 doublings and 2 additions", "13P = (16, 4) mit 3 Verdopplungen und 2 Additionen",
          "13P = (16, 4) en 3 doublements et 2 additions"},
@@ -373,7 +377,7 @@ void TestTranslations::windowShowsItsTexts_data()
         {"Detail window", "detail-sum", "windowTitle", "Detail Computation", "Detailrechnung", "Calcul détaillé"},
         {"Detail verdict", "detail-practice-wrong", "messageLabel", "Wrong!", "Falsch!", "Faux\u00a0!"},
         {"Detail's empty boxes", "detail-practice-no-number", "messageLabel", "A number in every box!",
-         "Eine Zahl in jedes Feld!", "Un nombre par case\u00a0!"},
+         "Eine Zahl in jedes Feld!", "Un nombre dans chaque case\u00a0!"},
         {"encryption window", "encryption-encryptionTab", "windowTitle", "Encryption & Decryption",
          "Ver- und Entschlüsselung", "Chiffrement et déchiffrement"},
         {"lesson button", "encryption-encryptionTab-practice", ENCRYPTION_TAB "chkEncButton",

@@ -14,15 +14,11 @@
 
 namespace {
 
-void request(ComputeWindow &w, int resX, int resY, int lambda, int invDx, int invDen,
-             long long num, int dy, int dx, int x1, int x2, int y1, int y2)
+// P + Q on y^2 = x^3 + 2x + 2 over F_17, or on the curve given.
+void request(ComputeWindow &w, CurvePoint P, CurvePoint Q, const FieldCurve &curve = FieldCurve(2, 2, 17))
 {
     w.show();
-    w.setComputation(resX, resY, lambda, invDx, invDen, num, dy, dx, x1, x2, y1, y2);
-    w.prepareLayout();
-    w.messageLabel->setText("");
-    w.stepIndex = 0;
-    w.practiceIndex = 0;
+    w.showComputation(curve.sumSteps(P, Q));
 }
 
 void press(ComputeWindow &w, const char *name)
@@ -53,13 +49,12 @@ int main(int argc, char **argv)
     w.setWindowTitle("Detail Computation");
     w.setGeometry(100, 100, 400, 640);
 
-    // y^2 = x^3 + 2x + 2 over F_17.
-    request(w, 10, 6, 2, 1, -1, -1, 2, 1, 5, 6, 1, 3);
+    request(w, makePoint(5, 1), makePoint(6, 3));
     save(w, dir, "sum");
     press(w, "runButton");
     save(w, dir, "run");
 
-    request(w, 6, 3, 13, -1, 9, 77, -1, -1, 5, 5, 1, 1);
+    request(w, makePoint(5, 1), makePoint(5, 1));
     save(w, dir, "doubling");
     press(w, "stepButton");
     type(w, "numEdit", "77");
@@ -68,7 +63,7 @@ int main(int argc, char **argv)
     press(w, "stepButton");
     save(w, dir, "step");
 
-    request(w, 10, 6, 2, 1, -1, -1, 2, 1, 5, 6, 1, 3);
+    request(w, makePoint(5, 1), makePoint(6, 3));
     press(w, "practiceButton");
     type(w, "dyEdit", "2");
     type(w, "dxEdit", "1");
@@ -77,14 +72,14 @@ int main(int argc, char **argv)
     press(w, "practiceButton");
     save(w, dir, "practice");
 
-    request(w, -1, -1, -1, -1, -1, -1, -1, -1, 2, 2, 4, 13);
+    request(w, makePoint(5, 1), makePoint(5, 16));
     save(w, dir, "opposite");
 
     // The widest explanation a prime up to 17 can give.
-    request(w, -1, -1, -1, -1, -1, -1, -1, -1, 16, 16, 4, 13);
+    request(w, makePoint(16, 4), makePoint(16, 13));
     save(w, dir, "opposite-wide");
 
-    request(w, -1, -1, -1, -1, -1, -1, -1, -1, 5, 5, 0, 0);
+    request(w, makePoint(0, 0), makePoint(0, 0), FieldCurve(1, 0, 7));
     save(w, dir, "vertical");
     return 0;
 }

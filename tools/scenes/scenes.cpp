@@ -1,7 +1,7 @@
 #include "scenes.h"
 
 #include "drive.h"
-#include "kelvane.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +34,7 @@ QWidget *topLevel(const char *name)
 
 // The panel's modes with their messages: a refused curve, the hint before one, the
 // Finite Field texts beside the grid and in the status bar, and the Curves mode's labels.
-void panelScenes(kelvane &window, const Visit &visit)
+void panelScenes(MainWindow &window, const Visit &visit)
 {
     QWidget *panel = window.centralWidget();
     trigger(&window, "finiteFieldAction");
@@ -90,7 +90,7 @@ void panelScenes(kelvane &window, const Visit &visit)
 
 // The Save Picture dialog, and the message of a save that fails: the name lies under a file,
 // not a folder, so nothing is written anywhere.
-void fileScenes(kelvane &window, const Visit &visit)
+void fileScenes(MainWindow &window, const Visit &visit)
 {
     bool dialogSeen = false;
     bool messageSeen = false;
@@ -117,7 +117,7 @@ void fileScenes(kelvane &window, const Visit &visit)
 
 // The Exercise Sheet dialog at its smallest, for the committed curve, and its refusal of a
 // seed too large, which it shows below the choices.
-void exerciseSheetScenes(kelvane &window, const Visit &visit)
+void exerciseSheetScenes(MainWindow &window, const Visit &visit)
 {
     trigger(&window, "exerciseSheetAction");
     QWidget *dialog = topLevel("ExerciseSheetDialog");
@@ -205,7 +205,7 @@ void encryptionScenes(QWidget *panel, const Visit &visit)
 // The refused base points, on y² = x³ + 2x + 7 over F_17: (2, 6) has the order 6, so it lies in
 // no subgroup of prime order; (12, 5) has the order 3 and an x divisible by 3, so every k gives
 // r = 0.
-void baseRefusalScenes(kelvane &window, const Visit &visit)
+void baseRefusalScenes(MainWindow &window, const Visit &visit)
 {
     QWidget *panel = window.centralWidget();
     trigger(&window, "tablesAction");
@@ -226,7 +226,7 @@ void baseRefusalScenes(kelvane &window, const Visit &visit)
     encryption->close();
 }
 
-void helpScenes(kelvane &window, const Visit &visit)
+void helpScenes(MainWindow &window, const Visit &visit)
 {
     for (const char *page : {"tablesButton", "curvesButton", "finiteFieldButton"}) {
         trigger(&window, "helpAction");
@@ -282,7 +282,7 @@ void weaknessScenes(QWidget *large, const Visit &visit)
 
 // Each tab after its buttons were pressed, the refusals, and the attack lab after a run of
 // each method on a small curve.
-void largeCurvesScenes(kelvane &window, const Visit &visit)
+void largeCurvesScenes(MainWindow &window, const Visit &visit)
 {
     trigger(&window, "largeCurvesAction");
     QWidget *large = topLevel("largeCurvesWindow");
@@ -339,13 +339,13 @@ void largeCurvesScenes(kelvane &window, const Visit &visit)
 
 void Scenes::visit(const Visit &visitScene)
 {
-    kelvane window;
+    MainWindow window;
     window.show();
     visit(window, visitScene);
     window.close();
 }
 
-void Scenes::visit(kelvane &window, const Visit &visitScene)
+void Scenes::visit(MainWindow &window, const Visit &visitScene)
 {
     // A scene whose window did not open would be judged on nothing.
     const Visit visit = [&visitScene](QWidget *window, const QString &scene) {

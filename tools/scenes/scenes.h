@@ -5,7 +5,7 @@
 #include <functional>
 
 class QWidget;
-class kelvane;
+class MainWindow;
 
 // Every window of the program, at its smallest, in the states that show its texts, reached
 // as a student reaches them: the messages of each mode, each tab of the encryption and the
@@ -20,6 +20,6 @@ using Visit = std::function<void(QWidget *window, const QString &scene)>;
 // in a main window of its own.
 void visit(const Visit &visit);
 // The same in a main window already shown, which stays open afterwards.
-void visit(kelvane &window, const Visit &visit);
+void visit(MainWindow &window, const Visit &visit);
 
 } // namespace Scenes

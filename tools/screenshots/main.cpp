@@ -10,7 +10,7 @@
 // With --translated DIR it draws only every window at its smallest, in each state that shows
 // its texts, in German and in French, named like de-tables.png.
 #include "commandline.h"
-#include "kelvane.h"
+#include "mainwindow.h"
 #include "scriptplayer.h"
 
 #include "curvepoint.h"
@@ -251,7 +251,7 @@ void commandLineShot(const QStringList &arguments, const QString &name)
         CommandLine::Stage::AfterApplication);
     if (request.endsProgram())
         qFatal("%s", qPrintable(request.error));
-    kelvane window;
+    MainWindow window;
     const QString failure = ScriptPlayer::play(window, request.script);
     if (!failure.isEmpty())
         qFatal("%s", qPrintable(failure));
@@ -290,7 +290,7 @@ void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
 
 void readmeScreenshots()
 {
-    kelvane window;
+    MainWindow window;
     window.show();
     QWidget *panel = window.centralWidget();
 
@@ -559,7 +559,7 @@ void largeCurvesReview(QMainWindow *main, const QString &prefix)
 // Every mode and window as a student meets them, named theme-scene.png.
 void reviewScreenshots(const QString &theme)
 {
-    kelvane window;
+    MainWindow window;
     window.show();
     QWidget *panel = window.centralWidget();
     const QString prefix = theme + QLatin1Char('-');

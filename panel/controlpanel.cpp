@@ -1,14 +1,16 @@
-#include "mywidget.h"
+#include "controlpanel.h"
 
 #include "computewindow.h"
 #include "curvecanvas.h"
 #include "curvedescription.h"
 #include "curvesession.h"
 #include "curvewidget.h"
+#include "encryptwindow.h"
 #include "fieldtables.h"
 #include "keyboardfocus.h"
 #include "paintingcanvas.h"
 #include "picturescale.h"
+#include "sessionstatus.h"
 #include "tablepicture.h"
 
 #include <QHeaderView>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -24,6 +27,10 @@
 namespace {
 
 constexpr int kMessageWidth = 300;
+
+// A k for "Double and Add" longer than this says nothing a shorter one does not once it is
+// reduced modulo the order of P.
+constexpr int kMostDigits = 9;
 
 constexpr int kCellWidth = 30;
 constexpr int kCellHeight = 20;
@@ -56,7 +63,7 @@ constexpr int kPictureGap = 20;
 
 } // namespace
 
-MyWidget::MyWidget(QWidget *parent)
+ControlPanel::ControlPanel(QWidget *parent)
     : QWidget(parent)
     , curveSession(new CurveSession(this))
 {
@@ -68,32 +75,42 @@ MyWidget::MyWidget(QWidget *parent)
         const QRect placed = widget->geometry();
         baseSize = baseSize.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
     }
-    case1();
+    enterTablesMode();
 }
 
-MyWidget::~MyWidget()
+// The views go before the session they view, which is the panel's first child.
+ControlPanel::~ControlPanel()
 {
+    delete lessonsWindow;
     delete detailWindow;
+    delete fpCanvas;
 }
 
-bool MyWidget::event(QEvent *event)
+bool ControlPanel::event(QEvent *event)
 {
     // Posted from the first paint, the building waits until that frame is on the screen.
     if (event->type() == QEvent::Paint && !windowsScheduled) {
         windowsScheduled = true;
-        QTimer::singleShot(0, this, &MyWidget::prepareWindows);
+        QTimer::singleShot(0, this, &ControlPanel::prepareWindows);
     }
     return QWidget::event(event);
 }
 
-void MyWidget::prepareWindows()
+void ControlPanel::prepareWindows()
 {
     detail();
-    fpCanvas->encryptionWindow();
+    encryptionWindow();
     emit windowsPrepared();
 }
 
-ComputeWindow *MyWidget::detail()
+QWidget *ControlPanel::encryptionWindow()
+{
+    if (!lessonsWindow)
+        lessonsWindow = new EncryptWindow(*curveSession);
+    return lessonsWindow;
+}
+
+ComputeWindow *ControlPanel::detail()
 {
     if (!detailWindow) {
         detailWindow = new ComputeWindow;
@@ -104,7 +121,7 @@ ComputeWindow *MyWidget::detail()
     return detailWindow;
 }
 
-QPushButton *MyWidget::makeButton(const QString &name, const QString &text, int pointSize,
+QPushButton *ControlPanel::makeButton(const QString &name, const QString &text, int pointSize,
                                   const QRect &geometry)
 {
     auto *button = new QPushButton(text, this);
@@ -114,7 +131,7 @@ QPushButton *MyWidget::makeButton(const QString &name, const QString &text, int 
     return button;
 }
 
-QLabel *MyWidget::makeLabel(const QString &name, const QString &text, const QRect &geometry)
+QLabel *ControlPanel::makeLabel(const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
@@ -122,7 +139,7 @@ QLabel *MyWidget::makeLabel(const QString &name, const QString &text, const QRec
     return label;
 }
 
-QLineEdit *MyWidget::makeEntry(const QString &name, const QRect &geometry)
+QLineEdit *ControlPanel::makeEntry(const QString &name, const QRect &geometry)
 {
     auto *entry = new QLineEdit(this);
     entry->setObjectName(name);
@@ -130,7 +147,7 @@ QLineEdit *MyWidget::makeEntry(const QString &name, const QRect &geometry)
     return entry;
 }
 
-QTableView *MyWidget::makeView(const QString &name, const QRect &geometry)
+QTableView *ControlPanel::makeView(const QString &name, const QRect &geometry)
 {
     auto *view = new QTableView(this);
     view->setObjectName(name);
@@ -140,7 +157,7 @@ QTableView *MyWidget::makeView(const QString &name, const QRect &geometry)
     return view;
 }
 
-void MyWidget::createWidgets()
+void ControlPanel::createWidgets()
 {
     doneButton = makeButton(QStringLiteral("doneButton"), tr("Done"), 12, {250, 10, 40, 20});
     paramMessage = makeLabel(QStringLiteral("paramMessage"), QString(), {10, 25, kMessageWidth, 40});
@@ -172,8 +189,7 @@ void MyWidget::createWidgets()
     mulTitle = makeLabel(QStringLiteral("mulTitle"), tr("Multiplicative Table"), {450, 60, 200, 20});
     invTitle = makeLabel(QStringLiteral("invTitle"), tr("Inverse Table"), {250, 330, 200, 20});
 
-    fpCanvas = new PaintingCanvas;
-    fpCanvas->setParent(this);
+    fpCanvas = new PaintingCanvas(*curveSession, this);
     fpCanvas->setObjectName(QStringLiteral("fpCanvas"));
     explorer = new CurveWidget(this);
     explorer->setObjectName(QStringLiteral("explorer"));
@@ -192,7 +208,7 @@ void MyWidget::createWidgets()
 }
 
 // Tool tips in a student's words: what pressing or typing there does.
-void MyWidget::describeWidgets()
+void ControlPanel::describeWidgets()
 {
     aEntry->setToolTip(tr("The coefficient a of y² = x³ + ax + b: any whole number, negative too"));
     bEntry->setToolTip(tr("The coefficient b of y² = x³ + ax + b: any whole number, negative too"));
@@ -211,37 +227,68 @@ void MyWidget::describeWidgets()
     doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
 }
 
-void MyWidget::connectWidgets()
+void ControlPanel::connectWidgets()
 {
-    connect(doneButton, &QPushButton::clicked, this, &MyWidget::setCoe);
+    connect(doneButton, &QPushButton::clicked, this, &ControlPanel::commitCurve);
     // Return in any of the three boxes presses "Done".
     for (QLineEdit *entry : {aEntry, bEntry, pEntry})
         connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
-    connect(detailButton, &QPushButton::clicked, this, &MyWidget::showDetail);
-    connect(fpResetButton, &QPushButton::clicked, this, &MyWidget::resett);
-    connect(doubleAddButton, &QPushButton::clicked, this, &MyWidget::doubleAndAdd);
-    connect(kEntry, &QLineEdit::returnPressed, this, &MyWidget::doubleAndAdd);
-    connect(unselectButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::unDo);
-    connect(kPButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNext);
-    connect(subGroupButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showNextSubGroup);
-    connect(encryptionButton, &QPushButton::clicked, fpCanvas, &PaintingCanvas::showEncryption);
-    connect(fpCanvas, &PaintingCanvas::detailEnable, this, &MyWidget::setDetailEnable);
-    connect(fpCanvas, &PaintingCanvas::detailDisable, this, &MyWidget::setDetailDisable);
-    connect(fpCanvas, &PaintingCanvas::kPEnable, this, &MyWidget::setKPEnable);
-    connect(fpCanvas, &PaintingCanvas::kPDisable, this, &MyWidget::setKPDisable);
-    connect(fpCanvas, &PaintingCanvas::undoEnable, this, &MyWidget::setundoEnable);
-    connect(fpCanvas, &PaintingCanvas::undoDisable, this, &MyWidget::setundoDisable);
-    connect(fpCanvas, &PaintingCanvas::doubleAddEnable, this, &MyWidget::setDoubleAddEnable);
-    connect(fpCanvas, &PaintingCanvas::doubleAddDisable, this, &MyWidget::setDoubleAddDisable);
-    connect(explorer, &CurveWidget::pointerTextChanged, this, &MyWidget::showModeStatus);
-    connect(fpCanvas, &PaintingCanvas::statusTextChanged, this, &MyWidget::showModeStatus);
-    connect(this, &MyWidget::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
-    connect(this, &MyWidget::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
+    connect(detailButton, &QPushButton::clicked, this, &ControlPanel::showDetail);
+    connect(fpResetButton, &QPushButton::clicked, this, &ControlPanel::resetFiniteField);
+    connect(doubleAddButton, &QPushButton::clicked, this, &ControlPanel::doubleAndAdd);
+    connect(kEntry, &QLineEdit::returnPressed, this, &ControlPanel::doubleAndAdd);
+    connect(unselectButton, &QPushButton::clicked, curveSession, &CurveSession::unselect);
+    connect(kPButton, &QPushButton::clicked, curveSession, &CurveSession::nextMultiple);
+    connect(subGroupButton, &QPushButton::clicked, curveSession, &CurveSession::nextSubgroupView);
+    connect(encryptionButton, &QPushButton::clicked, this, &ControlPanel::showEncryption);
+    followSession();
+    connect(explorer, &CurveWidget::pointerTextChanged, this, &ControlPanel::showModeStatus);
+    connect(this, &ControlPanel::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
+    connect(this, &ControlPanel::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
+}
+
+void ControlPanel::followSession()
+{
+    CurveSession *session = curveSession;
+    // A button that disables itself while it has the focus hands it on along its column.
+    const std::pair<QWidget *, void (CurveSession::*)(bool)> followers[] = {
+        {unselectButton, &CurveSession::canUnselectChanged},
+        {kPButton, &CurveSession::canStepMultiplesChanged},
+        {detailButton, &CurveSession::canShowDetailChanged},
+    };
+    for (const auto &[button, changed] : followers) {
+        connect(session, changed, this,
+                [this, button = button](bool can) { enableInRow(button, can, finiteFieldColumn()); });
+    }
+    connect(session, &CurveSession::canDoubleAndAddChanged, this, &ControlPanel::makeDoubleAddAvailable);
+    connect(session, &CurveSession::changed, this, &ControlPanel::showFieldStatus);
+    // The Detail window shows a sum on the old curve; the Encryption window closes itself, as
+    // on every restart of the session.
+    connect(session, &CurveSession::curveChanged, this, [this]() {
+        if (detailWindow)
+            detailWindow->close();
+    });
+}
+
+void ControlPanel::makeDoubleAddAvailable(bool available)
+{
+    kEntry->setEnabled(available);
+    doubleAddButton->setEnabled(available);
+    if (!available)
+        doubleAddMessage->clear();
+}
+
+// A mode out of sight has nothing to say: the encryption window, open over the Tables, still
+// picks through the session.
+void ControlPanel::showFieldStatus()
+{
+    if (!fpCanvas->isHidden())
+        emit modeStatusChanged(SessionStatus::describe(*curveSession));
 }
 
 // Tab runs a → b → p → "Done" → the tables, and through each mode's buttons in their order;
 // hidden widgets are skipped, so each mode has its own round.
-void MyWidget::orderFocus()
+void ControlPanel::orderFocus()
 {
     const QList<QWidget *> chain = {aEntry, bEntry, pEntry, doneButton, addView, mulView, invView,
                                     detailButton, unselectButton, kPButton, subGroupButton,
@@ -252,7 +299,7 @@ void MyWidget::orderFocus()
 }
 
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
-QList<QWidget *> MyWidget::modeWidgets() const
+QList<QWidget *> ControlPanel::modeWidgets() const
 {
     return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
             fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
@@ -260,7 +307,7 @@ QList<QWidget *> MyWidget::modeWidgets() const
             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
 }
 
-void MyWidget::hideAll()
+void ControlPanel::hideAll()
 {
     for (QWidget *widget : modeWidgets()) {
         widget->hide();
@@ -268,7 +315,7 @@ void MyWidget::hideAll()
     }
 }
 
-void MyWidget::showAndEnable(const QList<QWidget *> &widgets)
+void ControlPanel::showAndEnable(const QList<QWidget *> &widgets)
 {
     for (QWidget *widget : widgets) {
         widget->setEnabled(true);
@@ -276,19 +323,19 @@ void MyWidget::showAndEnable(const QList<QWidget *> &widgets)
     }
 }
 
-QSize MyWidget::minimumSizeHint() const
+QSize ControlPanel::minimumSizeHint() const
 {
     return baseSize;
 }
 
-void MyWidget::resizeEvent(QResizeEvent *event)
+void ControlPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     followSize();
 }
 
 // Tables take the room they can use; the canvases are magnified by one factor for all.
-void MyWidget::followSize()
+void ControlPanel::followSize()
 {
     const qreal factor = PictureScale::fitting(baseSize, size());
     if (factor != scaleFactor) {
@@ -301,7 +348,7 @@ void MyWidget::followSize()
 // In the smallest window the tables sit where they always have; in a larger one the addition
 // and multiplication tables share the extra width and grow downwards, and the inverse table
 // moves down under them, each up to the size that shows all its cells.
-void MyWidget::layoutTables()
+void ControlPanel::layoutTables()
 {
     const QSize extra = (size() - baseSize).expandedTo(QSize(0, 0));
     const QSize sideBySide(extra.width() / 2, extra.height());
@@ -323,12 +370,12 @@ void MyWidget::layoutTables()
     invTitle->move(invAt.x(), invAt.y() - kTitleAbove);
 }
 
-bool MyWidget::closeEncryption()
+bool ControlPanel::closeEncryption()
 {
-    return fpCanvas->closeEncryption();
+    return !lessonsWindow || lessonsWindow->closeEncryption();
 }
 
-void MyWidget::showTable(QTableView *view, QStandardItemModel *model)
+void ControlPanel::showTable(QTableView *view, QStandardItemModel *model)
 {
     // The view does not own its model; free the old one once the view has let go of it.
     QAbstractItemModel *previous = view->model();
@@ -349,41 +396,40 @@ void MyWidget::showTable(QTableView *view, QStandardItemModel *model)
         view->setRowHeight(row, kCellHeight);
 }
 
-void MyWidget::enterMode(Mode mode)
+void ControlPanel::enterMode(Mode mode)
 {
     currentMode = mode;
     emit modeStatusChanged(QString());
     emit exportsChanged();
 }
 
-void MyWidget::showModeStatus(const QString &text)
+void ControlPanel::showModeStatus(const QString &text)
 {
-    // A mode out of sight has nothing to say: the encryption window, open over the Tables,
-    // still asks the Finite Field canvas for picks.
+    // A mode out of sight has nothing to say.
     const auto *from = qobject_cast<const QWidget *>(sender());
     if (from && from->isHidden())
         return;
     emit modeStatusChanged(text);
 }
 
-bool MyWidget::hasPicture() const
+bool ControlPanel::hasPicture() const
 {
     return currentMode != Mode::Tables || hasTables();
 }
 
-bool MyWidget::hasTables() const
+bool ControlPanel::hasTables() const
 {
     return curveSession->hasCurve();
 }
 
-QList<TitledTable> MyWidget::tables() const
+QList<TitledTable> ControlPanel::tables() const
 {
     return {{addTitle->text(), addView->model()},
             {mulTitle->text(), mulView->model()},
             {invTitle->text(), invView->model()}};
 }
 
-Picture MyWidget::picture() const
+Picture ControlPanel::picture() const
 {
     switch (currentMode) {
     case Mode::FiniteField: {
@@ -406,7 +452,7 @@ Picture MyWidget::picture() const
 
 // Laid out as on the screen, addition and multiplication side by side and the inverses
 // centred under them, but each table whole.
-Picture MyWidget::tablesPicture() const
+Picture ControlPanel::tablesPicture() const
 {
     const QSize cell(kCellWidth, kCellHeight);
     const QList<TitledTable> shown = tables();
@@ -431,7 +477,7 @@ Picture MyWidget::tablesPicture() const
             }};
 }
 
-CurveProblem MyWidget::enterCurve(const QString &a, const QString &b, const QString &p)
+CurveProblem ControlPanel::enterCurve(const QString &a, const QString &b, const QString &p)
 {
     aEntry->setText(a);
     bEntry->setText(b);
@@ -439,28 +485,12 @@ CurveProblem MyWidget::enterCurve(const QString &a, const QString &b, const QStr
     return commitTyped();
 }
 
-bool MyWidget::pressKP()
-{
-    if (!kPButton->isEnabled())
-        return false;
-    kPButton->click();
-    return true;
-}
-
-bool MyWidget::pressSubGroup()
-{
-    if (!subGroupButton->isEnabled())
-        return false;
-    subGroupButton->click();
-    return true;
-}
-
-CurveCanvas *MyWidget::curveCanvas() const
+CurveCanvas *ControlPanel::curveCanvas() const
 {
     return explorer->curveCanvas();
 }
 
-void MyWidget::case1()
+void ControlPanel::enterTablesMode()
 {
     // Entering the mode again (Done, Reset) hides and shows the focused control.
     const FocusKeeper keeper;
@@ -475,35 +505,37 @@ void MyWidget::case1()
     layoutTables();
 }
 
-void MyWidget::case2()
+void ControlPanel::enterFiniteFieldMode()
 {
     const FocusKeeper keeper;
-    const FieldCurve &curve = curveSession->curve();
-    const int subgroupCount = fpCanvas->rebuildCurve(curve.a(), curve.b(), curve.p());
+    // Every entry plots the curve afresh: whatever was picked or shown is cleared, and the
+    // encryption window closes.
+    curveSession->restart();
+    const bool subgroups = !curveSession->curve().subgroups().empty();
 
     enterMode(Mode::FiniteField);
     hideAll();
     fpCanvas->show();
     fpCanvas->setEnabled(true);
     detailButton->show();
-    detailButton->setEnabled(false);
+    detailButton->setEnabled(curveSession->canShowDetail());
     kPButton->show();
-    kPButton->setEnabled(false);
+    kPButton->setEnabled(curveSession->canStepMultiples());
     subGroupButton->show();
     encryptionButton->show();
-    subGroupButton->setEnabled(subgroupCount > 0);
-    encryptionButton->setEnabled(subgroupCount > 0);
+    subGroupButton->setEnabled(subgroups);
+    encryptionButton->setEnabled(subgroups);
     unselectButton->show();
-    unselectButton->setEnabled(false);
+    unselectButton->setEnabled(curveSession->canUnselect());
     fpResetButton->show();
     fpResetButton->setEnabled(true);
     showAndEnable({kCaption, doubleAddMessage});
     kEntry->show();
     doubleAddButton->show();
-    setDoubleAddDisable();
+    makeDoubleAddAvailable(curveSession->canDoubleAndAdd());
 }
 
-void MyWidget::case3()
+void ControlPanel::enterCurvesMode()
 {
     const FocusKeeper keeper;
     enterMode(Mode::Curves);
@@ -513,37 +545,37 @@ void MyWidget::case3()
     explorer->setCurve(curveSession->curve().a(), curveSession->curve().b());
 }
 
-void MyWidget::setundoDisable() { disableInRow(unselectButton, finiteFieldColumn()); }
-void MyWidget::setundoEnable() { unselectButton->setEnabled(true); }
-void MyWidget::setDetailEnable() { detailButton->setEnabled(true); }
-void MyWidget::setDetailDisable() { disableInRow(detailButton, finiteFieldColumn()); }
-void MyWidget::setKPEnable() { kPButton->setEnabled(true); }
-void MyWidget::setKPDisable() { disableInRow(kPButton, finiteFieldColumn()); }
-
-QList<QWidget *> MyWidget::finiteFieldColumn() const
+QList<QWidget *> ControlPanel::finiteFieldColumn() const
 {
     return {detailButton, unselectButton, kPButton, subGroupButton, encryptionButton, fpResetButton};
 }
 
-void MyWidget::setDoubleAddEnable()
+void ControlPanel::doubleAndAdd()
 {
-    kEntry->setEnabled(true);
-    doubleAddButton->setEnabled(true);
+    const TypedK k = readK(kEntry->text());
+    doubleAddMessage->setText(k.refusal);
+    if (k.refusal.isEmpty())
+        curveSession->doubleAndAdd(k.value);
 }
 
-void MyWidget::setDoubleAddDisable()
+ControlPanel::TypedK ControlPanel::readK(const QString &typed)
 {
-    kEntry->setEnabled(false);
-    doubleAddButton->setEnabled(false);
-    doubleAddMessage->clear();
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {0, tr("<font color='red'>Please enter k</font>")};
+    static const QRegularExpression wholeNumber(QStringLiteral("^([+-]?)0*([0-9]*)$"));
+    const QRegularExpressionMatch number = wholeNumber.match(text);
+    if (!number.hasMatch() || text == QLatin1String("+") || text == QLatin1String("-"))
+        return {0, tr("<font color='red'>k should be a whole number</font>")};
+    const QString digits = number.captured(2);
+    if (digits.isEmpty() || number.captured(1) == QLatin1String("-"))
+        return {0, tr("<font color='red'>k should be at least 1</font>")};
+    if (digits.size() > kMostDigits)
+        return {0, tr("<font color='red'>k should have at most %1 digits</font>").arg(kMostDigits)};
+    return {digits.toLongLong(), QString()};
 }
 
-void MyWidget::doubleAndAdd()
-{
-    doubleAddMessage->setText(fpCanvas->doubleAndAdd(kEntry->text()));
-}
-
-void MyWidget::reject(const QString &message)
+void ControlPanel::reject(const QString &message)
 {
     paramMessage->show();
     paramMessage->setText(message);
@@ -551,12 +583,12 @@ void MyWidget::reject(const QString &message)
     paramMessage->resize(qMax(kMessageWidth, paramMessage->sizeHint().width()), paramMessage->height());
 }
 
-void MyWidget::setCoe()
+void ControlPanel::commitCurve()
 {
     commitTyped();
 }
 
-CurveProblem MyWidget::commitTyped()
+CurveProblem ControlPanel::commitTyped()
 {
     // Text that does not convert (empty, letters, beyond 32 bits) reads as 0.
     const int a = aEntry->text().toInt(nullptr, 10);
@@ -570,34 +602,26 @@ CurveProblem MyWidget::commitTyped()
     }
     paramMessage->hide();
     emit curveDescriptionChanged(CurveDescription::describe(curveSession->curve()));
-    case1();
+    enterTablesMode();
     return problem;
 }
 
-void MyWidget::showDetail()
+void ControlPanel::showDetail()
 {
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
-
-    // The values of a sum or of a doubling, -1 for those of the other; the sum at
-    // infinity has none and hands over 0 for X, Y and lambda, which the window ignores.
-    const auto [P, Q] = fpCanvas->selectedPair();
-    const SumSteps steps = fpCanvas->curve().sumSteps(P, Q);
-    const bool sum = steps.finite && !steps.doubling;
-    const bool doubling = steps.finite && steps.doubling;
-    detailWindow->setComputation(steps.finite ? steps.sum.x : 0, steps.finite ? steps.sum.y : 0,
-                                 steps.finite ? steps.lambda : 0, sum ? steps.inverse : -1,
-                                 doubling ? steps.inverse : -1, doubling ? steps.numerator : -1,
-                                 sum ? int(steps.numerator) : -1, sum ? steps.denominator : -1,
-                                 P.x, Q.x, P.y, Q.y);
-    detailWindow->prepareLayout();
-    detailWindow->messageLabel->setText(QString());
-    detailWindow->stepIndex = 0;
-    detailWindow->practiceIndex = 0;
+    detailWindow->showComputation(curveSession->shownSum());
 }
 
-void MyWidget::resett()
+void ControlPanel::showEncryption()
 {
-    fpCanvas->reSet();
-    case2();
+    encryptionWindow();
+    curveSession->reset();
+    lessonsWindow->open();
+}
+
+void ControlPanel::resetFiniteField()
+{
+    curveSession->reset();
+    enterFiniteFieldMode();
 }

@@ -1,5 +1,6 @@
 #include "computewindow.h"
-#include "mywidget.h"
+#include "curvesession.h"
+#include "controlpanel.h"
 #include "paintingcanvas.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ QStringList numbers(int from, int to)
 } // namespace
 
 // The control panel as the student meets it: typed parameters, "Done", the modes and the tables.
-class TestMyWidget : public QObject
+class TestControlPanel : public QObject
 {
     Q_OBJECT
 
@@ -85,8 +86,8 @@ private slots:
     void modeShowsItsWidgets_data();
     void modeShowsItsWidgets();
     void curveWithoutPrimeSubgroupDisablesSubgroupButtons();
-    void canvasSignalsDriveTheButtons_data();
-    void canvasSignalsDriveTheButtons();
+    void sessionDrivesTheButtons_data();
+    void sessionDrivesTheButtons();
     void resetDisablesTheSelectionButtons();
     void detailOpensTheWindowFromItsStart();
 
@@ -123,24 +124,24 @@ private:
     void commit(const QString &a, const QString &b, const QString &p);
     ComputeWindow *detailWindow() const;
 
-    MyWidget *panel = nullptr;
+    ControlPanel *panel = nullptr;
 };
 
-void TestMyWidget::init()
+void TestControlPanel::init()
 {
-    panel = new MyWidget;
+    panel = new ControlPanel;
     panel->resize(820, 620);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
 }
 
-void TestMyWidget::cleanup()
+void TestControlPanel::cleanup()
 {
     delete panel;
     panel = nullptr;
 }
 
-void TestMyWidget::enter(const QString &a, const QString &b, const QString &p)
+void TestControlPanel::enter(const QString &a, const QString &b, const QString &p)
 {
     const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
     for (const auto &[name, text] : entries) {
@@ -152,19 +153,19 @@ void TestMyWidget::enter(const QString &a, const QString &b, const QString &p)
     }
 }
 
-void TestMyWidget::pressDone()
+void TestControlPanel::pressDone()
 {
     QTest::mouseClick(child<QPushButton>("doneButton"), Qt::LeftButton);
 }
 
-void TestMyWidget::commit(const QString &a, const QString &b, const QString &p)
+void TestControlPanel::commit(const QString &a, const QString &b, const QString &p)
 {
     enter(a, b, p);
     pressDone();
     QVERIFY(message()->isHidden());
 }
 
-ComputeWindow *TestMyWidget::detailWindow() const
+ComputeWindow *TestControlPanel::detailWindow() const
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("detailWindow"))
@@ -173,7 +174,7 @@ ComputeWindow *TestMyWidget::detailWindow() const
     return nullptr;
 }
 
-void TestMyWidget::startsInTablesModeWithNothingCommitted()
+void TestControlPanel::startsInTablesModeWithNothingCommitted()
 {
     for (const QString &name : allModeWidgets()) {
         auto *widget = panel->findChild<QWidget *>(name);
@@ -191,7 +192,7 @@ void TestMyWidget::startsInTablesModeWithNothingCommitted()
     QCOMPARE(headerTexts(model("invView"), Qt::Vertical), QStringList({"-p", "1/p"}));
 }
 
-void TestMyWidget::widgetsHaveTheirTextsFontsAndPlaces()
+void TestControlPanel::widgetsHaveTheirTextsFontsAndPlaces()
 {
     struct Expected { const char *name; const char *text; int pointSize; QRect geometry; };
     const Expected buttons[] = {
@@ -238,7 +239,7 @@ void TestMyWidget::widgetsHaveTheirTextsFontsAndPlaces()
     QCOMPARE(child<QWidget>("explorer")->pos(), QPoint(0, 0));
 }
 
-void TestMyWidget::messageLabelIsBottomMost()
+void TestControlPanel::messageLabelIsBottomMost()
 {
     QWidget *bottom = nullptr;
     for (QObject *object : panel->children()) {
@@ -249,7 +250,7 @@ void TestMyWidget::messageLabelIsBottomMost()
     QCOMPARE(panel->childAt(40, 20), child<QWidget>("aEntry"));
 }
 
-void TestMyWidget::detailWindowIsBuiltHidden()
+void TestControlPanel::detailWindowIsBuiltHidden()
 {
     QTRY_VERIFY(detailWindow()); // once the panel's first frame is up
     ComputeWindow *window = detailWindow();
@@ -261,7 +262,7 @@ void TestMyWidget::detailWindowIsBuiltHidden()
 
 // Neither further window is built before the panel is painted: they would only delay the
 // first frame. Once it is up they are built, hidden.
-void TestMyWidget::hiddenWindowsWaitForTheFirstFrame()
+void TestControlPanel::hiddenWindowsWaitForTheFirstFrame()
 {
     const auto windowsTitled = [](const QString &title) {
         int count = 0;
@@ -271,7 +272,7 @@ void TestMyWidget::hiddenWindowsWaitForTheFirstFrame()
     };
     const int details = windowsTitled(QStringLiteral("Detail Computation"));
     const int encryptions = windowsTitled(QStringLiteral("Encryption & Decryption"));
-    auto fresh = std::make_unique<MyWidget>();
+    auto fresh = std::make_unique<ControlPanel>();
     QCOMPARE(windowsTitled(QStringLiteral("Detail Computation")), details);
     QCOMPARE(windowsTitled(QStringLiteral("Encryption & Decryption")), encryptions);
 
@@ -281,15 +282,15 @@ void TestMyWidget::hiddenWindowsWaitForTheFirstFrame()
 }
 
 // A panel asked for its windows before its first frame builds them there and then.
-void TestMyWidget::windowsOpenedBeforeThenAreBuiltOnFirstUse()
+void TestControlPanel::windowsOpenedBeforeThenAreBuiltOnFirstUse()
 {
-    MyWidget fresh;
+    ControlPanel fresh;
     const std::pair<const char *, const char *> curve[] = {{"aEntry", "2"}, {"bEntry", "2"},
                                                            {"pEntry", "17"}};
     for (const auto &[name, text] : curve)
         fresh.findChild<QLineEdit *>(QLatin1String(name))->setText(QLatin1String(text));
     QTest::mouseClick(fresh.findChild<QPushButton *>(QStringLiteral("doneButton")), Qt::LeftButton);
-    fresh.case2();
+    fresh.enterFiniteFieldMode();
     auto *canvas = fresh.findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
@@ -307,14 +308,14 @@ void TestMyWidget::windowsOpenedBeforeThenAreBuiltOnFirstUse()
 
     QTest::mouseClick(fresh.findChild<QPushButton *>(QStringLiteral("encryptionButton")),
                       Qt::LeftButton);
-    QWidget *encryption = canvas->encryptionWindow();
+    QWidget *encryption = fresh.encryptionWindow();
     QVERIFY(encryption->isVisible());
     QCOMPARE(encryption->windowTitle(), QStringLiteral("Encryption & Decryption"));
     QVERIFY(encryption->findChild<QLabel *>(QStringLiteral("pLabel"))->text().startsWith("P=("));
     encryption->close();
 }
 
-void TestMyWidget::doneChecksTheParameters_data()
+void TestControlPanel::doneChecksTheParameters_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -349,7 +350,7 @@ void TestMyWidget::doneChecksTheParameters_data()
     QTest::newRow("huge a and b accepted") << "2147483647" << "2147483646" << "13" << "" << 13;
 }
 
-void TestMyWidget::doneChecksTheParameters()
+void TestControlPanel::doneChecksTheParameters()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -375,7 +376,7 @@ void TestMyWidget::doneChecksTheParameters()
     QVERIFY(child<QWidget>("addView")->isVisible());
 }
 
-void TestMyWidget::messageIsRedAndSurvivesModeSwitches()
+void TestControlPanel::messageIsRedAndSurvivesModeSwitches()
 {
     enter("1", "1", "4");
     pressDone();
@@ -392,21 +393,21 @@ void TestMyWidget::messageIsRedAndSurvivesModeSwitches()
     }
     QVERIFY2(foundRed, "the message is not drawn in red");
 
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QVERIFY(message()->isVisible());
-    panel->case3();
+    panel->enterCurvesMode();
     QVERIFY(message()->isVisible());
-    panel->case1();
+    panel->enterTablesMode();
     QVERIFY(message()->isVisible());
     QCOMPARE(message()->text(), kPrimeMessage);
 
     commit("2", "1", "5");
     QVERIFY(message()->isHidden());
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QVERIFY(message()->isHidden());
 }
 
-void TestMyWidget::rejectedDoneKeepsTheCommittedParameters()
+void TestControlPanel::rejectedDoneKeepsTheCommittedParameters()
 {
     commit("2", "1", "5");
     const QAbstractItemModel *addModel = model("addView");
@@ -417,14 +418,14 @@ void TestMyWidget::rejectedDoneKeepsTheCommittedParameters()
     QCOMPARE(model("addView"), addModel);
     QCOMPARE(model("addView")->rowCount(), 5);
 
-    panel->case2();
+    panel->enterFiniteFieldMode();
     auto *canvas = child<PaintingCanvas>("fpCanvas");
-    QCOMPARE(canvas->curve().p(), 5);
-    panel->case1();
+    QCOMPARE(canvas->session().curve().p(), 5);
+    panel->enterTablesMode();
     QCOMPARE(model("addView")->rowCount(), 5);
 }
 
-void TestMyWidget::randomTypingAndClicksKeepThePanelConsistent()
+void TestControlPanel::randomTypingAndClicksKeepThePanelConsistent()
 {
     // Whatever is typed, "Done" either commits a prime in [3, 17] and rebuilds the
     // tables for it, or shows one of the three messages and changes nothing.
@@ -452,50 +453,50 @@ void TestMyWidget::randomTypingAndClicksKeepThePanelConsistent()
             QCOMPARE(model("addView"), before);
         }
         if (round % 7 == 0) {
-            QVERIFY(QMetaObject::invokeMethod(panel, round % 2 ? "case2" : "case3"));
-            panel->case1();
+            QVERIFY(QMetaObject::invokeMethod(panel, round % 2 ? "enterFiniteFieldMode" : "enterCurvesMode"));
+            panel->enterTablesMode();
         }
     }
     QVERIFY(accepted > 0);
 }
 
-void TestMyWidget::canvasReceivesTheCommittedParameters()
+void TestControlPanel::canvasReceivesTheCommittedParameters()
 {
     auto *canvas = child<PaintingCanvas>("fpCanvas");
-    panel->case2();
-    QCOMPARE(canvas->curve().p(), 0);
+    panel->enterFiniteFieldMode();
+    QCOMPARE(canvas->session().curve().p(), 0);
 
-    panel->case1();
+    panel->enterTablesMode();
     commit("-1", "0", "5");
     // Typed but not committed: the canvas must not see it.
     enter("3", "3", "7");
-    panel->case2();
-    QCOMPARE(canvas->curve().a(), -1);
-    QCOMPARE(canvas->curve().b(), 0);
-    QCOMPARE(canvas->curve().p(), 5);
+    panel->enterFiniteFieldMode();
+    QCOMPARE(canvas->session().curve().a(), -1);
+    QCOMPARE(canvas->session().curve().b(), 0);
+    QCOMPARE(canvas->session().curve().p(), 5);
 }
 
-void TestMyWidget::modeShowsItsWidgets_data()
+void TestControlPanel::modeShowsItsWidgets_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("disabled");
 
-    QTest::newRow("Tables") << "case1" << kTablesWidgets << QStringList();
+    QTest::newRow("Tables") << "enterTablesMode" << kTablesWidgets << QStringList();
     QTest::newRow("Finite Field before any Done")
-        << "case2" << QStringList({"fpCanvas", "fpResetButton"})
+        << "enterFiniteFieldMode" << QStringList({"fpCanvas", "fpResetButton"})
         << QStringList({"detailButton", "unselectButton", "kPButton", "subGroupButton", "encryptionButton"});
-    QTest::newRow("Curves") << "case3" << kCurvesWidgets << QStringList();
+    QTest::newRow("Curves") << "enterCurvesMode" << kCurvesWidgets << QStringList();
 }
 
-void TestMyWidget::modeShowsItsWidgets()
+void TestControlPanel::modeShowsItsWidgets()
 {
     QFETCH(QString, mode);
     QFETCH(QStringList, enabled);
     QFETCH(QStringList, disabled);
 
     // Enter from every other mode, so no widget of a previous mode can linger.
-    for (const char *previous : {"case1", "case2", "case3"}) {
+    for (const char *previous : {"enterTablesMode", "enterFiniteFieldMode", "enterCurvesMode"}) {
         QVERIFY(QMetaObject::invokeMethod(panel, previous));
         QVERIFY(QMetaObject::invokeMethod(panel, qPrintable(mode)));
         for (const QString &name : allModeWidgets()) {
@@ -507,57 +508,64 @@ void TestMyWidget::modeShowsItsWidgets()
     }
 }
 
-void TestMyWidget::curveWithoutPrimeSubgroupDisablesSubgroupButtons()
+void TestControlPanel::curveWithoutPrimeSubgroupDisablesSubgroupButtons()
 {
     commit("1", "0", "7");
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QVERIFY(child<QWidget>("subGroupButton")->isVisible());
     QVERIFY(!child<QWidget>("subGroupButton")->isEnabled());
     QVERIFY(child<QWidget>("encryptionButton")->isVisible());
     QVERIFY(!child<QWidget>("encryptionButton")->isEnabled());
 }
 
-void TestMyWidget::canvasSignalsDriveTheButtons_data()
+void TestControlPanel::sessionDrivesTheButtons_data()
 {
-    QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("property");
 
-    QTest::newRow("detailEnable") << "detailEnable" << "detailButton" << true;
-    QTest::newRow("detailDisable") << "detailDisable" << "detailButton" << false;
-    QTest::newRow("kPEnable") << "kPEnable" << "kPButton" << true;
-    QTest::newRow("kPDisable") << "kPDisable" << "kPButton" << false;
-    QTest::newRow("undoEnable") << "undoEnable" << "unselectButton" << true;
-    QTest::newRow("undoDisable") << "undoDisable" << "unselectButton" << false;
+    QTest::newRow("Detail") << "detailButton" << "canShowDetail";
+    QTest::newRow("kP") << "kPButton" << "canStepMultiples";
+    QTest::newRow("Unselect") << "unselectButton" << "canUnselect";
+    QTest::newRow("Double and Add") << "doubleAddButton" << "canDoubleAndAdd";
 }
 
-void TestMyWidget::canvasSignalsDriveTheButtons()
+// Each button follows what the session says it may do, and only while the mode shows it.
+void TestControlPanel::sessionDrivesTheButtons()
 {
-    QFETCH(QString, signal);
     QFETCH(QString, button);
-    QFETCH(bool, enabled);
+    QFETCH(QString, property);
 
-    panel->case2();
+    commit("2", "2", "17");
+    panel->enterFiniteFieldMode();
     auto *canvas = child<PaintingCanvas>("fpCanvas");
     auto *target = child<QWidget>(qPrintable(button));
-    target->setEnabled(!enabled);
-    QVERIFY(QMetaObject::invokeMethod(canvas, qPrintable(signal)));
-    QCOMPARE(target->isEnabled(), enabled);
+    const QByteArray name = property.toLatin1();
+    QVERIFY(!target->isEnabled());
+    QCOMPARE(panel->session().property(name).toBool(), false);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(child<QPushButton>("kPButton"), Qt::LeftButton);
+    QVERIFY(panel->session().property(name).toBool());
+    QVERIFY(target->isEnabled());
     QVERIFY(target->isVisible());
+    QTest::mouseClick(child<QPushButton>("unselectButton"), Qt::LeftButton);
+    QVERIFY(!target->isEnabled());
 
-    // The state slots never show a button.
-    panel->case1();
-    QVERIFY(QMetaObject::invokeMethod(canvas, qPrintable(signal)));
+    // Nothing shows a button of another mode.
+    panel->enterTablesMode();
+    panel->session().pick(0);
     QVERIFY(!target->isVisible());
 }
 
-void TestMyWidget::resetDisablesTheSelectionButtons()
+void TestControlPanel::resetDisablesTheSelectionButtons()
 {
     commit("2", "2", "17");
-    panel->case2();
+    panel->enterFiniteFieldMode();
     auto *canvas = child<PaintingCanvas>("fpCanvas");
-    for (const char *signal : {"detailEnable", "kPEnable", "undoEnable"})
-        QVERIFY(QMetaObject::invokeMethod(canvas, signal));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(child<QPushButton>("kPButton"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("detailButton")->isEnabled());
+    QVERIFY(child<QWidget>("kPButton")->isEnabled());
+    QVERIFY(child<QWidget>("unselectButton")->isEnabled());
 
     QTest::mouseClick(child<QPushButton>("fpResetButton"), Qt::LeftButton);
     QVERIFY(!child<QWidget>("detailButton")->isEnabled());
@@ -565,32 +573,40 @@ void TestMyWidget::resetDisablesTheSelectionButtons()
     QVERIFY(!child<QWidget>("unselectButton")->isEnabled());
     QVERIFY(child<QWidget>("fpResetButton")->isEnabled());
     QVERIFY(child<QWidget>("fpCanvas")->isVisible());
-    QCOMPARE(canvas->curve().p(), 17);
+    QCOMPARE(canvas->session().curve().p(), 17);
 }
 
-void TestMyWidget::detailOpensTheWindowFromItsStart()
+void TestControlPanel::detailOpensTheWindowFromItsStart()
 {
-    panel->case2();
+    commit("2", "2", "17");
+    panel->enterFiniteFieldMode();
     QTRY_VERIFY(detailWindow());
     ComputeWindow *window = detailWindow();
-    window->messageLabel->setText(QStringLiteral("Wrong!"));
-    window->stepIndex = 3;
-    window->practiceIndex = 4;
+    auto *canvas = child<PaintingCanvas>("fpCanvas");
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(child<QPushButton>("detailButton"), Qt::LeftButton);
+    auto *message = window->findChild<QLabel *>(QStringLiteral("messageLabel"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("stepButton")), Qt::LeftButton);
+    QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("numEdit")), QStringLiteral("5"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("stepButton")), Qt::LeftButton);
+    QCOMPARE(message->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(window->stepPosition(), 1);
 
-    QVERIFY(QMetaObject::invokeMethod(child<PaintingCanvas>("fpCanvas"), "detailEnable"));
     QTest::mouseClick(child<QPushButton>("detailButton"), Qt::LeftButton);
     QVERIFY(window->isVisible());
-    QVERIFY(window->messageLabel->text().isEmpty());
-    QCOMPARE(window->stepIndex, 0);
-    QCOMPARE(window->practiceIndex, 0);
+    QVERIFY(message->text().isEmpty());
+    QCOMPARE(window->stepPosition(), 0);
+    QCOMPARE(window->practicePosition(), 0);
+    QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("numEdit"))->text().isEmpty());
 
     // It stays open across mode switches.
-    panel->case1();
+    panel->enterTablesMode();
     QVERIFY(window->isVisible());
     window->close();
 }
 
-void TestMyWidget::tablesShowTheField_data()
+void TestControlPanel::tablesShowTheField_data()
 {
     QTest::addColumn<QString>("p");
     QTest::addColumn<int>("additionHeader");
@@ -610,7 +626,7 @@ void TestMyWidget::tablesShowTheField_data()
         << QStringList({"", "1", "9", "6", "13", "7", "3", "5", "15", "2", "12", "14", "10", "4", "11", "8", "16"});
 }
 
-void TestMyWidget::tablesShowTheField()
+void TestControlPanel::tablesShowTheField()
 {
     QFETCH(QString, p);
     QFETCH(int, additionHeader);
@@ -659,7 +675,7 @@ void TestMyWidget::tablesShowTheField()
     }
 }
 
-void TestMyWidget::largeTablesScrollWithFixedCells()
+void TestControlPanel::largeTablesScrollWithFixedCells()
 {
     commit("1", "0", "17");
     for (const char *name : {"addView", "mulView", "invView"}) {
@@ -676,7 +692,7 @@ void TestMyWidget::largeTablesScrollWithFixedCells()
     }
 }
 
-void TestMyWidget::cellsCannotBeEdited()
+void TestControlPanel::cellsCannotBeEdited()
 {
     commit("1", "0", "5");
     auto *view = child<QTableView>("addView");
@@ -694,7 +710,7 @@ void TestMyWidget::cellsCannotBeEdited()
     QVERIFY(!view->findChild<QLineEdit *>());
 }
 
-void TestMyWidget::rebuildReplacesTheModels()
+void TestControlPanel::rebuildReplacesTheModels()
 {
     commit("1", "0", "5");
     // The tables' models are the panel's own; a combo box keeps its items in a model of its own.
@@ -702,8 +718,8 @@ void TestMyWidget::rebuildReplacesTheModels()
         panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(before.size(), 3);
 
-    panel->case1();
-    panel->case1();
+    panel->enterTablesMode();
+    panel->enterTablesMode();
     const QList<QStandardItemModel *> after =
         panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(after.size(), 3);
@@ -713,11 +729,11 @@ void TestMyWidget::rebuildReplacesTheModels()
 }
 
 // Each entry into the Tables mode replaces the models; their selection models go with them.
-void TestMyWidget::tablesEntriesKeepOneSelectionModelPerView()
+void TestControlPanel::tablesEntriesKeepOneSelectionModelPerView()
 {
     commit("1", "0", "5");
     for (int entry = 0; entry < 50; ++entry)
-        panel->case1();
+        panel->enterTablesMode();
     for (const char *name : {"addView", "mulView", "invView"}) {
         auto *view = child<QTableView>(name);
         const auto selections = view->findChildren<QItemSelectionModel *>();
@@ -734,7 +750,7 @@ void TestMyWidget::tablesEntriesKeepOneSelectionModelPerView()
     QVERIFY(add->selectionModel()->isSelected(cell));
 }
 
-void TestMyWidget::returnInABoxPressesDone_data()
+void TestControlPanel::returnInABoxPressesDone_data()
 {
     QTest::addColumn<QString>("box");
     QTest::newRow("in a") << "aEntry";
@@ -742,7 +758,7 @@ void TestMyWidget::returnInABoxPressesDone_data()
     QTest::newRow("in p") << "pEntry";
 }
 
-void TestMyWidget::returnInABoxPressesDone()
+void TestControlPanel::returnInABoxPressesDone()
 {
     QFETCH(QString, box);
 
@@ -757,7 +773,7 @@ void TestMyWidget::returnInABoxPressesDone()
     QCOMPARE(model("addView")->rowCount(), 5);
 }
 
-void TestMyWidget::tabRunsThroughTheModesControlsInOrder_data()
+void TestControlPanel::tabRunsThroughTheModesControlsInOrder_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("round");
@@ -771,16 +787,16 @@ void TestMyWidget::tabRunsThroughTheModesControlsInOrder_data()
         << 3 << QStringList({"canvas", "zoomSlider", "associateButton", "doublingButton", "resetButton"});
 }
 
-void TestMyWidget::tabRunsThroughTheModesControlsInOrder()
+void TestControlPanel::tabRunsThroughTheModesControlsInOrder()
 {
     QFETCH(int, mode);
     QFETCH(QStringList, round);
 
     commit("2", "2", "17");
     switch (mode) {
-    case 1: panel->case1(); break;
-    case 2: panel->case2(); break;
-    default: panel->case3(); break;
+    case 1: panel->enterTablesMode(); break;
+    case 2: panel->enterFiniteFieldMode(); break;
+    default: panel->enterCurvesMode(); break;
     }
     panel->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(panel));
@@ -793,7 +809,7 @@ void TestMyWidget::tabRunsThroughTheModesControlsInOrder()
     QCOMPARE(visited, round);
 }
 
-void TestMyWidget::keyboardFocusStaysInItsPlace_data()
+void TestControlPanel::keyboardFocusStaysInItsPlace_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("pick"); // (5, 1) picked on the grid first
@@ -813,7 +829,7 @@ void TestMyWidget::keyboardFocusStaysInItsPlace_data()
 
 // A control that the mode hides and shows again, or that disables itself, does not leave the
 // keyboard nowhere: it keeps the focus, or hands it to the next control of its column.
-void TestMyWidget::keyboardFocusStaysInItsPlace()
+void TestControlPanel::keyboardFocusStaysInItsPlace()
 {
     QFETCH(int, mode);
     QFETCH(bool, pick);
@@ -823,7 +839,7 @@ void TestMyWidget::keyboardFocusStaysInItsPlace()
 
     commit("2", "2", "17");
     if (mode == 2)
-        panel->case2();
+        panel->enterFiniteFieldMode();
     panel->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(panel));
     if (pick)
@@ -835,9 +851,9 @@ void TestMyWidget::keyboardFocusStaysInItsPlace()
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
-void TestMyWidget::onlyAnAcceptedDoneDescribesTheCurve()
+void TestControlPanel::onlyAnAcceptedDoneDescribesTheCurve()
 {
-    QSignalSpy described(panel, &MyWidget::curveDescriptionChanged);
+    QSignalSpy described(panel, &ControlPanel::curveDescriptionChanged);
     enter("2", "2", "5"); // 4·8 + 27·4 = 140 ≡ 0 (mod 5)
     pressDone();
     QCOMPARE(described.count(), 0);
@@ -847,7 +863,7 @@ void TestMyWidget::onlyAnAcceptedDoneDescribesTheCurve()
 }
 
 // The hint is drawn in a slate of its own, across the middle of the empty grid.
-void TestMyWidget::finiteFieldShowsAHintUntilACurveIsCommitted()
+void TestControlPanel::finiteFieldShowsAHintUntilACurveIsCommitted()
 {
     const QColor hintSlate(60, 60, 100);
     auto hintPixels = [this, hintSlate]() {
@@ -864,15 +880,15 @@ void TestMyWidget::finiteFieldShowsAHintUntilACurveIsCommitted()
         }
         return count;
     };
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QVERIFY2(hintPixels() > 100, qPrintable(QString::number(hintPixels())));
-    panel->case1();
+    panel->enterTablesMode();
     commit("2", "2", "17");
-    panel->case2();
+    panel->enterFiniteFieldMode();
     QCOMPARE(hintPixels(), 0);
 }
 
-void TestMyWidget::canvasesAreMagnifiedByTheRoomOfThePanel_data()
+void TestControlPanel::canvasesAreMagnifiedByTheRoomOfThePanel_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("factor");
@@ -885,17 +901,17 @@ void TestMyWidget::canvasesAreMagnifiedByTheRoomOfThePanel_data()
     QTest::newRow("smaller than the smallest window") << QSize(700, 500) << 1.0;
 }
 
-void TestMyWidget::canvasesAreMagnifiedByTheRoomOfThePanel()
+void TestControlPanel::canvasesAreMagnifiedByTheRoomOfThePanel()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, factor);
 
-    panel->case3();
+    panel->enterCurvesMode();
     panel->resize(size);
     QApplication::processEvents();
     QCOMPARE(panel->pictureScale(), factor);
     QCOMPARE(child<QWidget>("canvas")->size(), QSize(qRound(800 * factor), qRound(500 * factor)));
 }
 
-QTEST_MAIN(TestMyWidget)
-#include "tst_mywidget.moc"
+QTEST_MAIN(TestControlPanel)
+#include "tst_controlpanel.moc"

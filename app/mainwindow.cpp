@@ -1,4 +1,4 @@
-#include "kelvane.h"
+#include "mainwindow.h"
 
 #include "aboutbox.h"
 #include "curvesession.h"
@@ -6,7 +6,7 @@
 #include "fieldcurve.h"
 #include "helpwindow.h"
 #include "largecurvesmodule.h"
-#include "mywidget.h"
+#include "controlpanel.h"
 #include "picturefile.h"
 #include "screenfit.h"
 
@@ -36,14 +36,14 @@ constexpr int kMinimumHeight = 650;
 constexpr int kLargeCurvesDelay = 100;
 
 // The help page of each mode.
-QString helpPage(MyWidget::Mode mode)
+QString helpPage(ControlPanel::Mode mode)
 {
     switch (mode) {
-    case MyWidget::Mode::Tables:
+    case ControlPanel::Mode::Tables:
         return QStringLiteral("tables");
-    case MyWidget::Mode::Curves:
+    case ControlPanel::Mode::Curves:
         return QStringLiteral("curves");
-    case MyWidget::Mode::FiniteField:
+    case ControlPanel::Mode::FiniteField:
         break;
     }
     return QStringLiteral("finite-field");
@@ -52,21 +52,21 @@ QString helpPage(MyWidget::Mode mode)
 } // namespace
 
 // One entry of a save dialog's list of file types, with the resolution of a PNG.
-struct kelvane::FileChoice
+struct MainWindow::FileChoice
 {
     QString filter;
     QString suffix;
     int scale = 1;
 };
 
-kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     ui.setupUi(this);
     setWindowTitle(tr("Kelvane"));
     // The modes are reachable only through the tool bar, so nothing may take it away.
     ui.mainToolBar->toggleViewAction()->setVisible(false);
-    panel = new MyWidget;
+    panel = new ControlPanel;
     panelArea = new QScrollArea;
     panelArea->setObjectName(QStringLiteral("panelArea"));
     panelArea->setFrameShape(QFrame::NoFrame);
@@ -76,7 +76,7 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     panelArea->setWidget(panel);
     setCentralWidget(panelArea);
 
-    // Tool-bar order differs from the slot numbering: "Curves" is case3, "Finite Field" case2.
+    // The tool bar lists the modes as Tables, Curves, Finite Field.
     QAction *tables = addModeAction(
         QStringLiteral("tablesAction"), tr("Tables"),
         tr("Type a, b and p, and see the addition, multiplication and inverse tables of F_p"),
@@ -89,33 +89,33 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
         QStringLiteral("finiteFieldAction"), tr("Finite Field"),
         tr("Plot the points of the curve over F_p, add them, walk their multiples and subgroups"),
         QKeySequence(Qt::CTRL | Qt::Key_3));
-    connect(tables, &QAction::triggered, panel, &MyWidget::case1);
-    connect(finiteField, &QAction::triggered, panel, &MyWidget::case2);
-    connect(curves, &QAction::triggered, panel, &MyWidget::case3);
-    connect(ui.helpAction, &QAction::triggered, this, &kelvane::showHelp);
-    connect(ui.aboutAction, &QAction::triggered, this, &kelvane::showAbout);
+    connect(tables, &QAction::triggered, panel, &ControlPanel::enterTablesMode);
+    connect(finiteField, &QAction::triggered, panel, &ControlPanel::enterFiniteFieldMode);
+    connect(curves, &QAction::triggered, panel, &ControlPanel::enterCurvesMode);
+    connect(ui.helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     createStatusLine();
 
     QAction *large = addModeAction(
         QStringLiteral("largeCurvesAction"), tr("Large Curves"),
         tr("Open the window of full-size curves: arithmetic, ECDH and ECDSA on the standard curves"),
         QKeySequence(Qt::CTRL | Qt::Key_4));
-    connect(large, &QAction::triggered, this, &kelvane::showLargeCurves);
+    connect(large, &QAction::triggered, this, &MainWindow::showLargeCurves);
     // A moment after the panel's windows, so that a window the student asked for with the
     // first frame is drawn before this one is built. A missing module is told of only when the
     // window is asked for.
-    connect(panel, &MyWidget::windowsPrepared, this, [this]() {
+    connect(panel, &ControlPanel::windowsPrepared, this, [this]() {
         QTimer::singleShot(kLargeCurvesDelay, this, [this]() {
             QString failure;
             prepareLargeCurves(&failure);
         });
     });
 
-    connect(ui.savePictureAction, &QAction::triggered, this, &kelvane::choosePictureFile);
-    connect(ui.copyPictureAction, &QAction::triggered, this, &kelvane::copyPicture);
-    connect(ui.saveTablesAction, &QAction::triggered, this, &kelvane::chooseTablesFile);
-    connect(ui.exerciseSheetAction, &QAction::triggered, this, &kelvane::showExerciseSheet);
-    connect(panel, &MyWidget::exportsChanged, this, &kelvane::updateFileActions);
+    connect(ui.savePictureAction, &QAction::triggered, this, &MainWindow::choosePictureFile);
+    connect(ui.copyPictureAction, &QAction::triggered, this, &MainWindow::copyPicture);
+    connect(ui.saveTablesAction, &QAction::triggered, this, &MainWindow::chooseTablesFile);
+    connect(ui.exerciseSheetAction, &QAction::triggered, this, &MainWindow::showExerciseSheet);
+    connect(panel, &ControlPanel::exportsChanged, this, &MainWindow::updateFileActions);
     updateFileActions();
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
@@ -128,17 +128,17 @@ kelvane::kelvane(QWidget *parent, Qt::WindowFlags flags)
     new ScreenFit(this, fullMinimumSize);
 }
 
-kelvane::~kelvane()
+MainWindow::~MainWindow()
 {
     delete helpWindow;
 }
 
-QMenu *kelvane::createPopupMenu()
+QMenu *MainWindow::createPopupMenu()
 {
     return nullptr;
 }
 
-QAction *kelvane::addModeAction(const QString &name, const QString &text, const QString &toolTip,
+QAction *MainWindow::addModeAction(const QString &name, const QString &text, const QString &toolTip,
                                 const QKeySequence &shortcut)
 {
     auto *action = new QAction(text, this);
@@ -151,7 +151,7 @@ QAction *kelvane::addModeAction(const QString &name, const QString &text, const 
 
 // The committed curve on the left, what the mode says about the pointer or the picks on the
 // right; both empty until there is something to say.
-void kelvane::createStatusLine()
+void MainWindow::createStatusLine()
 {
     curveStatus = new QLabel;
     curveStatus->setObjectName(QStringLiteral("curveStatus"));
@@ -159,11 +159,11 @@ void kelvane::createStatusLine()
     modeStatus->setObjectName(QStringLiteral("modeStatus"));
     ui.statusBar->addWidget(curveStatus, 1);
     ui.statusBar->addPermanentWidget(modeStatus);
-    connect(panel, &MyWidget::curveDescriptionChanged, curveStatus, &QLabel::setText);
-    connect(panel, &MyWidget::modeStatusChanged, modeStatus, &QLabel::setText);
+    connect(panel, &ControlPanel::curveDescriptionChanged, curveStatus, &QLabel::setText);
+    connect(panel, &ControlPanel::modeStatusChanged, modeStatus, &QLabel::setText);
 }
 
-void kelvane::showHelp()
+void MainWindow::showHelp()
 {
     if (!helpWindow) {
         helpWindow = new HelpWindow(this);
@@ -183,21 +183,21 @@ void kelvane::showHelp()
         helpWindow->showPage(helpPage(panel->mode()));
 }
 
-void kelvane::showAbout()
+void MainWindow::showAbout()
 {
     if (!aboutBox)
         aboutBox = createAboutBox(this);
     aboutBox->open();
 }
 
-bool kelvane::prepareLargeCurves(QString *failure)
+bool MainWindow::prepareLargeCurves(QString *failure)
 {
     if (!largeCurves)
         largeCurves = LargeCurvesModule::createWindow(failure);
     return bool(largeCurves);
 }
 
-void kelvane::showLargeCurves()
+void MainWindow::showLargeCurves()
 {
     QString failure;
     if (!prepareLargeCurves(&failure)) {
@@ -209,7 +209,7 @@ void kelvane::showLargeCurves()
     largeCurves->activateWindow();
 }
 
-void kelvane::showExerciseSheet()
+void MainWindow::showExerciseSheet()
 {
     if (!exerciseSheet)
         exerciseSheet = new ExerciseSheetDialog(this);
@@ -217,7 +217,7 @@ void kelvane::showExerciseSheet()
     exerciseSheet->open();
 }
 
-void kelvane::updateFileActions()
+void MainWindow::updateFileActions()
 {
     ui.savePictureAction->setEnabled(panel->hasPicture());
     ui.copyPictureAction->setEnabled(panel->hasPicture());
@@ -226,7 +226,7 @@ void kelvane::updateFileActions()
     ui.exerciseSheetAction->setEnabled(panel->hasTables());
 }
 
-QString kelvane::savePicture(const QString &fileName, int scale)
+QString MainWindow::savePicture(const QString &fileName, int scale)
 {
     const std::optional<PictureFile::Format> format = PictureFile::formatOf(fileName);
     if (!format)
@@ -238,7 +238,7 @@ QString kelvane::savePicture(const QString &fileName, int scale)
     return PictureFile::save(panel->picture(), fileName, *format, scale);
 }
 
-QString kelvane::saveTables(const QString &fileName)
+QString MainWindow::saveTables(const QString &fileName)
 {
     const std::optional<TableText::Format> format = TableText::formatOf(fileName);
     if (!format)
@@ -250,7 +250,7 @@ QString kelvane::saveTables(const QString &fileName)
 
 // The dialog opens where the last file went, or in the pictures folder. The name given
 // gets the chosen type's suffix where it has none of the offered ones.
-void kelvane::saveThroughDialog(const QString &title, const QString &baseName,
+void MainWindow::saveThroughDialog(const QString &title, const QString &baseName,
                                 const QList<FileChoice> &choices,
                                 const std::function<QString(const QString &, const FileChoice &)> &write)
 {
@@ -278,7 +278,7 @@ void kelvane::saveThroughDialog(const QString &title, const QString &baseName,
         QMessageBox::warning(this, title, failure);
 }
 
-void kelvane::choosePictureFile()
+void MainWindow::choosePictureFile()
 {
     const QList<FileChoice> choices = {
         {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
@@ -287,8 +287,8 @@ void kelvane::choosePictureFile()
         {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
         {tr("PDF document (*.pdf)"), QStringLiteral("pdf")},
     };
-    const QString baseName = panel->mode() == MyWidget::Mode::FiniteField ? tr("finite-field")
-                             : panel->mode() == MyWidget::Mode::Curves    ? tr("curves")
+    const QString baseName = panel->mode() == ControlPanel::Mode::FiniteField ? tr("finite-field")
+                             : panel->mode() == ControlPanel::Mode::Curves    ? tr("curves")
                                                                           : tr("tables");
     saveThroughDialog(tr("Save Picture"), baseName, choices, [this](const QString &name, const FileChoice &choice) {
         // The chosen type's resolution counts only where a PNG is written.
@@ -297,7 +297,7 @@ void kelvane::choosePictureFile()
     });
 }
 
-void kelvane::chooseTablesFile()
+void MainWindow::chooseTablesFile()
 {
     const QList<FileChoice> choices = {
         {tr("CSV table (*.csv)"), QStringLiteral("csv")},
@@ -308,7 +308,7 @@ void kelvane::chooseTablesFile()
 }
 
 // At the screen's own density, so that the copy is as sharp as the screen.
-void kelvane::copyPicture()
+void MainWindow::copyPicture()
 {
     if (!panel->hasPicture())
         return;
@@ -316,7 +316,7 @@ void kelvane::copyPicture()
     QGuiApplication::clipboard()->setImage(PictureFile::image(panel->picture(), scale));
 }
 
-void kelvane::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The encryption and large-curve windows have no parent, so they would outlive the main
     // window otherwise; the guide would stay open over nothing.

@@ -13,22 +13,25 @@ class PaintingCanvas;
 class CurveCanvas;
 class CurveWidget;
 class ComputeWindow;
+class EncryptWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-// The control panel: the curve parameters, the three modes and their widgets.
-class MyWidget : public QWidget
+// The control panel: the curve parameters, the three modes and their widgets. It owns the
+// session and the windows that view it beside the canvas: the Detail window, handed the
+// session's sum on "Detail", and the Encryption window, whose lessons pick through it.
+class ControlPanel : public QWidget
 {
     Q_OBJECT
 
 public:
     enum class Mode { Tables, FiniteField, Curves };
 
-    explicit MyWidget(QWidget *parent = nullptr);
-    ~MyWidget() override;
+    explicit ControlPanel(QWidget *parent = nullptr);
+    ~ControlPanel() override;
 
     Mode mode() const { return currentMode; }
 
@@ -44,17 +47,17 @@ public:
     bool hasTables() const;
     QList<TitledTable> tables() const;
 
-    // What a script does as the student would (the command line's --curve, --select, …).
+    // What a script does as the student would (the command line's --curve).
     // "Done" with a, b and p typed into their boxes: why it refused them, if it did.
     CurveProblem enterCurve(const QString &a, const QString &b, const QString &p);
-    // The "kP" and "Sub-Group" buttons; false, and nothing pressed, while they are disabled.
-    bool pressKP();
-    bool pressSubGroup();
     // The canvases, for clicks where a point is drawn.
     PaintingCanvas *finiteFieldCanvas() const { return fpCanvas; }
     CurveCanvas *curveCanvas() const;
 
-    // Closes the encryption window of the canvas, shown or not.
+    // The "Encryption & Decryption" window, built on first use: its fonts, pictures and seven
+    // point entries are not needed before it opens.
+    QWidget *encryptionWindow();
+    // Closes it, shown or not, with any message of a refused tab change.
     bool closeEncryption();
 
     // The committed curve and what is picked and shown on it.
@@ -87,23 +90,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 public slots:
-    void case1();
-    void case2();
-    void case3();
-    void setundoDisable();
-    void setundoEnable();
-    void setDetailEnable();
-    void setDetailDisable();
-    void setKPEnable();
-    void setKPDisable();
-    void setDoubleAddEnable();
-    void setDoubleAddDisable();
+    void enterTablesMode();
+    void enterFiniteFieldMode();
+    void enterCurvesMode();
     void doubleAndAdd();
-    void setCoe();
+    void commitCurve();
     void showDetail();
-    void resett();
-    // Hands a mode's status text (the pointer on the real curve, the picks of the grid) on to
-    // the status bar.
+    void showEncryption();
+    void resetFiniteField();
+    // Hands a mode's status text (the pointer on the real curve) on to the status bar.
     void showModeStatus(const QString &text);
 
 private:
@@ -120,6 +115,18 @@ private:
     QList<QWidget *> modeWidgets() const;
     // The Finite Field buttons, top to bottom: where the focus goes when one disables itself.
     QList<QWidget *> finiteFieldColumn() const;
+    // The session's can… properties on the Finite Field buttons.
+    void followSession();
+    void makeDoubleAddAvailable(bool available);
+    // What is picked and shown, for the status bar while the grid is.
+    void showFieldStatus();
+    // The k box of "Double and Add": its whole number from 1 on, or why it is refused, in red.
+    struct TypedK
+    {
+        long long value = 0;
+        QString refusal;
+    };
+    static TypedK readK(const QString &typed);
     void showTable(QTableView *view, QStandardItemModel *model);
     // "Done": commits what the three boxes say, or shows why not.
     CurveProblem commitTyped();
@@ -134,6 +141,7 @@ private:
     CurveSession *curveSession = nullptr;
 
     ComputeWindow *detailWindow = nullptr;
+    EncryptWindow *lessonsWindow = nullptr;
     bool windowsScheduled = false;
 
     Mode currentMode = Mode::Tables;

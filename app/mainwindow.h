@@ -3,14 +3,14 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "ui_kelvane.h"
+#include "ui_mainwindow.h"
 
 #include <functional>
 #include <memory>
 
 class ExerciseSheetDialog;
 class HelpWindow;
-class MyWidget;
+class ControlPanel;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -20,19 +20,19 @@ class QScrollArea;
 
 // The main window: a tool bar of the mode actions around the control panel, the File menu
 // that saves what a mode shows, the Help menu and the status bar.
-class kelvane : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit kelvane(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
-    ~kelvane() override;
+    explicit MainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~MainWindow() override;
 
     // No menu of tool bars: its only item would hide the mode buttons for good.
     QMenu *createPopupMenu() override;
 
     // The control panel, inside the scroll area that lets it scroll on a small screen.
-    MyWidget *controlPanel() const { return panel; }
+    ControlPanel *controlPanel() const { return panel; }
 
     // What File's entries write once the file dialog has given a name: the picture of the
     // current mode (PNG at scale times the screen's size, SVG or PDF) and the three tables
@@ -66,7 +66,7 @@ private:
                            const std::function<QString(const QString &, const FileChoice &)> &write);
 
     Ui_KelvaneClass ui;
-    MyWidget *panel = nullptr;
+    ControlPanel *panel = nullptr;
     QScrollArea *panelArea = nullptr;
     QLabel *curveStatus = nullptr;
     QLabel *modeStatus = nullptr;

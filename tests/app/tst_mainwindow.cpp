@@ -1,7 +1,8 @@
 #include "canvasprobe.h"
+#include "curvesession.h"
 #include "helpwindow.h"
-#include "kelvane.h"
-#include "mywidget.h"
+#include "mainwindow.h"
+#include "controlpanel.h"
 #include "paintingcanvas.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ int pointsByEuler(int a, int b, int p)
 } // namespace
 
 // The main window as the student meets it: its size, its tool bar and how it closes.
-class TestKelvane : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -88,6 +89,7 @@ private slots:
     void statusBarKeepsTheCurveThroughARejectedDone();
     void statusBarFollowsThePointerOfTheCurvesMode();
     void statusBarNamesThePicksOfTheFiniteField();
+    void anotherCurveLeavesNothingOnTheOldOne();
     void helpOpensTheGuideOfTheCurrentMode_data();
     void helpOpensTheGuideOfTheCurrentMode();
     void helpInLargeCurvesShowsTheTabsSection_data();
@@ -123,34 +125,34 @@ private:
     QAction *exerciseSheetAction() const;
     QDialog *openExerciseSheet();
 
-    kelvane *window = nullptr;
+    MainWindow *window = nullptr;
 };
 
-void TestKelvane::init()
+void TestMainWindow::init()
 {
-    window = new kelvane;
+    window = new MainWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void TestKelvane::cleanup()
+void TestMainWindow::cleanup()
 {
     delete window; // takes the panel and its detail window with it
     window = nullptr;
 }
 
-QWidget *TestKelvane::panelChild(const char *name) const
+QWidget *TestMainWindow::panelChild(const char *name) const
 {
     return window->centralWidget()->findChild<QWidget *>(QLatin1String(name));
 }
 
-QString TestKelvane::statusText(const char *name) const
+QString TestMainWindow::statusText(const char *name) const
 {
     auto *label = window->statusBar()->findChild<QLabel *>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
 }
 
-void TestKelvane::commitCurve(const QString &a, const QString &b, const QString &p)
+void TestMainWindow::commitCurve(const QString &a, const QString &b, const QString &p)
 {
     const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
     for (const auto &[name, text] : entries) {
@@ -162,13 +164,13 @@ void TestKelvane::commitCurve(const QString &a, const QString &b, const QString 
 }
 
 // Shortcuts of the window reach it only while it is the active window.
-void TestKelvane::activate()
+void TestMainWindow::activate()
 {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-QToolButton *TestKelvane::toolButton(const char *actionName) const
+QToolButton *TestMainWindow::toolButton(const char *actionName) const
 {
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     auto *action = window->findChild<QAction *>(QLatin1String(actionName));
@@ -177,12 +179,12 @@ QToolButton *TestKelvane::toolButton(const char *actionName) const
     return qobject_cast<QToolButton *>(toolBar->widgetForAction(action));
 }
 
-QWidget *TestKelvane::detailWindow() const
+QWidget *TestMainWindow::detailWindow() const
 {
     return topLevel("detailWindow");
 }
 
-QWidget *TestKelvane::topLevel(const char *name) const
+QWidget *TestMainWindow::topLevel(const char *name) const
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String(name))
@@ -191,7 +193,7 @@ QWidget *TestKelvane::topLevel(const char *name) const
     return nullptr;
 }
 
-QList<QWidget *> TestKelvane::visibleWindows() const
+QList<QWidget *> TestMainWindow::visibleWindows() const
 {
     QList<QWidget *> shown;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -201,7 +203,7 @@ QList<QWidget *> TestKelvane::visibleWindows() const
     return shown;
 }
 
-void TestKelvane::opensAtItsMinimumSizeInTablesMode()
+void TestMainWindow::opensAtItsMinimumSizeInTablesMode()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Kelvane"));
     // 820 wide, and tall enough for the bars and the whole 610-px canvas between them.
@@ -211,7 +213,7 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
     // The panel fills a scroll area, which scrolls only on a screen smaller than the window.
     auto *area = qobject_cast<QScrollArea *>(window->centralWidget());
     QVERIFY(area);
-    QCOMPARE(area->widget()->metaObject()->className(), "MyWidget");
+    QCOMPARE(area->widget()->metaObject()->className(), "ControlPanel");
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
     QVERIFY(panelChild("addView")->isVisible());
@@ -239,7 +241,7 @@ void TestKelvane::opensAtItsMinimumSizeInTablesMode()
     QCOMPARE(statusText("modeStatus"), QString());
 }
 
-void TestKelvane::toolBarHoldsTheModesInOrder()
+void TestMainWindow::toolBarHoldsTheModesInOrder()
 {
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     QVERIFY(toolBar);
@@ -267,21 +269,21 @@ void TestKelvane::toolBarHoldsTheModesInOrder()
     QCOMPARE(window->toolBarArea(toolBar), Qt::TopToolBarArea);
 }
 
-void TestKelvane::toolBarButtonsEnterTheirModes_data()
+void TestMainWindow::toolBarButtonsEnterTheirModes_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("hidden");
 
-    QTest::newRow("Finite Field, the third button, enters case2")
+    QTest::newRow("Finite Field, the third button, enters the Finite Field mode")
         << "finiteFieldAction" << "fpCanvas" << QStringList({"explorer", "addView", "doneButton"});
-    QTest::newRow("Curves, the second button, enters case3")
+    QTest::newRow("Curves, the second button, enters the Curves mode")
         << "curvesAction" << "explorer" << QStringList({"fpCanvas", "addView", "fpResetButton"});
-    QTest::newRow("Tables enters case1")
+    QTest::newRow("Tables enters the Tables mode")
         << "tablesAction" << "addView" << QStringList({"fpCanvas", "explorer", "fpResetButton"});
 }
 
-void TestKelvane::toolBarButtonsEnterTheirModes()
+void TestMainWindow::toolBarButtonsEnterTheirModes()
 {
     QFETCH(QString, action);
     QFETCH(QString, shown);
@@ -299,7 +301,7 @@ void TestKelvane::toolBarButtonsEnterTheirModes()
         QVERIFY2(!panelChild(qPrintable(name))->isVisible(), qPrintable(name));
 }
 
-void TestKelvane::wholeModeShowsAtTheMinimumSize_data()
+void TestMainWindow::wholeModeShowsAtTheMinimumSize_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("widget");
@@ -311,7 +313,7 @@ void TestKelvane::wholeModeShowsAtTheMinimumSize_data()
 }
 
 // At the smallest window nothing of a mode is cut off by the status bar or the window's edge.
-void TestKelvane::wholeModeShowsAtTheMinimumSize()
+void TestMainWindow::wholeModeShowsAtTheMinimumSize()
 {
     QFETCH(QString, action);
     QFETCH(QString, widget);
@@ -332,7 +334,7 @@ void TestKelvane::wholeModeShowsAtTheMinimumSize()
 }
 
 // A right click on the tool bar offers no menu whose item would hide it for good.
-void TestKelvane::toolBarCannotBeHidden()
+void TestMainWindow::toolBarCannotBeHidden()
 {
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     QVERIFY(toolBar);
@@ -365,7 +367,7 @@ void TestKelvane::toolBarCannotBeHidden()
     QVERIFY(panelChild("explorer")->isVisible());
 }
 
-void TestKelvane::toolBarCannotBeMoved_data()
+void TestMainWindow::toolBarCannotBeMoved_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::newRow("dragged into the window, where it would float") << QPoint(400, 300);
@@ -374,7 +376,7 @@ void TestKelvane::toolBarCannotBeMoved_data()
 }
 
 // Neither dragged elsewhere nor floated off: the modes stay in reach.
-void TestKelvane::toolBarCannotBeMoved()
+void TestMainWindow::toolBarCannotBeMoved()
 {
     QFETCH(QPoint, to);
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
@@ -399,11 +401,9 @@ void TestKelvane::toolBarCannotBeMoved()
     QVERIFY(!toolBar->isFloatable());
 }
 
-void TestKelvane::closingClosesTheEncryptionWindow()
+void TestMainWindow::closingClosesTheEncryptionWindow()
 {
-    auto *canvas = window->centralWidget()->findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
-    QVERIFY(canvas);
-    QWidget *encryption = canvas->encryptionWindow();
+    QWidget *encryption = window->controlPanel()->encryptionWindow();
     encryption->show();
     QVERIFY(QTest::qWaitForWindowExposed(encryption));
 
@@ -412,7 +412,7 @@ void TestKelvane::closingClosesTheEncryptionWindow()
     QVERIFY(!encryption->isVisible());
 }
 
-void TestKelvane::closingLeavesTheDetailWindowOpen()
+void TestMainWindow::closingLeavesTheDetailWindowOpen()
 {
     QTRY_VERIFY(detailWindow()); // built once the first frame is up
     QWidget *detail = detailWindow();
@@ -423,7 +423,7 @@ void TestKelvane::closingLeavesTheDetailWindowOpen()
 
 // A refused tab change during a practice opens a message window of its own; closing the main
 // window still closes everything and ends the program.
-void TestKelvane::closingEndsTheProgramWithARefusalOpen()
+void TestMainWindow::closingEndsTheProgramWithARefusalOpen()
 {
     const std::pair<const char *, const char *> curve[] = {{"aEntry", "2"}, {"bEntry", "2"},
                                                            {"pEntry", "17"}};
@@ -432,8 +432,7 @@ void TestKelvane::closingEndsTheProgramWithARefusalOpen()
     QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
     QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
     QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
-    auto *canvas = window->centralWidget()->findChild<PaintingCanvas *>(QStringLiteral("fpCanvas"));
-    QWidget *encryption = canvas->encryptionWindow();
+    QWidget *encryption = window->controlPanel()->encryptionWindow();
     QVERIFY(encryption->isVisible());
     QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("pracEncButton")),
                       Qt::LeftButton);
@@ -454,7 +453,7 @@ void TestKelvane::closingEndsTheProgramWithARefusalOpen()
 
 // The student can type a straight away, and Tab goes on along the parameter row, not into the
 // frame that scrolls the panel on a small screen.
-void TestKelvane::keyboardStartsInTheBoxOfA()
+void TestMainWindow::keyboardStartsInTheBoxOfA()
 {
     activate();
     QCOMPARE(QApplication::focusWidget(), panelChild("aEntry"));
@@ -463,7 +462,7 @@ void TestKelvane::keyboardStartsInTheBoxOfA()
     QVERIFY(!window->centralWidget()->hasFocus());
 }
 
-void TestKelvane::shortcutsEnterTheirModes_data()
+void TestMainWindow::shortcutsEnterTheirModes_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("shown");
@@ -473,7 +472,7 @@ void TestKelvane::shortcutsEnterTheirModes_data()
     QTest::newRow("Ctrl+1 shows the Tables") << int(Qt::Key_1) << "addView";
 }
 
-void TestKelvane::shortcutsEnterTheirModes()
+void TestMainWindow::shortcutsEnterTheirModes()
 {
     QFETCH(int, key);
     QFETCH(QString, shown);
@@ -491,7 +490,7 @@ void TestKelvane::shortcutsEnterTheirModes()
     }
 }
 
-void TestKelvane::statusBarNamesTheCommittedCurve_data()
+void TestMainWindow::statusBarNamesTheCommittedCurve_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -509,7 +508,7 @@ void TestKelvane::statusBarNamesTheCommittedCurve_data()
 }
 
 // Once "Done" is accepted the status bar names the curve and counts its group.
-void TestKelvane::statusBarNamesTheCommittedCurve()
+void TestMainWindow::statusBarNamesTheCommittedCurve()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -526,7 +525,7 @@ void TestKelvane::statusBarNamesTheCommittedCurve()
     QCOMPARE(statusText("curveStatus"), curve + QStringLiteral(": ") + group);
 }
 
-void TestKelvane::statusBarKeepsTheCurveThroughARejectedDone()
+void TestMainWindow::statusBarKeepsTheCurveThroughARejectedDone()
 {
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     const QString committed = statusText("curveStatus");
@@ -536,7 +535,7 @@ void TestKelvane::statusBarKeepsTheCurveThroughARejectedDone()
     QCOMPARE(statusText("curveStatus"), committed);
 }
 
-void TestKelvane::statusBarFollowsThePointerOfTheCurvesMode()
+void TestMainWindow::statusBarFollowsThePointerOfTheCurvesMode()
 {
     commitCurve(QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
     QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
@@ -553,7 +552,7 @@ void TestKelvane::statusBarFollowsThePointerOfTheCurvesMode()
     QCOMPARE(statusText("modeStatus"), QString());
 }
 
-void TestKelvane::statusBarNamesThePicksOfTheFiniteField()
+void TestMainWindow::statusBarNamesThePicksOfTheFiniteField()
 {
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
@@ -570,14 +569,62 @@ void TestKelvane::statusBarNamesThePicksOfTheFiniteField()
     // point on the hidden grid leave alone.
     QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
     QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
-    QWidget *encryption = window->centralWidget()->findChild<PaintingCanvas *>()->encryptionWindow();
+    QWidget *encryption = window->controlPanel()->encryptionWindow();
     QVERIFY(encryption->isVisible());
     QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("mSelectButton")), Qt::LeftButton);
     QCOMPARE(statusText("modeStatus"), QString());
     encryption->close();
 }
 
-void TestKelvane::helpOpensTheGuideOfTheCurrentMode_data()
+// Commit y² = x³ + 2x + 2 over F₁₇, open "Detail" and "Encryption" (whose lesson waits for a
+// point), go back to "Tables" and commit y² = x³ + x + 1 over F₅: no window shows, checks or
+// waits on the old curve. PARI/GP: the new group is cyclic of order 9, with one subgroup of
+// order 3, {O, (2, 1), (2, 4)}.
+void TestMainWindow::anotherCurveLeavesNothingOnTheOldOne()
+{
+    commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QWidget *canvas = panelChild("fpCanvas");
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 5, 550 - 30 * 1));
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("detailButton")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    QWidget *encryption = window->controlPanel()->encryptionWindow();
+    QVERIFY(encryption->isVisible());
+    QVERIFY(detailWindow()->isVisible());
+    QTest::mouseClick(encryption->findChild<QPushButton *>(QStringLiteral("pSelectButton")), Qt::LeftButton);
+    QVERIFY(window->controlPanel()->session().pickPending());
+
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    commitCurve(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
+    QCOMPARE(statusText("curveStatus"), QStringLiteral("y² = x³ + x + 1 over F₅: 8 points and O"));
+    QCOMPARE(visibleWindows(), QList<QWidget *>{window});
+    QVERIFY(!window->controlPanel()->session().pickPending());
+
+    // The grid is the new curve's, and the next click is the student's own pick.
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    QCOMPARE(qobject_cast<PaintingCanvas *>(canvas)->plottedPointCount(), 8);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * 2, 550 - 30 * 1));
+    QCOMPARE(statusText("modeStatus"), QStringLiteral("P = (2, 1)"));
+    // The lessons teach on it.
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    QVERIFY(encryption->isVisible());
+    const QString base = encryption->findChild<QLabel *>(QStringLiteral("pLabel"))->text();
+    QVERIFY2(base == QLatin1String("P=(2,1)") || base == QLatin1String("P=(2,4)"), qPrintable(base));
+    QCOMPARE(encryption->findChild<QLabel *>(QStringLiteral("sgOrderLabel"))->text(),
+             QStringLiteral("Subgroup Order:3"));
+    encryption->close();
+
+    // "Done" on the curve already committed changes nothing that is open.
+    QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("encryptionButton")), Qt::LeftButton);
+    QTest::mouseClick(toolButton("tablesAction"), Qt::LeftButton);
+    commitCurve(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
+    QVERIFY(encryption->isVisible());
+    QCOMPARE(encryption->findChild<QLabel *>(QStringLiteral("pLabel"))->text().left(3), QStringLiteral("P=("));
+    encryption->close();
+}
+
+void TestMainWindow::helpOpensTheGuideOfTheCurrentMode_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("withF1");
@@ -591,7 +638,7 @@ void TestKelvane::helpOpensTheGuideOfTheCurrentMode_data()
         << "curvesAction" << false << "qrc:/help/en/curves.html";
 }
 
-void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
+void TestMainWindow::helpOpensTheGuideOfTheCurrentMode()
 {
     QFETCH(QString, action);
     QFETCH(bool, withF1);
@@ -615,7 +662,7 @@ void TestKelvane::helpOpensTheGuideOfTheCurrentMode()
     QVERIFY(browser->toPlainText().contains(QStringLiteral("A worked example")));
 }
 
-void TestKelvane::helpFromAWindowShowsItsSection_data()
+void TestMainWindow::helpFromAWindowShowsItsSection_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("page");
@@ -626,7 +673,7 @@ void TestKelvane::helpFromAWindowShowsItsSection_data()
         << "encryptionButton" << "qrc:/help/en/finite-field.html#encryption";
 }
 
-void TestKelvane::helpInLargeCurvesShowsTheTabsSection_data()
+void TestMainWindow::helpInLargeCurvesShowsTheTabsSection_data()
 {
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("page");
@@ -639,7 +686,7 @@ void TestKelvane::helpInLargeCurvesShowsTheTabsSection_data()
 }
 
 // The Large Curves window has a page of its own, opened at the tab on show.
-void TestKelvane::helpInLargeCurvesShowsTheTabsSection()
+void TestMainWindow::helpInLargeCurvesShowsTheTabsSection()
 {
     QFETCH(QString, tab);
     QFETCH(QString, page);
@@ -663,7 +710,7 @@ void TestKelvane::helpInLargeCurvesShowsTheTabsSection()
     large->close();
 }
 
-void TestKelvane::helpFromAWindowShowsItsSection()
+void TestMainWindow::helpFromAWindowShowsItsSection()
 {
     QFETCH(QString, button);
     QFETCH(QString, page);
@@ -690,7 +737,7 @@ void TestKelvane::helpFromAWindowShowsItsSection()
 }
 
 // Nothing of the guide or the About box is made before a student asks for it.
-void TestKelvane::helpAndAboutAreBuiltOnFirstUse()
+void TestMainWindow::helpAndAboutAreBuiltOnFirstUse()
 {
     QVERIFY(!window->findChild<HelpWindow *>());
     QVERIFY(!window->findChild<QMessageBox *>());
@@ -699,7 +746,7 @@ void TestKelvane::helpAndAboutAreBuiltOnFirstUse()
     QVERIFY(!window->findChild<HelpWindow *>());
 }
 
-void TestKelvane::aboutNamesVersionLicenceAndPurpose()
+void TestMainWindow::aboutNamesVersionLicenceAndPurpose()
 {
     window->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
     auto *about = window->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
@@ -715,7 +762,7 @@ void TestKelvane::aboutNamesVersionLicenceAndPurpose()
     QCOMPARE(window->findChildren<QMessageBox *>().size(), 1);
 }
 
-void TestKelvane::closingClosesTheHelpWindow()
+void TestMainWindow::closingClosesTheHelpWindow()
 {
     window->findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
     auto *guide = window->findChild<HelpWindow *>();
@@ -726,7 +773,7 @@ void TestKelvane::closingClosesTheHelpWindow()
 
 // Every button, box, slider and action of the main window, its panel, the Curves mode and the
 // Detail Computation says in a tool tip what it does.
-void TestKelvane::everyControlSaysWhatItDoes()
+void TestMainWindow::everyControlSaysWhatItDoes()
 {
     QTRY_VERIFY(detailWindow());
     QStringList silent;
@@ -748,7 +795,7 @@ void TestKelvane::everyControlSaysWhatItDoes()
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
 }
 
-void TestKelvane::enlargedWindowGrowsTheTablesToShowEveryCell()
+void TestMainWindow::enlargedWindowGrowsTheTablesToShowEveryCell()
 {
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     auto *add = qobject_cast<QTableView *>(panelChild("addView"));
@@ -776,7 +823,7 @@ void TestKelvane::enlargedWindowGrowsTheTablesToShowEveryCell()
 
 // A 1600 x 1200 window magnifies the real curve by the panel's factor; a click at a point's
 // magnified pixel picks the point that pixel shows.
-void TestKelvane::enlargedWindowMagnifiesTheRealCurveAndPicksThere()
+void TestMainWindow::enlargedWindowMagnifiesTheRealCurveAndPicksThere()
 {
     commitCurve(QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
     window->resize(1600, 1200);
@@ -807,7 +854,7 @@ void TestKelvane::enlargedWindowMagnifiesTheRealCurveAndPicksThere()
     QVERIFY2(blue > 30, qPrintable(QString::number(blue))); // the disc of P, magnified too
 }
 
-void TestKelvane::smallestWindowKeepsTheCanvasesAtTheirPixels()
+void TestMainWindow::smallestWindowKeepsTheCanvasesAtTheirPixels()
 {
     window->resize(window->minimumSize());
     QTest::mouseClick(toolButton("curvesAction"), Qt::LeftButton);
@@ -821,7 +868,7 @@ void TestKelvane::smallestWindowKeepsTheCanvasesAtTheirPixels()
 
 // A 1600 x 1200 window magnifies the grid by the panel's factor: a click at a point's
 // magnified pixel picks it, and the keyboard ring is drawn around the magnified marker.
-void TestKelvane::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
+void TestMainWindow::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
 {
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     window->resize(1600, 1200);
@@ -864,7 +911,7 @@ void TestKelvane::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
 
 // At the smallest window the grid is its own 690 x 610 pixels, exactly what render() draws:
 // before the window ever grew and after it shrank back.
-void TestKelvane::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
+void TestMainWindow::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
 {
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     window->resize(window->minimumSize());
@@ -886,7 +933,7 @@ void TestKelvane::smallestWindowDrawsTheFiniteFieldAtItsOwnPixels()
 
 // The button and Ctrl+4 both open one window; asked for straight after the start, it is built
 // there and then.
-void TestKelvane::largeCurvesOpensItsWindow()
+void TestMainWindow::largeCurvesOpensItsWindow()
 {
     QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
     QWidget *large = topLevel("largeCurvesWindow");
@@ -910,7 +957,7 @@ void TestKelvane::largeCurvesOpensItsWindow()
 
 // The Large Curves window is not built before the main window's first frame, which it would
 // only delay; a moment after the panel's windows it is built, hidden, and the button shows it.
-void TestKelvane::largeCurvesIsBuiltHiddenAfterTheFirstFrame()
+void TestMainWindow::largeCurvesIsBuiltHiddenAfterTheFirstFrame()
 {
     const auto largeCurvesWindows = []() {
         QList<QWidget *> found;
@@ -924,7 +971,7 @@ void TestKelvane::largeCurvesIsBuiltHiddenAfterTheFirstFrame()
     QWidget *built = largeCurvesWindows().constFirst();
     QVERIFY(built->isHidden());
 
-    kelvane fresh;
+    MainWindow fresh;
     QCOMPARE(largeCurvesWindows().size(), 1);
     fresh.show();
     QTRY_COMPARE(largeCurvesWindows().size(), 2);
@@ -936,7 +983,7 @@ void TestKelvane::largeCurvesIsBuiltHiddenAfterTheFirstFrame()
     QCOMPARE(largeCurvesWindows().size(), 2);
 }
 
-void TestKelvane::closingClosesTheLargeCurvesWindow()
+void TestMainWindow::closingClosesTheLargeCurvesWindow()
 {
     QTest::mouseClick(toolButton("largeCurvesAction"), Qt::LeftButton);
     QWidget *large = topLevel("largeCurvesWindow");
@@ -945,7 +992,7 @@ void TestKelvane::closingClosesTheLargeCurvesWindow()
     QVERIFY(!large->isVisible());
 }
 
-void TestKelvane::typeCurve(const QString &a, const QString &b, const QString &p)
+void TestMainWindow::typeCurve(const QString &a, const QString &b, const QString &p)
 {
     const std::pair<const char *, QString> entries[] = {{"aEntry", a}, {"bEntry", b}, {"pEntry", p}};
     for (const auto &[entry, text] : entries) {
@@ -957,13 +1004,13 @@ void TestKelvane::typeCurve(const QString &a, const QString &b, const QString &p
     QTest::mouseClick(qobject_cast<QPushButton *>(panelChild("doneButton")), Qt::LeftButton);
 }
 
-QAction *TestKelvane::exerciseSheetAction() const
+QAction *TestMainWindow::exerciseSheetAction() const
 {
     return window->findChild<QAction *>(QStringLiteral("exerciseSheetAction"));
 }
 
 // File, then "Exercise Sheet…", with the mouse.
-QDialog *TestKelvane::openExerciseSheet()
+QDialog *TestMainWindow::openExerciseSheet()
 {
     QMenuBar *menuBar = window->menuBar();
     QAction *file = menuBar->actions().constFirst();
@@ -976,7 +1023,7 @@ QDialog *TestKelvane::openExerciseSheet()
 }
 
 // Before the first accepted "Done" there is no curve to make a sheet for.
-void TestKelvane::exerciseSheetWaitsForACommittedCurve()
+void TestMainWindow::exerciseSheetWaitsForACommittedCurve()
 {
     QAction *action = exerciseSheetAction();
     QVERIFY(action);
@@ -991,7 +1038,7 @@ void TestKelvane::exerciseSheetWaitsForACommittedCurve()
     QVERIFY(action->isEnabled());
 }
 
-void TestKelvane::exerciseSheetIsForTheCommittedCurve_data()
+void TestMainWindow::exerciseSheetIsForTheCommittedCurve_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::newRow("from the Tables mode") << "tablesAction";
@@ -999,7 +1046,7 @@ void TestKelvane::exerciseSheetIsForTheCommittedCurve_data()
     QTest::newRow("from the Finite Field mode") << "finiteFieldAction";
 }
 
-void TestKelvane::exerciseSheetIsForTheCommittedCurve()
+void TestMainWindow::exerciseSheetIsForTheCommittedCurve()
 {
     QFETCH(QString, mode);
 
@@ -1034,5 +1081,5 @@ void TestKelvane::exerciseSheetIsForTheCommittedCurve()
     dialog->close();
 }
 
-QTEST_MAIN(TestKelvane)
-#include "tst_kelvane.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
