@@ -132,13 +132,23 @@ SumSteps FieldCurve::sumSteps(CurvePoint P, CurvePoint Q) const
     SumSteps steps;
     steps.P = P;
     steps.Q = Q;
-    if (form_ != CurveForm::Weierstrass || p_ < 2 || !inField(P, p_) || !inField(Q, p_))
+    if (p_ < 2 || !inField(P, p_) || !inField(Q, p_))
         return steps;
     steps.valid = true;
     steps.doubling = P == Q;
+    if (form_ == CurveForm::Edwards) {
+        // One formula for sums and doublings, with no slope; on a complete curve it always
+        // gives a point, the neutral element among them.
+        steps.sum = add(P, Q);
+        steps.valid = steps.sum.x >= 0;
+        steps.finite = steps.valid;
+        return steps;
+    }
+    // Montgomery: the slope of By² = x³ + Ax² + x is (3x₁² + 2Ax₁ + 1)/(2By₁) at a doubling.
+    const bool montgomery = form_ == CurveForm::Montgomery;
     if (steps.doubling) {
-        steps.inverse = solveMod(1, 2LL * P.y, p_);
-        steps.numerator = 3LL * P.x * P.x + a_;
+        steps.inverse = solveMod(1, 2LL * P.y * (montgomery ? mod(b_, p_) : 1), p_);
+        steps.numerator = montgomery ? 3LL * P.x * P.x + 2LL * mod(a_, p_) * P.x + 1 : 3LL * P.x * P.x + a_;
     } else {
         steps.inverse = solveMod(1, static_cast<long long>(Q.x) - P.x, p_);
         steps.numerator = subMod(Q.y, P.y, p_);

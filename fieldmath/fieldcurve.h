@@ -11,7 +11,10 @@
 // Edwards curve has no point at infinity: its neutral element (0, 1) has an index.
 constexpr int kNoPoint = -2;
 
-// Every intermediate value of P + Q (or 2P), as the detail window shows them.
+// Every intermediate value of P + Q (or 2P), as the detail window shows them. On a
+// Montgomery curve the slope is that of By² = x³ + Ax² + x; on an Edwards curve there is
+// none, and only valid, doubling, finite (always) and the sum are set (formlaws.h has its
+// values).
 struct SumSteps
 {
     CurvePoint P{kInvalidPoint, 0};
@@ -19,9 +22,9 @@ struct SumSteps
     bool valid = false;       // both operands are finite points of the field
     bool doubling = false;    // P = Q
     bool finite = false;      // the slope exists, so the sum is not O
-    long long numerator = -1; // 3·x1² + a unreduced (doubling), or (y2 - y1) mod p
+    long long numerator = -1; // 3·x1² + a unreduced (doubling; 3x1² + 2Ax1 + 1), or (y2 - y1) mod p
     int denominator = -1;     // (x2 - x1) mod p (sums only)
-    int inverse = -1;         // of 2·y1 (doubling) or of x2 - x1, modulo p; -1 if none
+    int inverse = -1;         // of 2·y1 (doubling; 2By1) or of x2 - x1, modulo p; -1 if none
     int lambda = 0;
     CurvePoint sum{kInfinity, 0};
 };
@@ -89,7 +92,7 @@ public:
     int add(int i, int j) const;
     // k·P by repeated addition, each multiple plus P; the neutral element for k < 1.
     CurvePoint multiple(int k, CurvePoint P) const;
-    // The values of P + Q a student computes by hand, on a Weierstrass curve.
+    // The values of P + Q a student computes by hand.
     SumSteps sumSteps(CurvePoint P, CurvePoint Q) const;
     // k·P by double-and-add, from the highest bit of k down: P itself, then for
     // every further bit a doubling and, when the bit is 1, an addition of P.

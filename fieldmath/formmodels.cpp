@@ -77,7 +77,11 @@ void FormModels::fromEdwards(const FieldCurve &curve)
     curves[index(CurveForm::Edwards)] = curve;
     const int difference = inverseMod(static_cast<long long>(curve.a()) - curve.b(), p);
     const int A = mulMod(2LL * (mod(curve.a(), p) + mod(curve.b(), p)), difference, p);
-    curves[index(CurveForm::Montgomery)] = FieldCurve(CurveForm::Montgomery, A, mulMod(4, difference, p), p);
+    const int B = mulMod(4, difference, p);
+    // A square B is scaled into y: t² = B and v = t·(u/x) give v² = u³ + Au² + u.
+    const int root = squareRootMod(B, p);
+    t = root > 0 ? root : 1;
+    curves[index(CurveForm::Montgomery)] = FieldCurve(CurveForm::Montgomery, A, root > 0 ? 1 : B, p);
     weierstrassFromMontgomery();
 }
 
@@ -163,7 +167,7 @@ CurvePoint FormModels::montgomeryToEdwards(CurvePoint P) const
     if (P.x == 0)
         return makePoint(0, mod(-1, p)); // (0, 0), of order 2
     const int u = mod(static_cast<long long>(epsilon) * P.x, p);
-    const int inverseV = inverseMod(P.y, p), inverseU1 = inverseMod(u + 1, p);
+    const int inverseV = inverseMod(static_cast<long long>(P.y) * inverseMod(t, p), p), inverseU1 = inverseMod(u + 1, p);
     if (inverseV < 0 || inverseU1 < 0)
         return invalid(); // a point of the Edwards curve at infinity: not on a complete one
     return makePoint(mulMod(static_cast<long long>(c) * u, inverseV, p), mulMod(u - 1, inverseU1, p));
@@ -176,6 +180,6 @@ CurvePoint FormModels::edwardsToMontgomery(CurvePoint P) const
     if (P.x == 0)
         return makePoint(0, 0);
     const int u = mulMod(1 + P.y, inverseMod(1 - P.y, p), p);
-    const int v = mulMod(static_cast<long long>(c) * u, inverseMod(P.x, p), p);
+    const int v = mulMod(static_cast<long long>(c) * u * t, inverseMod(P.x, p), p);
     return makePoint(mod(static_cast<long long>(epsilon) * u, p), v);
 }

@@ -17,8 +17,8 @@
 //     −A and −B (u → −u) make it a, and x → √a·x turns the model into x² + y² = 1 + (d/a)x²y².
 //
 // The Montgomery model derived here takes the first root α that has one and the smaller
-// of the two s; an Edwards model derived here is x² + y² = 1 + dx²y². A curve keeps its
-// own coefficients in its own form.
+// of the two s, and B = 1 where it can; an Edwards model derived here is
+// x² + y² = 1 + dx²y². A curve keeps its own coefficients in its own form.
 class FormModels
 {
 public:
@@ -61,5 +61,7 @@ private:
     std::array<FieldCurve, 3> curves;
     std::array<Missing, 3> why{Missing::None, Missing::None, Missing::None};
     int alpha = 0, s = 1;      // Weierstrass ↔ Montgomery
-    int epsilon = 1, c = 1;    // Montgomery ↔ Edwards: x = c·εu/v, y = (εu − 1)/(εu + 1)
+    // Montgomery ↔ Edwards: x = c·εu·t/v, y = (εu − 1)/(εu + 1); t scales an Edwards curve's
+    // Montgomery model to B = 1 where 4/(a − d) is a square.
+    int epsilon = 1, c = 1, t = 1;
 };

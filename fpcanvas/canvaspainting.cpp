@@ -123,10 +123,16 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
     if (target == RenderTarget::Picture)
         painter.fillRect(QRect(QPoint(), pictureSize()), palette().window());
-    drawFrame(painter);
-    drawInfinityLabels(painter);
+    // An Edwards curve has no point at infinity: its neutral element is a point of the grid.
+    const bool edwards = curve().form() == CurveForm::Edwards;
+    if (!edwards) {
+        drawFrame(painter);
+        drawInfinityLabels(painter);
+    }
     drawGrid(painter);
     drawMarkers(painter);
+    if (edwards)
+        drawNeutralMark(painter);
     if (model.subgroupView().shown)
         drawSubgroupOverlay(painter);
     if (model.walk().shown()) {
@@ -163,6 +169,31 @@ void PaintingCanvas::drawInfinityLabels(QPainter &painter) const
     for (const QPointF &centre : centres)
         drawLabel(painter, centre.x(), centre.y(), 50, 20, Qt::AlignRight | Qt::AlignTop,
                   kLabelPixelSize, tr("inf"), colour);
+}
+
+// The neutral element (0, 1) of an Edwards curve, ringed and named O.
+void PaintingCanvas::drawNeutralMark(QPainter &painter) const
+{
+    const int neutral = curve().neutralIndex();
+    if (neutral < 0)
+        return;
+    const QPointF centre = pixelOf(neutral);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kRed, kArrowWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, markerSize * 0.75, markerSize * 0.75);
+    painter.restore();
+    drawLabel(painter, centre.x() + 18, centre.y() - 14, 20, 16, Qt::AlignCenter, kLabelPixelSize,
+              tr("O"), kRed);
+}
+
+// Where a cycle or a run closes: beside an "inf" label, or on an Edwards curve's (0, 1).
+QPointF PaintingCanvas::closingAnchor(int anchor) const
+{
+    if (curve().form() == CurveForm::Edwards)
+        return pixelOf(curve().neutralIndex());
+    return infinityAnchor(anchor);
 }
 
 void PaintingCanvas::drawGrid(QPainter &painter) const
@@ -212,7 +243,7 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     const std::vector<int> multiples = curve().multiplesOf(start);
     for (std::size_t k = 1; k < multiples.size(); ++k)
         drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
-    const QPointF corner = infinityAnchor(anchor);
+    const QPointF corner = closingAnchor(anchor);
     drawArrowBetween(painter, pixelOf(multiples.back()), corner, colour);
     drawArrowBetween(painter, corner, pixelOf(start), colour);
     return int(multiples.size()) + 1;
@@ -244,7 +275,7 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
     for (std::size_t k = 1; k < run.chain.size(); ++k)
         drawArrowBetween(painter, run.chain[k - 1], run.chain[k], kRed);
     if (run.reachedInfinity && !run.chain.empty()) {
-        const QPointF corner = infinityAnchor(0);
+        const QPointF corner = closingAnchor(0);
         drawArrowBetween(painter, pixelOf(run.chain.back()), corner, kRed);
         drawArrowBetween(painter, corner, pixelOf(run.chain.front()), kRed);
     }

@@ -41,9 +41,10 @@ QString PaintingCanvas::runText() const
     if (!run.stepped())
         return QString();
     const CurvePoint P = curve().point(run.base);
-    if (run.reachedInfinity)
+    const bool edwards = curve().form() == CurveForm::Edwards;
+    if (run.reachedInfinity && !edwards)
         return tr("P:(%1, %2)\n%3P: inf").arg(P.x).arg(P.y).arg(run.shownK());
-    const CurvePoint multiple = curve().point(run.chain.back());
+    const CurvePoint multiple = run.reachedInfinity ? curve().neutral() : curve().point(run.chain.back());
     return tr("P:(%1, %2)\n%3P:(%4, %5)").arg(P.x).arg(P.y).arg(run.shownK()).arg(multiple.x).arg(multiple.y);
 }
 
@@ -57,7 +58,8 @@ QStringList PaintingCanvas::walkLines() const
     const QString base = tr("P:(%1, %2)").arg(P.x).arg(P.y);
     const int k = walk.k;
     if (k == 0)
-        return {base, tr("k ≡ 0 mod %1,").arg(walk.order), tr("so kP = O")};
+        return {base, tr("k ≡ 0 mod %1,").arg(walk.order),
+                curve().form() == CurveForm::Edwards ? tr("so kP = (0, 1)") : tr("so kP = O")};
     const CurvePoint result = walk.reached;
     QStringList lines(kComparisonLine + 1);
     lines[kBaseLine] = base;

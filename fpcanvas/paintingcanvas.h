@@ -87,6 +87,8 @@ private:
     int drawCycle(QPainter &painter, int start, int anchor, const QColor &colour) const;
     void drawFrame(QPainter &painter) const;
     void drawInfinityLabels(QPainter &painter) const;
+    void drawNeutralMark(QPainter &painter) const;
+    QPointF closingAnchor(int anchor) const;
     void drawGrid(QPainter &painter) const;
     void drawMarkers(QPainter &painter) const;
     void drawSubgroupOverlay(QPainter &painter) const;

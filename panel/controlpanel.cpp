@@ -7,6 +7,7 @@
 #include "curvewidget.h"
 #include "encryptwindow.h"
 #include "fieldtables.h"
+#include "formchooser.h"
 #include "keyboardfocus.h"
 #include "paintingcanvas.h"
 #include "picturescale.h"
@@ -191,6 +192,7 @@ void ControlPanel::createWidgets()
 
     fpCanvas = new PaintingCanvas(*curveSession, this);
     fpCanvas->setObjectName(QStringLiteral("fpCanvas"));
+    formChooser = new FormChooser(*curveSession, this);
     explorer = new CurveWidget(this);
     explorer->setObjectName(QStringLiteral("explorer"));
 
@@ -241,6 +243,12 @@ void ControlPanel::connectWidgets()
     connect(kPButton, &QPushButton::clicked, curveSession, &CurveSession::nextMultiple);
     connect(subGroupButton, &QPushButton::clicked, curveSession, &CurveSession::nextSubgroupView);
     connect(encryptionButton, &QPushButton::clicked, this, &ControlPanel::showEncryption);
+    // Another form or other coefficients: the grid's buttons start afresh, as on entering the mode.
+    connect(formChooser, &FormChooser::committed, this, [this]() {
+        emit curveDescriptionChanged(CurveDescription::describe(curveSession->curve()));
+        enterFiniteFieldMode();
+    });
+    connect(formChooser, &FormChooser::message, this, &ControlPanel::modeStatusChanged);
     followSession();
     connect(explorer, &CurveWidget::pointerTextChanged, this, &ControlPanel::showModeStatus);
     connect(this, &ControlPanel::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
@@ -290,10 +298,11 @@ void ControlPanel::showFieldStatus()
 // hidden widgets are skipped, so each mode has its own round.
 void ControlPanel::orderFocus()
 {
-    const QList<QWidget *> chain = {aEntry, bEntry, pEntry, doneButton, addView, mulView, invView,
-                                    detailButton, unselectButton, kPButton, subGroupButton,
-                                    encryptionButton, fpResetButton, kEntry, doubleAddButton,
-                                    fpCanvas};
+    const QList<QWidget *> chain = QList<QWidget *>{aEntry, bEntry, pEntry, doneButton, addView, mulView, invView}
+                                   + formChooser->focusChain()
+                                   + QList<QWidget *>{detailButton, unselectButton, kPButton, subGroupButton,
+                                                      encryptionButton, fpResetButton, kEntry, doubleAddButton,
+                                                      fpCanvas};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -301,10 +310,11 @@ void ControlPanel::orderFocus()
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
 QList<QWidget *> ControlPanel::modeWidgets() const
 {
-    return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
-            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
-            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
-            addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
+    return QList<QWidget *>{doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
+                            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
+                            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
+                            addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer}
+           + formChooser->widgets();
 }
 
 void ControlPanel::hideAll()
@@ -533,6 +543,8 @@ void ControlPanel::enterFiniteFieldMode()
     kEntry->show();
     doubleAddButton->show();
     makeDoubleAddAvailable(curveSession->canDoubleAndAdd());
+    showAndEnable(formChooser->widgets());
+    formChooser->showCommitted();
 }
 
 void ControlPanel::enterCurvesMode()
@@ -542,7 +554,8 @@ void ControlPanel::enterCurvesMode()
     hideAll();
     explorer->show();
     explorer->setEnabled(true);
-    explorer->setCurve(curveSession->curve().a(), curveSession->curve().b());
+    // The real curve is the a and b typed for "Done"; the other forms have their own row there.
+    explorer->setCurve(typedA, typedB);
 }
 
 QList<QWidget *> ControlPanel::finiteFieldColumn() const
@@ -601,6 +614,8 @@ CurveProblem ControlPanel::commitTyped()
         return problem;
     }
     paramMessage->hide();
+    typedA = a;
+    typedB = b;
     emit curveDescriptionChanged(CurveDescription::describe(curveSession->curve()));
     enterTablesMode();
     return problem;

@@ -14,6 +14,7 @@ class CurveCanvas;
 class CurveWidget;
 class ComputeWindow;
 class EncryptWindow;
+class FormChooser;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -177,7 +178,12 @@ private:
     QLabel *invTitle = nullptr;
 
     PaintingCanvas *fpCanvas = nullptr;
+    FormChooser *formChooser = nullptr;
     CurveWidget *explorer = nullptr;
+    // The a and b of the last accepted "Done", which the Curves mode draws over the real numbers;
+    // before the first, y² = x³ − x.
+    int typedA = -1;
+    int typedB = 0;
 
     QTableView *addView = nullptr;
     QTableView *mulView = nullptr;

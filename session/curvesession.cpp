@@ -43,6 +43,7 @@ class CurveSession::Change
 public:
     explicit Change(CurveSession &session)
         : session(session)
+        , form(session.committed.form())
         , a(session.committed.a())
         , b(session.committed.b())
         , p(session.committed.p())
@@ -63,7 +64,8 @@ public:
         CurveSession &s = session;
         bool any = false;
         const auto note = [&any](bool differs) { return any = differs || any, differs; };
-        if (note(a != s.committed.a() || b != s.committed.b() || p != s.committed.p()))
+        if (note(form != s.committed.form() || a != s.committed.a() || b != s.committed.b()
+                 || p != s.committed.p()))
             emit s.curveChanged();
         if (note(picks != s.picks))
             emit s.selectionChanged();
@@ -89,6 +91,7 @@ public:
 
 private:
     CurveSession &session;
+    const CurveForm form;
     const int a, b, p;
     const Selection picks;
     const MultiplesRun run;
@@ -107,10 +110,19 @@ CurveSession::~CurveSession() = default;
 
 QString CurveSession::refusal(CurveProblem problem)
 {
+    return refusal(problem, CurveForm::Weierstrass);
+}
+
+QString CurveSession::refusal(CurveProblem problem, CurveForm form)
+{
     switch (problem) {
     case CurveProblem::PrimeOutOfRange:
         return tr("Please enter a p in [3,17]");
     case CurveProblem::Singular:
+        if (form == CurveForm::Montgomery)
+            return tr("A, B and p should meet that B(A^2-4)!=0 (mod p)");
+        if (form == CurveForm::Edwards)
+            return tr("a, d and p should meet that ad(a-d)!=0 (mod p)");
         return tr("a, b and p should meet that 4a^3+27b^2!=0 (mod p)");
     case CurveProblem::NotPrime:
         return tr("p should be a prime number!");
@@ -124,14 +136,19 @@ QString CurveSession::refusal(CurveProblem problem)
 
 CurveProblem CurveSession::commit(int a, int b, int p)
 {
-    const CurveProblem problem = checkCurve(a, b, p);
+    return commit(CurveForm::Weierstrass, a, b, p);
+}
+
+CurveProblem CurveSession::commit(CurveForm form, int first, int second, int p)
+{
+    const CurveProblem problem = checkCurve(form, first, second, p);
     if (problem != CurveProblem::None)
         return problem;
-    if (a == committed.a() && b == committed.b() && p == committed.p())
+    if (form == committed.form() && first == committed.a() && second == committed.b() && p == committed.p())
         return problem;
     {
         Change change(*this);
-        committed = FieldCurve(a, b, p);
+        committed = FieldCurve(form, first, second, p);
         clearEverything();
     }
     emit restarted();
@@ -240,6 +257,14 @@ void CurveSession::showSum()
     const int result = committed.indexOf(steps.sum);
     if (result < 0)
         return;
+    // An Edwards curve's neutral element is a point of the grid: shown, and the run stops
+    // there as it stops at O.
+    if (runActive && committed.isNeutral(steps.sum)) {
+        run.reachedInfinity = true;
+        picks.result = result;
+        picks.atInfinity = false;
+        return;
+    }
     if (runActive) {
         lastMultiple = result;
         run.chain.push_back(result);
@@ -342,7 +367,7 @@ void CurveSession::doubleAndAdd(long long typedK)
     walk.doublings = int(std::count_if(walk.steps.begin(), walk.steps.end(),
                                        [](const DoubleAddStep &step) { return step.doubling; }));
     walk.additions = int(walk.steps.size()) - walk.doublings;
-    walk.reached = walk.k == 0 ? makePoint(kInfinity, 0) : walk.steps.empty() ? P : walk.steps.back().point;
+    walk.reached = walk.k == 0 ? committed.neutral() : walk.steps.empty() ? P : walk.steps.back().point;
     walkShown = walk;
 
     // The walk replaces a multiples run, which kP starts again from P.

@@ -28,7 +28,9 @@ struct MultiplesRun
 {
     int base = -1;          // index of P while a run is armed, -1 otherwise
     std::vector<int> chain; // indexes of P, 2P, ... as far as they are shown
-    bool reachedInfinity = false; // the last press reached O: the chain closes through it
+    // The last press reached O, or an Edwards curve's neutral element (0, 1): the chain
+    // closes through it.
+    bool reachedInfinity = false;
 
     // Whether a press has shown a multiple (or O) since P was picked.
     bool stepped() const { return base >= 0 && (chain.size() > 1 || reachedInfinity); }
@@ -97,8 +99,10 @@ public:
     // mode draws y² = x³ − x.
     const FieldCurve &curve() const { return committed; }
     bool hasCurve() const { return committed.p() != 0; }
-    // Why a, b and p are refused, in a sentence of the program's language.
+    // Why a, b and p are refused, in a sentence of the program's language; for another form
+    // its coefficients are named in the sentence.
     static QString refusal(CurveProblem problem);
+    static QString refusal(CurveProblem problem, CurveForm form);
 
     const Selection &selection() const { return picks; }
     // The values of the sum shown last, for the Detail window: P + Q, or 2P.
@@ -118,6 +122,8 @@ public:
     // "Done": commits a, b and p unless checkCurve refuses them, and says why it did.
     // Another curve clears everything shown on the old one, as restart() does.
     CurveProblem commit(int a, int b, int p);
+    // The same for a curve of any form with its two coefficients (curveform.h).
+    CurveProblem commit(CurveForm form, int first, int second, int p);
 
 public slots:
     // Entering the Finite Field mode: everything shown is cleared and every button of

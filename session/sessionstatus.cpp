@@ -51,6 +51,8 @@ QString SessionStatus::singlePick(const CurveSession &session)
     if (picked.forLesson)
         return tr("%1 picked for the lesson").arg(pointText(picked.P));
     const DoubleAddWalk &walk = session.walk();
+    if (walk.shown() && walk.k == 0 && session.curve().form() == CurveForm::Edwards)
+        return tr("kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)").arg(walk.order);
     if (walk.shown() && walk.k == 0)
         return tr("kP = O, since k ≡ 0 (mod %1)").arg(walk.order);
     if (walk.shown()) {
@@ -63,7 +65,7 @@ QString SessionStatus::singlePick(const CurveSession &session)
     const MultiplesRun &run = session.multiples();
     if (run.stepped()) {
         const CurvePoint reached =
-            run.reachedInfinity ? makePoint(kInfinity, 0) : session.curve().point(run.chain.back());
+            run.reachedInfinity ? session.curve().neutral() : session.curve().point(run.chain.back());
         return tr("%1P = %2").arg(run.shownK()).arg(pointText(reached));
     }
     return tr("P = %1").arg(pointText(picked.P));

@@ -992,6 +992,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1: %2 points and O</source>
         <translation>%1: %2 Punkte und O</translation>
     </message>
+    <message>
+        <source>%1y² = %2 + x</source>
+        <translation>%1y² = %2 + x</translation>
+    </message>
+    <message>
+        <source>%1x² + y² = 1%2</source>
+        <translation>%1x² + y² = 1%2</translation>
+    </message>
+    <message>
+        <source>%1 over %2: %3 points, O = (0, 1)</source>
+        <translation>%1 über %2: %3 Punkte, O = (0, 1)</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 über %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFormRow</name>
@@ -1112,7 +1128,15 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
     <message>
         <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
-        <translation>a sollte ein Quadrat und d ein Nichtquadrat mod p sein, sonst teilen manche Summen durch null</translation>
+        <translation>a muss ein Quadrat und d ein Nichtquadrat mod p sein, sonst teilen manche Summen durch null</translation>
+    </message>
+    <message>
+        <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
+        <translation>A, B und p müssen B(A^2-4)!=0 (mod p) erfüllen</translation>
+    </message>
+    <message>
+        <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
+        <translation>a, d und p müssen ad(a-d)!=0 (mod p) erfüllen</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2059,93 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>-p</source>
         <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>FormChooser</name>
+    <message>
+        <source>it has no point of order 2</source>
+        <translation>sie hat keinen Punkt der Ordnung 2</translation>
+    </message>
+    <message>
+        <source>3α² + a is no square at its points (α, 0) of order 2</source>
+        <translation>3α² + a ist an ihren Punkten (α, 0) der Ordnung 2 kein Quadrat</translation>
+    </message>
+    <message>
+        <source>with three points of order 2 an Edwards model would not be complete</source>
+        <translation>mit drei Punkten der Ordnung 2 wäre ein Edwards-Modell nicht vollständig</translation>
+    </message>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstraß</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Kurvenform</translation>
+    </message>
+    <message>
+        <source>Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: the same group where the curve has a model in that form</source>
+        <translation>Die Kurve als y² = x³ + ax + b, By² = x³ + Ax² + x oder ax² + y² = 1 + dx²y² zeigen: dieselbe Gruppe, wo die Kurve ein Modell in dieser Form hat</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>A of By² = x³ + Ax² + x; Return shows the curve</source>
+        <translation>A von By² = x³ + Ax² + x; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>B of By² = x³ + Ax² + x, not 0; Return shows the curve</source>
+        <translation>B von By² = x³ + Ax² + x, nicht 0; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>a of ax² + y² = 1 + dx²y², a square; Return shows the curve</source>
+        <translation>a von ax² + y² = 1 + dx²y², ein Quadrat; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>d of ax² + y² = 1 + dx²y², no square; Return shows the curve</source>
+        <translation>d von ax² + y² = 1 + dx²y², kein Quadrat; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>a of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>a von y² = x³ + ax + b; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>b of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>b von y² = x³ + ax + b; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>Coefficient %1</source>
+        <translation>Koeffizient %1</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 model over F_%3: %4. The grid shows %5.</source>
+        <translation>%1 hat über F_%3 kein %2-Modell: %4. Das Gitter zeigt %5.</translation>
     </message>
 </context>
 <context>
@@ -2974,6 +3085,14 @@ Ordnung %3</translation>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
     </message>
+    <message>
+        <source>so kP = (0, 1)</source>
+        <translation>also kP = (0, 1)</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3300,6 +3419,10 @@ Ordnung %3</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
+        <translation>kP = (0, 1), das neutrale Element, da k ≡ 0 (mod %1)</translation>
     </message>
 </context>
 <context>

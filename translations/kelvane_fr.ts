@@ -992,6 +992,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1: %2 points and O</source>
         <translation>%1&#xa0;: %2 points et O</translation>
     </message>
+    <message>
+        <source>%1y² = %2 + x</source>
+        <translation>%1y² = %2 + x</translation>
+    </message>
+    <message>
+        <source>%1x² + y² = 1%2</source>
+        <translation>%1x² + y² = 1%2</translation>
+    </message>
+    <message>
+        <source>%1 over %2: %3 points, O = (0, 1)</source>
+        <translation>%1 sur %2 : %3 points, O = (0, 1)</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFormRow</name>
@@ -1113,6 +1129,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
         <translation>a doit être un carré et d un non-carré mod p, sinon certaines sommes divisent par zéro</translation>
+    </message>
+    <message>
+        <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
+        <translation>A, B et p doivent vérifier B(A^2-4)!=0 (mod p)</translation>
+    </message>
+    <message>
+        <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
+        <translation>a, d et p doivent vérifier ad(a-d)!=0 (mod p)</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2059,93 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>-p</source>
         <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>FormChooser</name>
+    <message>
+        <source>it has no point of order 2</source>
+        <translation>elle n’a pas de point d’ordre 2</translation>
+    </message>
+    <message>
+        <source>3α² + a is no square at its points (α, 0) of order 2</source>
+        <translation>3α² + a n’est un carré en aucun de ses points (α, 0) d’ordre 2</translation>
+    </message>
+    <message>
+        <source>with three points of order 2 an Edwards model would not be complete</source>
+        <translation>avec trois points d’ordre 2, un modèle d’Edwards ne serait pas complet</translation>
+    </message>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstrass</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Forme de la courbe</translation>
+    </message>
+    <message>
+        <source>Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: the same group where the curve has a model in that form</source>
+        <translation>Montrer la courbe sous la forme y² = x³ + ax + b, By² = x³ + Ax² + x ou ax² + y² = 1 + dx²y² : le même groupe là où la courbe a un modèle sous cette forme</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>A of By² = x³ + Ax² + x; Return shows the curve</source>
+        <translation>A de By² = x³ + Ax² + x ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>B of By² = x³ + Ax² + x, not 0; Return shows the curve</source>
+        <translation>B de By² = x³ + Ax² + x, non nul ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>a of ax² + y² = 1 + dx²y², a square; Return shows the curve</source>
+        <translation>a de ax² + y² = 1 + dx²y², un carré ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>d of ax² + y² = 1 + dx²y², no square; Return shows the curve</source>
+        <translation>d de ax² + y² = 1 + dx²y², un non-carré ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b :</translation>
+    </message>
+    <message>
+        <source>a of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>a de y² = x³ + ax + b ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>b of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>b de y² = x³ + ax + b ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>Coefficient %1</source>
+        <translation>Coefficient %1</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 model over F_%3: %4. The grid shows %5.</source>
+        <translation>%1 n’a pas de modèle de %2 sur F_%3 : %4. La grille montre %5.</translation>
     </message>
 </context>
 <context>
@@ -2974,6 +3085,14 @@ Ordre %3</translation>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
     </message>
+    <message>
+        <source>so kP = (0, 1)</source>
+        <translation>donc kP = (0, 1)</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3300,6 +3419,10 @@ Ordre %3</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
+        <translation>kP = (0, 1), l’élément neutre, car k ≡ 0 (mod %1)</translation>
     </message>
 </context>
 <context>

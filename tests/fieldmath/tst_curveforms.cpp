@@ -236,9 +236,22 @@ void TestCurveForms::everyCurveAgainstPari()
         QVERIFY2(curve.points() == ref.points, qPrintable(where));
         const int n = curve.pointCount();
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j)
-                COMPARE_POINT(curve.add(curve.point(i), curve.point(j)), referencePoint(ref, ref.sum(i, j)),
-                              QStringLiteral("P%1 + P%2 on %3").arg(i).arg(j).arg(where));
+            for (int j = 0; j < n; ++j) {
+                const CurvePoint expected = referencePoint(ref, ref.sum(i, j));
+                const QString pair = QStringLiteral("P%1 + P%2 on %3").arg(i).arg(j).arg(where);
+                COMPARE_POINT(curve.add(curve.point(i), curve.point(j)), expected, pair);
+                // The values the Detail window and the status bar show: on a Montgomery
+                // curve the slope gives gp's x₃ = Bλ² − A − x₁ − x₂.
+                const SumSteps steps = curve.sumSteps(curve.point(i), curve.point(j));
+                QVERIFY2(steps.valid && steps.finite == !isInfinity(expected), qPrintable(pair));
+                if (steps.finite)
+                    COMPARE_POINT(steps.sum, expected, pair);
+                if (steps.finite && ref.form == CurveForm::Montgomery) {
+                    const long long x3 = 1LL * ref.second * steps.lambda * steps.lambda - ref.first
+                                         - curve.point(i).x - curve.point(j).x;
+                    QVERIFY2(mod(x3, ref.p) == expected.x, qPrintable(pair));
+                }
+            }
             const int order = ref.orders[std::size_t(i)];
             QVERIFY2(curve.order(curve.point(i)) == order, qPrintable(where));
             const int negative = curve.indexOf(curve.negated(curve.point(i)));

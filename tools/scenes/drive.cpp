@@ -1,6 +1,7 @@
 #include "drive.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,6 +43,16 @@ void enterCurve(QWidget *panel, const QString &a, const QString &b, const QStrin
 void clickGridPoint(QWidget *canvas, int x, int y)
 {
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
+}
+
+void chooseItem(QWidget *root, const char *boxName, int index)
+{
+    auto *box = find<QComboBox>(root, boxName);
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
 }
 
 void pickRealPoint(QWidget *canvas, double x, bool upper, int scale)

@@ -556,6 +556,33 @@ void largeCurvesReview(QMainWindow *main, const QString &prefix)
     large->close();
 }
 
+// The Finite Field mode's other forms: x² + y² = 1 + 3x²y² over F₁₇ with (2, 5) + (3, 13) and
+// the multiples of (2, 5) closing through the neutral element (0, 1), and y² = x³ + 3x² + x
+// with (5, 1) + (7, 2); the Weierstrass curve is chosen again after them.
+void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix)
+{
+    trigger(window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    chooseItem(panel, "formBox", 2);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("1"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("3"));
+    clickGridPoint(canvas, 2, 5);
+    clickGridPoint(canvas, 3, 13);
+    save(window, prefix + QStringLiteral("finite-field-edwards.png"));
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 2, 5);
+    for (int press = 0; press < 12; ++press)
+        click(panel, "kPButton");
+    save(window, prefix + QStringLiteral("finite-field-edwards-kp.png"));
+    chooseItem(panel, "formBox", 1);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("3"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 7, 2);
+    save(window, prefix + QStringLiteral("finite-field-montgomery.png"));
+    chooseItem(panel, "formBox", 0);
+}
+
 // Every mode and window as a student meets them, named theme-scene.png.
 void reviewScreenshots(const QString &theme)
 {
@@ -576,6 +603,10 @@ void reviewScreenshots(const QString &theme)
     clickGridPoint(canvas, 5, 1);
     clickGridPoint(canvas, 6, 3);
     save(&window, prefix + QStringLiteral("finite-field-sum.png"));
+    finiteFieldFormShots(&window, panel, prefix);
+    trigger(&window, "finiteFieldAction");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
     // Reached with Tab, the grid shows the keyboard's ring, here moved up from (6, 3).
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
