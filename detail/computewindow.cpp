@@ -3,6 +3,7 @@
 #include "typedanswer.h"
 #include "ui_computewindow.h"
 
+#include <QRegularExpression>
 #include <QShortcut>
 
 #include <utility>
@@ -19,6 +20,17 @@ Verdict judge(const QLineEdit *box, long long expected)
     return judgeTyped(box->text(), expected);
 }
 
+// The rows of the Edwards and x-only walks: as many as the longest asks for, one under the
+// other between the given values and the message line.
+constexpr int kFormRows = 15;
+constexpr int kFormRowsTop = 106;
+constexpr int kFormRowPitch = 26;
+
+QFont timesBold(int pointSize)
+{
+    return QFont(QStringLiteral("Times"), pointSize, QFont::Bold);
+}
+
 } // namespace
 
 ComputeWindow::ComputeWindow(QWidget *parent)
@@ -26,6 +38,7 @@ ComputeWindow::ComputeWindow(QWidget *parent)
     , ui(std::make_unique<Ui::ComputeWindow>())
 {
     ui->setupUi(this);
+    createFormRows();
     registerCaseWidgets();
 
     connect(ui->runButton, &QPushButton::clicked, this, &ComputeWindow::computeR);
@@ -83,6 +96,132 @@ void ComputeWindow::registerCaseWidgets()
     };
 }
 
+void ComputeWindow::createFormRows()
+{
+    formTitle = new QLabel(this);
+    formTitle->setObjectName(QStringLiteral("formTitleLabel"));
+    formTitle->setFont(timesBold(14));
+    formTitle->setGeometry(20, 10, 360, 26);
+    formGiven = new QLabel(this);
+    formGiven->setObjectName(QStringLiteral("formGivenLabel"));
+    formGiven->setFont(timesBold(11));
+    formGiven->setGeometry(20, 36, 360, 68);
+    formGiven->setWordWrap(true);
+    formGiven->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int row = 0; row < kFormRows; ++row) {
+        auto *formula = new QLabel(this);
+        formula->setObjectName(QStringLiteral("formFormula%1").arg(row));
+        formula->setFont(timesBold(12));
+        formula->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        formula->setGeometry(10, kFormRowsTop + row * kFormRowPitch, 250, 24);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("formEdit%1").arg(row));
+        box->setGeometry(270, kFormRowsTop + row * kFormRowPitch, 100, 24);
+        box->setToolTip(tr("A value of the walk, modulo p"));
+        formula->setBuddy(box);
+        formRows.append({formula, box});
+    }
+}
+
+void ComputeWindow::beginFormCase(CaseKind kind, const QString &title, const QString &given)
+{
+    computation = SumSteps();
+    resetWidgets();
+    caseKind = kind;
+    formExpected.clear();
+    formTitle->setText(title);
+    formGiven->setText(given);
+    for (QLabel *label : {formTitle, formGiven}) {
+        label->show();
+        label->setEnabled(true);
+    }
+    ui->messageLabel->show();
+    ui->messageLabel->clear();
+    stepIndex = 0;
+    practiceIndex = 0;
+}
+
+void ComputeWindow::addFormRow(const QString &formula, long long expected)
+{
+    const auto &[label, box] = formRows[formExpected.size()];
+    label->setText(formula);
+    const QString value = QString(formula).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$")));
+    box->setAccessibleName(value);
+    box->setToolTip(tr("%1, modulo p").arg(value));
+    formExpected.append(expected);
+    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(box)})
+        widget->show();
+    label->setEnabled(true);
+    for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton}) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void ComputeWindow::showEdwardsSum(const FieldCurve &curve, const EdwardsSumSteps &steps, CurvePoint P,
+                                   CurvePoint Q)
+{
+    const bool doubling = P == Q;
+    const QString given =
+        (doubling ? tr("P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)") : tr("P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)"))
+            .arg(P.x).arg(P.y).arg(Q.x).arg(Q.y)
+        + QLatin1Char('\n') + tr("a = %1, d = %2, mod %3").arg(curve.a()).arg(curve.b()).arg(curve.p())
+        + QLatin1Char('\n') + tr("x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)");
+    beginFormCase(EdwardsCase, doubling ? tr("2P on ax² + y² = 1 + dx²y²") : tr("P + Q on ax² + y² = 1 + dx²y²"),
+                  given);
+    if (!steps.valid)
+        return;
+    addFormRow(tr("x₁y₂ + y₁x₂ ="), steps.numeratorX);
+    addFormRow(tr("t = d·x₁x₂·y₁y₂ ="), steps.t);
+    addFormRow(tr("1 + t ="), steps.denominatorX);
+    addFormRow(tr("(1 + t)⁻¹ ="), steps.inverseX);
+    addFormRow(tr("x₃ ="), steps.sum.x);
+    addFormRow(tr("y₁y₂ − a·x₁x₂ ="), steps.numeratorY);
+    addFormRow(tr("1 − t ="), steps.denominatorY);
+    addFormRow(tr("(1 − t)⁻¹ ="), steps.inverseY);
+    addFormRow(tr("y₃ ="), steps.sum.y);
+}
+
+void ComputeWindow::showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, CurvePoint P, CurvePoint Q)
+{
+    const int p = curve.p();
+    QString given = tr("By² = x³ + Ax² + x with A = %1, mod %2").arg(curve.a()).arg(p) + QLatin1Char('\n');
+    if (sum.doubling)
+        given += tr("(x₂ : z₂) = (%1 : 1), from x(P)").arg(P.x) + QLatin1Char('\n')
+                 + tr("a24 = (A − 2)/4 = %1").arg(sum.a24);
+    else
+        given += tr("(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), from x(P), x(Q)").arg(P.x).arg(Q.x)
+                 + QLatin1Char('\n') + tr("x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2").arg(sum.x1).arg(sum.a24);
+    if (!sum.valid)
+        given = tr("Q − P = (0, 0), whose x is 0: the x-only sum needs x(Q − P) to divide by, so there is "
+                   "nothing to work out here. Pick another Q.");
+    beginFormCase(XOnlyCase, sum.doubling ? tr("x-only: x(2P)") : tr("x-only: x(2P) and x(P + Q)"), given);
+    if (!sum.valid)
+        return;
+    const XLadderStep &s = sum.step;
+    addFormRow(tr("A = x₂ + z₂ ="), s.A);
+    addFormRow(tr("AA = A² ="), s.AA);
+    addFormRow(tr("B = x₂ − z₂ ="), s.B);
+    addFormRow(tr("BB = B² ="), s.BB);
+    addFormRow(tr("E = AA − BB ="), s.E);
+    if (!sum.doubling) {
+        addFormRow(tr("C = x₃ + z₃ ="), s.C);
+        addFormRow(tr("D = x₃ − z₃ ="), s.D);
+        addFormRow(tr("DA = D·A ="), s.DA);
+        addFormRow(tr("CB = C·B ="), s.CB);
+    }
+    addFormRow(tr("2P: X = AA·BB ="), s.doubling.X);
+    addFormRow(tr("2P: Z = E·(AA + a24·E) ="), s.doubling.Z);
+    if (s.doubling.Z != 0)
+        addFormRow(tr("x(2P) = X/Z ="), affineX(s.doubling, p));
+    if (sum.doubling)
+        return;
+    addFormRow(tr("P + Q: X = (DA + CB)² ="), s.sum.X);
+    addFormRow(tr("P + Q: Z = x₁·(DA − CB)² ="), s.sum.Z);
+    if (s.sum.Z != 0)
+        addFormRow(tr("x(P + Q) = X/Z ="), affineX(s.sum, p));
+}
+
 void ComputeWindow::showComputation(const SumSteps &steps)
 {
     computation = steps;
@@ -116,7 +255,7 @@ void ComputeWindow::resetWidgets()
     for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton})
         button->setEnabled(false);
     closeAllBoxes();
-    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel})
+    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel, formTitle, formGiven})
         text->clear();
 }
 
@@ -157,6 +296,8 @@ void ComputeWindow::fillPointTexts()
     case VerticalTangentCase:
         ui->dblTextLabel->setText(tr("(%1, %2) = -P").arg(x1).arg(y1));
         break;
+    case EdwardsCase:
+    case XOnlyCase: // their texts come with their rows
     case NoCase:
         break;
     }
@@ -180,6 +321,13 @@ QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
         // The numerator is asked for unreduced; the box beside (2y1) takes its inverse.
         return {{ui->numEdit, c.numerator},     {ui->denEdit, c.inverse}, {ui->lambdaDblEdit, c.lambda},
                 {ui->xDblEdit, c.sum.x}, {ui->yDblEdit, c.sum.y}};
+    case EdwardsCase:
+    case XOnlyCase: {
+        QVector<Answer> answers;
+        for (int row = 0; row < formExpected.size(); ++row)
+            answers.append({formRows[row].second, formExpected[row]});
+        return answers;
+    }
     default:
         return {};
     }

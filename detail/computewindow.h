@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fieldcurve.h"
+#include "formlaws.h"
+#include "xonlyladder.h"
 
 #include <QVector>
 #include <QWidget>
@@ -15,7 +17,9 @@ namespace Ui {
 class ComputeWindow;
 }
 
-// The "Detail Computation" window: one sum or doubling walked through value by value.
+// The "Detail Computation" window: one sum or doubling walked through value by value: on
+// y² = x³ + ax + b with the pictures of its formulas, on an Edwards curve by its one sum
+// formula, on a Montgomery curve as the x-only step of the ladder.
 class ComputeWindow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ public:
     // Shows one sum or doubling from its start: the widgets of the case its P and Q ask
     // for, every box empty and closed, no message.
     void showComputation(const SumSteps &steps);
+    // The same for P + Q (or 2P) on an Edwards curve, and the x-only doubling of P and sum
+    // P + Q on a Montgomery curve.
+    void showEdwardsSum(const FieldCurve &curve, const EdwardsSumSteps &steps, CurvePoint P, CurvePoint Q);
+    void showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, CurvePoint P, CurvePoint Q);
 
     // How far "Step" and "Practice" have gone: 0 before the first press; Step's box k is
     // open at k, and all are right at one past the last; Practice is 1 once begun.
@@ -46,6 +54,8 @@ private:
         DoublingCase = 1,        // 2P with y1 != 0
         OppositeCase = 2,        // P + (-P)
         VerticalTangentCase = 3, // 2P with y1 = 0
+        EdwardsCase = 4,         // P + Q or 2P on an Edwards curve
+        XOnlyCase = 5,           // the x-only step on a Montgomery curve
     };
     // Bit set of the cases in which a widget is shown.
     using Cases = unsigned;
@@ -57,6 +67,10 @@ private:
     };
 
     void registerCaseWidgets();
+    // The rows of the Edwards and x-only walks: a formula and its box each.
+    void createFormRows();
+    void beginFormCase(CaseKind kind, const QString &title, const QString &given);
+    void addFormRow(const QString &formula, long long expected);
     // Return in a box presses whichever of "Step" and "Practice" has begun.
     void pressRunningMode();
     CaseKind decideCase() const;
@@ -75,6 +89,10 @@ private:
     QVector<QPair<QWidget *, Cases>> caseWidgets;
 
     SumSteps computation;
+    QLabel *formTitle = nullptr;
+    QLabel *formGiven = nullptr;
+    QVector<QPair<QLabel *, QLineEdit *>> formRows;
+    QVector<long long> formExpected;
     int stepIndex = 0;
     int practiceIndex = 0;
 

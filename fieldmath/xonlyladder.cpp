@@ -120,3 +120,21 @@ int affineX(ProjectiveX point, int p)
         return kInfinity;
     return mulMod(point.X, inverseMod(point.Z, p), p);
 }
+
+XOnlySum xOnlySum(const FieldCurve &curve, CurvePoint P, CurvePoint Q)
+{
+    XOnlySum sum;
+    if (curve.form() != CurveForm::Montgomery || curve.indexOf(P) < 0 || curve.indexOf(Q) < 0)
+        return sum;
+    sum.doubling = P == Q;
+    sum.a24 = int(a24Of(curve));
+    // A doubling needs no difference: any x1 serves the step, whose sum goes unused.
+    sum.x1 = sum.doubling ? 1 : curve.add(Q, curve.negated(P)).x;
+    if (sum.x1 <= 0)
+        return sum; // Q − P = (0, 0): no u to add with
+    sum.valid = true;
+    sum.step = xLadderStep(curve, sum.x1, {P.x, 1}, {Q.x, 1});
+    if (sum.doubling)
+        sum.x1 = 0;
+    return sum;
+}

@@ -35,3 +35,18 @@ XLadderStep xLadderStep(const FieldCurve &curve, int x1, ProjectiveX doubled, Pr
 
 // X/Z, or -1 (kInfinity) for Z = 0.
 int affineX(ProjectiveX point, int p);
+
+struct CurvePoint;
+
+// The x-only step the Detail window walks through for the picks P and Q of a Montgomery
+// curve: the doubling of (x(P) : 1) and, for P ≠ Q, its sum with (x(Q) : 1), whose
+// difference Q − P has u-coordinate x1.
+struct XOnlySum
+{
+    bool valid = false;    // a Montgomery curve, P and Q on it, and for P ≠ Q an x(Q − P) ≠ 0
+    bool doubling = false; // P = Q: the doubling alone
+    int x1 = 0;            // x(Q − P)
+    int a24 = 0;           // (A − 2)/4
+    XLadderStep step;
+};
+XOnlySum xOnlySum(const FieldCurve &curve, CurvePoint P, CurvePoint Q);

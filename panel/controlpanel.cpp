@@ -625,6 +625,19 @@ void ControlPanel::showDetail()
 {
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
+    const FieldCurve &curve = curveSession->curve();
+    const Selection &picked = curveSession->selection();
+    switch (curve.form()) {
+    case CurveForm::Weierstrass:
+        break;
+    case CurveForm::Edwards:
+        detailWindow->showEdwardsSum(curve, edwardsSumSteps(picked.P, picked.Q, curve.a(), curve.b(), curve.p()),
+                                     picked.P, picked.Q);
+        return;
+    case CurveForm::Montgomery:
+        detailWindow->showXOnlySum(curve, xOnlySum(curve, picked.P, picked.Q), picked.P, picked.Q);
+        return;
+    }
     detailWindow->showComputation(curveSession->shownSum());
 }
 

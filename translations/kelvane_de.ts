@@ -759,6 +759,166 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>A number in every box!</source>
         <translation>Eine Zahl in jedes Feld!</translation>
     </message>
+    <message>
+        <source>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</source>
+        <translation>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</translation>
+    </message>
+    <message>
+        <source>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</source>
+        <translation>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>a = %1, d = %2, mod %3</source>
+        <translation>a = %1, d = %2, mod %3</translation>
+    </message>
+    <message>
+        <source>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</source>
+        <translation>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</translation>
+    </message>
+    <message>
+        <source>2P on ax² + y² = 1 + dx²y²</source>
+        <translation>2P auf ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>P + Q on ax² + y² = 1 + dx²y²</source>
+        <translation>P + Q auf ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>x₁y₂ + y₁x₂ =</source>
+        <translation>x₁y₂ + y₁x₂ =</translation>
+    </message>
+    <message>
+        <source>t = d·x₁x₂·y₁y₂ =</source>
+        <translation>t = d·x₁x₂·y₁y₂ =</translation>
+    </message>
+    <message>
+        <source>1 + t =</source>
+        <translation>1 + t =</translation>
+    </message>
+    <message>
+        <source>(1 + t)⁻¹ =</source>
+        <translation>(1 + t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>x₃ =</source>
+        <translation>x₃ =</translation>
+    </message>
+    <message>
+        <source>y₁y₂ − a·x₁x₂ =</source>
+        <translation>y₁y₂ − a·x₁x₂ =</translation>
+    </message>
+    <message>
+        <source>1 − t =</source>
+        <translation>1 − t =</translation>
+    </message>
+    <message>
+        <source>(1 − t)⁻¹ =</source>
+        <translation>(1 − t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>y₃ =</source>
+        <translation>y₃ =</translation>
+    </message>
+    <message>
+        <source>By² = x³ + Ax² + x with A = %1, mod %2</source>
+        <translation>By² = x³ + Ax² + x mit A = %1, mod %2</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), from x(P)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), aus x(P)</translation>
+    </message>
+    <message>
+        <source>a24 = (A − 2)/4 = %1</source>
+        <translation>a24 = (A − 2)/4 = %1</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), from x(P), x(Q)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), aus x(P), x(Q)</translation>
+    </message>
+    <message>
+        <source>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</source>
+        <translation>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</translation>
+    </message>
+    <message>
+        <source>Q − P = (0, 0), whose x is 0: the x-only sum needs x(Q − P) to divide by, so there is nothing to work out here. Pick another Q.</source>
+        <translation>Q − P = (0, 0), dessen x gleich 0 ist: Die Summe nur mit x teilt durch x(Q − P), hier gibt es also nichts zu rechnen. Wählen Sie ein anderes Q.</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P)</source>
+        <translation>Nur x: x(2P)</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P) and x(P + Q)</source>
+        <translation>Nur x: x(2P) und x(P + Q)</translation>
+    </message>
+    <message>
+        <source>A = x₂ + z₂ =</source>
+        <translation>A = x₂ + z₂ =</translation>
+    </message>
+    <message>
+        <source>AA = A² =</source>
+        <translation>AA = A² =</translation>
+    </message>
+    <message>
+        <source>B = x₂ − z₂ =</source>
+        <translation>B = x₂ − z₂ =</translation>
+    </message>
+    <message>
+        <source>BB = B² =</source>
+        <translation>BB = B² =</translation>
+    </message>
+    <message>
+        <source>E = AA − BB =</source>
+        <translation>E = AA − BB =</translation>
+    </message>
+    <message>
+        <source>C = x₃ + z₃ =</source>
+        <translation>C = x₃ + z₃ =</translation>
+    </message>
+    <message>
+        <source>D = x₃ − z₃ =</source>
+        <translation>D = x₃ − z₃ =</translation>
+    </message>
+    <message>
+        <source>DA = D·A =</source>
+        <translation>DA = D·A =</translation>
+    </message>
+    <message>
+        <source>CB = C·B =</source>
+        <translation>CB = C·B =</translation>
+    </message>
+    <message>
+        <source>2P: X = AA·BB =</source>
+        <translation>2P: X = AA·BB =</translation>
+    </message>
+    <message>
+        <source>2P: Z = E·(AA + a24·E) =</source>
+        <translation>2P: Z = E·(AA + a24·E) =</translation>
+    </message>
+    <message>
+        <source>x(2P) = X/Z =</source>
+        <translation>x(2P) = X/Z =</translation>
+    </message>
+    <message>
+        <source>P + Q: X = (DA + CB)² =</source>
+        <translation>P + Q: X = (DA + CB)² =</translation>
+    </message>
+    <message>
+        <source>P + Q: Z = x₁·(DA − CB)² =</source>
+        <translation>P + Q: Z = x₁·(DA − CB)² =</translation>
+    </message>
+    <message>
+        <source>x(P + Q) = X/Z =</source>
+        <translation>x(P + Q) = X/Z =</translation>
+    </message>
+    <message>
+        <source>A value of the walk, modulo p</source>
+        <translation>Ein Wert der Rechnung, modulo p</translation>
+    </message>
+    <message>
+        <source>%1, modulo p</source>
+        <translation>%1, modulo p</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -316,7 +316,7 @@ void TestCurveForms::multiplesAndLaddersAgainstPari()
 }
 
 // One step alone, as the Detail window shows it: x(2P) and x(P + Q) from x(P), x(Q) and
-// x(Q − P), for every pair on every Montgomery curve whose difference has a u to add with.
+// x(Q − P), for every pair on every Montgomery curve; a difference (0, 0) has no u to add with.
 void TestCurveForms::xOnlyStepsAgainstPari()
 {
     for (const CurveReference &ref : reference().curves) {
@@ -327,12 +327,19 @@ void TestCurveForms::xOnlyStepsAgainstPari()
             for (int j = 0; j < curve.pointCount(); ++j) {
                 const CurvePoint P = curve.point(i), Q = curve.point(j);
                 const CurvePoint difference = referencePoint(ref, ref.sum(j, curve.indexOf(curve.negated(P))));
-                if (isInfinity(difference) || difference.x == 0)
-                    continue;
-                const XLadderStep step = xLadderStep(curve, difference.x, {P.x, 1}, {Q.x, 1});
+                const XOnlySum sum = xOnlySum(curve, P, Q);
                 const QString where = QStringLiteral("%1 and %2 on %3").arg(text(P), text(Q), describe(curve));
-                QVERIFY2(affineX(step.doubling, ref.p) == referencePoint(ref, ref.sum(i, i)).x, qPrintable(where));
-                QVERIFY2(affineX(step.sum, ref.p) == referencePoint(ref, ref.sum(i, j)).x, qPrintable(where));
+                QCOMPARE(sum.doubling, i == j);
+                if (i != j && difference.x == 0) {
+                    QVERIFY2(!sum.valid, qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(sum.valid, qPrintable(where));
+                QVERIFY2(affineX(sum.step.doubling, ref.p) == referencePoint(ref, ref.sum(i, i)).x, qPrintable(where));
+                if (i != j) {
+                    QCOMPARE(sum.x1, difference.x);
+                    QVERIFY2(affineX(sum.step.sum, ref.p) == referencePoint(ref, ref.sum(i, j)).x, qPrintable(where));
+                }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "curvesession.h"
 #include "paintingcanvas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,15 @@ void TestFormChooser::sumsAndMultiplesOnEdwards()
     clickPoint(2, 5);
     clickPoint(3, 13);
     QCOMPARE(lastStatus(), QStringLiteral("P = (2, 5), Q = (3, 13), P + Q = (5, 2)"));
+    // "Detail" walks through the Edwards formula, not the slope of y² = x³ + ax + b.
+    press("detailButton");
+    QWidget *detail = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        detail = top->objectName() == QLatin1String("detailWindow") ? top : detail;
+    QVERIFY(detail && detail->isVisible());
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("formTitleLabel"))->text(),
+             QStringLiteral("P + Q on ax² + y² = 1 + dx²y²"));
+    detail->close();
     press("unselectButton");
     clickPoint(1, 0);
     for (const char *reached : {"2P = (0, 16)", "3P = (16, 0)", "4P = (0, 1)", "4P = (0, 1)"}) {

@@ -558,7 +558,7 @@ void largeCurvesReview(QMainWindow *main, const QString &prefix)
 
 // The Finite Field mode's other forms: x² + y² = 1 + 3x²y² over F₁₇ with (2, 5) + (3, 13) and
 // the multiples of (2, 5) closing through the neutral element (0, 1), and y² = x³ + 3x² + x
-// with (5, 1) + (7, 2); the Weierstrass curve is chosen again after them.
+// with (5, 1) + (8, 7); the Weierstrass curve is chosen again after them.
 void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix)
 {
     trigger(window, "finiteFieldAction");
@@ -569,6 +569,11 @@ void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix
     clickGridPoint(canvas, 2, 5);
     clickGridPoint(canvas, 3, 13);
     save(window, prefix + QStringLiteral("finite-field-edwards.png"));
+    click(panel, "detailButton");
+    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-edwards.png"));
+    detail->close();
     click(panel, "unselectButton");
     clickGridPoint(canvas, 2, 5);
     for (int press = 0; press < 12; ++press)
@@ -578,8 +583,12 @@ void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix
     typeValue(panel, "firstCoefficientEntry", QStringLiteral("3"));
     typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
     clickGridPoint(canvas, 5, 1);
-    clickGridPoint(canvas, 7, 2);
+    clickGridPoint(canvas, 8, 7);
     save(window, prefix + QStringLiteral("finite-field-montgomery.png"));
+    click(panel, "detailButton");
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-x-only.png"));
+    detail->close();
     chooseItem(panel, "formBox", 0);
 }
 
