@@ -3,9 +3,12 @@
 #include "attack.h"
 #include "attacktrend.h"
 #include "largecurvetab.h"
+#include "rhowalk.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <gmpxx.h>
 
 #include <memory>
 #include <optional>
@@ -13,10 +16,15 @@
 
 class AttackChart;
 class Computation;
+class MeasuredChart;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QThread;
+
+namespace ecdlp {
+struct ChallengeCurve;
+}
 
 namespace Ui {
 class AttackLab;
@@ -25,17 +33,36 @@ class AttackLab;
 // What the lab attacks: P, Q = kP and the hidden k.
 struct AttackExercise
 {
+    // Every exercise, in numbers of any size.
+    ecdlp::WideProblem wide;
+    mpz_class wideSecret;
+    // p in one word: the same as word-size numbers, which all three methods take.
+    bool wordSize = false;
     ecdlp::DlogProblem problem;
     ecdlp::u128 secret = 0;
     // From the window's curve chooser (P = G) rather than a lab curve of prime order.
     bool chosenCurve = false;
+    // A named challenge's curve, with the published P and Q when `published`.
+    QString challenge;
+    bool published = false;
+};
+
+// A method's outcome on an exercise, k of any size.
+struct LabResult
+{
+    ecdlp::Outcome outcome = ecdlp::Outcome::Refused;
+    mpz_class k;
+    ecdlp::u64 operations = 0;
+    std::string message;
 };
 
 // "Attack", the attack lab of the Large Curves window: make a curve of prime
-// order of 8 to 64 bits, or take the window's curve when it is that small,
+// order of 8 to 128 bits, take a Certicom challenge's curve (or, for those with
+// one, its published P and Q), or the window's curve when it is small enough,
 // hide a k with Q = kP, run brute force, baby-step giant-step or Pollard rho
 // on it off the GUI thread, and see the times of all runs against the size,
-// with the trend carried out to the sizes real systems use.
+// with forecasts from the measured cost of a step out to the sizes real
+// systems use; and follow a run kept in a checkpoint, a class's among them.
 class AttackLab : public LargeCurveTab
 {
     Q_OBJECT
@@ -60,6 +87,9 @@ public:
     bool isPreparing() const;
     // Made when first asked for, by the tab's first showing at the latest.
     AttackChart *chart() const;
+    MeasuredChart *measuredChart() const;
+    // Follows the run kept in that checkpoint file, as "Open Checkpoint…" does.
+    void followCheckpoint(const QString &path);
     // Baby-step tables may take this much memory.
     void setMemoryLimit(size_t bytes);
 
@@ -71,6 +101,11 @@ protected:
 
 private slots:
     void newCurve();
+    void attackPublished();
+    void chooseLabCurve();
+    void openCheckpoint();
+    void showCheckpoint();
+    void showStepRates();
     void attackChosenCurve();
     void cancel();
     void showProgress();
@@ -94,14 +129,24 @@ private:
     void showChosenCurve();
     void showMemory();
     QString memoryText(ecdlp::u128 order) const;
+    // Past one word only rho runs: what the memory line says then.
+    QString wordSizeOnlyText() const;
     void reserveResultRoom();
     ecdlp::u128 largestNumber() const;
     void showResults();
     void showForecast();
-    QString resultText(ecdlp::Method method, const ecdlp::AttackResult &result, bigcurve::NumberBase base) const;
+    QString resultText(ecdlp::Method method, const LabResult &result, bigcurve::NumberBase base) const;
+    QString wideNumber(const mpz_class &value) const;
+    void measureStepRates();
+    const ecdlp::ChallengeCurve *chosenChallenge() const;
 
     std::unique_ptr<Ui::AttackLab> ui;
     mutable AttackChart *chart_ = nullptr;
+    mutable MeasuredChart *measured_ = nullptr;
+    QString checkpointPath_;
+    QTimer checkpointTimer_;
+    bool measuringRates_ = false;
+    int reservedExerciseHeight_ = 0;
     Computation *preparation_ = nullptr;
     std::optional<AttackExercise> exercise_;
     std::optional<bigcurve::Curve> chosen_;
@@ -112,9 +157,9 @@ private:
     QThread *worker_ = nullptr;
     ecdlp::Method running_ = ecdlp::Method::PollardRho;
     int runningThreads_ = 1;
-    ecdlp::AttackResult result_;
+    LabResult result_;
     // Each method's last outcome on this exercise, redrawn when the number base changes.
-    std::optional<ecdlp::AttackResult> results_[3];
+    std::optional<LabResult> results_[3];
     QElapsedTimer elapsed_;
     QTimer progressTimer_;
     std::vector<AttackRun> runs_;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-// One finished attack of the lab, as the chart shows it.
+// One finished attack of the lab, as the charts show it.
 struct AttackRun
 {
     ecdlp::Method method;
@@ -16,18 +16,29 @@ struct AttackRun
 };
 
 // Group operations the method needs on average for an order of `bits` bits:
-// n/4 for brute force, about √n for the other two.
-double modelOperations(ecdlp::Method method, double bits);
+// n/4 for brute force, √(πn/4) for rho, and for baby-step giant-step b baby steps
+// and half of the n/(2b + 1) giant ones, b = √(n/2) until the table reaches
+// the memory limit and no larger after it.
+double modelOperations(ecdlp::Method method, double bits, size_t memoryLimit);
+// The baby steps of that layout, which run on one thread.
+double modelBabySteps(double bits, size_t memoryLimit);
 
-// Whether the method's time scales with the threads it runs on, so that a
-// trend can be told per core.
-bool scalesWithThreads(ecdlp::Method method);
+// The words of the field a curve of `bits` bits is walked on (p about as large as n).
+int wordsForBits(double bits);
 
-// Seconds per group operation on one thread (for methods that scale) or as
-// run: all the method's time over all its operations, so that the longest
-// runs, where start-up costs least, count most. None without runs.
-std::optional<double> fitTrend(const std::vector<AttackRun> &runs, ecdlp::Method method);
+// Seconds the method needs on `cores` cores when one core takes `stepsPerSecond` of its group
+// operations: the measured cost of a step alone, so a lower bound (no start, no waiting).
+double forecastSeconds(ecdlp::Method method, double bits, double stepsPerSecond, int cores,
+                       size_t memoryLimit);
 
-// Seconds the trend predicts at a size, on `threads` threads: the fitted cost
-// of an operation times modelOperations.
-double trendSeconds(double secondsPerOperation, ecdlp::Method method, double bits, int threads);
+// Steps per second of one core on every word count the walk has, measured once (about 40 ms
+// each, on a thread of its own) and remembered for the rest of the program.
+class StepRates
+{
+public:
+    static bool measured();
+    // Measures when not yet done; blocks until it is.
+    static void measure();
+    // The rate for p of that many bits, or nothing before measure().
+    static std::optional<double> perCore(double bits);
+};

@@ -1,5 +1,6 @@
 #include "verbs.h"
 
+#include "challenges.h"
 #include "namedcurves.h"
 #include "order.h"
 
@@ -49,11 +50,27 @@ Result<std::vector<Integer>> integers(const std::vector<std::string> &parts)
     return values;
 }
 
+// A Certicom challenge (or the 112-bit record's curve) with its published P as G, of prime order n.
+Result<Curve> challengeCurve(const ecdlp::ChallengeCurve &challenge)
+{
+    using ecdlp::challengeNumber;
+    Result<Curve> curve =
+        Curve::create(challengeNumber(challenge.p), challengeNumber(challenge.a), challengeNumber(challenge.b));
+    if (!curve)
+        return curve;
+    Integer gx, gy;
+    ecdlp::challengeBase(challenge, gx, gy);
+    return curve->withBasePoint(Point::affine(gx, gy), challengeNumber(challenge.n), 1);
+}
+
 Result<Curve> parseCurve(const std::string &value)
 {
     const std::vector<std::string> parts = splitAtCommas(value);
-    if (parts.size() == 1)
+    if (parts.size() == 1) {
+        if (const ecdlp::ChallengeCurve *challenge = ecdlp::findChallengeCurve(trimmed(value)))
+            return challengeCurve(*challenge);
         return findNamedCurve(trimmed(value));
+    }
     if (parts.size() != 3 && parts.size() != 5)
         return makeError(ErrorCode::UnknownCurve, "a curve is a name, or p,a,b or p,a,b,gx,gy");
     Result<std::vector<Integer>> numbers = integers(parts);

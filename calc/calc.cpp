@@ -16,6 +16,8 @@ using namespace bigcurve;
 namespace {
 
 const char kProgram[] = "kelvane-calc";
+// The name errors and help give: kelvane-rho runs dlog under its own.
+const char *programName = kProgram;
 
 std::vector<Verb> allVerbs()
 {
@@ -29,7 +31,7 @@ const Option kDecimalOption{"--dec", "", "print numbers in decimal instead of lo
 
 std::string synopsis(const Verb &verb)
 {
-    std::string text = std::string(kProgram) + " " + verb.name;
+    std::string text = std::string(programName) + " " + verb.name;
     for (const Option &option : verb.options) {
         std::string part = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
         text += " " + (option.required ? part : "[" + part + "]");
@@ -75,10 +77,14 @@ void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
         << "--message-hex HEX (bytes, two hex digits each) or --message-file FILE. verify accepts\n"
         << "a high s (s > n/2), as standard ECDSA does: s and n - s both verify; --low-s refuses\n"
         << "it, as Bitcoin does.\n\n"
-        << "count, order and dlog take curves over p of at most 64 bits, the sizes an attack\n"
-        << "can finish on; mkcurve makes such a curve with a secret to find. dlog's steps are\n"
-        << "the group operations its method took; it reports a Q outside the subgroup of P\n"
-        << "(rho after many times the expected work).\n\n"
+        << "count and order take curves over p of at most 64 bits; dlog takes them up to 192\n"
+        << "bits with Pollard rho (brute force and bsgs up to 64), and the Certicom challenges\n"
+        << "by name: ECCp-79, ECCp-89, ECCp-97, ECCp-109, ECCp-131 and secp112r1, the curve of\n"
+        << "the 112-bit record (P = G; Q is the published one where there is one). mkcurve makes\n"
+        << "such a curve with a secret to find. dlog's steps are the group operations its\n"
+        << "method took; it reports a Q outside the subgroup of P (rho after many times the\n"
+        << "expected work). With --checkpoint FILE a run keeps its distinguished points in FILE\n"
+        << "and the same command resumes it; kelvane-rho runs it across machines with MPI.\n\n"
         << "x25519, x448 and the ed25519 and ed448 verbs work on Curve25519 and Curve448\n"
         << "(RFC 7748, RFC 8032). Their keys, u-coordinates and signatures are byte strings\n"
         << "in hex, little-endian, exactly as the RFCs and OpenSSL's raw keys write them;\n"
@@ -91,7 +97,8 @@ void printHelp(const std::vector<Verb> &verbs, std::ostream &out)
         << "A recovered key prints as private:, a logarithm as k:.\n\n"
         << "Exit status: 0 on success, 1 when verify finds the signature invalid or an\n"
         << "attack does not find the key (private: not found, and the reason),\n"
-        << "2 for bad input or results that cannot be written (with a one-line error on stderr).\n";
+        << "2 for bad input or results that cannot be written (with a one-line error on stderr),\n"
+        << "3 when dlog stopped before it found k (--stop-after, Ctrl+C).\n";
 }
 
 // A control character typed into an argument (a newline from a script's variable, an escape)
@@ -124,13 +131,13 @@ std::string visible(const std::string &text)
 
 int failure(std::ostream &err, const std::string &message)
 {
-    err << kProgram << ": " << visible(message) << "\n";
+    err << programName << ": " << visible(message) << "\n";
     return kBadInput;
 }
 
 int usageError(std::ostream &err, const std::string &message)
 {
-    return failure(err, message + " (see " + kProgram + " --help)");
+    return failure(err, message + " (see " + std::string(programName) + " --help)");
 }
 
 // Output that does not arrive (a full disk, a closed pipe) is a failure, not a success: a key
@@ -154,9 +161,11 @@ const Option *findOption(const Verb &verb, const std::string &name)
 
 } // namespace
 
-int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+namespace {
+
+int runVerbs(const std::vector<Verb> &verbs, const std::vector<std::string> &arguments, std::ostream &out,
+             std::ostream &err)
 {
-    const std::vector<Verb> verbs = allVerbs();
     if (arguments.empty())
         return usageError(err, "no verb given");
     errno = 0;
@@ -218,6 +227,26 @@ int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::o
     for (const std::string &line : output.lines())
         out << line << "\n";
     return finishOutput(out, err, status);
+}
+
+} // namespace
+
+int runCalc(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    return runVerbs(allVerbs(), arguments, out, err);
+}
+
+int runDlog(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err, const RhoRunner &runner,
+            const char *program)
+{
+    setKeptRhoRunner(runner);
+    programName = program;
+    std::vector<std::string> withVerb{"dlog"};
+    withVerb.insert(withVerb.end(), arguments.begin(), arguments.end());
+    const int status = runVerbs(attackVerbs(), withVerb, out, err);
+    setKeptRhoRunner({});
+    programName = kProgram;
+    return status;
 }
 
 } // namespace calc

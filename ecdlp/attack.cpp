@@ -171,7 +171,7 @@ AttackResult runAttack(Method method, const DlogProblem &problem, AttackMonitor 
         return babyStepGiantStep(problem, monitor, threads,
                                  options.memoryLimit ? options.memoryLimit : defaultMemoryLimit());
     case Method::PollardRho:
-        return pollardRho(problem, monitor, threads, options.seed);
+        return pollardRho(problem, monitor, threads, options.seed, options.fitThreads);
     }
     return AttackResult{};
 }

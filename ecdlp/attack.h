@@ -48,6 +48,8 @@ struct AttackOptions
     int threads = 1;
     size_t memoryLimit = 0; // baby-step table; 0 means defaultMemoryLimit()
     u64 seed = 0;           // Pollard rho's walks; 0 means from the system
+    // Pollard rho runs on at most `threads`, fewer where the size would not pay for them.
+    bool fitThreads = true;
 };
 
 constexpr int kBruteForceMaxBits = 32;
@@ -71,7 +73,9 @@ double expectedOperations(Method method, u128 order, size_t memoryLimit = 0);
 AttackResult bruteForce(const DlogProblem &problem, AttackMonitor &monitor, int threads);
 AttackResult babyStepGiantStep(const DlogProblem &problem, AttackMonitor &monitor, int threads,
                                size_t memoryLimit);
-AttackResult pollardRho(const DlogProblem &problem, AttackMonitor &monitor, int threads, u64 seed);
+// fitThreads: fewer threads where the size of n would not pay for them (usefulThreads()).
+AttackResult pollardRho(const DlogProblem &problem, AttackMonitor &monitor, int threads, u64 seed,
+                        bool fitThreads = true);
 AttackResult runAttack(Method method, const DlogProblem &problem, AttackMonitor &monitor,
                        const AttackOptions &options);
 

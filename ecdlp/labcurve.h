@@ -2,6 +2,8 @@
 
 #include "wordcurve.h"
 
+#include <gmpxx.h>
+
 #include <functional>
 
 namespace ecdlp {
@@ -27,5 +29,27 @@ constexpr int kLabMaxBits = 64;
 // p has exactly that many bits.
 bool makeLabInstance(int bits, Random &random, LabInstance &instance,
                      const std::function<bool()> &stopped = {});
+
+// The same past one word, numbers of any size.
+struct WideLabInstance
+{
+    mpz_class p, a, b, n; // y² = x³ + ax + b over F_p with n points, n prime
+    mpz_class gx, gy;     // G
+    mpz_class secret;     // k
+    mpz_class qx, qy;     // Q = kG
+    int discriminant = 0; // D of the complex multiplication the curve was made with
+};
+
+constexpr int kWideLabMaxBits = 128;
+
+// For bits in [kLabMaxBits + 1, kWideLabMaxBits]. Counting the points of a random curve that large
+// would take the SEA algorithm, so the curve is made with its order known: complex multiplication
+// by an order of class number one, D in {−7, −8, −11, −19, −43, −67, −163} (not −3 or −4, whose
+// extra automorphisms would speed up rho), 4p = t² + |D|u² and n = p + 1 ± t prime.
+bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance,
+                         const std::function<bool()> &stopped = {});
+
+// A fresh secret k in [1, n − 1] and Q = kG on the instance's curve (p of up to 192 bits).
+void hideSecret(WideLabInstance &instance, Random &random);
 
 } // namespace ecdlp

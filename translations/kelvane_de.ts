@@ -89,10 +89,6 @@
 <context>
     <name>AttackChart</name>
     <message>
-        <source>Time against the size of the group order</source>
-        <translation>Zeit in Abhängigkeit von der Größe der Gruppenordnung</translation>
-    </message>
-    <message>
         <source>bits of n</source>
         <translation>Bit von n</translation>
     </message>
@@ -113,16 +109,35 @@
         <translation>Pollard-Rho</translation>
     </message>
     <message>
-        <source>%1, trend</source>
-        <translation>%1, Trend</translation>
-    </message>
-    <message>
         <source>Age of the universe</source>
         <translation>Alter des Universums</translation>
     </message>
     <message>
         <source>Forecast for rho</source>
         <translation>Vorhersage für Rho</translation>
+    </message>
+    <message>
+        <source>Forecast to the sizes in use</source>
+        <translation>Vorhersage bis zu den gebräuchlichen Größen</translation>
+    </message>
+    <message>
+        <source>age of the universe</source>
+        <translation>Alter des Universums</translation>
+    </message>
+    <message>
+        <source>Published records</source>
+        <translation>Veröffentlichte Rekorde</translation>
+    </message>
+    <message>
+        <source>%1, solved %2: %3 days</source>
+        <translation>%1, gelöst am %2: %3 Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast on %n cores, to the sizes in use</source>
+        <translation>
+            <numerusform>Vorhersage auf dem einzigen Kern bis zu den gebräuchlichen Größen</numerusform>
+            <numerusform>Vorhersage auf %n Kernen bis zu den gebräuchlichen Größen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -268,10 +283,6 @@
         <translation>abgelehnt</translation>
     </message>
     <message>
-        <source>Run Pollard rho to see how long larger curves would take.</source>
-        <translation>Starten Sie Pollard-Rho, um zu sehen, wie lange der Angriff auf größere Kurven dauern würde.</translation>
-    </message>
-    <message>
         <source>128 bits</source>
         <translation>128 Bit</translation>
     </message>
@@ -286,10 +297,6 @@
     <message>
         <source>P-521</source>
         <translation>P-521</translation>
-    </message>
-    <message>
-        <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
-        <translation>Pollard-Rho auf diesem Rechner, hochgerechnet mit dem √n-Trend:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>%1 points
@@ -321,12 +328,101 @@ the limit of %2, so %3 giant steps.</source>
         <translation>Die schnellste Aufteilung bräuchte %1, mehr als
 die Grenze von %2, daher %3 Giant-Steps.</translation>
     </message>
+    <message>
+        <source>Lab curve:</source>
+        <translation>Laborkurve:</translation>
+    </message>
+    <message>
+        <source>Attack the Published Q</source>
+        <translation>Das veröffentlichte Q angreifen</translation>
+    </message>
+    <message>
+        <source>A run kept in a checkpoint</source>
+        <translation>Ein Lauf mit Sicherungsdatei</translation>
+    </message>
+    <message>
+        <source>Open Checkpoint…</source>
+        <translation>Sicherungsdatei öffnen …</translation>
+    </message>
+    <message>
+        <source>Follow a run of kelvane-calc dlog --checkpoint or of kelvane-rho, a class&apos;s too, as it goes.</source>
+        <translation>Verfolgen Sie einen Lauf von kelvane-calc dlog --checkpoint oder von kelvane-rho, auch den einer Klasse, während er läuft.</translation>
+    </message>
+    <message>
+        <source>%1, Certicom&apos;s published P and Q:
+%2</source>
+        <translation>%1, die von Certicom veröffentlichten P und Q:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, with a k of the lab&apos;s:
+%2</source>
+        <translation>%1, mit einem k des Labors:
+%2</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Measuring what a step of Pollard rho costs on fields of 1 to 9 words…</source>
+        <translation>Es wird gemessen, was ein Schritt von Pollard-Rho auf Körpern von 1 bis 9 Wörtern kostet …</translation>
+    </message>
+    <message>
+        <source>Hiding a k on %1…</source>
+        <translation>Ein k wird auf %1 versteckt …</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step and brute force
+run on p of up to %1 bits here.</source>
+        <translation>Baby-Step-Giant-Step und Brute Force laufen
+hier auf p mit höchstens %1 Bit.</translation>
+    </message>
+    <message>
+        <source>%1 has no published Q and k in the lab&apos;s records</source>
+        <translation>Für %1 kennt das Labor kein veröffentlichtes Q und k</translation>
+    </message>
+    <message>
+        <source>k = %1, and kP = Q: the k published for %2</source>
+        <translation>k = %1, und kP = Q: das für %2 veröffentlichte k</translation>
+    </message>
+    <message>
+        <source>%1: at least %2 years</source>
+        <translation>%1: mindestens %2 Jahre</translation>
+    </message>
     <message numerus="yes">
-        <source>%1: about %2 years with all %n cores</source>
+        <source>Pollard rho on all %n cores of this machine, at what a step costs on each size&apos;s own arithmetic (on one core: %1 steps a second at 64 bits, %2 at 128, %3 at 256, %4 at 521), the start and the waiting left out:</source>
         <translation>
-            <numerusform>%1: etwa %2 Jahre auf dem einzigen Kern</numerusform>
-            <numerusform>%1: etwa %2 Jahre mit allen %n Kernen</numerusform>
+            <numerusform>Pollard-Rho auf dem einzigen Kern dieses Rechners, zu den Kosten eines Schritts in der Arithmetik der jeweiligen Größe (auf einem Kern: %1 Schritte pro Sekunde bei 64 Bit, %2 bei 128, %3 bei 256, %4 bei 521), ohne Start und Wartezeit:</numerusform>
+            <numerusform>Pollard-Rho auf allen %n Kernen dieses Rechners, zu den Kosten eines Schritts in der Arithmetik der jeweiligen Größe (auf einem Kern: %1 Schritte pro Sekunde bei 64 Bit, %2 bei 128, %3 bei 256, %4 bei 521), ohne Start und Wartezeit:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Published records (purple): %1</source>
+        <translation>Veröffentlichte Rekorde (violett): %1</translation>
+    </message>
+    <message>
+        <source>Open Checkpoint</source>
+        <translation>Sicherungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Checkpoints (*.checkpoint);;All files (*)</source>
+        <translation>Sicherungsdateien (*.checkpoint);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>a curve over p of %1 bits</source>
+        <translation>eine Kurve über p mit %1 Bit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 steps of the %3 expected (√(πn/4)), %4 distinguished points, %5 s, %n threads in the latest of its runs</source>
+        <translation>
+            <numerusform>%1: %2 Schritte der erwarteten %3 (√(πn/4)), %4 ausgezeichnete Punkte, %5 s, %n Thread im letzten seiner Läufe</numerusform>
+            <numerusform>%1: %2 Schritte der erwarteten %3 (√(πn/4)), %4 ausgezeichnete Punkte, %5 s, %n Threads im letzten seiner Läufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved: k = %1</source>
+        <translation>Gelöst: k = %1</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3013,21 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Cannot Open Large Curves</source>
         <translation>„Große Kurven“ kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredChart</name>
+    <message>
+        <source>Measured on this machine (labels: threads)</source>
+        <translation>Auf diesem Rechner gemessen (Beschriftung: Threads)</translation>
+    </message>
+    <message>
+        <source>bits of n</source>
+        <translation>Bit von n</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>

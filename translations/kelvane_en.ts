@@ -2,12 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AttackChart</name>
+    <message numerus="yes">
+        <source>Forecast on %n cores, to the sizes in use</source>
+        <translation>
+            <numerusform>Forecast on its one core, to the sizes in use</numerusform>
+            <numerusform>Forecast on %n cores, to the sizes in use</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AttackLab</name>
     <message numerus="yes">
-        <source>%1: about %2 years with all %n cores</source>
+        <source>Pollard rho on all %n cores of this machine, at what a step costs on each size&apos;s own arithmetic (on one core: %1 steps a second at 64 bits, %2 at 128, %3 at 256, %4 at 521), the start and the waiting left out:</source>
         <translation>
-            <numerusform>%1: about %2 years with its one core</numerusform>
-            <numerusform>%1: about %2 years with all %n cores</numerusform>
+            <numerusform>Pollard rho on this machine&apos;s one core, at what a step costs on each size&apos;s own arithmetic (on one core: %1 steps a second at 64 bits, %2 at 128, %3 at 256, %4 at 521), the start and the waiting left out:</numerusform>
+            <numerusform>Pollard rho on all %n cores of this machine, at what a step costs on each size&apos;s own arithmetic (on one core: %1 steps a second at 64 bits, %2 at 128, %3 at 256, %4 at 521), the start and the waiting left out:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 steps of the %3 expected (√(πn/4)), %4 distinguished points, %5 s, %n threads in the latest of its runs</source>
+        <translation>
+            <numerusform>%1: %2 steps of the %3 expected (√(πn/4)), %4 distinguished points, %5 s, one thread in the latest of its runs</numerusform>
+            <numerusform>%1: %2 steps of the %3 expected (√(πn/4)), %4 distinguished points, %5 s, %n threads in the latest of its runs</numerusform>
         </translation>
     </message>
 </context>

@@ -89,10 +89,6 @@
 <context>
     <name>AttackChart</name>
     <message>
-        <source>Time against the size of the group order</source>
-        <translation>Temps en fonction de la taille de l’ordre du groupe</translation>
-    </message>
-    <message>
         <source>bits of n</source>
         <translation>bits de n</translation>
     </message>
@@ -113,16 +109,35 @@
         <translation>Rho de Pollard</translation>
     </message>
     <message>
-        <source>%1, trend</source>
-        <translation>%1, tendance</translation>
-    </message>
-    <message>
         <source>Age of the universe</source>
         <translation>Âge de l’univers</translation>
     </message>
     <message>
         <source>Forecast for rho</source>
         <translation>Prévision pour rho</translation>
+    </message>
+    <message>
+        <source>Forecast to the sizes in use</source>
+        <translation>Prévision jusqu’aux tailles en usage</translation>
+    </message>
+    <message>
+        <source>age of the universe</source>
+        <translation>âge de l’univers</translation>
+    </message>
+    <message>
+        <source>Published records</source>
+        <translation>Records publiés</translation>
+    </message>
+    <message>
+        <source>%1, solved %2: %3 days</source>
+        <translation>%1, résolu le %2&#xa0;: %3 jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast on %n cores, to the sizes in use</source>
+        <translation>
+            <numerusform>Prévision sur le seul cœur, jusqu’aux tailles en usage</numerusform>
+            <numerusform>Prévision sur %n cœurs, jusqu’aux tailles en usage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -268,10 +283,6 @@
         <translation>refusée</translation>
     </message>
     <message>
-        <source>Run Pollard rho to see how long larger curves would take.</source>
-        <translation>Lancez rho de Pollard pour estimer la durée d’une attaque sur de plus grandes courbes.</translation>
-    </message>
-    <message>
         <source>128 bits</source>
         <translation>128 bits</translation>
     </message>
@@ -286,10 +297,6 @@
     <message>
         <source>P-521</source>
         <translation>P-521</translation>
-    </message>
-    <message>
-        <source>Pollard rho on this machine, following the √n trend:&lt;br&gt;%1</source>
-        <translation>Rho de Pollard sur cette machine, selon la tendance en √n&#xa0;:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>%1 points
@@ -321,12 +328,101 @@ the limit of %2, so %3 giant steps.</source>
         <translation>La répartition la plus rapide demanderait %1, plus que
 la limite de %2, d’où %3 pas de géant.</translation>
     </message>
+    <message>
+        <source>Lab curve:</source>
+        <translation>Courbe du labo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attack the Published Q</source>
+        <translation>Attaquer le Q publié</translation>
+    </message>
+    <message>
+        <source>A run kept in a checkpoint</source>
+        <translation>Un calcul conservé dans un fichier de reprise</translation>
+    </message>
+    <message>
+        <source>Open Checkpoint…</source>
+        <translation>Ouvrir un fichier de reprise…</translation>
+    </message>
+    <message>
+        <source>Follow a run of kelvane-calc dlog --checkpoint or of kelvane-rho, a class&apos;s too, as it goes.</source>
+        <translation>Suivez pendant qu’il avance un calcul de kelvane-calc dlog --checkpoint ou de kelvane-rho, celui d’une classe aussi.</translation>
+    </message>
+    <message>
+        <source>%1, Certicom&apos;s published P and Q:
+%2</source>
+        <translation>%1, P et Q publiés par Certicom&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>%1, with a k of the lab&apos;s:
+%2</source>
+        <translation>%1, avec un k choisi par le labo&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Measuring what a step of Pollard rho costs on fields of 1 to 9 words…</source>
+        <translation>Mesure du coût d’un pas de rho de Pollard sur des corps de 1 à 9 mots…</translation>
+    </message>
+    <message>
+        <source>Hiding a k on %1…</source>
+        <translation>Un k est caché sur %1…</translation>
+    </message>
+    <message>
+        <source>Baby-step giant-step and brute force
+run on p of up to %1 bits here.</source>
+        <translation>Pas de bébé, pas de géant et la force brute
+fonctionnent ici sur p d’au plus %1 bits.</translation>
+    </message>
+    <message>
+        <source>%1 has no published Q and k in the lab&apos;s records</source>
+        <translation>Le labo ne connaît pas de Q ni de k publiés pour %1</translation>
+    </message>
+    <message>
+        <source>k = %1, and kP = Q: the k published for %2</source>
+        <translation>k = %1, et kP = Q&#xa0;: le k publié pour %2</translation>
+    </message>
+    <message>
+        <source>%1: at least %2 years</source>
+        <translation>%1&#xa0;: au moins %2 ans</translation>
+    </message>
     <message numerus="yes">
-        <source>%1: about %2 years with all %n cores</source>
+        <source>Pollard rho on all %n cores of this machine, at what a step costs on each size&apos;s own arithmetic (on one core: %1 steps a second at 64 bits, %2 at 128, %3 at 256, %4 at 521), the start and the waiting left out:</source>
         <translation>
-            <numerusform>%1&#xa0;: environ %2 ans avec son seul cœur</numerusform>
-            <numerusform>%1&#xa0;: environ %2 ans avec ses %n cœurs</numerusform>
+            <numerusform>Rho de Pollard sur le seul cœur de cette machine, au coût d’un pas dans l’arithmétique propre à chaque taille (sur un cœur&#xa0;: %1 pas par seconde à 64 bits, %2 à 128, %3 à 256, %4 à 521), sans le démarrage ni l’attente&#xa0;:</numerusform>
+            <numerusform>Rho de Pollard sur les %n cœurs de cette machine, au coût d’un pas dans l’arithmétique propre à chaque taille (sur un cœur&#xa0;: %1 pas par seconde à 64 bits, %2 à 128, %3 à 256, %4 à 521), sans le démarrage ni l’attente&#xa0;:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Published records (purple): %1</source>
+        <translation>Records publiés (en violet)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open Checkpoint</source>
+        <translation>Ouvrir un fichier de reprise</translation>
+    </message>
+    <message>
+        <source>Checkpoints (*.checkpoint);;All files (*)</source>
+        <translation>Fichiers de reprise (*.checkpoint);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>a curve over p of %1 bits</source>
+        <translation>une courbe sur p de %1 bits</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 steps of the %3 expected (√(πn/4)), %4 distinguished points, %5 s, %n threads in the latest of its runs</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 pas sur les %3 attendus (√(πn/4)), %4 points distingués, %5 s, %n thread lors de son dernier calcul</numerusform>
+            <numerusform>%1&#xa0;: %2 pas sur les %3 attendus (√(πn/4)), %4 points distingués, %5 s, %n threads lors de son dernier calcul</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved: k = %1</source>
+        <translation>Résolu&#xa0;: k = %1</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3013,21 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Cannot Open Large Curves</source>
         <translation>Impossible d’ouvrir «&#xa0;Grandes courbes&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredChart</name>
+    <message>
+        <source>Measured on this machine (labels: threads)</source>
+        <translation>Mesuré sur cette machine (étiquettes&#xa0;: threads)</translation>
+    </message>
+    <message>
+        <source>bits of n</source>
+        <translation>bits de n</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
     </message>
 </context>
 <context>

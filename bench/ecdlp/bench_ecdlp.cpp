@@ -4,6 +4,7 @@
 // against ellcard at 64 bits. PARI runs as `gp -q`, timed inside gp.
 
 #include "attack.h"
+#include "benchlab.h"
 #include "counting.h"
 #include "labcurve.h"
 #include "numbertheory.h"
@@ -31,13 +32,6 @@ constexpr int kCountRepeats = 10; // ellcard takes a few milliseconds: gp's cloc
 QString text(u128 n)
 {
     return QString::fromStdString(toString(n));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Runs a gp script; the output's lines, or none when gp is missing or fails.
@@ -90,17 +84,6 @@ double pariCount(const Curve &curve, u128 expected)
     if (lines.size() != 2 || lines[1] != text(expected))
         return -1;
     return lines[0].toDouble() / 1000 / kCountRepeats;
-}
-
-DlogProblem problemOf(const LabInstance &lab)
-{
-    DlogProblem problem;
-    problem.curve = lab.curve;
-    problem.base = lab.base;
-    problem.target = lab.target;
-    problem.order = lab.order;
-    problem.groupOrder = lab.order;
-    return problem;
 }
 
 // Seconds for single-threaded rho on the instance, or -1 if it went wrong.

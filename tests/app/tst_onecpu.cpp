@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -184,9 +185,9 @@ void TestOneCpu::forecastCountsTheOneCore_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("line");
-    QTest::newRow("English") << "en-GB" << "128 bits: about 10<sup>";
-    QTest::newRow("German") << "de-DE" << "128 Bit: etwa 10<sup>";
-    QTest::newRow("French") << "fr-FR" << "128 bits\u00a0: environ 10<sup>";
+    QTest::newRow("English") << "en-GB" << "Pollard rho on this machine's one core";
+    QTest::newRow("German") << "de-DE" << "Pollard-Rho auf dem einzigen Kern dieses Rechners";
+    QTest::newRow("French") << "fr-FR" << "Rho de Pollard sur le seul cœur de cette machine";
 }
 
 // The attack lab tells how long rho would take "with all the machine's cores": here one, in
@@ -199,18 +200,16 @@ void TestOneCpu::forecastCountsTheOneCore()
     MainWindow main;
     QWidget *large = openLargeCurves(main);
     QVERIFY(large);
-    QVERIFY(QTest::qWaitFor(makeLabCurve(large, 16), 20000));
     auto *forecast = large->findChild<QLabel *>(QStringLiteral("forecastLabel"));
-    const QString before = forecast->text();
-    QTest::mouseClick(large->findChild<QPushButton *>(QStringLiteral("rhoButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return forecast->text() != before; }, 20000));
-    const QStringList lines = forecast->text().split(QStringLiteral("<br>"));
-    QVERIFY2(lines.size() == 5 && lines[1].startsWith(line), qPrintable(forecast->text()));
-    const QString ending = language.startsWith(QLatin1String("de")) ? QStringLiteral(" Jahre auf dem einzigen Kern")
-                         : language.startsWith(QLatin1String("fr")) ? QStringLiteral(" ans avec son seul cœur")
-                                                                    : QStringLiteral(" years with its one core");
-    for (int i = 1; i < lines.size(); ++i)
-        QVERIFY2(lines[i].endsWith(ending), qPrintable(lines[i]));
+    // The forecast follows once the cost of a step is measured, when the tab first shows.
+    const QWidget *lab = large->findChild<QWidget *>(QStringLiteral("AttackLab"));
+    QTabWidget *tabs = large->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(lab))
+            tabs->setCurrentIndex(i);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return forecast->text().contains(QStringLiteral("<br>")); }, 20000));
+    QVERIFY2(forecast->text().startsWith(line), qPrintable(forecast->text()));
 }
 
 // Pinned before the application starts a thread: every thread it starts inherits the CPU.

@@ -3,14 +3,17 @@
 #include "attackchart.h"
 #include "attacklab.h"
 #include "attacktrend.h"
+#include "checkpoint.h"
 #include "controlplaces.h"
 #include "labcurve.h"
+#include "rhorun.h"
 #include "largecurveswindow.h"
 #include "numbertheory.h"
 #include "wordrandom.h"
 
 #include "curve.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <QChartView>
@@ -100,8 +103,12 @@ private slots:
     void attackTheChosenCurve_data();
     void attackTheChosenCurve();
     void numbersFollowTheWindowsBase();
-    void trendFit_data();
-    void trendFit();
+    void forecastModel_data();
+    void forecastModel();
+    void challengeCurves_data();
+    void challengeCurves();
+    void wideRunCancels();
+    void followsACheckpoint();
     void nothingMovesWhenResultsAppear_data();
     void nothingMovesWhenResultsAppear();
     void keyboardStaysInTheRowOfNewCurve();
@@ -189,7 +196,7 @@ void TestAttackLab::comesAfterTheProtocolsWithoutCurve()
     QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
     QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
     QCOMPARE(child<QSpinBox>("threadsSpinBox")->value(), std::max(1, QThread::idealThreadCount()));
-    QVERIFY(label("forecastLabel").contains("Run Pollard rho"));
+    QVERIFY(label("forecastLabel").contains("Pollard rho"));
 }
 
 void TestAttackLab::seedMakesTheSameCurve_data()
@@ -311,7 +318,7 @@ void TestAttackLab::everyMethodFindsTheSecret()
     QCOMPARE(child<QProgressBar>(named(method, "Progress"))->value(), 100);
     QVERIFY(label(named(method, "Time")).endsWith(" s"));
     QVERIFY(!label(named(method, "Operations")).isEmpty());
-    QCOMPARE(lab->chart()->runSeries(method)->count(), 1);
+    QCOMPARE(lab->measuredChart()->runCount(method), 1);
     QVERIFY(child<QPushButton>(named(method, "Button"))->isEnabled());
     QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
 }
@@ -366,7 +373,7 @@ void TestAttackLab::cancelStopsTheRun()
     QCOMPARE(label("statusLabel"), QStringLiteral("Ready"));
     QCOMPARE(label(named(method, "Result")), QStringLiteral("cancelled"));
     QVERIFY(child<QProgressBar>(named(method, "Progress"))->value() < 100);
-    QCOMPARE(lab->chart()->runSeries(method)->count(), 0);
+    QCOMPARE(lab->measuredChart()->runCount(method), 0);
     QVERIFY(child<QPushButton>("newCurveButton")->isEnabled());
     QVERIFY(!child<QPushButton>("cancelButton")->isEnabled());
 }
@@ -384,23 +391,37 @@ void TestAttackLab::memoryOfTheTable()
 
 void TestAttackLab::chartAndForecastFollowTheRuns()
 {
-    auto *view = child<QChartView>("chartView");
+    auto *view = child<QChartView>("measuredView");
     const int before = greenPixels(view->grab().toImage());
+    auto *threads = child<QSpinBox>("threadsSpinBox");
     for (int bits : {24, 28}) {
+        threads->setValue(bits == 24 ? 1 : threads->maximum());
         QVERIFY(makeCurve(bits, "11"));
         QVERIFY(runToEnd(Method::PollardRho));
     }
-    QCOMPARE(lab->chart()->runSeries(Method::PollardRho)->count(), 2);
-    QVERIFY(lab->chart()->trendSeries(Method::PollardRho)->count() > 10);
-    QCOMPARE(lab->chart()->trendSeries(Method::BruteForce)->count(), 0);
-    QCOMPARE(lab->chart()->forecastSeries()->count(), 4);
+    MeasuredChart *measured = lab->measuredChart();
+    QCOMPARE(measured->runCount(Method::PollardRho), 2);
+    // Each point is labelled with the threads it ran on: a 28-bit rho does not pay for more than one,
+    // however many were allowed.
+    QScatterSeries *single = measured->runSeries(Method::PollardRho, 1);
+    QVERIFY(single && single->pointLabelsVisible());
+    QCOMPARE(single->pointLabelsFormat(), QStringLiteral("1"));
+    QCOMPARE(single->count(), 2);
+
+    // The forecasts come from the measured cost of a step, whether or not anything ran.
+    QTRY_VERIFY_WITH_TIMEOUT(StepRates::measured(), 10000);
+    QTRY_VERIFY(lab->chart()->forecastSeries()->count() == 4);
+    for (Method method : {Method::BruteForce, Method::BabyStepGiantStep, Method::PollardRho})
+        QVERIFY(lab->chart()->trendSeries(method)->count() > 10);
+    QVERIFY(lab->chart()->title().contains(QString::number(threads->maximum())));
+    QCOMPARE(lab->chart()->recordSeries()->count(), 4);
     const QString forecast = label("forecastLabel");
-    for (const char *name : {"128 bits: about", "160 bits: about", "P-256: about", "P-521: about"})
+    for (const char *name : {"128 bits: at least", "160 bits: at least", "P-256: at least", "P-521: at least",
+                             "ECCp-97, solved 1998-03-16: 53 days", "secp112r1, solved 2009-07-08"})
         QVERIFY2(forecast.contains(name), qPrintable(forecast));
-    QVERIFY(forecast.contains("years with all"));
-    // Rho's points and its dashed trend across the chart, in rho's green.
+    // Rho's points in rho's green.
     const int after = greenPixels(view->grab().toImage());
-    QVERIFY2(after > before + 300, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    QVERIFY2(after > before + 100, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 }
 
 void TestAttackLab::chosenCurveWhenSmallEnough_data()
@@ -499,40 +520,128 @@ void TestAttackLab::numbersFollowTheWindowsBase()
     QCOMPARE(label("rhoResult"), QStringLiteral("k = %1, and kP = Q").arg(number(lab->exercise()->secret)));
 }
 
-void TestAttackLab::trendFit_data()
+void TestAttackLab::forecastModel_data()
 {
     QTest::addColumn<Method>("method");
-    QTest::addColumn<int>("threads");
-    QTest::addColumn<double>("secondsPerOperation"); // on one thread, for the methods that scale
-    QTest::newRow("rho on 4 threads: 4 s of one core per million operations") << Method::PollardRho << 4 << 4e-6;
-    QTest::newRow("brute force on 2 threads") << Method::BruteForce << 2 << 2e-6;
-    QTest::newRow("baby-step giant-step: its time as run") << Method::BabyStepGiantStep << 4 << 1e-6;
+    QTest::addColumn<double>("growth"); // of the time from 60 to 64 bits
+    QTest::newRow("rho: √n, four times the time for four more bits") << Method::PollardRho << 4.0;
+    QTest::newRow("brute force: n") << Method::BruteForce << 16.0;
+    QTest::newRow("baby-step giant-step past its memory: about n, not √n") << Method::BabyStepGiantStep << 16.0;
 }
 
-// Two long runs at 1 µs of wall time per operation, a short one that is
-// mostly start-up, and another method's run that must not count.
-void TestAttackLab::trendFit()
+// 10^7 steps a second on each of 4 cores, and 1 MiB for baby steps: 65536 of them.
+void TestAttackLab::forecastModel()
 {
     QFETCH(Method, method);
-    QFETCH(int, threads);
-    QFETCH(double, secondsPerOperation);
-    const Method other = method == Method::PollardRho ? Method::BruteForce : Method::PollardRho;
-    const std::vector<AttackRun> runs = {
-        {method, 32, 1.0, threads, 1e6},
-        {method, 40, 3.0, threads, 3e6},
-        {method, 8, 0.01, threads, 100},
-        {other, 30, 100.0, 1, 10},
-    };
-    const std::optional<double> fit = fitTrend(runs, method);
-    QVERIFY(fit);
-    QVERIFY2(std::abs(*fit / secondsPerOperation - 1) < 0.01, qPrintable(QString::number(*fit)));
-    const double at64 = trendSeconds(*fit, method, 64, threads);
-    const double model = modelOperations(method, 64);
-    QVERIFY(std::abs(at64 / (*fit * model / (scalesWithThreads(method) ? threads : 1)) - 1) < 1e-9);
-    // √n: four more bits, four times the work; n for brute force: sixteen.
-    const double growth = modelOperations(method, 68) / model;
-    QVERIFY(std::abs(growth / (method == Method::BruteForce ? 16.0 : 4.0) - 1) < 1e-9);
-    QVERIFY(!fitTrend({}, method));
+    QFETCH(double, growth);
+    constexpr size_t kMemory = 1 << 20;
+    const double at60 = forecastSeconds(method, 60, 1e7, 4, kMemory);
+    const double at64 = forecastSeconds(method, 64, 1e7, 4, kMemory);
+    QVERIFY2(std::abs(at64 / at60 / growth - 1) < 0.01, qPrintable(QString::number(at64 / at60)));
+    if (method == Method::PollardRho)
+        QVERIFY(std::abs(at64 / (std::sqrt(M_PI * std::exp2(64) / 4) / 4e7) - 1) < 1e-9);
+    if (method == Method::BabyStepGiantStep) {
+        QCOMPARE(modelBabySteps(64, kMemory), 65536.0);
+        // Within memory, √(n/2) baby steps and growth as √n.
+        QCOMPARE(modelBabySteps(20, kMemory), std::sqrt(std::exp2(20) / 2));
+        const double small = forecastSeconds(method, 24, 1e7, 4, kMemory) / forecastSeconds(method, 20, 1e7, 4, kMemory);
+        QVERIFY(std::abs(small / 4 - 1) < 0.01);
+    }
+    QCOMPARE(wordsForBits(64), 1);
+    QCOMPARE(wordsForBits(79), 2);
+    QCOMPARE(wordsForBits(521), 9);
+}
+
+void TestAttackLab::challengeCurves_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("ECCp-79, with its published P and Q") << "ECCp-79" << true;
+    QTest::newRow("ECCp-97, with its published P and Q") << "ECCp-97" << true;
+    QTest::newRow("ECCp-89, none published") << "ECCp-89" << false;
+    QTest::newRow("ECCp-131, past two words") << "ECCp-131" << false;
+}
+
+// A challenge is a lab curve: a fresh k on it (checked with the full-size library), or the
+// published P and Q; past one word only rho runs.
+void TestAttackLab::challengeCurves()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, published);
+    auto *combo = child<QComboBox>("labCurveCombo");
+    combo->setCurrentIndex(combo->findText(name));
+    QVERIFY(!child<QSpinBox>("bitsSpinBox")->isEnabled());
+    QCOMPARE(child<QPushButton>("publishedButton")->isEnabled(), published);
+    type("seedEdit", "5");
+    click("newCurveButton");
+    QVERIFY(QTest::qWaitFor([this] { return !lab->isPreparing(); }, 20000) && lab->exercise());
+    const AttackExercise &fresh = *lab->exercise();
+    QVERIFY(!fresh.published);
+    QVERIFY2(label("exerciseLabel").contains(name + ", with a k of the lab's"), qPrintable(label("exerciseLabel")));
+    const ecdlp::WideProblem &w = fresh.wide;
+    const bigcurve::Curve curve = *bigcurve::Curve::create(w.p, w.a, w.b);
+    QVERIFY(*curve.multiply(fresh.wideSecret, bigcurve::Point::affine(w.px, w.py)) ==
+            bigcurve::Point::affine(w.qx, w.qy));
+    QVERIFY(!child<QPushButton>("bruteButton")->isEnabled());
+    QVERIFY(!child<QPushButton>("bsgsButton")->isEnabled());
+    QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
+    QCOMPARE(label("bsgsResult"), QStringLiteral("only up to 64 bits"));
+    if (!published)
+        return;
+    click("publishedButton");
+    QVERIFY(lab->exercise()->published);
+    QVERIFY(label("exerciseLabel").contains(name + ", Certicom's published P and Q"));
+    combo->setCurrentIndex(0);
+    QVERIFY(child<QSpinBox>("bitsSpinBox")->isEnabled());
+}
+
+void TestAttackLab::wideRunCancels()
+{
+    auto *combo = child<QComboBox>("labCurveCombo");
+    combo->setCurrentIndex(combo->findText("ECCp-79"));
+    click("publishedButton");
+    QSignalSpy finished(lab, &AttackLab::attackFinished);
+    click("rhoButton");
+    QVERIFY(lab->isRunning());
+    QTRY_VERIFY(!label("rhoOperations").isEmpty() && label("rhoOperations") != QStringLiteral("0"));
+    click("cancelButton");
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(label("rhoResult"), QStringLiteral("cancelled"));
+    QCOMPARE(lab->measuredChart()->runCount(Method::PollardRho), 0);
+}
+
+// A run's checkpoint, as it goes and once solved.
+void TestAttackLab::followsACheckpoint()
+{
+    ecdlp::SeededRandom random(40);
+    ecdlp::LabInstance instance;
+    QVERIFY(ecdlp::makeLabInstance(40, random, instance));
+    const auto integer = [](ecdlp::u128 value) { return bigcurve::fromUnsigned128(value); };
+    const ecdlp::WideProblem problem{integer(instance.curve.p()), integer(instance.curve.a()),
+                                     integer(instance.curve.b()), integer(instance.order),
+                                     integer(instance.base.x),    integer(instance.base.y),
+                                     integer(instance.target.x),  integer(instance.target.y)};
+    QTemporaryDir dir;
+    ecdlp::RhoRunOptions options;
+    options.checkpoint = dir.filePath("lab.checkpoint").toStdString();
+    options.stopAfter = 20000;
+    ecdlp::AttackMonitor monitor;
+    QCOMPARE(int(ecdlp::runRho(problem, monitor, options).outcome), int(ecdlp::Outcome::Cancelled));
+    lab->followCheckpoint(QString::fromStdString(options.checkpoint));
+    const QString running = label("checkpointLabel");
+    QVERIFY2(running.contains("a curve over p of 40 bits") && running.contains("expected"), qPrintable(running));
+    const int part = child<QProgressBar>("checkpointProgress")->value();
+    QVERIFY(part > 0 && part < 100);
+
+    options.stopAfter = 0;
+    ecdlp::AttackMonitor again;
+    QCOMPARE(int(ecdlp::runRho(problem, again, options).outcome), int(ecdlp::Outcome::Found));
+    // Read again within two seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(label("checkpointLabel").contains("Solved: k = " + number(instance.secret)), 5000);
+    QCOMPARE(child<QProgressBar>("checkpointProgress")->value(), 100);
+
+    QFile::resize(QString::fromStdString(options.checkpoint), 10);
+    QTRY_VERIFY_WITH_TIMEOUT(label("checkpointLabel").contains("is not a checkpoint"), 5000);
 }
 
 QTEST_MAIN(TestAttackLab)

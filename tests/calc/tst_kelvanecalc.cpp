@@ -349,10 +349,10 @@ void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
         << "--nonce: cannot be given together with --rfc6979";
     QTest::newRow("count on a named curve")
         << QStringList{"count", "--curve", "P-256"}
-        << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
+        << "--curve: p has 256 bits; count and order work on p of at most 64 bits";
     QTest::newRow("count with p of 67 bits")
         << QStringList{"count", "--curve", "73786976294838206473,1,1"}
-        << "--curve: p has 67 bits; count, order and dlog work on p of at most 64 bits";
+        << "--curve: p has 67 bits; count and order work on p of at most 64 bits";
     QTest::newRow("count with p not prime") << QStringList{"count", "--curve", "4586830187,0,4"}
                                             << "--curve: p is not an odd prime";
     QTest::newRow("count on a singular curve") << QStringList{"count", "--curve", "4586830189,0,0"}
@@ -361,9 +361,9 @@ void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
                                                     << "--point: the point is not on the curve";
     QTest::newRow("order of a point on a large curve")
         << QStringList{"order", "--curve", "P-256", "--point", "infinity"}
-        << "--curve: p has 256 bits; count, order and dlog work on p of at most 64 bits";
+        << "--curve: p has 256 bits; count and order work on p of at most 64 bits";
     QTest::newRow("dlog without a target") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1"}
-                                           << "dlog needs --target X,Y";
+                                           << "--target: dlog needs --target X,Y";
     QTest::newRow("dlog with P = O")
         << QStringList{"dlog", "--curve", "17,2,2", "--point", "infinity", "--target", "5,1"}
         << "--point: the point at infinity is not allowed here";
@@ -400,9 +400,9 @@ void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
                                       << "--threads: the number of threads must lie in [1, 256]";
     QTest::newRow("mkcurve without a size") << QStringList{"mkcurve"} << "mkcurve needs --bits N";
     QTest::newRow("mkcurve below 8 bits") << QStringList{"mkcurve", "--bits", "7"}
-                                          << "--bits: the size must lie in [8, 64]";
-    QTest::newRow("mkcurve past a word") << QStringList{"mkcurve", "--bits", "65"}
-                                         << "--bits: the size must lie in [8, 64]";
+                                          << "--bits: the size must lie in [8, 128]";
+    QTest::newRow("mkcurve past two words") << QStringList{"mkcurve", "--bits", "129"}
+                                            << "--bits: the size must lie in [8, 128]";
     QTest::newRow("mkcurve with a negative seed") << QStringList{"mkcurve", "--bits", "16", "--seed", "-1"}
                                                   << QString::fromUtf8("--seed: the seed must lie in [0, 2^64 − 1]");
     QTest::newRow("mkcurve with a seed of 2^64")
@@ -433,7 +433,8 @@ void TestMainWindowCalc::helpDocumentsEveryVerb()
     const QString text = help.lines.join('\n');
     for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify", "count", "order"})
         QVERIFY2(text.contains(QStringLiteral("kelvane-calc %1 --curve C").arg(verb)), verb);
-    QVERIFY(text.contains("kelvane-calc dlog --curve C --point X,Y --target X,Y [--method M] [--threads N] [--dec]"));
+    QVERIFY(text.contains("kelvane-calc dlog --curve C [--point X,Y] [--target X,Y] [--method M] [--threads N] "
+                          "[--order N] [--checkpoint FILE] [--stop-after STEPS] [--dec]"));
     QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--smooth B] [--weak-twist] [--anomalous] "
                           "[--supersingular] [--order-bits M] [--dec]"));
     for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public",
@@ -658,7 +659,8 @@ void TestMainWindowCalc::dlogFindsK()
 void TestMainWindowCalc::mkcurveMakesAPrimeOrderExercise_data()
 {
     QTest::addColumn<int>("bits");
-    for (int bits : {8, 17, 32, 53, 64})
+    // Past 64 bits by complex multiplication, up to two words.
+    for (int bits : {8, 17, 32, 53, 64, 65, 97, 128})
         QTest::newRow(qPrintable(QStringLiteral("%1 bits").arg(bits))) << bits;
 }
 

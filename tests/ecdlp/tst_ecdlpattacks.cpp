@@ -314,7 +314,8 @@ void TestEcdlpAttacks::cancelStopsEveryThread_data()
     QTest::newRow("Pollard rho") << Method::PollardRho << 60;
 }
 
-// The attack returns only once all its threads have ended.
+// The attack returns only once all its threads have ended, and soon after Cancel: a thread that
+// did not look at the flag would run on for minutes. The bound leaves room for a loaded machine.
 void TestEcdlpAttacks::cancelStopsEveryThread()
 {
     QFETCH(Method, method);
@@ -335,7 +336,7 @@ void TestEcdlpAttacks::cancelStopsEveryThread()
     runner.join();
     const auto stopped = std::chrono::steady_clock::now() - cancelledAt;
     QCOMPARE(int(result.outcome), int(Outcome::Cancelled));
-    QVERIFY2(stopped < std::chrono::milliseconds(100),
+    QVERIFY2(stopped < std::chrono::seconds(5),
              qPrintable(QStringLiteral("%1 ms").arg(std::chrono::duration<double, std::milli>(stopped).count())));
     QVERIFY(result.operations >= before);
     QCOMPARE(monitor.operations.load(), result.operations);

@@ -323,6 +323,12 @@ void largeCurvesScenes(MainWindow &window, const Visit &visit)
         waitWhileBusy(large);
     }
     visit(large, QStringLiteral("large-attack"));
+    // A challenge's published P and Q, ready to attack.
+    auto *labCurves = find<QComboBox>(lab, "labCurveCombo");
+    labCurves->setCurrentIndex(labCurves->findText(QStringLiteral("ECCp-97")));
+    click(lab, "publishedButton");
+    visit(large, QStringLiteral("large-attack-challenge"));
+    labCurves->setCurrentIndex(0);
 
     weaknessScenes(large, visit);
 

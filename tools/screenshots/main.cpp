@@ -115,7 +115,11 @@ void attackShot(QWidget *large)
             waitWhileBusy(large, 120000);
         }
     }
+    // Its two charts and the forecast below them need more height than the other tabs.
+    const QSize size = large->size();
+    large->resize(size.width(), 1140);
     save(large, QStringLiteral("large-curves-attack.png"));
+    large->resize(size);
 }
 
 // The Weaknesses tab: Pohlig–Hellman against rho at three sizes with the chart,
