@@ -41,6 +41,15 @@ public:
     // either model is missing or P is not a point of its curve.
     CurvePoint map(CurvePoint P, CurveForm from, CurveForm to) const;
 
+    // The numbers of the maps, to write them out: (u, v) = (s(x − α), s·y) between the
+    // Weierstrass and Montgomery models, and x = c·u'·t/v, y = (u' − 1)/(u' + 1) with
+    // u' = εu between the Montgomery and Edwards ones.
+    struct Links
+    {
+        int alpha, s, epsilon, c, t;
+    };
+    Links links() const { return {alpha, s, epsilon, c, t}; }
+
 private:
     static std::size_t index(CurveForm form) { return std::size_t(form); }
     void fromWeierstrass(const FieldCurve &curve);

@@ -10,6 +10,7 @@
 #include "formchooser.h"
 #include "keyboardfocus.h"
 #include "paintingcanvas.h"
+#include "samegroupwindow.h"
 #include "picturescale.h"
 #include "sessionstatus.h"
 #include "tablepicture.h"
@@ -82,6 +83,7 @@ ControlPanel::ControlPanel(QWidget *parent)
 // The views go before the session they view, which is the panel's first child.
 ControlPanel::~ControlPanel()
 {
+    delete sameGroupWindow;
     delete lessonsWindow;
     delete detailWindow;
     delete fpCanvas;
@@ -165,6 +167,8 @@ void ControlPanel::createWidgets()
     paramMessage->setTextFormat(Qt::RichText);
 
     detailButton = makeButton(QStringLiteral("detailButton"), tr("Detail"), 12, {20, 50, 80, 40});
+    // In the gap under "Detail": the picks in the curve's other forms.
+    otherFormsButton = makeButton(QStringLiteral("otherFormsButton"), tr("Other Forms"), 9, {20, 94, 80, 32});
     unselectButton = makeButton(QStringLiteral("unselectButton"), tr("Unselect"), 12, {20, 130, 80, 40});
     kPButton = makeButton(QStringLiteral("kPButton"), tr("kP"), 12, {20, 210, 80, 40});
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
@@ -220,6 +224,8 @@ void ControlPanel::describeWidgets()
     mulView->setToolTip(tr("Row i, column j: i · j mod p"));
     invView->setToolTip(tr("Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1"));
     detailButton->setToolTip(tr("Work out the sum of the two picked points value by value, or practise it"));
+    otherFormsButton->setToolTip(tr("Open the same group in the curve's other forms: the picked points and their "
+                                    "sum mapped to each"));
     unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
     kPButton->setToolTip(tr("Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity"));
     subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
@@ -236,6 +242,7 @@ void ControlPanel::connectWidgets()
     for (QLineEdit *entry : {aEntry, bEntry, pEntry})
         connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
     connect(detailButton, &QPushButton::clicked, this, &ControlPanel::showDetail);
+    connect(otherFormsButton, &QPushButton::clicked, this, &ControlPanel::showOtherForms);
     connect(fpResetButton, &QPushButton::clicked, this, &ControlPanel::resetFiniteField);
     connect(doubleAddButton, &QPushButton::clicked, this, &ControlPanel::doubleAndAdd);
     connect(kEntry, &QLineEdit::returnPressed, this, &ControlPanel::doubleAndAdd);
@@ -300,7 +307,7 @@ void ControlPanel::orderFocus()
 {
     const QList<QWidget *> chain = QList<QWidget *>{aEntry, bEntry, pEntry, doneButton, addView, mulView, invView}
                                    + formChooser->focusChain()
-                                   + QList<QWidget *>{detailButton, unselectButton, kPButton, subGroupButton,
+                                   + QList<QWidget *>{detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton,
                                                       encryptionButton, fpResetButton, kEntry, doubleAddButton,
                                                       fpCanvas};
     for (int i = 1; i < chain.size(); ++i)
@@ -310,7 +317,7 @@ void ControlPanel::orderFocus()
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
 QList<QWidget *> ControlPanel::modeWidgets() const
 {
-    return QList<QWidget *>{doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
+    return QList<QWidget *>{doneButton, detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton, encryptionButton,
                             fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
                             aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
                             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer}
@@ -529,6 +536,8 @@ void ControlPanel::enterFiniteFieldMode()
     fpCanvas->setEnabled(true);
     detailButton->show();
     detailButton->setEnabled(curveSession->canShowDetail());
+    otherFormsButton->show();
+    otherFormsButton->setEnabled(curveSession->hasCurve());
     kPButton->show();
     kPButton->setEnabled(curveSession->canStepMultiples());
     subGroupButton->show();
@@ -639,6 +648,21 @@ void ControlPanel::showDetail()
         return;
     }
     detailWindow->showComputation(curveSession->shownSum());
+}
+
+void ControlPanel::showOtherForms()
+{
+    if (!sameGroupWindow)
+        sameGroupWindow = new SameGroupWindow(*curveSession);
+    sameGroupWindow->show();
+    sameGroupWindow->raise();
+    sameGroupWindow->activateWindow();
+}
+
+void ControlPanel::closeOtherForms()
+{
+    if (sameGroupWindow)
+        sameGroupWindow->close();
 }
 
 void ControlPanel::showEncryption()

@@ -15,6 +15,7 @@ class CurveWidget;
 class ComputeWindow;
 class EncryptWindow;
 class FormChooser;
+class SameGroupWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +61,8 @@ public:
     QWidget *encryptionWindow();
     // Closes it, shown or not, with any message of a refused tab change.
     bool closeEncryption();
+    // Closes the "Same Group in Other Forms" window, if it was ever opened.
+    void closeOtherForms();
 
     // The committed curve and what is picked and shown on it.
     CurveSession &session() const { return *curveSession; }
@@ -97,6 +100,7 @@ public slots:
     void doubleAndAdd();
     void commitCurve();
     void showDetail();
+    void showOtherForms();
     void showEncryption();
     void resetFiniteField();
     // Hands a mode's status text (the pointer on the real curve) on to the status bar.
@@ -143,6 +147,7 @@ private:
 
     ComputeWindow *detailWindow = nullptr;
     EncryptWindow *lessonsWindow = nullptr;
+    SameGroupWindow *sameGroupWindow = nullptr;
     bool windowsScheduled = false;
 
     Mode currentMode = Mode::Tables;
@@ -156,6 +161,7 @@ private:
     QLabel *paramMessage = nullptr;
 
     QPushButton *detailButton = nullptr;
+    QPushButton *otherFormsButton = nullptr;
     QPushButton *unselectButton = nullptr;
     QPushButton *kPButton = nullptr;
     QPushButton *subGroupButton = nullptr;

@@ -3,6 +3,7 @@
 #include "curvedescription.h"
 #include "curvesession.h"
 #include "formmodels.h"
+#include "formnames.h"
 #include "modarith.h"
 
 #include <QComboBox>
@@ -39,21 +40,6 @@ FieldCurve standIn(CurveForm form, int p)
     return FieldCurve(form, 1, d, p);
 }
 
-QString missingReason(FormModels::Missing missing)
-{
-    switch (missing) {
-    case FormModels::Missing::NoPointOfOrderTwo:
-        return FormChooser::tr("it has no point of order 2");
-    case FormModels::Missing::NoSquareClass:
-        return FormChooser::tr("3α² + a is no square at its points (α, 0) of order 2");
-    case FormModels::Missing::SeveralPointsOfOrderTwo:
-        return FormChooser::tr("with three points of order 2 an Edwards model would not be complete");
-    case FormModels::Missing::None:
-        break;
-    }
-    return QString();
-}
-
 QString red(const QString &text)
 {
     return QStringLiteral("<font color='red'>%1</font>").arg(text.toHtmlEscaped());
@@ -66,7 +52,8 @@ FormChooser::FormChooser(CurveSession &session, QWidget *panel)
 {
     formBox = new QComboBox(panel);
     formBox->setObjectName(QStringLiteral("formBox"));
-    formBox->addItems({tr("Weierstrass"), tr("Montgomery"), tr("Edwards")});
+    for (CurveForm form : {CurveForm::Weierstrass, CurveForm::Montgomery, CurveForm::Edwards})
+        formBox->addItem(FormNames::name(form));
     formBox->setGeometry(4, 2, 122, 22);
     formBox->setAccessibleName(tr("Curve form"));
     formBox->setToolTip(tr("Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: "
@@ -142,11 +129,10 @@ void FormChooser::chooseForm(int index)
     }
     const FieldCurve shown = standIn(form, current.p());
     commit(form, shown.a(), shown.b());
-    const QString forms[] = {tr("Weierstrass"), tr("Montgomery"), tr("Edwards")};
     emit message(tr("%1 has no %2 model over F_%3: %4. The grid shows %5.")
-                     .arg(CurveDescription::formEquation(current), forms[index])
+                     .arg(CurveDescription::formEquation(current), FormNames::name(form))
                      .arg(current.p())
-                     .arg(missingReason(models.missing(form)), CurveDescription::formEquation(shown)));
+                     .arg(FormNames::missing(models.missing(form)), CurveDescription::formEquation(shown)));
 }
 
 void FormChooser::commitTyped()

@@ -1158,6 +1158,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>&lt;font color=&apos;red&apos;&gt;k should have at most %1 digits&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;k darf höchstens %1 Ziffern haben&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Other Forms</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Open the same group in the curve&apos;s other forms: the picked points and their sum mapped to each</source>
+        <translation>Dieselbe Gruppe in den anderen Formen der Kurve öffnen: die gewählten Punkte und ihre Summe in jede abgebildet</translation>
+    </message>
 </context>
 <context>
     <name>CurveCanvas</name>
@@ -2320,30 +2328,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
 <context>
     <name>FormChooser</name>
     <message>
-        <source>it has no point of order 2</source>
-        <translation>sie hat keinen Punkt der Ordnung 2</translation>
-    </message>
-    <message>
-        <source>3α² + a is no square at its points (α, 0) of order 2</source>
-        <translation>3α² + a ist an ihren Punkten (α, 0) der Ordnung 2 kein Quadrat</translation>
-    </message>
-    <message>
-        <source>with three points of order 2 an Edwards model would not be complete</source>
-        <translation>mit drei Punkten der Ordnung 2 wäre ein Edwards-Modell nicht vollständig</translation>
-    </message>
-    <message>
-        <source>Weierstrass</source>
-        <translation>Weierstraß</translation>
-    </message>
-    <message>
-        <source>Montgomery</source>
-        <translation>Montgomery</translation>
-    </message>
-    <message>
-        <source>Edwards</source>
-        <translation>Edwards</translation>
-    </message>
-    <message>
         <source>Curve form</source>
         <translation>Kurvenform</translation>
     </message>
@@ -2402,6 +2386,33 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1 has no %2 model over F_%3: %4. The grid shows %5.</source>
         <translation>%1 hat über F_%3 kein %2-Modell: %4. Das Gitter zeigt %5.</translation>
+    </message>
+</context>
+<context>
+    <name>FormNames</name>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstraß</translation>
+    </message>
+    <message>
+        <source>it has no point of order 2</source>
+        <translation>sie hat keinen Punkt der Ordnung 2</translation>
+    </message>
+    <message>
+        <source>3α² + a is no square at its points (α, 0) of order 2</source>
+        <translation>3α² + a ist an ihren Punkten (α, 0) der Ordnung 2 kein Quadrat</translation>
+    </message>
+    <message>
+        <source>with three points of order 2 an Edwards model would not be complete</source>
+        <translation>mit drei Punkten der Ordnung 2 wäre ein Edwards-Modell nicht vollständig</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3571,81 @@ Ordnung %3</translation>
     <message>
         <source>Not k: bit %1 from the left differs. A doubling followed by an addition is a 1, a doubling alone a 0.</source>
         <translation>Nicht k: Bit %1 von links ist anders. Eine Verdopplung mit folgender Addition ist eine 1, eine Verdopplung allein eine 0.</translation>
+    </message>
+</context>
+<context>
+    <name>SameGroupWindow</name>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Same Group in Other Forms</source>
+        <translation>Dieselbe Gruppe in anderen Formen</translation>
+    </message>
+    <message>
+        <source>x = u/s + α, y = v/s; s = %1, α = %2</source>
+        <translation>x = u/s + α, y = v/s; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = s(x − α), v = s·y; s = %1, α = %2</source>
+        <translation>u = s(x − α), v = s·y; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = (1 + y)/(1 − y), v = t·u/x; t = %1</source>
+        <translation>u = (1 + y)/(1 − y), v = t·u/x; t = %1</translation>
+    </message>
+    <message>
+        <source>x = c·u/v, y = (u − 1)/(u + 1); c = %1</source>
+        <translation>x = c·u/v, y = (u − 1)/(u + 1); c = %1</translation>
+    </message>
+    <message>
+        <source>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</source>
+        <translation>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</translation>
+    </message>
+    <message>
+        <source>No %1 model over F_%2:</source>
+        <translation>Kein %1-Modell über F_%2:</translation>
+    </message>
+    <message>
+        <source>Pick P and Q on the Finite Field grid</source>
+        <translation>Wählen Sie P und Q im Gitter des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ↦ %2</source>
+        <translation>%1 ↦ %2</translation>
+    </message>
+    <message>
+        <source>P + Q = %1</source>
+        <translation>P + Q = %1</translation>
+    </message>
+    <message>
+        <source>P + Q ↦ %1</source>
+        <translation>P + Q ↦ %1</translation>
+    </message>
+    <message>
+        <source>= the sum of the two images</source>
+        <translation>= die Summe der beiden Bilder</translation>
+    </message>
+    <message>
+        <source>%1, committed</source>
+        <translation>%1, gewählt</translation>
     </message>
 </context>
 <context>

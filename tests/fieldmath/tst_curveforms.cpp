@@ -11,8 +11,9 @@
 #include "modarith.h"
 #include "xonlyladder.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include "pariref.h"
+
+#include <QFile>
 #include <QtTest>
 
 #include <climits>
@@ -58,11 +59,11 @@ QList<int> numbers(const QString &text)
     return values;
 }
 
-Reference readReference(const QByteArray &output)
+Reference readReference(const QStringList &output)
 {
     Reference reference;
-    for (const QByteArray &rawLine : output.split('\n')) {
-        const QString line = QString::fromLatin1(rawLine).trimmed();
+    for (const QString &printed : output) {
+        const QString line = printed.trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char('|'));
@@ -103,17 +104,10 @@ Reference readReference(const QByteArray &output)
 const Reference &reference()
 {
     static const Reference computed = [] {
-        const QString gp = QStandardPaths::findExecutable(QStringLiteral("gp"));
-        if (gp.isEmpty())
-            return Reference{QStringLiteral("PARI/GP (gp) is not installed; scripts/bootstrap installs it"), {}, {}};
-        QProcess process;
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(gp, {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("--default"),
-                           QStringLiteral("parisize=64M"), QStringLiteral(KELVANE_FORMS_GP)});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return Reference{QStringLiteral("gp failed: ") + QString::fromLocal8Bit(process.readAllStandardError()),
-                             {}, {}};
-        return readReference(process.readAllStandardOutput());
+        QFile script(QStringLiteral(KELVANE_FORMS_GP));
+        if (!script.open(QIODevice::ReadOnly | QIODevice::Text))
+            return Reference{QStringLiteral("cannot read ") + script.fileName(), {}, {}};
+        return readReference(pariref::run(QString::fromUtf8(script.readAll())));
     }();
     return computed;
 }

@@ -594,6 +594,19 @@ void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix
     save(detail, prefix + QStringLiteral("detail-x-only.png"));
     detail->close();
     chooseItem(panel, "formBox", 0);
+
+    // y² = x³ + x + 2 over F₁₇ has both models: (1, 2) and (3, 7), and their sum, in all three.
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(window, "finiteFieldAction");
+    clickGridPoint(canvas, 1, 2);
+    clickGridPoint(canvas, 3, 7);
+    click(panel, "otherFormsButton");
+    QWidget *otherForms = topLevel(QStringLiteral("Same Group in Other Forms"));
+    save(otherForms, prefix + QStringLiteral("same-group.png"));
+    otherForms->close();
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
 }
 
 // Every mode and window as a student meets them, named theme-scene.png.
