@@ -22,12 +22,13 @@ namespace {
 // of answer left without one, in this order.
 struct NoNumberNote
 {
-    bool pointEntry;
+    Answer::Kind entry;
     const char *text;
 };
 const NoNumberNote kNoNumberNotes[] = {
-    {false, QT_TRANSLATE_NOOP("Lesson", "Type a number in every box.")},
-    {true, QT_TRANSLATE_NOOP("Lesson", "Type x and y, or press Inf.")},
+    {Answer::Kind::Number, QT_TRANSLATE_NOOP("Lesson", "Type a number in every box.")},
+    {Answer::Kind::Point, QT_TRANSLATE_NOOP("Lesson", "Type x and y, or press Inf.")},
+    {Answer::Kind::AffinePoint, QT_TRANSLATE_NOOP("Lesson", "Type x and y.")},
 };
 
 } // namespace
@@ -82,6 +83,11 @@ void LessonBoard::showPrimeSubgroups()
     session.showPrimeSubgroups();
 }
 
+void LessonBoard::showLadder(CurvePoint P, int k, int step)
+{
+    session.showLadder(P, k, step);
+}
+
 Answer::Answer(std::variant<PointEntry, NumberBox> kind)
     : kind(kind)
 {
@@ -133,9 +139,11 @@ Verdict Answer::check() const
     return verdict;
 }
 
-bool Answer::isPoint() const
+Answer::Kind Answer::entryKind() const
 {
-    return std::holds_alternative<PointEntry>(kind);
+    if (const auto *point = std::get_if<PointEntry>(&kind))
+        return point->entry->infinityOffered() ? Kind::Point : Kind::AffinePoint;
+    return Kind::Number;
 }
 
 Lesson::Lesson(LessonBoard &board, QObject *parent)
@@ -180,16 +188,16 @@ void Lesson::pressCheck(const PracticeForm &form, const QList<Answer> &answers)
     }
     // Every answer gets its mark, whatever the earlier ones got.
     bool allRight = true;
-    QList<bool> withoutNumber; // point entries or not, of the answers that hold no number
+    QList<Answer::Kind> withoutNumber; // the kinds of the answers that hold no number
     for (const Answer &answer : answers) {
         const Verdict verdict = answer.check();
         allRight = allRight && verdict == Verdict::Right;
         if (verdict == Verdict::NoNumber)
-            withoutNumber << answer.isPoint();
+            withoutNumber << answer.entryKind();
     }
     QStringList lines;
     for (const NoNumberNote &note : kNoNumberNotes) {
-        if (withoutNumber.contains(note.pointEntry))
+        if (withoutNumber.contains(note.entry))
             lines << tr(note.text);
     }
     form.note->setText(lines.isEmpty() ? QString()

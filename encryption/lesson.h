@@ -50,6 +50,8 @@ public:
     void dropPick();
     // Asks the canvas to show which points may be a base point.
     void showPrimeSubgroups();
+    // Asks the canvas to show the pair (R₀, R₁) of a step of the ladder to kP.
+    void showLadder(CurvePoint P, int k, int step);
 
 private:
     void deliverPick(CurvePoint point);
@@ -72,7 +74,9 @@ public:
     void clear() const;
     // Marks the typed answer with a tick or a cross; what it is worth.
     Verdict check() const;
-    bool isPoint() const;
+    // What a student types in it: a number, or a point with or without the Inf button.
+    enum class Kind { Number, Point, AffinePoint };
+    Kind entryKind() const;
 
 private:
     struct PointEntry

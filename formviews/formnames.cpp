@@ -17,11 +17,11 @@ QString FormNames::missing(FormModels::Missing missing)
 {
     switch (missing) {
     case FormModels::Missing::NoPointOfOrderTwo:
-        return tr("it has no point of order 2");
+        return tr("no point of order 2");
     case FormModels::Missing::NoSquareClass:
-        return tr("3α² + a is no square at its points (α, 0) of order 2");
+        return tr("3α² + a no square at (α, 0)");
     case FormModels::Missing::SeveralPointsOfOrderTwo:
-        return tr("with three points of order 2 an Edwards model would not be complete");
+        return tr("three points of order 2");
     case FormModels::Missing::None:
         break;
     }

@@ -14,6 +14,6 @@ class FormNames
 public:
     // "Weierstrass", "Montgomery", "Edwards".
     static QString name(CurveForm form);
-    // Why there is no model: "it has no point of order 2", …
+    // Why there is no model, in a few words: "no point of order 2", …
     static QString missing(FormModels::Missing missing);
 };

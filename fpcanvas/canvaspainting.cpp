@@ -135,7 +135,10 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
         drawNeutralMark(painter);
     if (model.subgroupView().shown)
         drawSubgroupOverlay(painter);
-    if (model.walk().shown()) {
+    if (model.ladder().shown()) {
+        drawLadderPair(painter);
+        drawLadderInformation(painter);
+    } else if (model.walk().shown()) {
         drawWalkInformation(painter);
         drawWalk(painter);
     } else {
@@ -186,6 +189,33 @@ void PaintingCanvas::drawNeutralMark(QPainter &painter) const
     painter.restore();
     drawLabel(painter, centre.x() + 18, centre.y() - 14, 20, 16, Qt::AlignCenter, kLabelPixelSize,
               tr("O"), kRed);
+}
+
+// The ladder lesson's pair after a bit: R₀ ringed purple, R₁ teal, each named; one that is
+// O is named beside the right "inf".
+void PaintingCanvas::drawLadderPair(QPainter &painter) const
+{
+    const LadderStep &step = model.ladder().steps[std::size_t(model.ladder().shownStep)];
+    const struct
+    {
+        CurvePoint point;
+        QString name;
+        QColor colour;
+        qreal lift;
+    } pair[] = {{step.R0, tr("R₀"), kDoublingColour, -16}, {step.R1, tr("R₁"), kAdditionColour, 16}};
+    for (const auto &member : pair) {
+        const bool atInfinity = isInfinity(member.point);
+        const QPointF centre = atInfinity ? infinityAnchor(0) + QPointF(0, member.lift) : pixelOf(curve().indexOf(member.point));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(member.colour, kArrowWidth));
+        painter.setBrush(Qt::NoBrush);
+        if (!atInfinity)
+            painter.drawEllipse(centre, markerSize, markerSize);
+        painter.restore();
+        drawLabel(painter, centre.x() + (atInfinity ? -30 : 20), centre.y() + (atInfinity ? 0 : member.lift), 30, 16,
+                  Qt::AlignCenter, kLabelPixelSize, atInfinity ? member.name + tr("=O") : member.name, member.colour);
+    }
 }
 
 // Where a cycle or a run closes: beside an "inf" label, or on an Edwards curve's (0, 1).
@@ -293,38 +323,65 @@ void PaintingCanvas::drawWalk(QPainter &painter) const
     }
 }
 
-// Line by line, left-aligned where the other information texts start; the
-// counts double as the legend of the two colours.
+// The counts double as the legend of the two colours of the walk's arrows.
 void PaintingCanvas::drawWalkInformation(QPainter &painter) const
+{
+    const QStringList counts = countPieces();
+    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
+    QList<ColouredLine> lines;
+    for (const QString &line : walkLines()) {
+        ColouredLine pieces;
+        if (line == counts.join(QString())) {
+            for (int piece = 0; piece < counts.size(); ++piece)
+                pieces.append({counts[piece], countColours[piece]});
+        } else {
+            pieces.append({line, kBlack});
+        }
+        lines << pieces;
+    }
+    drawInformationLines(painter, lines);
+}
+
+// R₀ and its point in the colour of its ring, R₁ in that of its own.
+void PaintingCanvas::drawLadderInformation(QPainter &painter) const
+{
+    const QStringList text = ladderText().split(QLatin1Char('\n'));
+    QList<ColouredLine> lines;
+    for (int line = 0; line < text.size(); ++line) {
+        const QColor colour = line < 2 ? kBlack : line < 4 ? kDoublingColour : kAdditionColour;
+        lines << ColouredLine{{text[line], colour}};
+    }
+    drawInformationLines(painter, lines);
+}
+
+// Line by line, left-aligned where the other information texts start.
+void PaintingCanvas::drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const
 {
     QFont labelFont = font();
     labelFont.setBold(true);
     labelFont.setPixelSize(kLabelPixelSize);
     labelFont.setLetterSpacing(QFont::AbsoluteSpacing, kWalkLetterSpacing);
     const QFontMetricsF metrics(labelFont);
-    const QStringList lines = informationText().split(QLatin1Char('\n'));
-    const QStringList counts = countPieces();
-    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
     const qreal room = pictureSize().width() - kInformationLeft;
     painter.save();
     painter.setFont(labelFont);
     for (int line = 0; line < lines.size(); ++line) {
-        const bool countsLine = lines[line] == counts.join(QString());
-        const QStringList pieces = countsLine ? counts : QStringList{lines[line]};
+        QString whole;
+        for (const auto &piece : lines[line])
+            whole += piece.first;
         painter.save();
         painter.translate(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
         // A line that a translation makes longer than the room beside the grid is set
         // narrower rather than cut off at the canvas's edge.
-        const qreal width = metrics.horizontalAdvance(lines[line]);
+        const qreal width = metrics.horizontalAdvance(whole);
         if (width > room)
             painter.scale(room / width, 1);
         qreal x = 0;
-        for (int piece = 0; piece < pieces.size(); ++piece) {
-            painter.setPen(countsLine ? countColours[piece] : kBlack);
-            painter.drawText(QRectF(QPointF(x, 0), QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
-                                                          metrics.lineSpacing())),
-                             Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
-            x += metrics.horizontalAdvance(pieces[piece]);
+        for (const auto &[text, colour] : lines[line]) {
+            painter.setPen(colour);
+            painter.drawText(QRectF(QPointF(x, 0), QSizeF(metrics.horizontalAdvance(text) + 1, metrics.lineSpacing())),
+                             Qt::AlignLeft | Qt::AlignTop, text);
+            x += metrics.horizontalAdvance(text);
         }
         painter.restore();
     }

@@ -15,6 +15,8 @@ QString PaintingCanvas::informationText() const
 {
     if (model.subgroupView().shown)
         return overlayText();
+    if (model.ladder().shown())
+        return ladderText();
     if (model.walk().shown())
         return walkLines().join(QLatin1Char('\n'));
     return runText();
@@ -78,4 +80,23 @@ QStringList PaintingCanvas::countPieces() const
 {
     const DoubleAddWalk &walk = model.walk();
     return {tr("%1 dbl").arg(walk.doublings), tr(" + "), tr("%1 add").arg(walk.additions)};
+}
+
+// The ladder lesson's pair: k in bits, how many of them are read, and R₀ = mP, R₁ = (m + 1)P.
+QString PaintingCanvas::ladderText() const
+{
+    const LadderWalk &ladder = model.ladder();
+    const LadderStep &step = ladder.steps[std::size_t(ladder.shownStep)];
+    const auto point = [](CurvePoint R) {
+        return isInfinity(R) ? tr("O") : tr("(%1, %2)").arg(R.x).arg(R.y);
+    };
+    return tr("k=%1=%2b\nbit %3 of %4\nR₀=%5P\n%6\nR₁=%7P\n%8")
+        .arg(ladder.k)
+        .arg(QString::number(ladder.k, 2))
+        .arg(ladder.shownStep + 1)
+        .arg(ladder.steps.size())
+        .arg(step.multiple)
+        .arg(point(step.R0))
+        .arg(step.multiple + 1)
+        .arg(point(step.R1));
 }

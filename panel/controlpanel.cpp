@@ -9,6 +9,7 @@
 #include "fieldtables.h"
 #include "formchooser.h"
 #include "keyboardfocus.h"
+#include "ladderwindow.h"
 #include "paintingcanvas.h"
 #include "samegroupwindow.h"
 #include "picturescale.h"
@@ -84,6 +85,7 @@ ControlPanel::ControlPanel(QWidget *parent)
 ControlPanel::~ControlPanel()
 {
     delete sameGroupWindow;
+    delete ladderWindow;
     delete lessonsWindow;
     delete detailWindow;
     delete fpCanvas;
@@ -173,6 +175,8 @@ void ControlPanel::createWidgets()
     kPButton = makeButton(QStringLiteral("kPButton"), tr("kP"), 12, {20, 210, 80, 40});
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
     encryptionButton = makeButton(QStringLiteral("encryptionButton"), tr("Encryption"), 10, {20, 370, 80, 40});
+    // In the gap under "Encryption": the ladder lesson, beside double-and-add.
+    ladderButton = makeButton(QStringLiteral("ladderButton"), tr("Ladder"), 10, {20, 414, 80, 32});
     fpResetButton = makeButton(QStringLiteral("fpResetButton"), tr("Reset"), 14, {20, 450, 80, 40});
     kCaption = makeLabel(QStringLiteral("kCaption"), tr("k:"), {4, 502, 16, 22});
     kEntry = makeEntry(QStringLiteral("kEntry"), {20, 502, 80, 22});
@@ -224,6 +228,8 @@ void ControlPanel::describeWidgets()
     mulView->setToolTip(tr("Row i, column j: i · j mod p"));
     invView->setToolTip(tr("Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1"));
     detailButton->setToolTip(tr("Work out the sum of the two picked points value by value, or practise it"));
+    ladderButton->setToolTip(tr("Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, "
+                                "beside double-and-add"));
     otherFormsButton->setToolTip(tr("Open the same group in the curve's other forms: the picked points and their "
                                     "sum mapped to each"));
     unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
@@ -243,6 +249,7 @@ void ControlPanel::connectWidgets()
         connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
     connect(detailButton, &QPushButton::clicked, this, &ControlPanel::showDetail);
     connect(otherFormsButton, &QPushButton::clicked, this, &ControlPanel::showOtherForms);
+    connect(ladderButton, &QPushButton::clicked, this, &ControlPanel::showLadder);
     connect(fpResetButton, &QPushButton::clicked, this, &ControlPanel::resetFiniteField);
     connect(doubleAddButton, &QPushButton::clicked, this, &ControlPanel::doubleAndAdd);
     connect(kEntry, &QLineEdit::returnPressed, this, &ControlPanel::doubleAndAdd);
@@ -308,7 +315,7 @@ void ControlPanel::orderFocus()
     const QList<QWidget *> chain = QList<QWidget *>{aEntry, bEntry, pEntry, doneButton, addView, mulView, invView}
                                    + formChooser->focusChain()
                                    + QList<QWidget *>{detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton,
-                                                      encryptionButton, fpResetButton, kEntry, doubleAddButton,
+                                                      encryptionButton, ladderButton, fpResetButton, kEntry, doubleAddButton,
                                                       fpCanvas};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -318,6 +325,7 @@ void ControlPanel::orderFocus()
 QList<QWidget *> ControlPanel::modeWidgets() const
 {
     return QList<QWidget *>{doneButton, detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton, encryptionButton,
+                            ladderButton,
                             fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
                             aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
                             addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer}
@@ -538,6 +546,8 @@ void ControlPanel::enterFiniteFieldMode()
     detailButton->setEnabled(curveSession->canShowDetail());
     otherFormsButton->show();
     otherFormsButton->setEnabled(curveSession->hasCurve());
+    ladderButton->show();
+    ladderButton->setEnabled(curveSession->hasCurve());
     kPButton->show();
     kPButton->setEnabled(curveSession->canStepMultiples());
     subGroupButton->show();
@@ -659,10 +669,20 @@ void ControlPanel::showOtherForms()
     sameGroupWindow->activateWindow();
 }
 
-void ControlPanel::closeOtherForms()
+void ControlPanel::showLadder()
+{
+    if (!ladderWindow)
+        ladderWindow = new LadderWindow(*curveSession);
+    curveSession->reset();
+    ladderWindow->open();
+}
+
+void ControlPanel::closeFormWindows()
 {
     if (sameGroupWindow)
         sameGroupWindow->close();
+    if (ladderWindow)
+        ladderWindow->close();
 }
 
 void ControlPanel::showEncryption()

@@ -15,6 +15,7 @@ class CurveWidget;
 class ComputeWindow;
 class EncryptWindow;
 class FormChooser;
+class LadderWindow;
 class SameGroupWindow;
 class QLabel;
 class QLineEdit;
@@ -61,8 +62,8 @@ public:
     QWidget *encryptionWindow();
     // Closes it, shown or not, with any message of a refused tab change.
     bool closeEncryption();
-    // Closes the "Same Group in Other Forms" window, if it was ever opened.
-    void closeOtherForms();
+    // Closes the "Same Group in Other Forms" and "Montgomery Ladder" windows, if ever opened.
+    void closeFormWindows();
 
     // The committed curve and what is picked and shown on it.
     CurveSession &session() const { return *curveSession; }
@@ -101,6 +102,7 @@ public slots:
     void commitCurve();
     void showDetail();
     void showOtherForms();
+    void showLadder();
     void showEncryption();
     void resetFiniteField();
     // Hands a mode's status text (the pointer on the real curve) on to the status bar.
@@ -148,6 +150,7 @@ private:
     ComputeWindow *detailWindow = nullptr;
     EncryptWindow *lessonsWindow = nullptr;
     SameGroupWindow *sameGroupWindow = nullptr;
+    LadderWindow *ladderWindow = nullptr;
     bool windowsScheduled = false;
 
     Mode currentMode = Mode::Tables;
@@ -166,6 +169,7 @@ private:
     QPushButton *kPButton = nullptr;
     QPushButton *subGroupButton = nullptr;
     QPushButton *encryptionButton = nullptr;
+    QPushButton *ladderButton = nullptr;
     QPushButton *fpResetButton = nullptr;
     QLabel *kCaption = nullptr;
     QLineEdit *kEntry = nullptr;

@@ -58,9 +58,9 @@ FormChooser::FormChooser(CurveSession &session, QWidget *panel)
     formBox->setAccessibleName(tr("Curve form"));
     formBox->setToolTip(tr("Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: "
                            "the same group where the curve has a model in that form"));
-    firstCaption = makeCaption(panel, "firstCoefficientCaption", QRect(4, 26, 16, 22));
-    firstEntry = makeEntry(panel, "firstCoefficientEntry", QRect(20, 26, 40, 22));
-    secondCaption = makeCaption(panel, "secondCoefficientCaption", QRect(66, 26, 16, 22));
+    firstCaption = makeCaption(panel, "firstCoefficientCaption", QRect(4, 26, 18, 22));
+    firstEntry = makeEntry(panel, "firstCoefficientEntry", QRect(22, 26, 38, 22));
+    secondCaption = makeCaption(panel, "secondCoefficientCaption", QRect(64, 26, 18, 22));
     secondEntry = makeEntry(panel, "secondCoefficientEntry", QRect(82, 26, 40, 22));
     firstCaption->setBuddy(firstEntry);
     secondCaption->setBuddy(secondEntry);
@@ -129,10 +129,9 @@ void FormChooser::chooseForm(int index)
     }
     const FieldCurve shown = standIn(form, current.p());
     commit(form, shown.a(), shown.b());
-    emit message(tr("%1 has no %2 model over F_%3: %4. The grid shows %5.")
-                     .arg(CurveDescription::formEquation(current), FormNames::name(form))
-                     .arg(current.p())
-                     .arg(FormNames::missing(models.missing(form)), CurveDescription::formEquation(shown)));
+    emit message(tr("No %1 model (%2); shown: %3")
+                     .arg(FormNames::name(form), FormNames::missing(models.missing(form)),
+                          CurveDescription::formEquation(shown)));
 }
 
 void FormChooser::commitTyped()

@@ -64,6 +64,7 @@ CurveFormRow::CurveFormRow(QWidget *explorer, CurveCanvas *canvas)
     message->setGeometry(445, 562, 355, 36);
     message->setWordWrap(true);
     message->setTextFormat(Qt::RichText);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     describeCoefficient(true);
     caption->hide();
@@ -185,8 +186,7 @@ void CurveFormRow::showEquation(double coefficient)
                                                  : tr("x² + y² = 1 + %1x²y²").arg(factor(coefficient));
         // Over the real numbers the squares are the positive numbers.
         message->setText((coefficient < 0 ? tr("%1: d < 0 is no square, so no sum divides by zero")
-                                          : tr("%1: d > 0 is a square, so the curve has branches beyond the "
-                                               "oval, where sums can divide by zero"))
+                                          : tr("%1: d > 0 is a square; off the oval sums can divide by zero"))
                              .arg(equation)
                              .toHtmlEscaped());
         return;

@@ -36,6 +36,16 @@ bool DoubleAddWalk::operator==(const DoubleAddWalk &other) const
            && std::equal(steps.begin(), steps.end(), other.steps.begin(), other.steps.end(), sameStep);
 }
 
+bool LadderWalk::operator==(const LadderWalk &other) const
+{
+    const auto sameStep = [](const LadderStep &lhs, const LadderStep &rhs) {
+        return lhs.bit == rhs.bit && lhs.multiple == rhs.multiple && samePoint(lhs.R0, rhs.R0)
+               && samePoint(lhs.R1, rhs.R1);
+    };
+    return samePoint(P, other.P) && k == other.k && shownStep == other.shownStep
+           && std::equal(steps.begin(), steps.end(), other.steps.begin(), other.steps.end(), sameStep);
+}
+
 // Remembers what an action may change and, once it is done, emits the signals of
 // what did change, then changed().
 class CurveSession::Change
@@ -51,6 +61,7 @@ public:
         , run(session.run)
         , walk(session.walkShown)
         , subgroups(session.subgroups)
+        , ladder(session.ladderShown)
         , pending(session.pending)
         , unselectable(session.unselectable)
         , steppable(session.steppable)
@@ -75,6 +86,8 @@ public:
             emit s.walkChanged();
         if (note(subgroups != s.subgroups))
             emit s.subgroupViewChanged();
+        if (note(ladder != s.ladderShown))
+            emit s.ladderChanged();
         if (note(pending != s.pending))
             emit s.pickPendingChanged(s.pending);
         if (note(unselectable != s.unselectable))
@@ -97,6 +110,7 @@ private:
     const MultiplesRun run;
     const DoubleAddWalk walk;
     const SubgroupView subgroups;
+    const LadderWalk ladder;
     const bool pending, unselectable, steppable, detailable, walkable;
 };
 
@@ -127,7 +141,7 @@ QString CurveSession::refusal(CurveProblem problem, CurveForm form)
     case CurveProblem::NotPrime:
         return tr("p should be a prime number!");
     case CurveProblem::NotComplete:
-        return tr("a should be a square and d a non-square mod p, or some sums divide by zero");
+        return tr("a should be a square and d a non-square mod p (else sums divide by 0)");
     case CurveProblem::None:
         break;
     }
@@ -197,6 +211,7 @@ void CurveSession::clearDemonstrations()
     picks.result = kNoPoint;
     run = MultiplesRun();
     endWalk();
+    ladderShown = LadderWalk();
 }
 
 void CurveSession::endWalk()
@@ -218,6 +233,7 @@ void CurveSession::pick(int index)
         emit pointPickedForLesson(committed.point(index));
         return;
     }
+    ladderShown = LadderWalk();
     if (picks.count == 1) {
         startMultiplesRun(index);
         return;
@@ -377,4 +393,21 @@ void CurveSession::doubleAndAdd(long long typedK)
     picks.atInfinity = isInfinity(walk.reached);
     picks.result = !walk.steps.empty() && !picks.atInfinity ? committed.indexOf(walk.reached) : kNoPoint;
     detailable = false;
+}
+
+void CurveSession::showLadder(CurvePoint P, int k, int step)
+{
+    Change change(*this);
+    if (!(ladderShown.P == P) || ladderShown.k != k) {
+        ladderShown.P = P;
+        ladderShown.k = k;
+        ladderShown.steps = committed.indexOf(P) >= 0 ? committed.ladder(k, P) : std::vector<LadderStep>();
+    }
+    ladderShown.shownStep = step >= 0 && step < int(ladderShown.steps.size()) ? step : -1;
+    // The pair takes the place of the subgroup overview and of the point picked for the lesson.
+    if (ladderShown.shown()) {
+        subgroups.shown = false;
+        picks.count = 0;
+        picks.forLesson = false;
+    }
 }

@@ -58,6 +58,20 @@ struct DoubleAddWalk
     bool operator!=(const DoubleAddWalk &other) const { return !(*this == other); }
 };
 
+// The ladder lesson's walk to kP: the pairs (R₀, R₁) after each bit of k, of which the
+// grid shows one at a time.
+struct LadderWalk
+{
+    CurvePoint P{kInvalidPoint, 0};
+    int k = 0;
+    std::vector<LadderStep> steps;
+    int shownStep = -1; // the pair on the grid; -1 for none
+
+    bool shown() const { return shownStep >= 0 && shownStep < int(steps.size()); }
+    bool operator==(const LadderWalk &other) const;
+    bool operator!=(const LadderWalk &other) const { return !(*this == other); }
+};
+
 // The subgroup browser of "Sub-Group".
 struct SubgroupView
 {
@@ -85,6 +99,7 @@ class CurveSession : public QObject
     Q_PROPERTY(MultiplesRun multiples READ multiples NOTIFY multiplesChanged)
     Q_PROPERTY(DoubleAddWalk walk READ walk NOTIFY walkChanged)
     Q_PROPERTY(SubgroupView subgroupView READ subgroupView NOTIFY subgroupViewChanged)
+    Q_PROPERTY(LadderWalk ladder READ ladder NOTIFY ladderChanged)
     Q_PROPERTY(bool pickPending READ pickPending NOTIFY pickPendingChanged)
     Q_PROPERTY(bool canUnselect READ canUnselect NOTIFY canUnselectChanged)
     Q_PROPERTY(bool canStepMultiples READ canStepMultiples NOTIFY canStepMultiplesChanged)
@@ -110,6 +125,7 @@ public:
     const MultiplesRun &multiples() const { return run; }
     const DoubleAddWalk &walk() const { return walkShown; }
     const SubgroupView &subgroupView() const { return subgroups; }
+    const LadderWalk &ladder() const { return ladderShown; }
     // A lesson waits for a point: the next pick is the lesson's.
     bool pickPending() const { return pending; }
 
@@ -151,6 +167,9 @@ public:
     // "Double and Add" from the single P picked, with k >= 1 reduced modulo the order of P.
     // Nothing happens without a single P picked or with k < 1.
     void doubleAndAdd(long long k);
+    // The ladder lesson shows the pair (R₀, R₁) of a step of the ladder to kP on the grid;
+    // a step outside the walk shows none. A reset, a restart or a pick takes the walk away.
+    void showLadder(CurvePoint P, int k, int step);
 
 signals:
     void curveChanged();
@@ -158,6 +177,7 @@ signals:
     void multiplesChanged();
     void walkChanged();
     void subgroupViewChanged();
+    void ladderChanged();
     void pickPendingChanged(bool pending);
     void canUnselectChanged(bool can);
     void canStepMultiplesChanged(bool can);
@@ -192,6 +212,7 @@ private:
     int lastMultiple = -1;
     DoubleAddWalk walkShown;
     SubgroupView subgroups;
+    LadderWalk ladderShown;
     bool pending = false;
     bool unselectable = false;
     bool steppable = false;

@@ -28,7 +28,23 @@ QString SessionStatus::describe(const CurveSession &session)
         return tr("Click a point for the lesson, or choose it with the arrow keys and Space");
     if (session.subgroupView().shown)
         return subgroups(session);
+    if (session.ladder().shown())
+        return ladder(session);
     return QString();
+}
+
+QString SessionStatus::ladder(const CurveSession &session)
+{
+    const LadderWalk &walk = session.ladder();
+    const LadderStep &step = walk.steps[std::size_t(walk.shownStep)];
+    return tr("Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7")
+        .arg(walk.k)
+        .arg(walk.shownStep + 1)
+        .arg(walk.steps.size())
+        .arg(step.multiple)
+        .arg(pointText(step.R0))
+        .arg(step.multiple + 1)
+        .arg(pointText(step.R1));
 }
 
 QString SessionStatus::sum(const CurveSession &session)

@@ -1166,6 +1166,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Open the same group in the curve&apos;s other forms: the picked points and their sum mapped to each</source>
         <translation>Dieselbe Gruppe in den anderen Formen der Kurve öffnen: die gewählten Punkte und ihre Summe in jede abgebildet</translation>
     </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Leiter</translation>
+    </message>
+    <message>
+        <source>Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, beside double-and-add</source>
+        <translation>Die Montgomery-Leiter öffnen: kP mit einer Verdopplung und einer Addition für jedes Bit von k, neben Double-and-Add</translation>
+    </message>
 </context>
 <context>
     <name>CurveCanvas</name>
@@ -1356,10 +1364,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>%1: d &lt; 0 ist kein Quadrat, also teilt keine Summe durch null</translation>
     </message>
     <message>
-        <source>%1: d &gt; 0 is a square, so the curve has branches beyond the oval, where sums can divide by zero</source>
-        <translation>%1: d &gt; 0 ist ein Quadrat, also hat die Kurve Äste außerhalb des Ovals, wo Summen durch null teilen können</translation>
-    </message>
-    <message>
         <source>y² = x³ + x</source>
         <translation>y² = x³ + x</translation>
     </message>
@@ -1374,6 +1378,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
         <translation>%1 hat einen Doppelpunkt bei (%2, 0): A sollte nicht 2 oder −2 sein</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square; off the oval sums can divide by zero</source>
+        <translation>%1: d &gt; 0 ist ein Quadrat; außerhalb des Ovals können Summen durch null teilen</translation>
     </message>
 </context>
 <context>
@@ -1391,16 +1399,16 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>p muss eine Primzahl sein!</translation>
     </message>
     <message>
-        <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
-        <translation>a muss ein Quadrat und d ein Nichtquadrat mod p sein, sonst teilen manche Summen durch null</translation>
-    </message>
-    <message>
         <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
         <translation>A, B und p müssen B(A^2-4)!=0 (mod p) erfüllen</translation>
     </message>
     <message>
         <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
         <translation>a, d und p müssen ad(a-d)!=0 (mod p) erfüllen</translation>
+    </message>
+    <message>
+        <source>a should be a square and d a non-square mod p (else sums divide by 0)</source>
+        <translation>a muss Quadrat und d Nichtquadrat mod p sein (sonst Division durch 0)</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1823,77 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>EddsaLesson</name>
+    <message>
+        <source>hello</source>
+        <translation>hallo</translation>
+    </message>
+    <message>
+        <source>pay Bob 5</source>
+        <translation>zahle Bob 5</translation>
+    </message>
+    <message>
+        <source>meet at noon</source>
+        <translation>mittags treffen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order&lt;br&gt;to take B from</source>
+        <translation>Keine Untergruppe primer&lt;br&gt;Ordnung für B</translation>
+    </message>
+    <message>
+        <source>h: SHA-512 of &quot;x,y,x,y,M&quot; for R, A and M, read as RFC 8032 does, mod ℓ. Ed25519 also derives r from its key and M.</source>
+        <translation>h: SHA-512 von „x,y,x,y,M“ für R, A und M, gelesen wie in RFC 8032, mod ℓ. Ed25519 leitet auch r aus Schlüssel und M ab.</translation>
+    </message>
+    <message>
+        <source>B=(%1,%2)</source>
+        <translation>B=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=%1</source>
+        <translation>Ordnung von B: ℓ=%1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;green&apos;&gt;valid: SB = R + hA&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;green&apos;&gt;gültig: SB = R + hA&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>invalid: SB ≠ R + hA</source>
+        <translation>ungültig: SB ≠ R + hA</translation>
+    </message>
+    <message>
+        <source>B=</source>
+        <translation>B=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordnung von B: ℓ=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;s should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;s muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;r should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;r muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing, yet its h is still %2: with ℓ this small two messages can share their h.</source>
+        <translation>M nach dem Signieren zu „%1“ geändert, doch sein h ist weiter %2: Bei so kleinem ℓ können zwei Nachrichten dasselbe h haben.</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing: the verifier&apos;s h is %2, not the signer&apos;s %3.</source>
+        <translation>M nach dem Signieren zu „%1“ geändert: Das h der Prüfung ist %2, nicht das %3 der Signatur.</translation>
+    </message>
+    <message>
+        <source>Choose Edwards in the&lt;br&gt;Finite Field mode</source>
+        <translation>Wählen Sie Edwards im&lt;br&gt;Modus Endlicher Körper</translation>
+    </message>
+</context>
+<context>
     <name>EddsaTab</name>
     <message>
         <source>Curve:</source>
@@ -2150,6 +2229,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
         <translation>X = u1·G + u2·Q: Die Signatur ist gültig, wenn x(X) mod n gleich r ist</translation>
     </message>
+    <message>
+        <source>A = sB: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>A = sB: der öffentliche Schlüssel, mit dem jeder prüfen kann</translation>
+    </message>
+    <message>
+        <source>R = rB: the point of the nonce, half of the signature</source>
+        <translation>R = rB: der Punkt der Nonce, die eine Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>S·B: B added to itself S times</source>
+        <translation>S·B: B S-mal zu sich selbst addiert</translation>
+    </message>
+    <message>
+        <source>h·A: the public key added to itself h times</source>
+        <translation>h·A: der öffentliche Schlüssel h-mal zu sich selbst addiert</translation>
+    </message>
+    <message>
+        <source>R + h·A: the signature passes when it is S·B</source>
+        <translation>R + h·A: Die Signatur gilt, wenn dies S·B ist</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheetDialog</name>
@@ -2384,8 +2483,8 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Koeffizient %1</translation>
     </message>
     <message>
-        <source>%1 has no %2 model over F_%3: %4. The grid shows %5.</source>
-        <translation>%1 hat über F_%3 kein %2-Modell: %4. Das Gitter zeigt %5.</translation>
+        <source>No %1 model (%2); shown: %3</source>
+        <translation>Kein %1-Modell (%2); stattdessen: %3</translation>
     </message>
 </context>
 <context>
@@ -2403,16 +2502,16 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Weierstraß</translation>
     </message>
     <message>
-        <source>it has no point of order 2</source>
-        <translation>sie hat keinen Punkt der Ordnung 2</translation>
+        <source>no point of order 2</source>
+        <translation>kein Punkt der Ordnung 2</translation>
     </message>
     <message>
-        <source>3α² + a is no square at its points (α, 0) of order 2</source>
-        <translation>3α² + a ist an ihren Punkten (α, 0) der Ordnung 2 kein Quadrat</translation>
+        <source>3α² + a no square at (α, 0)</source>
+        <translation>3α² + a kein Quadrat bei (α, 0)</translation>
     </message>
     <message>
-        <source>with three points of order 2 an Edwards model would not be complete</source>
-        <translation>mit drei Punkten der Ordnung 2 wäre ein Edwards-Modell nicht vollständig</translation>
+        <source>three points of order 2</source>
+        <translation>drei Punkte der Ordnung 2</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2786,84 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LadderLesson</name>
+    <message>
+        <source>Why: a doubling and an addition differ in time and power. Double-and-add adds only for the 1 bits, which spells k out; the ladder does both for every bit.</source>
+        <translation>Warum: Verdopplung und Addition brauchen verschieden viel Zeit und Strom. Double-and-Add addiert nur bei 1-Bits und verrät so k; die Leiter tut beides bei jedem Bit.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No point of order 3 or more here&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Hier kein Punkt der Ordnung 3 oder mehr&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Order of P=%1</source>
+        <translation>Ordnung von P: %1</translation>
+    </message>
+    <message>
+        <source>x-only (X : Z)</source>
+        <translation>nur x (X : Z)</translation>
+    </message>
+    <message>
+        <source>x-only: Montgomery</source>
+        <translation>nur x: Montgomery</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>nichts zu tun</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Pick a point other than the neutral element&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Einen anderen Punkt als das neutrale Element wählen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>bit %1/%2 = %3: %4</source>
+        <translation>Bit %1/%2 = %3: %4</translation>
+    </message>
+    <message>
+        <source>R₁=R₀+R₁, R₀=2R₀</source>
+        <translation>R₁=R₀+R₁, R₀=2R₀</translation>
+    </message>
+    <message>
+        <source>R₀=R₀+R₁, R₁=2R₁</source>
+        <translation>R₀=R₀+R₁, R₁=2R₁</translation>
+    </message>
+    <message>
+        <source>Double-and-add of k=%1=%2b: %3, a D for each bit after the first and an A for each 1 among them. The ladder: a doubling and an addition for every bit, %4 of each.</source>
+        <translation>Double-and-Add für k=%1=%2b: %3, ein V für jedes Bit nach dem ersten und ein A für jede 1 darunter. Die Leiter: eine Verdopplung und eine Addition für jedes Bit, je %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LadderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>R₀ = mP after this bit, m the bits of k read so far</source>
+        <translation>R₀ = mP nach diesem Bit, m die bisher gelesenen Bits von k</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P after this bit: always R₀ + P</source>
+        <translation>R₁ = (m + 1)P nach diesem Bit: immer R₀ + P</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesModule</name>
     <message>
         <source>it is not the module of this Kelvane</source>
@@ -2905,6 +3082,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Bitte eine ganze Zahl eingeben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Type x and y.</source>
+        <translation>x und y eingeben.</translation>
     </message>
 </context>
 <context>
@@ -3375,6 +3556,36 @@ Ordnung %3</translation>
         <source>O</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b
+bit %3 of %4
+R₀=%5P
+%6
+R₁=%7P
+%8</source>
+        <translation>k=%1=%2b
+Bit %3 von %4
+R₀=%5P
+%6
+R₁=%7P
+%8</translation>
+    </message>
+    <message>
+        <source>R₀</source>
+        <translation>R₀</translation>
+    </message>
+    <message>
+        <source>R₁</source>
+        <translation>R₁</translation>
+    </message>
+    <message>
+        <source>=O</source>
+        <translation>=O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3488,6 +3699,10 @@ Ordnung %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y; Inf für den Punkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y.</source>
+        <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y.</translation>
     </message>
 </context>
 <context>
@@ -3780,6 +3995,10 @@ Ordnung %3</translation>
     <message>
         <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
         <translation>kP = (0, 1), das neutrale Element, da k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7</source>
+        <translation>Leiter zu %1P, Bit %2 von %3: R₀ = %4P = %5, R₁ = %6P = %7</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4936,185 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Das erste j ab 0, für das x³ + ax + b mod p das Quadrat einer ganzen Zahl ist</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>EdDSA: sign a message M with the secret scalar s on an Edwards curve and verify SB = R + hA</source>
+        <translation>EdDSA: eine Nachricht M mit dem geheimen Skalar s auf einer Edwards-Kurve signieren und SB = R + hA prüfen</translation>
+    </message>
+    <message>
+        <source>B( 0, 0)</source>
+        <translation>B( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another base point B on the Finite Field grid of an Edwards curve: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt B im Gitter einer Edwards-Kurve wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, R, h·s, S and the verification yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: A, R, h·s, S und die Prüfung selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordnung von B: ℓ=</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>s=</source>
+        <translation>s=</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s secret scalar s, from 1 to ℓ − 1; press Return to use it</source>
+        <translation>Der geheime Skalar s, von 1 bis ℓ − 1; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>M=</source>
+        <translation>M=</translation>
+    </message>
+    <message>
+        <source>The message M, any text; press Return to sign it</source>
+        <translation>Die Nachricht M, ein beliebiger Text; die Eingabetaste signiert sie</translation>
+    </message>
+    <message>
+        <source>r=</source>
+        <translation>r=</translation>
+    </message>
+    <message>
+        <source>The nonce r, from 1 to ℓ − 1; Ed25519 derives it from the key and the message. Press Return to use it</source>
+        <translation>Die Nonce r, von 1 bis ℓ − 1; Ed25519 leitet sie aus Schlüssel und Nachricht ab. Die Eingabetaste übernimmt sie</translation>
+    </message>
+    <message>
+        <source>A=sB</source>
+        <translation>A=sB</translation>
+    </message>
+    <message>
+        <source>R=rB</source>
+        <translation>R=rB</translation>
+    </message>
+    <message>
+        <source>h=H(R,A,M) mod ℓ=</source>
+        <translation>h=H(R,A,M) mod ℓ=</translation>
+    </message>
+    <message>
+        <source>The challenge h: SHA-512 of R, A and M, read as a number as RFC 8032 does, modulo ℓ</source>
+        <translation>Die Herausforderung h: SHA-512 von R, A und M, als Zahl gelesen wie in RFC 8032, modulo ℓ</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ=</source>
+        <translation>h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ: the challenge times the secret scalar</source>
+        <translation>h·s mod ℓ: die Herausforderung mal den geheimen Skalar</translation>
+    </message>
+    <message>
+        <source>S=r+h·s mod ℓ=</source>
+        <translation>S=r+h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>S = (r + h·s) mod ℓ: the signature is (R, S)</source>
+        <translation>S = (r + h·s) mod ℓ: Die Signatur ist (R, S)</translation>
+    </message>
+    <message>
+        <source>SB=</source>
+        <translation>SB=</translation>
+    </message>
+    <message>
+        <source>hA=</source>
+        <translation>hA=</translation>
+    </message>
+    <message>
+        <source>R+hA=</source>
+        <translation>R+hA=</translation>
+    </message>
+    <message>
+        <source>Alter the message after signing: the verifier&apos;s h changes, and SB no longer equals R + hA</source>
+        <translation>Die Nachricht nach dem Signieren ändern: Das h der Prüfung ändert sich, und SB ist nicht mehr R + hA</translation>
+    </message>
+    <message>
+        <source>Change M</source>
+        <translation>M ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ladderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another point P on the Finite Field grid</source>
+        <translation>Einen anderen Punkt P im Gitter des Modus Endlicher Körper wählen</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Anderen wählen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out the pair (R₀, R₁) after every bit yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: das Paar (R₀, R₁) nach jedem Bit selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>Zum Üben</translation>
+    </message>
+    <message>
+        <source>Order of P=</source>
+        <translation>Ordnung von P:</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Skalar</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>The scalar k, from 1 to 31; press Return to use it</source>
+        <translation>Der Skalar k, von 1 bis 31; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>R₀ = mP</source>
+        <translation>R₀ = mP</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P</source>
+        <translation>R₁ = (m + 1)P</translation>
+    </message>
+    <message>
+        <source>Show the next pair (R₀, R₁) on the Finite Field grid, bit by bit</source>
+        <translation>Das nächste Paar (R₀, R₁) im Gitter zeigen, Bit für Bit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt „Neue Aufgabe“ ein neues Beispiel</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Prüfen</translation>
     </message>
 </context>
 </TS>

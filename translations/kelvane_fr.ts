@@ -1166,6 +1166,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Open the same group in the curve&apos;s other forms: the picked points and their sum mapped to each</source>
         <translation>Ouvrir le même groupe dans les autres formes de la courbe : les points choisis et leur somme envoyés dans chacune</translation>
     </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, beside double-and-add</source>
+        <translation>Ouvrir l’échelle de Montgomery : kP par un doublement et une addition pour chaque bit de k, à côté de doubler-et-ajouter</translation>
+    </message>
 </context>
 <context>
     <name>CurveCanvas</name>
@@ -1356,10 +1364,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>%1 : d &lt; 0 n’est pas un carré, donc aucune somme ne divise par zéro</translation>
     </message>
     <message>
-        <source>%1: d &gt; 0 is a square, so the curve has branches beyond the oval, where sums can divide by zero</source>
-        <translation>%1 : d &gt; 0 est un carré, donc la courbe a des branches hors de l’ovale, où des sommes peuvent diviser par zéro</translation>
-    </message>
-    <message>
         <source>y² = x³ + x</source>
         <translation>y² = x³ + x</translation>
     </message>
@@ -1374,6 +1378,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
         <translation>%1 a un point double en (%2, 0) : A ne doit pas valoir 2 ni −2</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square; off the oval sums can divide by zero</source>
+        <translation>%1&#xa0;: d &gt; 0 est un carré&#xa0;; hors de l’ovale, des sommes peuvent diviser par zéro</translation>
     </message>
 </context>
 <context>
@@ -1391,16 +1399,16 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>p doit être un nombre premier&#xa0;!</translation>
     </message>
     <message>
-        <source>a should be a square and d a non-square mod p, or some sums divide by zero</source>
-        <translation>a doit être un carré et d un non-carré mod p, sinon certaines sommes divisent par zéro</translation>
-    </message>
-    <message>
         <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
         <translation>A, B et p doivent vérifier B(A^2-4)!=0 (mod p)</translation>
     </message>
     <message>
         <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
         <translation>a, d et p doivent vérifier ad(a-d)!=0 (mod p)</translation>
+    </message>
+    <message>
+        <source>a should be a square and d a non-square mod p (else sums divide by 0)</source>
+        <translation>a doit être un carré et d un non-carré mod p (sinon division par 0)</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1823,77 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>EddsaLesson</name>
+    <message>
+        <source>hello</source>
+        <translation>bonjour</translation>
+    </message>
+    <message>
+        <source>pay Bob 5</source>
+        <translation>payer 5 à Bob</translation>
+    </message>
+    <message>
+        <source>meet at noon</source>
+        <translation>rendez-vous à midi</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order&lt;br&gt;to take B from</source>
+        <translation>Aucun sous-groupe d’ordre&lt;br&gt;premier pour B</translation>
+    </message>
+    <message>
+        <source>h: SHA-512 of &quot;x,y,x,y,M&quot; for R, A and M, read as RFC 8032 does, mod ℓ. Ed25519 also derives r from its key and M.</source>
+        <translation>h&#xa0;: SHA-512 de «&#xa0;x,y,x,y,M&#xa0;» pour R, A et M, lu comme dans la RFC 8032, mod ℓ. Ed25519 tire aussi r de sa clé et de M.</translation>
+    </message>
+    <message>
+        <source>B=(%1,%2)</source>
+        <translation>B=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=%1</source>
+        <translation>Ordre de B&#xa0;: ℓ=%1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;green&apos;&gt;valid: SB = R + hA&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;green&apos;&gt;valide&#xa0;: SB = R + hA&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>invalid: SB ≠ R + hA</source>
+        <translation>non valide&#xa0;: SB ≠ R + hA</translation>
+    </message>
+    <message>
+        <source>B=</source>
+        <translation>B=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordre de B&#xa0;: ℓ=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;s should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;s doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;r should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;r doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing, yet its h is still %2: with ℓ this small two messages can share their h.</source>
+        <translation>M changé en «&#xa0;%1&#xa0;» après la signature, mais son h vaut encore %2&#xa0;: avec un ℓ si petit, deux messages peuvent partager leur h.</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing: the verifier&apos;s h is %2, not the signer&apos;s %3.</source>
+        <translation>M changé en «&#xa0;%1&#xa0;» après la signature&#xa0;: le h du vérificateur vaut %2, non le %3 du signataire.</translation>
+    </message>
+    <message>
+        <source>Choose Edwards in the&lt;br&gt;Finite Field mode</source>
+        <translation>Choisissez Edwards dans&lt;br&gt;le mode Corps fini</translation>
+    </message>
+</context>
+<context>
     <name>EddsaTab</name>
     <message>
         <source>Curve:</source>
@@ -2150,6 +2229,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
         <translation>X = u1·G + u2·Q&#xa0;: la signature est valide quand x(X) mod n vaut r</translation>
     </message>
+    <message>
+        <source>A = sB: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>A = sB&#xa0;: la clé publique du signataire, avec laquelle chacun peut vérifier</translation>
+    </message>
+    <message>
+        <source>R = rB: the point of the nonce, half of the signature</source>
+        <translation>R = rB&#xa0;: le point du nonce, une moitié de la signature</translation>
+    </message>
+    <message>
+        <source>S·B: B added to itself S times</source>
+        <translation>S·B&#xa0;: B ajouté S fois à lui-même</translation>
+    </message>
+    <message>
+        <source>h·A: the public key added to itself h times</source>
+        <translation>h·A&#xa0;: la clé publique ajoutée h fois à elle-même</translation>
+    </message>
+    <message>
+        <source>R + h·A: the signature passes when it is S·B</source>
+        <translation>R + h·A&#xa0;: la signature est valide quand ce point vaut S·B</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheetDialog</name>
@@ -2384,8 +2483,8 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Coefficient %1</translation>
     </message>
     <message>
-        <source>%1 has no %2 model over F_%3: %4. The grid shows %5.</source>
-        <translation>%1 n’a pas de modèle de %2 sur F_%3 : %4. La grille montre %5.</translation>
+        <source>No %1 model (%2); shown: %3</source>
+        <translation>Pas de modèle de %1 (%2)&#xa0;; à la place&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2403,16 +2502,16 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Weierstrass</translation>
     </message>
     <message>
-        <source>it has no point of order 2</source>
-        <translation>elle n’a pas de point d’ordre 2</translation>
+        <source>no point of order 2</source>
+        <translation>aucun point d’ordre 2</translation>
     </message>
     <message>
-        <source>3α² + a is no square at its points (α, 0) of order 2</source>
-        <translation>3α² + a n’est un carré en aucun de ses points (α, 0) d’ordre 2</translation>
+        <source>3α² + a no square at (α, 0)</source>
+        <translation>3α² + a non carré en (α, 0)</translation>
     </message>
     <message>
-        <source>with three points of order 2 an Edwards model would not be complete</source>
-        <translation>avec trois points d’ordre 2, un modèle d’Edwards ne serait pas complet</translation>
+        <source>three points of order 2</source>
+        <translation>trois points d’ordre 2</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2786,84 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LadderLesson</name>
+    <message>
+        <source>Why: a doubling and an addition differ in time and power. Double-and-add adds only for the 1 bits, which spells k out; the ladder does both for every bit.</source>
+        <translation>Pourquoi&#xa0;: doublement et addition diffèrent en temps et en énergie. Doubler-et-ajouter n’ajoute que pour les bits à 1 et trahit ainsi k&#xa0;; l’échelle fait les deux à chaque bit.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No point of order 3 or more here&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Aucun point d’ordre 3 ou plus ici&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Order of P=%1</source>
+        <translation>Ordre de P&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>x-only (X : Z)</source>
+        <translation>x seul (X : Z)</translation>
+    </message>
+    <message>
+        <source>x-only: Montgomery</source>
+        <translation>x seul&#xa0;: Montgomery</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>rien à faire</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Pick a point other than the neutral element&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Choisissez un autre point que l’élément neutre&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>bit %1/%2 = %3: %4</source>
+        <translation>bit %1/%2 = %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>R₁=R₀+R₁, R₀=2R₀</source>
+        <translation>R₁=R₀+R₁, R₀=2R₀</translation>
+    </message>
+    <message>
+        <source>R₀=R₀+R₁, R₁=2R₁</source>
+        <translation>R₀=R₀+R₁, R₁=2R₁</translation>
+    </message>
+    <message>
+        <source>Double-and-add of k=%1=%2b: %3, a D for each bit after the first and an A for each 1 among them. The ladder: a doubling and an addition for every bit, %4 of each.</source>
+        <translation>Doubler-et-ajouter pour k=%1=%2b&#xa0;: %3, un D pour chaque bit après le premier et un A pour chaque 1 parmi eux. L’échelle&#xa0;: un doublement et une addition pour chaque bit, %4 de chaque.</translation>
+    </message>
+</context>
+<context>
+    <name>LadderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>R₀ = mP after this bit, m the bits of k read so far</source>
+        <translation>R₀ = mP après ce bit, m les bits de k lus jusqu’ici</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P after this bit: always R₀ + P</source>
+        <translation>R₁ = (m + 1)P après ce bit&#xa0;: toujours R₀ + P</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesModule</name>
     <message>
         <source>it is not the module of this Kelvane</source>
@@ -2905,6 +3082,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Saisissez un nombre entier&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Type x and y.</source>
+        <translation>Saisir x et y.</translation>
     </message>
 </context>
 <context>
@@ -3375,6 +3556,36 @@ Ordre %3</translation>
         <source>O</source>
         <translation>O</translation>
     </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b
+bit %3 of %4
+R₀=%5P
+%6
+R₁=%7P
+%8</source>
+        <translation>k=%1=%2b
+bit %3 sur %4
+R₀=%5P
+%6
+R₁=%7P
+%8</translation>
+    </message>
+    <message>
+        <source>R₀</source>
+        <translation>R₀</translation>
+    </message>
+    <message>
+        <source>R₁</source>
+        <translation>R₁</translation>
+    </message>
+    <message>
+        <source>=O</source>
+        <translation>=O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3488,6 +3699,10 @@ Ordre %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>Saisir x, puis une virgule ou Droite, puis y&#xa0;; Inf pour le point à l’infini.</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y.</source>
+        <translation>Saisir x, puis une virgule ou Droite, puis y.</translation>
     </message>
 </context>
 <context>
@@ -3780,6 +3995,10 @@ Ordre %3</translation>
     <message>
         <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
         <translation>kP = (0, 1), l’élément neutre, car k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7</source>
+        <translation>Échelle vers %1P, bit %2 sur %3&#xa0;: R₀ = %4P = %5, R₁ = %6P = %7</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4936,185 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Le premier j à partir de 0 pour lequel x³ + ax + b mod p est le carré d’un entier</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>EdDSA: sign a message M with the secret scalar s on an Edwards curve and verify SB = R + hA</source>
+        <translation>EdDSA&#xa0;: signer un message M avec le scalaire secret s sur une courbe d’Edwards et vérifier SB = R + hA</translation>
+    </message>
+    <message>
+        <source>B( 0, 0)</source>
+        <translation>B( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another base point B on the Finite Field grid of an Edwards curve: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base B sur la grille d’une courbe d’Edwards&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, R, h·s, S and the verification yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, R, h·s, S et la vérification («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordre de B&#xa0;: ℓ=</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clé secrète</translation>
+    </message>
+    <message>
+        <source>s=</source>
+        <translation>s=</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s secret scalar s, from 1 to ℓ − 1; press Return to use it</source>
+        <translation>Le scalaire secret s, de 1 à ℓ − 1&#xa0;; Entrée le prend</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>M=</source>
+        <translation>M=</translation>
+    </message>
+    <message>
+        <source>The message M, any text; press Return to sign it</source>
+        <translation>Le message M, un texte quelconque&#xa0;; Entrée le signe</translation>
+    </message>
+    <message>
+        <source>r=</source>
+        <translation>r=</translation>
+    </message>
+    <message>
+        <source>The nonce r, from 1 to ℓ − 1; Ed25519 derives it from the key and the message. Press Return to use it</source>
+        <translation>Le nonce r, de 1 à ℓ − 1&#xa0;; Ed25519 le tire de la clé et du message. Entrée le prend</translation>
+    </message>
+    <message>
+        <source>A=sB</source>
+        <translation>A=sB</translation>
+    </message>
+    <message>
+        <source>R=rB</source>
+        <translation>R=rB</translation>
+    </message>
+    <message>
+        <source>h=H(R,A,M) mod ℓ=</source>
+        <translation>h=H(R,A,M) mod ℓ=</translation>
+    </message>
+    <message>
+        <source>The challenge h: SHA-512 of R, A and M, read as a number as RFC 8032 does, modulo ℓ</source>
+        <translation>Le défi h&#xa0;: SHA-512 de R, A et M, lu comme un nombre comme dans la RFC 8032, modulo ℓ</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ=</source>
+        <translation>h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ: the challenge times the secret scalar</source>
+        <translation>h·s mod ℓ&#xa0;: le défi fois le scalaire secret</translation>
+    </message>
+    <message>
+        <source>S=r+h·s mod ℓ=</source>
+        <translation>S=r+h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>S = (r + h·s) mod ℓ: the signature is (R, S)</source>
+        <translation>S = (r + h·s) mod ℓ&#xa0;: la signature est (R, S)</translation>
+    </message>
+    <message>
+        <source>SB=</source>
+        <translation>SB=</translation>
+    </message>
+    <message>
+        <source>hA=</source>
+        <translation>hA=</translation>
+    </message>
+    <message>
+        <source>R+hA=</source>
+        <translation>R+hA=</translation>
+    </message>
+    <message>
+        <source>Alter the message after signing: the verifier&apos;s h changes, and SB no longer equals R + hA</source>
+        <translation>Modifier le message après la signature&#xa0;: le h du vérificateur change, et SB ne vaut plus R + hA</translation>
+    </message>
+    <message>
+        <source>Change M</source>
+        <translation>Modifier M</translation>
+    </message>
+</context>
+<context>
+    <name>ladderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another point P on the Finite Field grid</source>
+        <translation>Choisir un autre point P sur la grille du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Choisir un autre</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out the pair (R₀, R₁) after every bit yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même la paire (R₀, R₁) après chaque bit («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Order of P=</source>
+        <translation>Ordre de P&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Scalaire</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>The scalar k, from 1 to 31; press Return to use it</source>
+        <translation>Le scalaire k, de 1 à 31&#xa0;; Entrée le prend</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>bit</translation>
+    </message>
+    <message>
+        <source>R₀ = mP</source>
+        <translation>R₀ = mP</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P</source>
+        <translation>R₁ = (m + 1)P</translation>
+    </message>
+    <message>
+        <source>Show the next pair (R₀, R₁) on the Finite Field grid, bit by bit</source>
+        <translation>Montrer la paire (R₀, R₁) suivante sur la grille, bit par bit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, «&#xa0;Autre exemple&#xa0;» en donne un nouveau</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Vérifier</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ void TestSameGroupWindow::init()
 
 void TestSameGroupWindow::cleanup()
 {
-    panel->closeOtherForms();
+    panel->closeFormWindows();
     delete panel;
 }
 
@@ -117,7 +117,7 @@ void TestSameGroupWindow::formsWithoutAModelSayWhy()
     SameGroupWindow *window = openWindow();
     QVERIFY(window);
     for (CurveForm form : {CurveForm::Montgomery, CurveForm::Edwards})
-        QCOMPARE(window->faceText(form).value(1), QStringLiteral("it has no point of order 2"));
+        QCOMPARE(window->faceText(form).value(1), QStringLiteral("no point of order 2"));
     QCOMPARE(window->faceText(CurveForm::Montgomery).value(0), QStringLiteral("No Montgomery model over F_7:"));
 }
 

@@ -780,9 +780,9 @@ void TestControlPanel::tabRunsThroughTheModesControlsInOrder_data()
 
     QTest::newRow("Tables: a, b, p, Done, then the tables")
         << 1 << QStringList({"aEntry", "bEntry", "pEntry", "doneButton", "addView", "mulView", "invView"});
-    // With nothing picked only these three of the six buttons are enabled.
+    // With nothing picked only these five of the eight buttons are enabled.
     QTest::newRow("Finite Field: the buttons from top to bottom")
-        << 2 << QStringList({"subGroupButton", "encryptionButton", "fpResetButton"});
+        << 2 << QStringList({"otherFormsButton", "subGroupButton", "encryptionButton", "ladderButton", "fpResetButton"});
     QTest::newRow("Curves: the canvas, then the control row from left to right")
         << 3 << QStringList({"canvas", "zoomSlider", "associateButton", "doublingButton", "resetButton"});
 }

@@ -162,8 +162,7 @@ void TestFormChooser::aFormWithoutAModelShowsAStandIn()
     commit(0, 2, 7);
     chooseForm(1);
     QCOMPARE(panel->session().curve().form(), CurveForm::Montgomery);
-    QCOMPARE(lastStatus(), QStringLiteral("y² = x³ + 2 has no Montgomery model over F_7: it has no point of order 2. "
-                                          "The grid shows y² = x³ + 3x² + x."));
+    QCOMPARE(lastStatus(), QStringLiteral("No Montgomery model (no point of order 2); shown: y² = x³ + 3x² + x"));
     QCOMPARE(child<QLabel>("firstCoefficientCaption")->text(), QStringLiteral("A:"));
     QCOMPARE(child<QLineEdit>("firstCoefficientEntry")->text(), QStringLiteral("3"));
 }
@@ -189,7 +188,7 @@ void TestFormChooser::typedCoefficients_data()
     QTest::newRow("a = d is singular") << 2 << "3" << "3" << "a, d and p should meet that ad(a-d)!=0 (mod p)"
                                        << QString();
     QTest::newRow("d = 2 = 6² is a square") << 2 << "1" << "2"
-                                            << "a should be a square and d a non-square mod p, or some sums divide by zero"
+                                            << "a should be a square and d a non-square mod p (else sums divide by 0)"
                                             << QString();
     QTest::newRow("Weierstrass here as with Done") << 0 << "1" << "1" << QString()
                                                    << "y² = x³ + x + 1 over F₁₇: 17 points and O";

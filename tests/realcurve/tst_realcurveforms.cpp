@@ -201,8 +201,7 @@ void TestRealCurveForms::formRowFollowsTheChoice_data()
     QTest::newRow("Montgomery with A = 3") << 1 << true << "A:" << 30 << "3" << "y² = x³ + 3x² + x" << 60;
     QTest::newRow("Edwards, the rounded square, at 200 pixels a unit")
         << 2 << true << "d:" << 9 << "0.9"
-        << "x² + y² = 1 + 0.9x²y²: d > 0 is a square, so the curve has branches beyond the oval, where sums "
-           "can divide by zero"
+        << "x² + y² = 1 + 0.9x²y²: d > 0 is a square; off the oval sums can divide by zero"
         << 200;
 }
 
