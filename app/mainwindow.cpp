@@ -8,7 +8,12 @@
 #include "largecurvesmodule.h"
 #include "controlpanel.h"
 #include "picturefile.h"
+#include "programsettings.h"
+#include "paintingcanvas.h"
+#include "recentcurvesmenu.h"
 #include "screenfit.h"
+#include "viewmenu.h"
+#include "windowplaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +25,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimer>
@@ -34,6 +43,8 @@ constexpr int kMinimumWidth = 820;
 constexpr int kMinimumHeight = 650;
 // Milliseconds: long beside drawing a window, short beside a student's first click.
 constexpr int kLargeCurvesDelay = 100;
+constexpr int kSettingsMessageMs = 20000;
+constexpr int kPrintDpi = 72;
 
 // The help page of each mode.
 QString helpPage(ControlPanel::Mode mode)
@@ -62,6 +73,8 @@ struct MainWindow::FileChoice
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
+    // Before anything reads the settings: Qt tells of a broken file only to its first reader.
+    const QString settingsProblem = ProgramSettings::setAsideBrokenFile();
     ui.setupUi(this);
     setWindowTitle(tr("Kelvane"));
     // The modes are reachable only through the tool bar, so nothing may take it away.
@@ -115,8 +128,13 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(ui.copyPictureAction, &QAction::triggered, this, &MainWindow::copyPicture);
     connect(ui.saveTablesAction, &QAction::triggered, this, &MainWindow::chooseTablesFile);
     connect(ui.exerciseSheetAction, &QAction::triggered, this, &MainWindow::showExerciseSheet);
+    connect(ui.printAction, &QAction::triggered, this, &MainWindow::choosePrinter);
+    connect(ui.printPreviewAction, &QAction::triggered, this, &MainWindow::previewPrint);
+    connect(ui.quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(panel, &ControlPanel::exportsChanged, this, &MainWindow::updateFileActions);
     updateFileActions();
+    createRecentCurves();
+    createViewMenu();
 
     // At least 820 x 650, and tall enough that the bars, measured with their buttons in place,
     // leave the panel its whole height; measured as if the panel could not scroll. On a smaller
@@ -126,6 +144,89 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         QSize(kMinimumWidth, kMinimumHeight).expandedTo(layout()->totalMinimumSize());
     panelArea->setMinimumSize(QSize(0, 0));
     new ScreenFit(this, fullMinimumSize);
+
+    // Every window goes back where it was in the last run; a settings file that cannot be
+    // read is set aside, and the student told so.
+    new WindowPlaces(this);
+    if (!settingsProblem.isEmpty())
+        ui.statusBar->showMessage(settingsProblem, kSettingsMessageMs);
+}
+
+// Above the rest of the File menu: a curve used before, committed again.
+void MainWindow::createRecentCurves()
+{
+    auto *recent = new RecentCurvesMenu(this);
+    ui.fileMenu->insertMenu(ui.savePictureAction, recent);
+    ui.fileMenu->insertSeparator(ui.savePictureAction);
+    connect(recent, &RecentCurvesMenu::curveChosen, this, [this](int a, int b, int p) {
+        panel->enterCurve(QString::number(a), QString::number(b), QString::number(p));
+    });
+    // A command line that only saves a file, with no window shown, leaves the list alone.
+    connect(panel, &ControlPanel::curveDescriptionChanged, recent, [this, recent]() {
+        if (!isVisible())
+            return;
+        const FieldCurve &committed = panel->session().curve();
+        recent->add(committed.a(), committed.b(), committed.p());
+    });
+}
+
+// Between File and Help; the canvases follow its options from the start.
+void MainWindow::createViewMenu()
+{
+    auto *view = new ViewMenu(this);
+    menuBar()->insertMenu(ui.helpMenu->menuAction(), view);
+    PaintingCanvas *grid = panel->finiteFieldCanvas();
+    grid->setLabelsShown(view->labelsAction()->isChecked());
+    connect(view, &ViewMenu::labelsToggled, grid, &PaintingCanvas::setLabelsShown);
+}
+
+// Closing the main window closes the windows without a parent as well.
+void MainWindow::quit()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+QPrinter &MainWindow::printer()
+{
+    if (!pagePrinter) {
+        pagePrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pagePrinter->setDocName(tr("Kelvane"));
+    }
+    return *pagePrinter;
+}
+
+QString MainWindow::printPicture(QPrinter &printer)
+{
+    if (!panel->hasPicture())
+        return tr("There is no picture to print before a curve is committed with \"Done\".");
+    // A picture pixel is a point, as in a saved PDF: lines drawn one pixel wide print as wide,
+    // and texts are measured as they are on the screen.
+    printer.setResolution(kPrintDpi);
+    return PictureFile::print(panel->picture(), printer);
+}
+
+// The system's print dialog, then the picture on the chosen printer.
+void MainWindow::choosePrinter()
+{
+    auto *dialog = new QPrintDialog(&printer(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this]() {
+        const QString failure = printPicture(printer());
+        if (!failure.isEmpty())
+            QMessageBox::warning(this, tr("Print"), failure);
+    });
+    dialog->open();
+}
+
+void MainWindow::previewPrint()
+{
+    auto *preview = new QPrintPreviewDialog(&printer(), this);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *chosen) { printPicture(*chosen); });
+    preview->open();
 }
 
 MainWindow::~MainWindow()
@@ -222,6 +323,8 @@ void MainWindow::updateFileActions()
     ui.savePictureAction->setEnabled(panel->hasPicture());
     ui.copyPictureAction->setEnabled(panel->hasPicture());
     ui.saveTablesAction->setEnabled(panel->hasTables());
+    ui.printAction->setEnabled(panel->hasPicture());
+    ui.printPreviewAction->setEnabled(panel->hasPicture());
     // A sheet is for the committed curve, whichever mode shows it, as the tables are.
     ui.exerciseSheetAction->setEnabled(panel->hasTables());
 }

@@ -16,6 +16,7 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPrinter;
 class QScrollArea;
 
 // The main window: a tool bar of the mode actions around the control panel, the File menu
@@ -40,6 +41,8 @@ public:
     // empty on success; nothing is written then.
     QString savePicture(const QString &fileName, int scale = 1);
     QString saveTables(const QString &fileName);
+    // What Print puts on the printer's page: the picture that Save Picture saves.
+    QString printPicture(QPrinter &printer);
 
 public slots:
     // "Save Picture…", "Copy Picture" and "Save Tables…".
@@ -49,6 +52,11 @@ public slots:
     // The guide to the current mode, or to the window in front of the main window.
     void showHelp();
     void showAbout();
+    // "Print…" with the system's print dialog, "Print Preview…", and "Quit", which closes every
+    // window and ends the program.
+    void choosePrinter();
+    void previewPrint();
+    void quit();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +69,9 @@ private:
     bool prepareLargeCurves(QString *failure);
     void showExerciseSheet();
     void updateFileActions();
+    void createRecentCurves();
+    void createViewMenu();
+    QPrinter &printer();
     struct FileChoice;
     void saveThroughDialog(const QString &title, const QString &baseName, const QList<FileChoice> &choices,
                            const std::function<QString(const QString &, const FileChoice &)> &write);
@@ -78,4 +89,5 @@ private:
     std::unique_ptr<QWidget> largeCurves;
     ExerciseSheetDialog *exerciseSheet = nullptr; // a child
     QString lastFolder; // where the file dialogs open: the one saved to last
+    std::unique_ptr<QPrinter> pagePrinter; // the student's printer choices, kept for the run
 };

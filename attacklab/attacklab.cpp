@@ -2,6 +2,7 @@
 
 #include "attackchart.h"
 #include "challenges.h"
+#include "chartaccessible.h"
 #include "checkpoint.h"
 #include "computation.h"
 #include "keyboardfocus.h"
@@ -178,6 +179,8 @@ QString exerciseText(const ExerciseNumbers &e, bigcurve::NumberBase base)
 AttackLab::AttackLab(QWidget *parent)
     : LargeCurveTab(parent), ui(std::make_unique<Ui::AttackLab>()), preparation_(new Computation(this))
 {
+    // Before the chart's view is made, so that a screen reader asks it for its table.
+    ChartAccessible::install();
     ui->setupUi(this);
     memoryLimit_ = ecdlp::defaultMemoryLimit();
     ui->threadsSpinBox->setMaximum(cores());

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-void showAnswerMark(PictureLabel *label, Verdict verdict)
+void showAnswerMark(PictureLabel *label, Verdict verdict, const QString &box)
 {
     const bool right = verdict == Verdict::Right;
     label->setPicture(right ? QStringLiteral(":/Kelvane/Resources/tick.png")
@@ -20,5 +20,6 @@ void showAnswerMark(PictureLabel *label, Verdict verdict)
         label->setAccessibleName(QCoreApplication::translate("AnswerMark", "no number"));
         break;
     }
+    label->setAccessibleDescription(box);
     label->show();
 }

@@ -41,48 +41,51 @@ EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
     // What each entry holds, for the demonstration and beside the mark; while the student
     // types, the entry's own tip says how to type a point.
     const ElGamalLesson::Entries elGamal{
-        placeInput(form->encryptionTab, "qInput", 202, 150,
+        placeInput(form->encryptionTab, "qInput", 202, 150, QStringLiteral("Q = dP"),
                    tr("Q = dP: P added to itself d times, the public key that anyone may know")),
-        placeInput(form->encryptionTab, "c1Input", 212, 270,
+        placeInput(form->encryptionTab, "c1Input", 212, 270, QStringLiteral("C1 = kP"),
                    tr("C1 = kP: the first half of the ciphertext")),
-        placeInput(form->encryptionTab, "kqInput", 172, 310,
+        placeInput(form->encryptionTab, "kqInput", 172, 310, QStringLiteral("kQ"),
                    tr("kQ: Q added to itself k times, the mask laid over M")),
-        placeInput(form->encryptionTab, "c2Input", 242, 350,
+        placeInput(form->encryptionTab, "c2Input", 242, 350, QStringLiteral("C2 = M + kQ"),
                    tr("C2 = M + kQ: the second half of the ciphertext, M under its mask")),
-        placeInput(form->decryptionTab, "dc1Input", 200, 150,
+        placeInput(form->decryptionTab, "dc1Input", 200, 150, QStringLiteral("dC1"),
                    tr("dC1: C1 added to itself d times, the same point as kQ, since dkP = kdP")),
-        placeInput(form->decryptionTab, "negDc1Input", 200, 190,
+        placeInput(form->decryptionTab, "negDc1Input", 200, 190, QStringLiteral("−dC1"),
                    tr("−dC1: dC1 with its y negated mod p")),
-        placeInput(form->decryptionTab, "mInput", 200, 230,
+        placeInput(form->decryptionTab, "mInput", 200, 230, QStringLiteral("M = C2 + (−dC1)"),
                    tr("M = C2 + (−dC1): the message point back")),
     };
 
     const EcdhLesson::Entries ecdh{
-        placeInput(form->ecdhTab, "ecdhAInput", 202, 150,
+        placeInput(form->ecdhTab, "ecdhAInput", 202, 150, QStringLiteral("A = aP"),
                    tr("A = aP: Alice's public point, which she sends to Bob")),
-        placeInput(form->ecdhTab, "ecdhBInput", 202, 230,
+        placeInput(form->ecdhTab, "ecdhBInput", 202, 230, QStringLiteral("B = bP"),
                    tr("B = bP: Bob's public point, which he sends to Alice")),
-        placeInput(form->ecdhTab, "ecdhSAInput", 202, 270,
+        placeInput(form->ecdhTab, "ecdhSAInput", 202, 270, QStringLiteral("S = aB"),
                    tr("S = aB: the shared point as Alice works it out, from Bob's B and her a")),
-        placeInput(form->ecdhTab, "ecdhSBInput", 202, 310,
+        placeInput(form->ecdhTab, "ecdhSBInput", 202, 310, QStringLiteral("S = bA"),
                    tr("S = bA: the shared point as Bob works it out, from Alice's A and his b")),
     };
     const EcdsaLesson::Entries ecdsa{
-        placeInput(form->ecdsaTab, "ecdsaQInput", 392, 192,
+        placeInput(form->ecdsaTab, "ecdsaQInput", 392, 192, QStringLiteral("Q = dG"),
                    tr("Q = dG: the signer's public key, with which anyone can verify")),
-        placeInput(form->ecdsaTab, "ecdsaRInput", 77, 192,
+        placeInput(form->ecdsaTab, "ecdsaRInput", 77, 192, QStringLiteral("R = kG"),
                    tr("R = kG: the point of the nonce, whose x gives r")),
-        placeInput(form->ecdsaTab, "ecdsaXInput", 476, 324,
+        placeInput(form->ecdsaTab, "ecdsaXInput", 476, 324, QStringLiteral("X = u1·G + u2·Q"),
                    tr("X = u1·G + u2·Q: the signature passes when x(X) mod n equals r")),
     };
 
     const EddsaLesson::Entries eddsa{
-        placeInput(form->eddsaTab, "eddsaAInput", 77, 192,
+        placeInput(form->eddsaTab, "eddsaAInput", 77, 192, QStringLiteral("A = sB"),
                    tr("A = sB: the signer's public key, with which anyone can verify")),
-        placeInput(form->eddsaTab, "eddsaRInput", 77, 225, tr("R = rB: the point of the nonce, half of the signature")),
-        placeInput(form->eddsaTab, "eddsaSBInput", 392, 192, tr("S·B: B added to itself S times")),
-        placeInput(form->eddsaTab, "eddsaHAInput", 392, 225, tr("h·A: the public key added to itself h times")),
-        placeInput(form->eddsaTab, "eddsaRhAInput", 392, 258,
+        placeInput(form->eddsaTab, "eddsaRInput", 77, 225, QStringLiteral("R = rB"),
+                   tr("R = rB: the point of the nonce, half of the signature")),
+        placeInput(form->eddsaTab, "eddsaSBInput", 392, 192, QStringLiteral("S·B"),
+                   tr("S·B: B added to itself S times")),
+        placeInput(form->eddsaTab, "eddsaHAInput", 392, 225, QStringLiteral("h·A"),
+                   tr("h·A: the public key added to itself h times")),
+        placeInput(form->eddsaTab, "eddsaRhAInput", 392, 258, QStringLiteral("R + h·A"),
                    tr("R + h·A: the signature passes when it is S·B")),
     };
 
@@ -133,9 +136,9 @@ EncryptWindow::~EncryptWindow()
 }
 
 PointInput *EncryptWindow::placeInput(QWidget *page, const char *name, int x, int y,
-                                      const QString &toolTip)
+                                      const QString &spokenName, const QString &toolTip)
 {
-    return placePointInput(page, QString::fromLatin1(name), x, y, toolTip);
+    return placePointInput(page, QString::fromLatin1(name), x, y, spokenName, toolTip);
 }
 
 void EncryptWindow::open()

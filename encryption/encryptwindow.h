@@ -38,7 +38,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    PointInput *placeInput(QWidget *page, const char *name, int x, int y, const QString &toolTip);
+    // A point entry on the page, named for screen readers ("C1 = kP") and with a tool tip that
+    // says what it holds.
+    PointInput *placeInput(QWidget *page, const char *name, int x, int y, const QString &spokenName,
+                           const QString &toolTip);
     void refuseTabChange();
 
     std::unique_ptr<Ui_encryptionWindow> form;

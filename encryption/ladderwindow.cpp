@@ -23,8 +23,10 @@ LadderWindow::LadderWindow(CurveSession &session, QWidget *parent)
     for (int row = 0; row < LadderLesson::kMostBits; ++row) {
         const int y = 142 + 30 * row;
         entries.r0[row] = placePointInput(this, QStringLiteral("ladderR0Input%1").arg(row), 52, y,
+                                          tr("R₀ after bit %1").arg(row + 1),
                                           tr("R₀ = mP after this bit, m the bits of k read so far"));
         entries.r1[row] = placePointInput(this, QStringLiteral("ladderR1Input%1").arg(row), 228, y,
+                                          tr("R₁ after bit %1").arg(row + 1),
                                           tr("R₁ = (m + 1)P after this bit: always R₀ + P"));
     }
     lesson = new LadderLesson(board, *form, entries, this);

@@ -135,7 +135,7 @@ Verdict Answer::check() const
         return point->entry->checkPoint(point->expected.x, point->expected.y);
     const NumberBox &number = std::get<NumberBox>(kind);
     const Verdict verdict = judgeTyped(number.box->text(), number.expected);
-    showAnswerMark(number.mark, verdict);
+    showAnswerMark(number.mark, verdict, number.box->accessibleName());
     return verdict;
 }
 

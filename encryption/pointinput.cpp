@@ -34,11 +34,17 @@ void PointInput::setInf()
         coordEdit->refreshText();
 }
 
+void PointInput::setSpokenName(const QString &name)
+{
+    coordEdit->setAccessibleName(name);
+}
+
 void PointInput::showPoint(int x, int y)
 {
     coordEdit->setPoint(x, y);
     coordEdit->setReadOnly(true);
     coordEdit->setToolTip(QString());
+    coordEdit->setAccessibleDescription(toolTip());
     markLabel->hide();
     infButton->hide();
 }
@@ -49,6 +55,7 @@ void PointInput::resetForPractice()
     coordEdit->setReadOnly(false);
     coordEdit->setToolTip(offersInfinity ? tr("Type x, then comma or Right, then y; Inf for the point at infinity.")
                                          : tr("Type x, then comma or Right, then y."));
+    coordEdit->setAccessibleDescription(toolTip() + QLatin1Char('\n') + coordEdit->toolTip());
     isInf = false;
     infButton->setVisible(offersInfinity);
     markLabel->hide();
@@ -71,7 +78,7 @@ bool PointInput::infinityOffered() const
 Verdict PointInput::checkPoint(int x, int y)
 {
     const Verdict verdict = coordEdit->judgePoint(x, y);
-    showAnswerMark(markLabel, verdict);
+    showAnswerMark(markLabel, verdict, coordEdit->accessibleName());
     return verdict;
 }
 
@@ -85,7 +92,8 @@ QList<QWidget *> PointInput::focusStops() const
     return {coordEdit, infButton};
 }
 
-PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &toolTip)
+PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &spokenName,
+                            const QString &toolTip)
 {
     constexpr int kWidth = 170;
     constexpr int kHeight = 30;
@@ -93,6 +101,7 @@ PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, co
     input->setObjectName(name);
     input->setGeometry(x, y, kWidth, kHeight);
     input->setToolTip(toolTip);
+    input->setSpokenName(spokenName);
     return input;
 }
 

@@ -36,6 +36,10 @@ public:
     // What Tab stops at inside the entry, in order.
     QList<QWidget *> focusStops() const;
 
+    // What a screen reader calls the entry ("C1 = kP"); its description is the tool tip, and
+    // in a practice how to type a point.
+    void setSpokenName(const QString &name);
+
 private slots:
     void setInf();
 
@@ -47,8 +51,10 @@ private:
     PictureLabel *markLabel = nullptr;
 };
 
-// A point entry of a lesson's form at its place, 170 × 30, saying in its tip what it holds.
-PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &toolTip);
+// A point entry of a lesson's form at its place, 170 × 30, named for a screen reader and saying
+// in its tip what it holds.
+PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &spokenName,
+                            const QString &toolTip);
 
 // Tab from first through the controls in their order; a point entry is its editor and its Inf.
 void chainFocus(QWidget *first, const QList<QWidget *> &controls);

@@ -1,6 +1,7 @@
 #include "exercisesheetdialog.h"
 
 #include "exercisegenerator.h"
+#include "programsettings.h"
 #include "sheettext.h"
 #include "sheetwriter.h"
 #include "ui_exercisesheetdialog.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
@@ -73,10 +76,49 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::formatChosen);
     connect(ui->browseButton, &QPushButton::clicked, this, &ExerciseSheetDialog::browse);
     connect(ui->saveButton, &QPushButton::clicked, this, &ExerciseSheetDialog::save);
+    connect(ui->printButton, &QPushButton::clicked, this, &ExerciseSheetDialog::choosePrinter);
     connect(ui->fileEdit, &QLineEdit::textChanged, this, &ExerciseSheetDialog::updateSaveButton);
     // Another choice of key may write a file that has not been asked about.
     connect(ui->keyCombo, &QComboBox::currentIndexChanged, this, [this] { confirmedOverwrite.clear(); });
+    restoreChoices();
     updateSaveButton();
+}
+
+// The kinds, the count, the format, the key and the folder of the last sheet saved; never the seed,
+// which is new for every sheet.
+void ExerciseSheetDialog::restoreChoices()
+{
+    const ProgramSettings settings;
+    if (settings.contains(QStringLiteral("exerciseSheet/kinds"))) {
+        const QStringList chosen = settings.value(QStringLiteral("exerciseSheet/kinds")).toStringList();
+        for (const auto &[kind, check] : kindChecks)
+            check->setChecked(chosen.contains(check->objectName()));
+    }
+    ui->countSpin->setValue(settings.number(QStringLiteral("exerciseSheet/count"), 1, kMaxExercises, ui->countSpin->value()));
+    ui->formatCombo->setCurrentIndex(
+        settings.number(QStringLiteral("exerciseSheet/format"), 0, int(std::size(kFormats)) - 1, 0));
+    ui->keyCombo->setCurrentIndex(
+        settings.number(QStringLiteral("exerciseSheet/key"), 0, ui->keyCombo->count() - 1, ui->keyCombo->currentIndex()));
+    const QString folder = settings.value(QStringLiteral("exerciseSheet/folder")).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        const QString suffix = SheetWriter::suffix(kFormats[ui->formatCombo->currentIndex()]);
+        ui->fileEdit->setText(QDir(folder).filePath(QStringLiteral("exercise-sheet.") + suffix));
+    }
+}
+
+void ExerciseSheetDialog::rememberChoices(const QString &path)
+{
+    QStringList chosen;
+    for (const auto &[kind, check] : kindChecks) {
+        if (check->isChecked())
+            chosen << check->objectName();
+    }
+    ProgramSettings settings;
+    settings.setValue(QStringLiteral("exerciseSheet/kinds"), chosen);
+    settings.setValue(QStringLiteral("exerciseSheet/count"), ui->countSpin->value());
+    settings.setValue(QStringLiteral("exerciseSheet/format"), ui->formatCombo->currentIndex());
+    settings.setValue(QStringLiteral("exerciseSheet/key"), ui->keyCombo->currentIndex());
+    settings.setValue(QStringLiteral("exerciseSheet/folder"), QFileInfo(path).absolutePath());
 }
 
 // A save in progress finishes on its own, with nothing left to tell.
@@ -157,12 +199,15 @@ void ExerciseSheetDialog::showError(const QString &message)
     ui->messageLabel->setText(errorText(message));
 }
 
-void ExerciseSheetDialog::save()
+// The sheet of the choices made, or none, the reason shown, when they make none.
+std::optional<ExerciseSheet> ExerciseSheetDialog::chosenSheet()
 {
     bool ok = false;
     const qulonglong seed = ui->seedEdit->text().toULongLong(&ok);
-    if (!ok || seed > std::numeric_limits<std::uint32_t>::max())
-        return showError(tr("The seed is a whole number from 0 to 4294967295."));
+    if (!ok || seed > std::numeric_limits<std::uint32_t>::max()) {
+        showError(tr("The seed is a whole number from 0 to 4294967295."));
+        return std::nullopt;
+    }
 
     SheetRequest request;
     for (const auto &[kind, check] : kindChecks) {
@@ -171,9 +216,56 @@ void ExerciseSheetDialog::save()
     }
     request.count = ui->countSpin->value();
     request.seed = std::uint32_t(seed);
-    const ExerciseSheet sheet = generateSheet(curve, request);
-    if (sheet.exercises.empty())
-        return showError(tr("No sheet can be made of these choices on this curve."));
+    ExerciseSheet sheet = generateSheet(curve, request);
+    if (sheet.exercises.empty()) {
+        showError(tr("No sheet can be made of these choices on this curve."));
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+QString ExerciseSheetDialog::print(QPagedPaintDevice &device)
+{
+    const std::optional<ExerciseSheet> sheet = chosenSheet();
+    if (!sheet)
+        return ui->messageLabel->text();
+    // The sheet lays out its own margins, as on the PDF's page; the key follows it on pages of
+    // its own unless the dialog leaves it out.
+    device.setPageMargins(QMarginsF());
+    const bool withKey = SheetKey(ui->keyCombo->currentIndex()) != SheetKey::None;
+    SheetWriter::drawPages(*sheet, device, withKey ? SheetPart::Whole : SheetPart::Exercises);
+    ui->messageLabel->setText(sheet->exercises.size() == 1
+                                  ? tr("Printed one exercise.")
+                                  : tr("Printed %1 exercises.").arg(sheet->exercises.size()));
+    return {};
+}
+
+// The system's print dialog, then the sheet of the choices made on the chosen printer.
+void ExerciseSheetDialog::choosePrinter()
+{
+    if (!chosenSheet())
+        return;
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+    }
+    auto *dialog = new QPrintDialog(printer.get(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this]() {
+        QPrinter &chosen = *printer;
+        chosen.setDocName(tr("Exercise sheet"));
+        print(chosen);
+    });
+    dialog->open();
+}
+
+void ExerciseSheetDialog::save()
+{
+    const std::optional<ExerciseSheet> chosen = chosenSheet();
+    if (!chosen)
+        return;
+    const ExerciseSheet &sheet = *chosen;
 
     const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
     const auto key = SheetKey(ui->keyCombo->currentIndex());
@@ -197,6 +289,7 @@ void ExerciseSheetDialog::save()
                              : tr("%1 and %2 exist already. Press Save again to replace them.")
                                    .arg(existing.constFirst(), existing.constLast()));
     }
+    rememberChoices(path);
     // A long sheet takes most of a second to lay out on its pages: it is written on the work
     // pool, from copies, while the dialog stays usable; Save waits for it to finish.
     const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();

@@ -6,10 +6,13 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QCheckBox;
+class QPagedPaintDevice;
+class QPrinter;
 template <typename T>
 class QFutureWatcher;
 namespace Ui {
@@ -30,14 +33,21 @@ public:
 
     // Kinds the curve cannot hold are disabled, with the reason as their tool tip.
     void setCurve(const FieldCurve &curve);
+    // "Print…" once the printer is chosen: the sheet of the choices made, on A4 pages as the
+    // PDF has them. Returns why nothing was printed, empty when it was.
+    QString print(QPagedPaintDevice &device);
 
 private:
     void drawSeed();
     void formatChosen();
     void browse();
     void save();
+    std::optional<ExerciseSheet> chosenSheet();
+    void choosePrinter();
     void updateSaveButton();
     void showError(const QString &message);
+    void restoreChoices();
+    void rememberChoices(const QString &path);
 
     std::unique_ptr<Ui::ExerciseSheetDialog> ui;
     std::vector<std::pair<ExerciseKind, QCheckBox *>> kindChecks;
@@ -46,4 +56,5 @@ private:
     QString confirmedOverwrite;
     // The sheet being written, whose result is the error; none between saves.
     QFutureWatcher<QString> *saving = nullptr;
+    std::unique_ptr<QPrinter> printer; // the student's printer choices, kept while the dialog lives
 };

@@ -403,24 +403,28 @@ void SheetWriter::writePdf(const ExerciseSheet &sheet, SheetPart part, QIODevice
     pdf.setCreator(QStringLiteral("Kelvane"));
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    drawPages(sheet, pdf, part);
+}
 
-    const Pages pages = layOut(sheet, pdf, part);
-    const qreal margin = kMarginInches * pdf.logicalDpiY();
-    QPainter painter(&pdf);
+void SheetWriter::drawPages(const ExerciseSheet &sheet, QPagedPaintDevice &device, SheetPart part)
+{
+    const Pages pages = layOut(sheet, device, part);
+    const qreal margin = kMarginInches * device.logicalDpiY();
+    QPainter painter(&device);
     painter.setFont(pages.front()->defaultFont());
     int number = 0;
     for (const std::unique_ptr<QTextDocument> &document : pages) {
         const QSizeF page = document->pageSize();
         for (int i = 0; i < document->pageCount(); ++i) {
             if (number++ > 0)
-                pdf.newPage();
+                device.newPage();
             painter.save();
             painter.translate(margin, margin - i * page.height());
             // A line moved to the next page starts on this one's last fraction of a pixel.
             document->drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
             painter.restore();
             // Every page names the seed: a page handed in alone still finds its key.
-            painter.drawText(QRectF(0, pdf.height() - margin, pdf.width(), margin / 2), Qt::AlignCenter,
+            painter.drawText(QRectF(0, device.height() - margin, device.width(), margin / 2), Qt::AlignCenter,
                              tr("Seed %1 \u00b7 page %2").arg(sheet.seed).arg(number));
         }
     }

@@ -43,6 +43,9 @@ public:
     // holds more than a page goes on for as many), each exercise on one page.
     using Pages = std::vector<std::unique_ptr<QTextDocument>>;
     static Pages layOut(const ExerciseSheet &sheet, QPagedPaintDevice &device, SheetPart part = SheetPart::Whole);
+    // The PDF's pages drawn on a printer (or any paged device) whose page is the whole sheet,
+    // margins included, as the PDF lays them out.
+    static void drawPages(const ExerciseSheet &sheet, QPagedPaintDevice &device, SheetPart part = SheetPart::Whole);
     // One question per exercise: numerical for a number, short answer for a point or a pair.
     static QByteArray moodleXml(const ExerciseSheet &sheet);
 

@@ -24,6 +24,10 @@ const QColor kDoublingColour(128, 0, 160); // purple
 const QColor kAdditionColour(0, 128, 128); // teal
 
 constexpr int kLabelPixelSize = 12;
+// View → "Labels": a letter up and right of its point, clear of the marker.
+constexpr int kNamePixelSize = 11;
+constexpr float kNameOffset = 6;
+constexpr float kNameBox = 30;
 constexpr qreal kArrowWidth = 1.8;
 constexpr float kArrowHeadLength = 8.0f;
 // cos 25° and sin 25°: the head strokes open 25° either side of the shaft.
@@ -146,6 +150,8 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
         if (model.multiples().base >= 0)
             drawMultiplesChain(painter);
     }
+    if (labelsShown)
+        drawNameLabels(painter);
     // What guides the student on the screen; a worksheet's empty grid goes without it.
     if (target == RenderTarget::Screen) {
         if (!model.hasCurve())
@@ -403,4 +409,53 @@ void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
     painter.setPen(kHintColour);
     painter.drawText(placed, Qt::AlignCenter, hint);
     painter.restore();
+}
+
+// View → "Labels": what the colours say, said again in letters beside the points: P and Q, their
+// sum (at the right "inf" when it is O), each multiple of a kP run, and each step of Double and
+// Add, ×2 for a doubling and +P for an addition.
+void PaintingCanvas::drawNameLabels(QPainter &painter) const
+{
+    QFont nameFont = font();
+    nameFont.setBold(true);
+    nameFont.setPixelSize(kNamePixelSize);
+    const QFontMetricsF metrics(nameFont);
+    // On white paper, so that no grid line runs through the letters.
+    const auto beside = [&](QPointF at, const QString &text) {
+        const QRectF box(at.x() + kNameOffset - 1, at.y() - kNameOffset - metrics.height() / 2,
+                         metrics.horizontalAdvance(text) + 2, metrics.height());
+        painter.fillRect(box, Qt::white);
+        drawLabel(painter, float(at.x() + kNameOffset + kNameBox / 2), float(at.y() - kNameOffset), kNameBox, kNameBox / 2,
+                  Qt::AlignLeft | Qt::AlignVCenter, kNamePixelSize, text, kBlack);
+    };
+    const Selection &picked = model.selection();
+    const MultiplesRun &run = model.multiples();
+    if (model.walk().shown()) {
+        QPointF from = pixelOf(model.walk().start);
+        beside(from, QStringLiteral("P"));
+        for (const DoubleAddStep &step : model.walk().steps) {
+            const QPointF to = isInfinity(step.point) ? infinityAnchor(0) : pixelOf(curve().indexOf(step.point));
+            beside((from + to) / 2, step.doubling ? QStringLiteral("×2") : QStringLiteral("+P"));
+            from = to;
+        }
+        return;
+    }
+    if (run.base >= 0 && run.stepped()) {
+        for (std::size_t k = 0; k < run.chain.size(); ++k)
+            beside(pixelOf(run.chain[k]), k == 0 ? QStringLiteral("P") : QStringLiteral("%1P").arg(k + 1));
+        if (run.reachedInfinity)
+            beside(infinityAnchor(0), QStringLiteral("%1P").arg(run.shownK()));
+        return;
+    }
+    if (picked.count >= 1)
+        beside(pixelOf(curve().indexOf(picked.P)), QStringLiteral("P"));
+    if (picked.count >= 2 && picked.Q != picked.P)
+        beside(pixelOf(curve().indexOf(picked.Q)), QStringLiteral("Q"));
+    if (picked.count >= 2) {
+        const QString sum = picked.P == picked.Q ? QStringLiteral("2P") : QStringLiteral("P+Q");
+        if (picked.atInfinity)
+            beside(infinityAnchor(0), sum);
+        else if (picked.result >= 0)
+            beside(pixelOf(picked.result), sum);
+    }
 }

@@ -1,5 +1,6 @@
 #include "paintingcanvas.h"
 
+#include "canvasaccessible.h"
 #include "canvasgeometry.h"
 #include "curvesession.h"
 
@@ -38,6 +39,7 @@ PaintingCanvas::PaintingCanvas(CurveSession &session, QWidget *parent)
     });
     connect(&model, &CurveSession::pickRequested, this, &PaintingCanvas::takeKeyboardForPick);
     ringIndex = pointCount() > 0 ? 0 : -1;
+    CanvasAccessible::install();
 }
 
 PaintingCanvas::~PaintingCanvas() = default;
@@ -68,6 +70,12 @@ QPoint PaintingCanvas::plottedPoint(int index) const
     if (index < 0 || index >= pointCount())
         return QPoint();
     return pixelOf(index).toPoint();
+}
+
+void PaintingCanvas::setLabelsShown(bool shown)
+{
+    labelsShown = shown;
+    update();
 }
 
 void PaintingCanvas::takeKeyboardForPick()

@@ -47,6 +47,11 @@ public:
     // A point of the picture where the widget shows it, for a click there.
     QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
 
+    // View → "Labels": letters beside the points that the colours mark, on the screen and in
+    // pictures; off, the picture is as it always was.
+    void setLabelsShown(bool shown);
+    bool labelsAreShown() const { return labelsShown; }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -104,6 +109,8 @@ private:
     void drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const;
     // Before the first accepted "Done" there is no curve to plot: say where one comes from.
     void drawNoCurveHint(QPainter &painter) const;
+    void drawNameLabels(QPainter &painter) const;
+    bool labelsShown = false;
 
     // The keyboard (canvaskeyboard.cpp): the ring around the point of ringIndex (-1 while
     // the curve has no points), drawn while the canvas has the focus and the keyboard,

@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 QString aboutText()
@@ -29,6 +30,9 @@ QMessageBox *createAboutBox(QWidget *parent)
     box->setTextFormat(Qt::RichText);
     box->setText(aboutText());
     box->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    // The icon is Qt's own label inside the box; a screen reader calls it by the program's name.
+    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QApplication::translate("AboutBox", "The Kelvane icon"));
     box->setStandardButtons(QMessageBox::Close);
     box->setWindowModality(Qt::WindowModal);
     return box;

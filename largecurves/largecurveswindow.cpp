@@ -8,6 +8,7 @@
 #include "namedcurves.h"
 #include "numbertext.h"
 #include "order.h"
+#include "programsettings.h"
 #include "screenfit.h"
 #include "ui_largecurveswindow.h"
 #include "xdhtab.h"
@@ -30,6 +31,10 @@ constexpr CurveId kFirstCurve = CurveId::P256;
 // Room for a 256-bit number in decimal and for the tallest tab, where the screen has it.
 constexpr int kWidth = 1040;
 constexpr int kHeight = 910;
+
+const QString kCurveKey = QStringLiteral("largeCurves/curve");
+const QString kHexKey = QStringLiteral("largeCurves/hexadecimal");
+const QString kCustom = QStringLiteral("custom");
 
 // The custom curve the student typed, as far as it is valid.
 struct CustomCurve
@@ -64,8 +69,10 @@ LargeCurvesWindow::LargeCurvesWindow(QWidget *parent)
     connect(ui->curveCombo, &QComboBox::currentIndexChanged, this, &LargeCurvesWindow::chooseCurve);
     connect(ui->useCurveButton, &QPushButton::clicked, this, &LargeCurvesWindow::useCustomCurve);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &LargeCurvesWindow::showCurveChoice);
-    connect(ui->hexRadio, &QRadioButton::toggled, this,
-            [this](bool hex) { setNumberBase(hex ? NumberBase::Hex : NumberBase::Decimal); });
+    connect(ui->hexRadio, &QRadioButton::toggled, this, [this](bool hex) {
+        setNumberBase(hex ? NumberBase::Hex : NumberBase::Decimal);
+        ProgramSettings().setValue(kHexKey, hex);
+    });
 
     addTab(new ArithmeticTab, tr("Arithmetic"));
     addTab(new EcdhTab, tr("ECDH"));
@@ -77,6 +84,31 @@ LargeCurvesWindow::LargeCurvesWindow(QWidget *parent)
     // window is as large as the screen, and the tabs scroll.
     resize(kWidth, kHeight);
     m_screenFit = new ScreenFit(this, minimumSizeHint());
+    restoreChoices();
+}
+
+// The curve and the number base of the last run: a named curve by its name, a custom one by
+// what was typed, used again as "Use This Curve" uses it.
+void LargeCurvesWindow::restoreChoices()
+{
+    const ProgramSettings settings;
+    ui->hexRadio->setChecked(settings.flag(kHexKey, false));
+    const QString chosen = settings.value(kCurveKey).toString();
+    if (chosen == kCustom) {
+        ui->curveCombo->setCurrentIndex(ui->curveCombo->count() - 1);
+        for (auto &[key, edit] : customFields())
+            edit->setText(settings.value(key).toString());
+        useCustomCurve();
+    } else if (const int index = ui->curveCombo->findText(chosen); index >= 0 && !chosen.isEmpty()) {
+        ui->curveCombo->setCurrentIndex(index);
+    }
+}
+
+std::vector<std::pair<QString, QLineEdit *>> LargeCurvesWindow::customFields() const
+{
+    return {{QStringLiteral("largeCurves/p"), ui->pEdit},   {QStringLiteral("largeCurves/a"), ui->aEdit},
+            {QStringLiteral("largeCurves/b"), ui->bEdit},   {QStringLiteral("largeCurves/gx"), ui->gxEdit},
+            {QStringLiteral("largeCurves/gy"), ui->gyEdit}};
 }
 
 LargeCurvesWindow::~LargeCurvesWindow() = default;
@@ -179,6 +211,7 @@ void LargeCurvesWindow::chooseCurve(int index)
     m_customCurve->cancel();
     ui->curveStack->setCurrentWidget(ui->namedPage);
     setCurve(namedCurve(CurveId(id.toInt())));
+    ProgramSettings().setValue(kCurveKey, ui->curveCombo->itemText(index));
 }
 
 void LargeCurvesWindow::useCustomCurve()
@@ -215,6 +248,10 @@ void LargeCurvesWindow::useCustomCurve()
                 return;
             }
             setCurve(*custom.curve);
+            ProgramSettings settings;
+            settings.setValue(kCurveKey, kCustom);
+            for (const auto &[key, edit] : customFields())
+                settings.setValue(key, edit->text());
         };
     });
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+
 class Computation;
 class LargeCurveTab;
 class ScreenFit;
@@ -55,6 +57,9 @@ private:
     void setNumberBase(bigcurve::NumberBase base);
     void showCurveDetails();
     void fillCustomFields();
+    void restoreChoices();
+    // The boxes of "Custom…" with the settings they are kept under.
+    std::vector<std::pair<QString, QLineEdit *>> customFields() const;
     void watch(Computation *computation);
     void updateProgress();
     void updateTabs();

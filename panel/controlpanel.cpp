@@ -239,6 +239,17 @@ void ControlPanel::describeWidgets()
     fpResetButton->setToolTip(tr("Clear the picked points and every drawing, and plot the curve afresh"));
     kEntry->setToolTip(tr("The k of kP for Double and Add: a whole number from 1 on"));
     doubleAddButton->setToolTip(tr("Walk from the picked P to kP by doublings and additions of P (Return in the k box does the same)"));
+
+    // What a screen reader calls each box and table: the letter beside it, or its title. The
+    // tool tips above are their descriptions.
+    aEntry->setAccessibleName(QStringLiteral("a"));
+    bEntry->setAccessibleName(QStringLiteral("b"));
+    pEntry->setAccessibleName(QStringLiteral("p"));
+    kEntry->setAccessibleName(QStringLiteral("k"));
+    addView->setAccessibleName(addTitle->text());
+    mulView->setAccessibleName(mulTitle->text());
+    invView->setAccessibleName(invTitle->text());
+    fpCanvas->setAccessibleName(tr("Points of the curve over F_p"));
 }
 
 void ControlPanel::connectWidgets()

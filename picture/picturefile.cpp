@@ -80,6 +80,21 @@ QImage PictureFile::image(const Picture &picture, int scale)
     return image;
 }
 
+QString PictureFile::print(const Picture &picture, QPagedPaintDevice &device)
+{
+    if (picture.isNull())
+        return tr("There is no picture to print.");
+    QPainter painter;
+    if (!painter.begin(&device))
+        return tr("The printer cannot be used.");
+    // The painter's page is the printable area, margins left round it.
+    const qreal scale = qMin(qreal(device.width()) / picture.size.width(), qreal(device.height()) / picture.size.height());
+    painter.translate((device.width() - scale * picture.size.width()) / 2, 0);
+    painter.scale(scale, scale);
+    picture.draw(painter);
+    return painter.end() ? QString() : tr("The picture could not be printed.");
+}
+
 QString PictureFile::save(const Picture &picture, const QString &fileName, Format format, int scale)
 {
     if (picture.isNull())

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPagedPaintDevice;
 struct Picture;
 
 // A picture written to a file or made an image. A file appears only once it is written
@@ -30,4 +31,7 @@ public:
     // Writes the picture; scale applies to PNG only. Returns what went wrong, empty on success.
     static QString save(const Picture &picture, const QString &fileName, Format format,
                         int scale = 1);
+    // Prints the picture on one page of a printer or a PDF, as large as the page allows,
+    // keeping its proportions, centred at the top. Returns what went wrong, empty on success.
+    static QString print(const Picture &picture, QPagedPaintDevice &device);
 };

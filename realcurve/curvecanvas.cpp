@@ -1,9 +1,12 @@
 #include "curvecanvas.h"
 
+#include "curveaccessible.h"
+
 #include "curvelayer.h"
 #include "curvemath.h"
 #include "curveprimitives.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -210,6 +213,7 @@ CurveCanvas::CurveCanvas(QWidget *parent)
     // A click or Tab gives it the keyboard: arrows move the pointer, Space picks.
     setFocusPolicy(Qt::StrongFocus);
     setGeometry(0, 0, kCanvasWidth, kCanvasHeight);
+    CurveAccessible::install();
 }
 
 void CurveCanvas::setPictureScale(qreal factor)
@@ -410,13 +414,19 @@ bool CurveCanvas::pointAtColumn(double &pixelX, bool lower, UnitPoint &point) co
     return curvePointAt(pixelToUnitX(pixelX), curve, lower, point);
 }
 
+namespace {
+
+// Two decimals in the student's locale, and no "-0.00" for a value that rounds to zero.
+QString twoDecimals(double value)
+{
+    return QLocale().toString(std::fabs(value) < 0.005 ? 0.0 : value, 'f', 2);
+}
+
+} // namespace
+
 QString CurveCanvas::pointerText(bool onCurve) const
 {
-    const QLocale locale;
-    auto number = [&locale](double value) {
-        // Two decimals, and no "-0.00" for a value that rounds to zero.
-        return locale.toString(std::fabs(value) < 0.005 ? 0.0 : value, 'f', 2);
-    };
+    const auto number = twoDecimals;
     if (!onCurve)
         return tr("x = %1: the curve has no point here").arg(number(hoverX));
     // The screen's y grows downwards, the curve's upwards.
@@ -515,6 +525,30 @@ void CurveCanvas::render(QPainter &painter, RenderTarget target)
         drawDoubling(primitives);
         break;
     }
+    if (target == RenderTarget::Screen)
+        tellShownPoints(primitives);
+}
+
+// y grows downwards in the canvas's units; a student reads it upwards. Told when it changes.
+void CurveCanvas::tellShownPoints(const CurvePrimitives &primitives)
+{
+    QStringList spoken;
+    for (const CurvePrimitives::Labelled &label : primitives.labels()) {
+        if (label.text.endsWith(QLatin1String("=O")))
+            spoken << label.text;
+        else
+            spoken << QStringLiteral("%1 (%2, %3)").arg(label.text, twoDecimals(label.point.x), twoDecimals(-label.point.y));
+    }
+    if (spoken == spokenLabels)
+        return;
+    spokenLabels = spoken;
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString CurveCanvas::pointerDescription() const
+{
+    return pointerPlaced ? pointerText(hoverVisible) : QString();
 }
 
 bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &pixel) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "curvemath.h"
@@ -71,6 +72,12 @@ public:
     // A point of the picture where the widget shows it, for a click there.
     QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
 
+    // What the screen shows, for a screen reader: each picked and constructed point with its
+    // label, "P (−1.20, 0.61)" (a point at infinity by its label alone, "2P=O"), as last drawn;
+    // and where the pointer is, once it has been anywhere.
+    QStringList shownPoints() const { return spokenLabels; }
+    QString pointerDescription() const;
+
 signals:
     void resetClick();
     // Each told once its value changes, in the order that lets a focused button that
@@ -126,6 +133,7 @@ private:
     // The column a keyboard user starts from: the curve's nearest to the centre.
     double startColumn() const;
     QString pointerText(bool onCurve) const;
+    void tellShownPoints(const CurvePrimitives &primitives);
 
     void drawHover(CurvePrimitives &primitives) const;
     void drawThirdPoint(CurvePrimitives &primitives) const;
@@ -164,4 +172,5 @@ private:
 
     PictureScale picture;
     std::unique_ptr<CurveLayer> curveLayer;
+    QStringList spokenLabels;
 };

@@ -229,6 +229,7 @@ void CurvePrimitives::drawLabel(UnitPoint point, QPointF offset, QSizeF box,
                                 Qt::Alignment alignment, int pixelSize, const QString &text,
                                 const QColor &colour)
 {
+    labelled.push_back({text, point});
     const QPointF centre = unitToPixel(point) + offset;
     if (!nearCanvas(centre, box.width() + box.height()))
         return;

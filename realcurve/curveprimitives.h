@@ -1,17 +1,19 @@
 #pragma once
 
+#include "curvemath.h"
+
 #include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
+#include <QString>
 #include <Qt>
+
+#include <vector>
 
 class QColor;
 class QLineF;
 class QPainter;
-class QString;
-struct EdwardsConic;
-struct UnitPoint;
 
 // The canvas's drawing primitives in its coordinate system: a curve point (x, y) sits at
 // pixel (400 + scale·x, 250 + scale·y). Each primitive leaves the painter's state as it was.
@@ -38,6 +40,14 @@ public:
     void drawLabel(UnitPoint point, QPointF offset, QSizeF box, Qt::Alignment alignment,
                    int pixelSize, const QString &text, const QColor &colour);
 
+    // Every label drawn so far with the point it names, for what a screen reader is told.
+    struct Labelled
+    {
+        QString text;
+        UnitPoint point;
+    };
+    const std::vector<Labelled> &labels() const { return labelled; }
+
 private:
     bool nearCanvas(QPointF pixel, double margin) const;
     void drawLineAcross(UnitPoint point, UnitPoint direction, const QColor &colour);
@@ -48,4 +58,5 @@ private:
     float markerSize;
     QFont baseFont;
     QRect canvasRect;
+    std::vector<Labelled> labelled;
 };

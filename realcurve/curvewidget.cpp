@@ -91,6 +91,7 @@ void CurveWidget::createControls()
     zoomSlider->setRange(kMinZoom, kMaxZoom);
     zoomSlider->setValue(kInitialZoom);
     zoomSlider->setTickPosition(QSlider::TicksBothSides);
+    zoomSlider->setAccessibleName(tr("Zoom"));
 
     auto *zoomInLabel = new QLabel(tr("ZoomIn"), this);
     zoomInLabel->setObjectName(QStringLiteral("zoomInLabel"));
@@ -109,6 +110,11 @@ void CurveWidget::createControls()
     doublingButton = makeButton(QStringLiteral("doublingButton"), tr("Doubling"), 12,
                                 QRect(650, 520, 75, 40));
     resetButton = makeButton(QStringLiteral("resetButton"), tr("Reset"), 14, QRect(730, 520, 70, 40));
+
+    // A translation may show Undo and Redo as arrows; a screen reader says the words.
+    undoButton->setAccessibleName(tr("Undo", "spoken name"));
+    redoButton->setAccessibleName(tr("Redo", "spoken name"));
+    canvas->setAccessibleName(tr("The curve over the real numbers"));
 }
 
 QPushButton *CurveWidget::makeButton(const QString &name, const QString &text, int pointSize,

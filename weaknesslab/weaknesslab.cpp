@@ -18,6 +18,7 @@ WeaknessLab::WeaknessLab(QWidget *parent)
     setObjectName(QStringLiteral("WeaknessLab"));
     list_->setObjectName(QStringLiteral("attackList"));
     list_->setToolTip(tr("The attacks, each on a page of its own"));
+    list_->setAccessibleName(tr("Attacks"));
     stack_->setObjectName(QStringLiteral("attackPages"));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(list_);

@@ -34,6 +34,7 @@ WeaknessPage::WeaknessPage(const QString &title, const QString &explanation, QWi
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     progress_->setTextVisible(false);
+    progress_->setAccessibleName(tr("Progress of %1").arg(title));
     time_->setMinimumWidth(time_->fontMetrics().horizontalAdvance(QStringLiteral("00000.000 s")));
     time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buttons->addWidget(run_);

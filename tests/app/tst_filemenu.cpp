@@ -273,10 +273,13 @@ void TestFileMenu::menuHoldsItsEntries()
         texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         shortcuts << entry->shortcut();
     }
-    QCOMPARE(texts, QStringList({"Save Picture…", "Copy Picture", "Save Tables…", "-", "Exercise Sheet…"}));
-    QCOMPARE(shortcuts, QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_S),
-                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                             QKeySequence(), QKeySequence(), QKeySequence()}));
+    QCOMPARE(texts, QStringList({"Recent Curves", "-", "Save Picture…", "Copy Picture", "Save Tables…", "-",
+                                 "Print…", "Print Preview…", "-", "Exercise Sheet…", "-", "Quit"}));
+    QCOMPARE(shortcuts, QList<QKeySequence>({QKeySequence(), QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(),
+                                             QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(),
+                                             QKeySequence(), QKeySequence(), QKeySequence(),
+                                             QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 void TestFileMenu::entriesFollowTheModeAndTheCurve_data()

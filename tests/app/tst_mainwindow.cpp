@@ -222,11 +222,11 @@ void TestMainWindow::opensAtItsMinimumSizeInTablesMode()
 
     QMenuBar *menuBar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
     QVERIFY(menuBar);
-    // File first, as desktop programs have it, then Help.
+    // File first, as desktop programs have it, then View, then Help.
     QStringList menus;
     for (QAction *action : menuBar->actions())
         menus << action->text();
-    QCOMPARE(menus, QStringList({"&File", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&View", "&Help"}));
     QMenu *help = menuBar->actions().last()->menu();
     QVERIFY(help);
     QCOMPARE(help->title(), QStringLiteral("&Help"));

@@ -1,6 +1,7 @@
 #include "exercisegenerator.h"
 #include "exercisesheetdialog.h"
 #include "fieldcurve.h"
+#include "programsettings.h"
 #include "sheettext.h"
 #include "sheetwriter.h"
 #include "workpool.h"
@@ -66,6 +67,7 @@ private slots:
     void aFileThatCannotBeWrittenSaysWhy();
     void dialogStaysUsableWhileASheetIsWritten();
     void closingDuringASaveLeavesNoBusyCursor();
+    void theNextDialogStartsFromTheLastChoices();
 
 private:
     template<typename T>
@@ -88,6 +90,8 @@ private:
 
 void TestExerciseSheetDialog::init()
 {
+    // Each test starts as the program does on its first run; the dialog remembers its choices.
+    ProgramSettings().clear();
     folder = std::make_unique<QTemporaryDir>();
     dialog = new ExerciseSheetDialog;
     dialog->setCurve(FieldCurve(2, 2, 17));
@@ -511,6 +515,33 @@ void TestExerciseSheetDialog::closingDuringASaveLeavesNoBusyCursor()
     workPool()->waitForDone();
     QVERIFY(contents(path).startsWith("%PDF-"));
     QVERIFY(contents(path).trimmed().endsWith("%%EOF"));
+}
+
+// The next run's dialog offers the kinds, count, format and folder of the last sheet saved, and
+// a new seed as ever; a curve that cannot hold a kind still disables it.
+void TestExerciseSheetDialog::theNextDialogStartsFromTheLastChoices()
+{
+    toggle(QStringLiteral("sumCheck"));
+    toggle(QStringLiteral("ecdsaCheck"));
+    child<QSpinBox>("countSpin")->setValue(12);
+    child<QComboBox>("formatCombo")->setCurrentIndex(1);
+    chooseFile(folder->filePath(QStringLiteral("week-3.html")));
+    save();
+    QVERIFY(QFile::exists(folder->filePath(QStringLiteral("week-3.html"))));
+    delete dialog;
+
+    dialog = new ExerciseSheetDialog;
+    dialog->setCurve(FieldCurve(1, 0, 7)); // no subgroup of prime order: no ECDH
+    QStringList chosen;
+    for (QCheckBox *check : dialog->findChildren<QCheckBox *>()) {
+        if (check->isChecked())
+            chosen << check->objectName();
+    }
+    chosen.sort();
+    QCOMPARE(chosen, QStringList({"doublingCheck", "inverseCheck", "multipleCheck"}));
+    QCOMPARE(child<QSpinBox>("countSpin")->value(), 12);
+    QCOMPARE(child<QComboBox>("formatCombo")->currentIndex(), 1);
+    QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder->filePath(QStringLiteral("exercise-sheet.html")));
 }
 
 QTEST_MAIN(TestExerciseSheetDialog)

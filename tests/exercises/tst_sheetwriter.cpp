@@ -1,6 +1,7 @@
 #include "exercisegenerator.h"
 #include "fieldcurve.h"
 #include "groupreference.h"
+#include "pdfpages.h"
 #include "sheetwriter.h"
 
 #include <QProcess>
@@ -35,31 +36,6 @@ ExerciseValue graded(const std::vector<ExerciseValue> &answers, ExerciseKind kin
             return answer;
     }
     return answers.back();
-}
-
-// The program a test needs from poppler-utils, with its output.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-            .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString number = QString::number(page);
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
-                                             QStringLiteral("-")});
 }
 
 } // namespace
@@ -251,14 +227,14 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     QString error;
     QVERIFY2(SheetWriter::write(sheet, SheetFormat::Pdf, pdf, &error), qPrintable(error));
-    QVERIFY2(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("595 x 842 pts (A4)")),
+    QVERIFY2(PdfPages::run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("595 x 842 pts (A4)")),
              "pdfinfo (poppler-utils) is needed and the page A4");
 
-    const int pages = pageCount(pdf);
+    const int pages = PdfPages::count(pdf);
     QVERIFY(pages >= 2);
     QStringList texts;
     for (int page = 1; page <= pages; ++page)
-        texts << pageText(pdf, page);
+        texts << PdfPages::text(pdf, page);
     QVERIFY(texts[0].startsWith(QStringLiteral("Exercise sheet")));
     QVERIFY(texts[0].contains(QStringLiteral("over F17 (a = 2, b = 2, p = 17) has 18 points")));
 
@@ -321,9 +297,9 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
     // The same seed prints the same text.
     const QString again = folder.filePath(QStringLiteral("again.pdf"));
     QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, again, &error));
-    QCOMPARE(pageCount(again), pages);
+    QCOMPARE(PdfPages::count(again), pages);
     for (int page = 1; page <= pages; ++page)
-        QCOMPARE(pageText(again, page), texts[page - 1]);
+        QCOMPARE(PdfPages::text(again, page), texts[page - 1]);
 }
 
 void TestSheetWriter::keyGoesWhereItIsAsked_data()
@@ -368,7 +344,7 @@ void TestSheetWriter::keyGoesWhereItIsAsked()
 
     const auto text = [format](const QString &file) {
         if (SheetFormat(format) == SheetFormat::Pdf)
-            return run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+            return PdfPages::run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         QFile read(file);
         return read.open(QIODevice::ReadOnly) ? QString::fromUtf8(read.readAll()) : QString();
     };
@@ -400,13 +376,13 @@ void TestSheetWriter::everyPdfPageNamesTheSeed()
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, pdf, nullptr, SheetKey::None));
-    const int pages = pageCount(pdf);
+    const int pages = PdfPages::count(pdf);
     QVERIFY(pages >= 3);
     for (int page = 1; page <= pages; ++page) {
-        QVERIFY2(pageText(pdf, page).contains(QStringLiteral("Seed 4242 \u00b7 page %1").arg(page)),
+        QVERIFY2(PdfPages::text(pdf, page).contains(QStringLiteral("Seed 4242 \u00b7 page %1").arg(page)),
                  qPrintable(QString::number(page)));
     }
-    QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Seed: 4242")));
+    QVERIFY(PdfPages::text(pdf, 1).contains(QStringLiteral("Seed: 4242")));
 }
 
 void TestSheetWriter::formatsFromTheFileName_data()

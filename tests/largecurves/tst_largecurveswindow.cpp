@@ -11,6 +11,7 @@
 #include "eddsa.h"
 #include "littleendian.h"
 #include "opensslref.h"
+#include "programsettings.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -91,6 +92,8 @@ private slots:
     void eddsaTabSignsAndVerifiesAsRfc8032_data();
     void eddsaTabSignsAndVerifiesAsRfc8032();
     void eddsaTabRefusesSNotBelowL();
+    void theNextWindowOpensOnTheCurveAndBaseChosen_data();
+    void theNextWindowOpensOnTheCurveAndBaseChosen();
 
 private:
     template <typename T>
@@ -120,6 +123,8 @@ private:
 
 void TestLargeCurvesWindow::init()
 {
+    // Each test starts as the program does on its first run; the window remembers its choices.
+    ProgramSettings().clear();
     window = new LargeCurvesWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -650,7 +655,6 @@ void TestLargeCurvesWindow::addedTabsFollowTheWindow()
     QCOMPARE(label("statusLabel"), QStringLiteral("Ready"));
 }
 
-
 // RFC 7748 section 6.1 and 6.2; the clamped scalar is worked out here from the RFC's bit rules.
 void TestLargeCurvesWindow::x25519TabAgreesAsRfc7748_data()
 {
@@ -825,6 +829,41 @@ void TestLargeCurvesWindow::eddsaTabRefusesSNotBelowL()
     type(edit("eddsaVerifySignatureEdit"), "abcd");
     click("eddsaVerifyButton");
     QVERIFY(label("eddsaVerdictLabel").contains("Signature: Type 128 hex digits (64 bytes)."));
+}
+
+void TestLargeCurvesWindow::theNextWindowOpensOnTheCurveAndBaseChosen_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QStringList>("custom");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("a named curve") << QStringLiteral("secp256k1") << QStringList()
+                                   << QStringLiteral("p = 0xfffffffffffffffffffffffffffffffffffffffffffffffffffffffefffffc2f");
+    // y² = x³ + 2x + 2 over F_17 with G = (5, 1) of order 19.
+    QTest::newRow("a custom curve") << QStringLiteral("Custom…")
+                                    << QStringList({"17", "2", "2", "5", "1"}) << QStringLiteral("n = 0x13, cofactor 0x1");
+}
+
+// The window of the next run starts where this one was left: the same curve, in hexadecimal.
+void TestLargeCurvesWindow::theNextWindowOpensOnTheCurveAndBaseChosen()
+{
+    QFETCH(QString, curve);
+    QFETCH(QStringList, custom);
+    QFETCH(QString, details);
+    if (custom.isEmpty())
+        chooseCurve(curve);
+    else
+        useCustomCurve(custom[0], custom[1], custom[2], custom[3], custom[4]);
+    QVERIFY(waitUntilIdle());
+    click("hexRadio");
+    window->close();
+    delete window;
+    window = new LargeCurvesWindow;
+    window->show();
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(find<QComboBox>("curveCombo")->currentText(), curve);
+    QVERIFY(find<QRadioButton>("hexRadio")->isChecked());
+    const QString shown = find<QPlainTextEdit>("curveDetails")->toPlainText();
+    QVERIFY2(shown.contains(details), qPrintable(shown));
 }
 
 QTEST_MAIN(TestLargeCurvesWindow)
