@@ -31,6 +31,11 @@ SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
                                                        "A Moodle question bank holds the answers in its questions: "
                                                        "--key goes with a .pdf or .html sheet.")};
     }
+    if (order.moodle && *format != SheetFormat::MoodleXml) {
+        return {QString(), QCoreApplication::translate("SheetCommand",
+                                                       "--moodle says how a Moodle bank asks: it goes with a .xml "
+                                                       "file.")};
+    }
     const SheetKey key = order.key.value_or(SheetWriter::defaultKey(*format));
 
     const FieldCurve curve(given.a, given.b, given.p);
@@ -46,7 +51,8 @@ SheetCommandResult writeExerciseSheet(const CommandLineRequest &request)
 
     const ExerciseSheet sheet = generateSheet(curve, sheetRequest);
     QString error;
-    if (!SheetWriter::write(sheet, *format, given.saveFile, &error, key))
+    if (!SheetWriter::write(sheet, *format, given.saveFile, &error, key,
+                            order.moodle.value_or(MoodleQuestions::Cloze)))
         return {QString(), error};
     const QStringList files = SheetWriter::files(*format, key, given.saveFile);
     const QString path = QDir::toNativeSeparators(files.constFirst());

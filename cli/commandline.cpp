@@ -53,6 +53,7 @@ const QString kExercises = QStringLiteral("exercises");
 const QString kKinds = QStringLiteral("kinds");
 const QString kSeed = QStringLiteral("seed");
 const QString kKey = QStringLiteral("key");
+const QString kMoodle = QStringLiteral("moodle");
 
 // More presses than any walk of the plotted curves needs; the bound keeps a typo from
 // keeping the program busy.
@@ -68,6 +69,11 @@ const std::pair<const char *, SheetKey> kKeyNames[] = {
     {"separate", SheetKey::Separate},
     {"included", SheetKey::Included},
     {"none", SheetKey::None},
+};
+
+const std::pair<const char *, MoodleQuestions> kMoodleNames[] = {
+    {"cloze", MoodleQuestions::Cloze},
+    {"short-answer", MoodleQuestions::ShortAnswer},
 };
 
 // "a,b" or "a,b,c": the fields between the commas, exactly count of them.
@@ -140,7 +146,7 @@ CommandLine::CommandLine()
          tr("N")},
         {kExercises,
          tr("Write a sheet of <count> exercises with their answer key on the --curve to the --save "
-            "file, without a window. Only --curve, --save, --kinds, --seed and --key go with it."),
+            "file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it."),
          tr("count")},
         {kKinds,
          tr("The kinds of exercise, separated by commas: %1. Default: every kind the curve allows.")
@@ -153,6 +159,11 @@ CommandLine::CommandLine()
             "the sheet (sheet-key.html beside sheet.html); included, on pages after the exercises; or "
             "none. Default: separate for .html, included for .pdf."),
          tr("place")},
+        {kMoodle,
+         tr("How a .xml Moodle bank asks: cloze, one question per exercise with a box for every number of "
+            "every step (the default); or short-answer, one question for the result, taking every common "
+            "way of writing a point."),
+         tr("style")},
     });
 }
 
@@ -215,7 +226,8 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments, Stage stage)
 // script is played or the sheet made.
 QString CommandLine::readRequest(CommandLineRequest &request) const
 {
-    for (const QString &name : {kCurve, kMode, kKp, kSubgroup, kSave, kScale, kExercises, kKinds, kSeed, kKey}) {
+    for (const QString &name :
+         {kCurve, kMode, kKp, kSubgroup, kSave, kScale, kExercises, kKinds, kSeed, kKey, kMoodle}) {
         if (parser->values(name).size() > 1)
             return tr("--%1 can be given only once.").arg(name);
     }
@@ -226,7 +238,7 @@ QString CommandLine::readRequest(CommandLineRequest &request) const
         return error;
     if (parser->isSet(kExercises))
         return readSheet(request);
-    for (const QString &name : {kKinds, kSeed, kKey}) {
+    for (const QString &name : {kKinds, kSeed, kKey, kMoodle}) {
         if (parser->isSet(name))
             return tr("--%1 goes with --exercises.").arg(name);
     }
@@ -303,6 +315,15 @@ QString CommandLine::readSheet(CommandLineRequest &request) const
         if (known == std::end(kKeyNames))
             return tr("Unknown place '%1' for --key: use separate, included or none.").arg(name);
         sheet.key = known->second;
+    }
+
+    if (parser->isSet(kMoodle)) {
+        const QString name = parser->value(kMoodle);
+        const auto known = std::find_if(std::begin(kMoodleNames), std::end(kMoodleNames),
+                                        [&name](const auto &entry) { return name == QLatin1String(entry.first); });
+        if (known == std::end(kMoodleNames))
+            return tr("Unknown style '%1' for --moodle: use cloze or short-answer.").arg(name);
+        sheet.moodle = known->second;
     }
     request.sheet = sheet;
     return QString();

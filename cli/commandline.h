@@ -44,6 +44,7 @@ struct SheetOrder
     std::vector<ExerciseKind> kinds;   // each once; empty for every kind the curve allows
     std::optional<std::uint32_t> seed; // drawn at random without it
     std::optional<SheetKey> key;       // the format's own choice without it
+    std::optional<MoodleQuestions> moodle; // Cloze without it; only for a Moodle bank
 };
 
 // What the command line asks of the program. Options that preset or script a

@@ -1,7 +1,11 @@
 #include "computewindow.h"
 
+#include "answermark.h"
+#include "picturelabel.h"
+#include "practicetutor.h"
 #include "typedanswer.h"
 #include "ui_computewindow.h"
+#include "worksheets.h"
 
 #include <QRegularExpression>
 #include <QShortcut>
@@ -18,6 +22,12 @@ constexpr unsigned caseBit(int kind)
 Verdict judge(const QLineEdit *box, long long expected)
 {
     return judgeTyped(box->text(), expected);
+}
+
+BoxValue typedValue(const QLineEdit *box)
+{
+    const std::optional<long long> typed = typedWholeNumber(box->text());
+    return typed ? BoxValue::ofNumber(*typed) : BoxValue::missing();
 }
 
 // The rows of the Edwards and x-only walks: as many as the longest asks for, one under the
@@ -39,6 +49,10 @@ ComputeWindow::ComputeWindow(QWidget *parent)
 {
     ui->setupUi(this);
     createFormRows();
+    ui->detailFeedbackLabel->setAccessibleName(tr("What the tutor says"));
+    ui->detailScoreLabel->setAccessibleName(tr("Score"));
+    tutor = new PracticeTutor(ui->detailFeedbackLabel, ui->hintButton, ui->detailScoreLabel, this);
+    addMarks();
     registerCaseWidgets();
 
     connect(ui->runButton, &QPushButton::clicked, this, &ComputeWindow::computeR);
@@ -73,7 +87,8 @@ void ComputeWindow::registerCaseWidgets()
 
     caseWidgets = {
         {ui->runButton, sum | dbl},       {ui->stepButton, sum | dbl},
-        {ui->practiceButton, sum | dbl},
+        {ui->practiceButton, sum | dbl},  {ui->hintButton, sum | dbl},
+        {ui->detailScoreLabel, sum | dbl}, {ui->detailFeedbackLabel, sum | dbl},
 
         {ui->sumTitleLabel, sum | opp},   {ui->doubleTitleLabel, dbl | vert},
         {ui->pTagLabel, sum | opp},       {ui->qTagLabel, sum | opp},
@@ -94,6 +109,13 @@ void ComputeWindow::registerCaseWidgets()
         {ui->xSumImage, sum},             {ui->xSumEdit, sum},
         {ui->ySumImage, sum},             {ui->ySumEdit, sum},
     };
+    // Each box's mark goes with its box; it shows only once the box is checked.
+    const int boxes = int(caseWidgets.size());
+    for (int i = 0; i < boxes; ++i) {
+        auto *box = qobject_cast<QLineEdit *>(caseWidgets[i].first);
+        if (box && marks.contains(box))
+            caseWidgets.append({marks.value(box), caseWidgets[i].second});
+    }
 }
 
 void ComputeWindow::createFormRows()
@@ -222,9 +244,21 @@ void ComputeWindow::showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, C
         addFormRow(tr("x(P + Q) = X/Z ="), affineX(s.sum, p));
 }
 
-void ComputeWindow::showComputation(const SumSteps &steps)
+void ComputeWindow::addMarks()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto *mark = new PictureLabel(this);
+        mark->setObjectName(box->objectName().replace(QStringLiteral("Edit"), QStringLiteral("ChkLabel")));
+        const QRect place = box->geometry();
+        mark->setGeometry(place.right() + 1, place.top(), place.height(), place.height());
+        marks.insert(box, mark);
+    }
+}
+
+void ComputeWindow::showComputation(const SumSteps &steps, const FieldCurve &stepsCurve)
 {
     computation = steps;
+    curve = stepsCurve;
     resetWidgets();
     caseKind = decideCase();
     showCaseWidgets();
@@ -250,6 +284,7 @@ ComputeWindow::CaseKind ComputeWindow::decideCase() const
 
 void ComputeWindow::resetWidgets()
 {
+    tutor->stop();
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
     for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton})
@@ -278,6 +313,9 @@ void ComputeWindow::showCaseWidgets()
             widget->setEnabled(true);
         }
     }
+    for (PictureLabel *mark : std::as_const(marks))
+        mark->hide();
+    ui->hintButton->setEnabled(false);
 }
 
 void ComputeWindow::fillPointTexts()
@@ -313,19 +351,25 @@ void ComputeWindow::fillPointTexts()
 QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
 {
     const SumSteps &c = computation;
+    const auto answer = [this](QLineEdit *box, long long expected, Box step) {
+        return Answer{box, expected, marks.value(box), step};
+    };
     switch (caseKind) {
     case SumCase:
-        return {{ui->dyEdit, c.numerator},     {ui->dxEdit, c.denominator}, {ui->invDxEdit, c.inverse},
-                {ui->lambdaSumEdit, c.lambda}, {ui->xSumEdit, c.sum.x},     {ui->ySumEdit, c.sum.y}};
+        return {answer(ui->dyEdit, c.numerator, Box::DeltaY),      answer(ui->dxEdit, c.denominator, Box::DeltaX),
+                answer(ui->invDxEdit, c.inverse, Box::SlopeInverse), answer(ui->lambdaSumEdit, c.lambda, Box::Slope),
+                answer(ui->xSumEdit, c.sum.x, Box::X),              answer(ui->ySumEdit, c.sum.y, Box::Y)};
     case DoublingCase:
         // The numerator is asked for unreduced; the box beside (2y1) takes its inverse.
-        return {{ui->numEdit, c.numerator},     {ui->denEdit, c.inverse}, {ui->lambdaDblEdit, c.lambda},
-                {ui->xDblEdit, c.sum.x}, {ui->yDblEdit, c.sum.y}};
+        return {answer(ui->numEdit, c.numerator, Box::Numerator), answer(ui->denEdit, c.inverse, Box::SlopeInverse),
+                answer(ui->lambdaDblEdit, c.lambda, Box::Slope),  answer(ui->xDblEdit, c.sum.x, Box::X),
+                answer(ui->yDblEdit, c.sum.y, Box::Y)};
     case EdwardsCase:
     case XOnlyCase: {
+        // These walks have marks but no tutor yet: the step given to it is never read.
         QVector<Answer> answers;
         for (int row = 0; row < formExpected.size(); ++row)
-            answers.append({formRows[row].second, formExpected[row]});
+            answers.append(answer(formRows[row].second, formExpected[row], Box::X));
         return answers;
     }
     default:
@@ -336,6 +380,9 @@ QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
 void ComputeWindow::computeR()
 {
     closeAllBoxes();
+    tutor->stop();
+    for (PictureLabel *mark : std::as_const(marks))
+        mark->hide();
     for (const Answer &answer : walkThrough()) {
         answer.box->setText(QString::number(answer.expected));
         answer.box->setEnabled(true);
@@ -349,8 +396,28 @@ void ComputeWindow::openBoxes(const QVector<Answer> &answers, bool onlyFirst)
         box->clear();
         box->setReadOnly(false);
         box->setEnabled(!onlyFirst || i == 0);
+        answers[i].mark->hide();
     }
     answers.first().box->setFocus();
+    startTutor(answers);
+}
+
+// Without the curve the steps are on there is nothing to diagnose: the marks alone then.
+void ComputeWindow::startTutor(const QVector<Answer> &answers)
+{
+    if (curve.p() < 2 || !computation.valid)
+        return;
+    QList<TutorBox> boxes;
+    for (const Answer &answer : answers)
+        boxes << TutorBox{answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
+    tutor->start(caseKind == DoublingCase ? doublingWorksheet(curve, computation.P)
+                                          : sumWorksheet(curve, computation.P, computation.Q),
+                 boxes);
+}
+
+void ComputeWindow::mark(const Answer &answer, Verdict verdict)
+{
+    showAnswerMark(answer.mark, verdict, answer.box->accessibleName());
 }
 
 void ComputeWindow::stepMode()
@@ -372,6 +439,8 @@ void ComputeWindow::stepMode()
     if (!pressHandled && stepIndex >= 1 && stepIndex < last) {
         const Answer &current = answers[stepIndex - 1];
         const Verdict verdict = judge(current.box, current.expected);
+        mark(current, verdict);
+        tutor->checked();
         if (verdict == Verdict::Right) {
             QLineEdit *next = answers[stepIndex].box;
             current.box->setEnabled(false);
@@ -387,6 +456,8 @@ void ComputeWindow::stepMode()
     if (!pressHandled && stepIndex == last) {
         const Answer &current = answers[last - 1];
         const Verdict verdict = judge(current.box, current.expected);
+        mark(current, verdict);
+        tutor->checked();
         if (verdict == Verdict::Right) {
             stepIndex = last + 1;
             ui->messageLabel->setText(tr("All Correct!"));
@@ -420,8 +491,11 @@ void ComputeWindow::practiceMode()
     }
     if (!pressHandled && practiceIndex == 1) {
         QList<Verdict> verdicts;
-        for (const Answer &answer : answers)
+        for (const Answer &answer : answers) {
             verdicts << judge(answer.box, answer.expected);
+            mark(answer, verdicts.last());
+        }
+        tutor->checked();
         if (verdicts.contains(Verdict::NoNumber))
             ui->messageLabel->setText(tr("A number in every box!"));
         else

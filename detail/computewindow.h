@@ -4,13 +4,17 @@
 #include "formlaws.h"
 #include "xonlyladder.h"
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
 #include <memory>
 
+class PictureLabel;
+class PracticeTutor;
 class QLabel;
 class QLineEdit;
+enum class Box;
 enum class Verdict;
 
 namespace Ui {
@@ -29,8 +33,9 @@ public:
     ~ComputeWindow() override;
 
     // Shows one sum or doubling from its start: the widgets of the case its P and Q ask
-    // for, every box empty and closed, no message.
-    void showComputation(const SumSteps &steps);
+    // for, every box empty and closed, no message. With the curve the steps are on, the
+    // tutor says what went wrong in a box and gives hints; without it only marks are shown.
+    void showComputation(const SumSteps &steps, const FieldCurve &curve = FieldCurve());
     // The same for P + Q (or 2P) on an Edwards curve, and the x-only doubling of P and sum
     // P + Q on a Montgomery curve.
     void showEdwardsSum(const FieldCurve &curve, const EdwardsSumSteps &steps, CurvePoint P, CurvePoint Q);
@@ -60,10 +65,13 @@ private:
     // Bit set of the cases in which a widget is shown.
     using Cases = unsigned;
 
-    // One value of the walk-through: the box it is typed into and the value it must equal.
+    // One value of the walk-through: the box it is typed into, the value it must equal,
+    // the tick or cross beside it and the step it is to the tutor.
     struct Answer {
         QLineEdit *box;
         long long expected;
+        PictureLabel *mark;
+        Box step;
     };
 
     void registerCaseWidgets();
@@ -71,6 +79,11 @@ private:
     void createFormRows();
     void beginFormCase(CaseKind kind, const QString &title, const QString &given);
     void addFormRow(const QString &formula, long long expected);
+    // A tick or cross label to the right of each box, shown with it.
+    void addMarks();
+    // The tutor of Step and Practice, on the case's boxes.
+    void startTutor(const QVector<Answer> &answers);
+    void mark(const Answer &answer, Verdict verdict);
     // Return in a box presses whichever of "Step" and "Practice" has begun.
     void pressRunningMode();
     CaseKind decideCase() const;
@@ -87,12 +100,15 @@ private:
 
     std::unique_ptr<Ui::ComputeWindow> ui;
     QVector<QPair<QWidget *, Cases>> caseWidgets;
+    QHash<QLineEdit *, PictureLabel *> marks;
+    PracticeTutor *tutor = nullptr;
 
     SumSteps computation;
     QLabel *formTitle = nullptr;
     QLabel *formGiven = nullptr;
     QVector<QPair<QLabel *, QLineEdit *>> formRows;
     QVector<long long> formExpected;
+    FieldCurve curve;
     int stepIndex = 0;
     int practiceIndex = 0;
 

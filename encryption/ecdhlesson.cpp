@@ -3,6 +3,7 @@
 #include "fieldcurve.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
+#include "worksheets.h"
 
 EcdhLesson::EcdhLesson(LessonBoard &board, const Ui_encryptionWindow &form, const Entries &entries,
                        QObject *parent)
@@ -16,18 +17,20 @@ EcdhLesson::EcdhLesson(LessonBoard &board, const Ui_encryptionWindow &form, cons
     connect(form.pracEcdhButton, &QPushButton::clicked, this, &EcdhLesson::practiceEcdh);
     connect(form.chkEcdhButton, &QPushButton::clicked, this, &EcdhLesson::checkAnsEcdh);
     checkOnReturn(entries.sb->editor(), form.chkEcdhButton);
+    tutor = tutorFor(form.ecdhFeedbackLabel, form.ecdhHintButton, form.ecdhScoreLabel);
 }
 
 PracticeForm EcdhLesson::practiceForm() const
 {
     return {form.tabWidget->indexOf(form.ecdhTab), form.pracEcdhButton, form.chkEcdhButton,
-            form.ecdhNoteLabel};
+            form.ecdhNoteLabel, tutor};
 }
 
 QList<Answer> EcdhLesson::answers() const
 {
-    return {Answer::point(entries.a, agreement.A), Answer::point(entries.b, agreement.B),
-            Answer::point(entries.sa, agreement.sharedA), Answer::point(entries.sb, agreement.sharedB)};
+    return {Answer::point(entries.a, agreement.A, Box::PublicA), Answer::point(entries.b, agreement.B, Box::PublicB),
+            Answer::point(entries.sa, agreement.sharedA, Box::SharedA),
+            Answer::point(entries.sb, agreement.sharedB, Box::SharedB)};
 }
 
 void EcdhLesson::newExample()
@@ -47,6 +50,18 @@ void EcdhLesson::newExample()
     refresh();
 }
 
+bool EcdhLesson::setExample(CurvePoint P, int a, int b)
+{
+    const int q = subgroupOrder(P);
+    if (q == 0 || a < 1 || a >= q || b < 1 || b >= q)
+        return false;
+    base = P;
+    keyA = a;
+    keyB = b;
+    refresh();
+    return true;
+}
+
 void EcdhLesson::refresh()
 {
     const int q = subgroupOrder(base);
@@ -62,7 +77,7 @@ void EcdhLesson::refresh()
     form.ecdhOrderLabel->setText(tr("Subgroup Order:%1").arg(order));
     form.ecdhAEdit->setText(QString::number(keyA));
     form.ecdhBEdit->setText(QString::number(keyB));
-    showForm(practiceForm(), answers());
+    showForm(practiceForm(), answers(), ecdhWorksheet(curve(), base, keyA, keyB));
 }
 
 void EcdhLesson::selectEcdhP()

@@ -24,6 +24,9 @@ public:
                QObject *parent = nullptr);
 
     void newExample() override;
+    // An example chosen by hand, in the form the tab is in: a base point of a prime-order
+    // subgroup and keys in [1, q - 1]; false, and nothing changes, for any other.
+    bool setExample(CurvePoint P, int a, int b);
 
 public slots:
     void selectEcdhP();
@@ -41,6 +44,7 @@ private:
 
     const Ui_encryptionWindow &form;
     Entries entries;
+    PracticeTutor *tutor = nullptr;
 
     CurvePoint base{kInvalidPoint, 0};
     int order = 0;

@@ -4,6 +4,7 @@
 #include "modarith.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
+#include "worksheets.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ EcdsaLesson::EcdsaLesson(LessonBoard &board, const Ui_encryptionWindow &form,
     connect(form.chkEcdsaButton, &QPushButton::clicked, this, &EcdsaLesson::checkAnsEcdsa);
     checkOnReturn(entries.x->editor(), form.chkEcdsaButton);
 
+    tutor = tutorFor(form.ecdsaFeedbackLabel, form.ecdsaHintButton, form.ecdsaScoreLabel);
     form.ecdsaKInverseEdit->setReadOnly(true);
     form.ecdsaSumEdit->setReadOnly(true);
     for (QLabel *mark : {form.ecdsaRChkLabel, form.ecdsaSChkLabel, form.ecdsaWChkLabel,
@@ -53,18 +55,18 @@ EcdsaLesson::EcdsaLesson(LessonBoard &board, const Ui_encryptionWindow &form,
 PracticeForm EcdsaLesson::practiceForm() const
 {
     return {form.tabWidget->indexOf(form.ecdsaTab), form.pracEcdsaButton, form.chkEcdsaButton,
-            form.ecdsaCheckNoteLabel};
+            form.ecdsaCheckNoteLabel, tutor};
 }
 
 QList<Answer> EcdsaLesson::answers() const
 {
-    return {Answer::point(entries.r, signature.R),
-            Answer::number(form.ecdsaREdit, form.ecdsaRChkLabel, signature.r),
-            Answer::number(form.ecdsaSEdit, form.ecdsaSChkLabel, signature.s),
-            Answer::number(form.ecdsaWEdit, form.ecdsaWChkLabel, verification.w),
-            Answer::number(form.ecdsaU1Edit, form.ecdsaU1ChkLabel, verification.u1),
-            Answer::number(form.ecdsaU2Edit, form.ecdsaU2ChkLabel, verification.u2),
-            Answer::point(entries.x, verification.X)};
+    return {Answer::point(entries.r, signature.R, Box::R),
+            Answer::number(form.ecdsaREdit, form.ecdsaRChkLabel, signature.r, Box::SmallR),
+            Answer::number(form.ecdsaSEdit, form.ecdsaSChkLabel, signature.s, Box::S),
+            Answer::number(form.ecdsaWEdit, form.ecdsaWChkLabel, verification.w, Box::W),
+            Answer::number(form.ecdsaU1Edit, form.ecdsaU1ChkLabel, verification.u1, Box::U1),
+            Answer::number(form.ecdsaU2Edit, form.ecdsaU2ChkLabel, verification.u2, Box::U2),
+            Answer::point(entries.x, verification.X, Box::VerifyX)};
 }
 
 QList<QWidget *> EcdsaLesson::exampleWidgets() const
@@ -111,6 +113,23 @@ void EcdsaLesson::newExample()
     refresh();
 }
 
+bool EcdsaLesson::setExample(CurvePoint G, int d, int h, int k)
+{
+    const int n = subgroupOrder(G);
+    if (n == 0 || d < 1 || d >= n || h < 0 || h >= n || k < 1 || k >= n
+        || !FieldEcdsa(curve(), G).sign(d, h, k).usable())
+        return false;
+    hasExample = true;
+    base = G;
+    order = n;
+    keyD = d;
+    hash = h;
+    nonce = k;
+    sign();
+    refresh();
+    return true;
+}
+
 void EcdsaLesson::sign()
 {
     const FieldEcdsa scheme = ecdsa();
@@ -154,7 +173,9 @@ void EcdsaLesson::refresh()
     setTextColour(form.ecdsaNoteLabel, kNoteColour);
     entries.q->showPoint(publicKey.x, publicKey.y);
 
-    const bool practice = showForm(practiceForm(), answers());
+    // The hash signed and the one verified differ after "Change h".
+    const bool practice =
+        showForm(practiceForm(), answers(), ecdsaWorksheet(curve(), base, keyD, signedHash, nonce, hash));
     // The steps to s are shown in the demonstration and worked out in practice.
     form.ecdsaKInverseEdit->setText(QString::number(signature.kInverse));
     form.ecdsaSumEdit->setText(QString::number(signature.hPlusRd));
@@ -178,6 +199,7 @@ void EcdsaLesson::showVerdict(bool shown)
 void EcdsaLesson::showNoExample()
 {
     hasExample = false;
+    tutor->stop();
     form.ecdsaGAlertLabel->setText(
         tr("<font color='red'>No base point here<br>gives r≠0 for any k!</font>"));
     form.ecdsaGLabel->setText(tr("G="));

@@ -26,6 +26,10 @@ public:
                 QObject *parent = nullptr);
 
     void newExample() override;
+    // An example chosen by hand, in the form the tab is in: a base point that can sign, d
+    // and k in [1, n - 1] and h in [0, n - 1] whose signature has r and s not 0; false, and
+    // nothing changes, for any other.
+    bool setExample(CurvePoint G, int d, int h, int k);
 
 public slots:
     void selectEcdsaG();
@@ -63,6 +67,7 @@ private:
 
     const Ui_encryptionWindow &form;
     Entries entries;
+    PracticeTutor *tutor = nullptr;
 
     bool hasExample = false;
     CurvePoint base{kInvalidPoint, 0};

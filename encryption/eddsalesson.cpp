@@ -56,7 +56,7 @@ int EddsaLesson::challenge(CurvePoint R, CurvePoint A, const QString &message, i
 PracticeForm EddsaLesson::practiceForm() const
 {
     return {form.tabWidget->indexOf(form.eddsaTab), form.pracEddsaButton, form.chkEddsaButton,
-            form.eddsaCheckNoteLabel};
+            form.eddsaCheckNoteLabel, nullptr};
 }
 
 QList<Answer> EddsaLesson::answers() const

@@ -4,6 +4,7 @@
 #include "fieldelgamal.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
+#include "worksheets.h"
 
 ElGamalLesson::ElGamalLesson(LessonBoard &board, const Ui_encryptionWindow &form,
                              const Entries &entries, QObject *parent)
@@ -21,30 +22,32 @@ ElGamalLesson::ElGamalLesson(LessonBoard &board, const Ui_encryptionWindow &form
     connect(form.chkDecButton, &QPushButton::clicked, this, &ElGamalLesson::checkAnsDec);
     checkOnReturn(entries.c2->editor(), form.chkEncButton);
     checkOnReturn(entries.m->editor(), form.chkDecButton);
+    encryptionTutor = tutorFor(form.elgamalFeedbackLabel, form.encHintButton, form.encScoreLabel);
+    decryptionTutor = tutorFor(form.decryptionFeedbackLabel, form.decHintButton, form.decScoreLabel);
 }
 
 PracticeForm ElGamalLesson::encryptionForm() const
 {
     return {form.tabWidget->indexOf(form.encryptionTab), form.pracEncButton, form.chkEncButton,
-            form.encNoteLabel};
+            form.encNoteLabel, encryptionTutor};
 }
 
 PracticeForm ElGamalLesson::decryptionForm() const
 {
     return {form.tabWidget->indexOf(form.decryptionTab), form.pracDecButton, form.chkDecButton,
-            form.decNoteLabel};
+            form.decNoteLabel, decryptionTutor};
 }
 
 QList<Answer> ElGamalLesson::encryptionAnswers() const
 {
-    return {Answer::point(entries.q, encQ), Answer::point(entries.c1, ciphertext.C1),
-            Answer::point(entries.kq, ciphertext.kQ), Answer::point(entries.c2, ciphertext.C2)};
+    return {Answer::point(entries.q, encQ, Box::PublicKey), Answer::point(entries.c1, ciphertext.C1, Box::C1),
+            Answer::point(entries.kq, ciphertext.kQ, Box::KQ), Answer::point(entries.c2, ciphertext.C2, Box::C2)};
 }
 
 QList<Answer> ElGamalLesson::decryptionAnswers() const
 {
-    return {Answer::point(entries.dc1, decryption.dC1), Answer::point(entries.negDc1, decryption.negDC1),
-            Answer::point(entries.m, encM)};
+    return {Answer::point(entries.dc1, decryption.dC1, Box::DC1),
+            Answer::point(entries.negDc1, decryption.negDC1, Box::NegDC1), Answer::point(entries.m, encM, Box::Message)};
 }
 
 void ElGamalLesson::newExample()
@@ -60,6 +63,19 @@ void ElGamalLesson::newExample()
     encK = draw() % n + 1;
     encD = draw() % n + 1;
     refresh();
+}
+
+bool ElGamalLesson::setExample(CurvePoint P, int d, int k, CurvePoint M)
+{
+    const int q = subgroupOrder(P);
+    if (q == 0 || d < 1 || d >= q || k < 1 || k >= q || curve().indexOf(M) < 0)
+        return false;
+    encP = P;
+    encD = d;
+    encK = k;
+    encM = M;
+    refresh();
+    return true;
 }
 
 void ElGamalLesson::refresh()
@@ -91,7 +107,7 @@ void ElGamalLesson::refreshEncryptionTab()
     form.c1Label->setText(tr("C1=kP="));
     form.kqLabel->setText(tr("kQ="));
     form.c2Label->setText(tr("C2=M+kQ="));
-    showForm(encryptionForm(), encryptionAnswers());
+    showForm(encryptionForm(), encryptionAnswers(), worksheet());
 }
 
 void ElGamalLesson::refreshDecryptionTab()
@@ -105,7 +121,12 @@ void ElGamalLesson::refreshDecryptionTab()
     form.dc1DecLabel->setText(tr("dC1="));
     form.mdc1DecLabel->setText(tr("-dC1="));
     form.mDecLabel->setText(tr("M=C2-dC1="));
-    showForm(decryptionForm(), decryptionAnswers());
+    showForm(decryptionForm(), decryptionAnswers(), worksheet());
+}
+
+Worksheet ElGamalLesson::worksheet() const
+{
+    return elGamalWorksheet(curve(), encP, encD, encK, encM);
 }
 
 void ElGamalLesson::takeMessage(CurvePoint point)

@@ -25,6 +25,10 @@ public:
                   QObject *parent = nullptr);
 
     void newExample() override;
+    // An example chosen by hand, in the form each tab is in: a base point of a prime-order
+    // subgroup, d and k in [1, q - 1] and a point M of the curve; false, and nothing changes,
+    // for any other.
+    bool setExample(CurvePoint P, int d, int k, CurvePoint M);
 
 public slots:
     void selectEncP();
@@ -47,9 +51,13 @@ private:
     void refreshEncryptionTab();
     void refreshDecryptionTab();
     void takeMessage(CurvePoint point);
+    // The example as the tutor works it, for both tabs.
+    Worksheet worksheet() const;
 
     const Ui_encryptionWindow &form;
     Entries entries;
+    PracticeTutor *encryptionTutor = nullptr;
+    PracticeTutor *decryptionTutor = nullptr;
 
     // The example, in field coordinates; the base point and message start as no point.
     CurvePoint encP{kInvalidPoint, 0};

@@ -108,16 +108,16 @@ EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
     const Ui_encryptionWindow &f = *form;
     chainFocus(f.tabWidget->tabBar(),
                {f.pSelectButton, f.pracEncButton, f.dEdit, elGamal.q, f.mSelectButton, f.kEdit,
-                elGamal.c1, elGamal.kq, elGamal.c2, f.chkEncButton,
-                f.pracDecButton, elGamal.dc1, elGamal.negDc1, elGamal.m, f.chkDecButton,
+                elGamal.c1, elGamal.kq, elGamal.c2, f.chkEncButton, f.encHintButton,
+                f.pracDecButton, elGamal.dc1, elGamal.negDc1, elGamal.m, f.chkDecButton, f.decHintButton,
                 f.ptpEdit, f.atpEdit, f.pracTPButton, f.mtpEdit, f.btpEdit, f.ktpEdit,
-                f.randomtpButton, f.jtpEdit, f.xtpEdit, f.ytpEdit, f.chkTPButton,
+                f.randomtpButton, f.jtpEdit, f.xtpEdit, f.ytpEdit, f.chkTPButton, f.tpHintButton,
                 f.ecdhSelectButton, f.pracEcdhButton, f.ecdhAEdit, ecdh.a, f.ecdhBEdit, ecdh.b,
-                ecdh.sa, ecdh.sb, f.chkEcdhButton,
+                ecdh.sa, ecdh.sb, f.chkEcdhButton, f.ecdhHintButton,
                 f.ecdsaSelectButton, f.pracEcdsaButton, f.ecdsaDEdit, f.ecdsaHEdit, f.ecdsaKEdit,
                 ecdsa.r, f.ecdsaREdit, f.ecdsaKInverseEdit, f.ecdsaSumEdit, f.ecdsaSEdit, ecdsa.q,
                 f.ecdsaWEdit, f.ecdsaU1Edit, f.ecdsaU2Edit, ecdsa.x, f.changeHButton,
-                f.chkEcdsaButton,
+                f.chkEcdsaButton, f.ecdsaHintButton,
                 f.eddsaSelectButton, f.pracEddsaButton, f.eddsaSEdit, f.eddsaMEdit, f.eddsaREdit, eddsa.a, eddsa.r,
                 f.eddsaHsEdit, f.eddsaSigEdit, eddsa.sB, eddsa.hA, eddsa.rhA, f.changeMButton, f.chkEddsaButton});
 

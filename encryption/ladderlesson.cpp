@@ -47,7 +47,7 @@ LadderLesson::LadderLesson(LessonBoard &board, const Ui_ladderWindow &form, cons
 
 PracticeForm LadderLesson::practiceForm() const
 {
-    return {kLadderPractice, form.pracLadderButton, form.chkLadderButton, form.ladderNoteLabel};
+    return {kLadderPractice, form.pracLadderButton, form.chkLadderButton, form.ladderNoteLabel, nullptr};
 }
 
 QList<Answer> LadderLesson::answers() const

@@ -88,19 +88,30 @@ void LessonBoard::showLadder(CurvePoint P, int k, int step)
     session.showLadder(P, k, step);
 }
 
-Answer::Answer(std::variant<PointEntry, NumberBox> kind)
+Answer::Answer(std::variant<PointEntry, NumberBox> kind, std::optional<Box> step)
     : kind(kind)
+    , step(step)
 {
+}
+
+Answer Answer::point(PointInput *entry, CurvePoint expected, Box step)
+{
+    return Answer(PointEntry{entry, expected}, step);
+}
+
+Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected, Box step)
+{
+    return Answer(NumberBox{box, mark, expected}, step);
 }
 
 Answer Answer::point(PointInput *entry, CurvePoint expected)
 {
-    return Answer(PointEntry{entry, expected});
+    return Answer(PointEntry{entry, expected}, std::nullopt);
 }
 
 Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected)
 {
-    return Answer(NumberBox{box, mark, expected});
+    return Answer(NumberBox{box, mark, expected}, std::nullopt);
 }
 
 // A point entry takes the point at infinity, or a point outside the curve, as
@@ -146,10 +157,51 @@ Answer::Kind Answer::entryKind() const
     return Kind::Number;
 }
 
+TutorBox Answer::tutorBox() const
+{
+    if (const auto *point = std::get_if<PointEntry>(&kind)) {
+        PointInput *entry = point->entry;
+        return {*step,
+                [entry] {
+                    const std::optional<CurvePoint> typed = entry->typedPoint();
+                    return typed ? BoxValue::ofPoint(*typed) : BoxValue::missing();
+                },
+                entry->editor(), entry->mark()};
+    }
+    const NumberBox &number = std::get<NumberBox>(kind);
+    QLineEdit *box = number.box;
+    return {*step,
+            [box] {
+                const std::optional<long long> typed = typedWholeNumber(box->text());
+                return typed ? BoxValue::ofNumber(*typed) : BoxValue::missing();
+            },
+            box, number.mark};
+}
+
 Lesson::Lesson(LessonBoard &board, QObject *parent)
     : QObject(parent)
     , board(board)
 {
+}
+
+PracticeTutor *Lesson::tutorFor(QLabel *feedback, QPushButton *hint, QLabel *score)
+{
+    feedback->setAccessibleName(tr("What the tutor says"));
+    score->setAccessibleName(tr("Score"));
+    return new PracticeTutor(feedback, hint, score, this);
+}
+
+bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet)
+{
+    const bool practice = showForm(form, answers);
+    QList<TutorBox> boxes;
+    for (const Answer &answer : answers)
+        boxes << answer.tutorBox();
+    if (practice)
+        form.tutor->start(worksheet, boxes);
+    else
+        form.tutor->stop();
+    return practice;
 }
 
 bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers)
@@ -203,6 +255,8 @@ void Lesson::pressCheck(const PracticeForm &form, const QList<Answer> &answers)
     form.note->setText(lines.isEmpty() ? QString()
                                        : QStringLiteral("<font color='red'>%1</font>")
                                              .arg(lines.join(QStringLiteral("<br>"))));
+    if (form.tutor)
+        form.tutor->checked();
     if (allRight) {
         board.solvePractice(form.tab);
         form.checkButton->setText(tr("Try Another"));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "curvepoint.h"
+#include "practicetutor.h"
 #include "typedanswer.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -65,6 +67,10 @@ private:
 class Answer
 {
 public:
+    // step is the box as the tutor knows it.
+    static Answer point(PointInput *entry, CurvePoint expected, Box step);
+    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected, Box step);
+    // The answers of a form without a tutor.
     static Answer point(PointInput *entry, CurvePoint expected);
     static Answer number(QLineEdit *box, PictureLabel *mark, long long expected);
 
@@ -77,6 +83,8 @@ public:
     // What a student types in it: a number, or a point with or without the Inf button.
     enum class Kind { Number, Point, AffinePoint };
     Kind entryKind() const;
+    // The answer as the form's tutor reads it; only for an answer made with its step.
+    TutorBox tutorBox() const;
 
 private:
     struct PointEntry
@@ -90,20 +98,22 @@ private:
         PictureLabel *mark;
         long long expected;
     };
-    explicit Answer(std::variant<PointEntry, NumberBox> kind);
+    Answer(std::variant<PointEntry, NumberBox> kind, std::optional<Box> step);
     std::variant<PointEntry, NumberBox> kind;
+    std::optional<Box> step;
 };
 
 // A tab with a demonstration and a practice form, switched by its practice
 // button ("To Practice" / "To Demo") and checked by its check button ("Check
 // Ans", "Try Another" once solved); a check tells in the note what to type in
-// answers that hold no number.
+// answers that hold no number, and the tutor what went wrong in the others.
 struct PracticeForm
 {
     int tab;
     QPushButton *practiceButton;
     QPushButton *checkButton;
     QLabel *note;
+    PracticeTutor *tutor; // null for a form without one
 };
 
 // A lesson of the encryption window: it owns its tabs' example and rules.
@@ -123,9 +133,14 @@ protected:
 
     const FieldCurve &curve() const { return board.curve(); }
 
-    // Draws the tab's buttons and answers in the form the lesson mode asks for;
-    // returns whether that is the practice form.
+    // Draws the tab's buttons and answers in the form the lesson mode asks for, the
+    // practice one with its tutor on the example's worksheet; returns whether that is the
+    // practice form.
+    bool showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet);
+    // The same for a form without a tutor (its PracticeForm's tutor is null).
     bool showForm(const PracticeForm &form, const QList<Answer> &answers);
+    // The tutor of a practice form, on its feedback label, "Hint" button and score.
+    PracticeTutor *tutorFor(QLabel *feedback, QPushButton *hint, QLabel *score);
     // The practice button: a practice of a new example, or the answers of this one.
     void pressPractice(const PracticeForm &form);
     // The check button: marks every answer, or draws another example once solved.

@@ -1,10 +1,9 @@
 #include "plaintextlesson.h"
 
 #include "fieldcurve.h"
-#include "modarith.h"
+#include "plaintextpoint.h"
 #include "ui_encryptionwindow.h"
-
-#include <cmath>
+#include "worksheets.h"
 
 namespace {
 
@@ -12,16 +11,6 @@ namespace {
 constexpr int kMinK = 127;
 constexpr int kKChoices = 127;
 constexpr int kMChoices = 255;
-
-long long integerSqrt(long long r)
-{
-    auto root = static_cast<long long>(std::sqrt(static_cast<double>(r)));
-    while (root * root > r)
-        --root;
-    while ((root + 1) * (root + 1) <= r)
-        ++root;
-    return root;
-}
 
 } // namespace
 
@@ -34,35 +23,20 @@ PlaintextLesson::PlaintextLesson(LessonBoard &board, const Ui_encryptionWindow &
     connect(form.pracTPButton, &QPushButton::clicked, this, &PlaintextLesson::practiceTP);
     connect(form.chkTPButton, &QPushButton::clicked, this, &PlaintextLesson::checkAnsTP);
     checkOnReturn(form.ytpEdit, form.chkTPButton);
+    tutor = tutorFor(form.plaintextFeedbackLabel, form.tpHintButton, form.tpScoreLabel);
 }
 
 PracticeForm PlaintextLesson::practiceForm() const
 {
     return {form.tabWidget->indexOf(form.mapTab), form.pracTPButton, form.chkTPButton,
-            form.tpNoteLabel};
+            form.tpNoteLabel, tutor};
 }
 
 QList<Answer> PlaintextLesson::answers() const
 {
-    return {Answer::number(form.jtpEdit, form.jtpChkLabel, tpJ),
-            Answer::number(form.xtpEdit, form.xtpChkLabel, tpX),
-            Answer::number(form.ytpEdit, form.ytpChkLabel, tpY)};
-}
-
-int PlaintextLesson::findTPPoint(int m, int k, int p, int &x, int &y) const
-{
-    for (int j = 0; j < k; ++j) {
-        // 64 bits: a·x alone can leave 32 bits for large coefficients.
-        const long long candidate = static_cast<long long>(m) * k + j;
-        const long long r = mod(cubeMod(candidate, p) + curve().a() * candidate + curve().b(), p);
-        const long long root = integerSqrt(r);
-        if (root * root == r) {
-            x = int(candidate);
-            y = int(root);
-            return j;
-        }
-    }
-    return -1;
+    return {Answer::number(form.jtpEdit, form.jtpChkLabel, tpJ, Box::J),
+            Answer::number(form.xtpEdit, form.xtpChkLabel, tpX, Box::EmbeddedX),
+            Answer::number(form.ytpEdit, form.ytpChkLabel, tpY, Box::EmbeddedY)};
 }
 
 void PlaintextLesson::newExample()
@@ -87,16 +61,15 @@ bool PlaintextLesson::setTPExample(int m, int k, int p)
     // Keeps x = m·k + j inside [0, p), as the random draws do.
     if (m < 0 || k < 1 || p < 1 || static_cast<long long>(k) * (m + 1) >= p)
         return false;
-    int x = 0, y = 0;
-    const int j = findTPPoint(m, k, p, x, y);
-    if (j < 0)
+    const PlaintextPoint found = plaintextPoint(curve().a(), curve().b(), m, k, p);
+    if (found.j < 0)
         return false;
     tpM = m;
     tpP = p;
     tpK = k;
-    tpJ = j;
-    tpX = x;
-    tpY = y;
+    tpJ = found.j;
+    tpX = found.x;
+    tpY = found.y;
     refresh();
     return true;
 }
@@ -108,7 +81,7 @@ void PlaintextLesson::refresh()
     form.ktpEdit->setText(QString::number(uint(tpK)));
     form.atpEdit->setText(QString::number(curve().a()));
     form.btpEdit->setText(QString::number(curve().b()));
-    showForm(practiceForm(), answers());
+    showForm(practiceForm(), answers(), plaintextWorksheet(curve().a(), curve().b(), tpM, tpK, tpP));
 }
 
 void PlaintextLesson::practiceTP()

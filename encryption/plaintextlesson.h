@@ -34,11 +34,9 @@ protected:
 private:
     PracticeForm practiceForm() const;
     QList<Answer> answers() const;
-    // The first j in [0, k - 1] for which x = m·k + j makes x³ + ax + b a
-    // square modulo p, with that x and y; -1 when there is none.
-    int findTPPoint(int m, int k, int p, int &x, int &y) const;
 
     const Ui_encryptionWindow &form;
+    PracticeTutor *tutor = nullptr;
     int tpM = 0;
     int tpP = 0;
     int tpK = 0;

@@ -82,6 +82,16 @@ Verdict PointInput::checkPoint(int x, int y)
     return verdict;
 }
 
+std::optional<CurvePoint> PointInput::typedPoint() const
+{
+    // Judged against O, an entry is right exactly when it shows "INF".
+    if (coordEdit->judgePoint(kInfinity, 0) == Verdict::Right)
+        return makePoint(kInfinity, 0);
+    if (coordEdit->judgePoint(0, 0) == Verdict::NoNumber)
+        return std::nullopt;
+    return makePoint(coordEdit->xFieldValue(), coordEdit->yFieldValue());
+}
+
 QLineEdit *PointInput::editor() const
 {
     return coordEdit;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "curvepoint.h"
 #include "typedanswer.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class PictureLabel;
 class PointCoordEdit;
@@ -31,6 +34,11 @@ public:
     // coordinate left empty gets the cross, as no number.
     Verdict checkPoint(int x, int y);
 
+    // The point typed: (-1, 0) for "INF", none while a coordinate is left empty.
+    std::optional<CurvePoint> typedPoint() const;
+
+    // The tick or cross beside the entry.
+    PictureLabel *mark() const { return markLabel; }
     // The coordinate editor, whose Return a lesson may take as "check".
     QLineEdit *editor() const;
     // What Tab stops at inside the entry, in order.

@@ -97,3 +97,13 @@ Quantity gradedQuantity(ExerciseKind kind)
     }
     return Quantity::Inverse;
 }
+
+int workedMultiple(int k, int n)
+{
+    return n - k < k ? n - k : k;
+}
+
+bool byDoubleAndAdd(int m)
+{
+    return m > kRepeatedAdditionUpTo;
+}

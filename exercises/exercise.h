@@ -49,6 +49,7 @@ enum class Quantity {
     Sum,          // P + Q
     Double,       // 2P
     Multiple,     // kP
+    MultipleStep, // mP on the way to kP, by the method the exercise names; its number is m
     PublicKey,    // Q = dP (ElGamal) or Q = dG (ECDSA)
     C1,           // kP
     KQ,           // kQ
@@ -114,9 +115,20 @@ struct Exercise
 // The one answer an online quiz asks for: the result, the shared point, C2 or the signature.
 Quantity gradedQuantity(ExerciseKind kind);
 
+// A multiple kP of a point of order n is worked out as mP, m the smaller of k and n - k:
+// kP = -(n - k)P, so 18P on order 19 is -P.
+int workedMultiple(int k, int n);
+// mP by repeated addition up to this m, by double-and-add beyond it.
+constexpr int kRepeatedAdditionUpTo = 4;
+bool byDoubleAndAdd(int m);
+
 // Where a printed sheet's answer key goes: into a file of its own beside the sheet's
 // (sheet-key.html beside sheet.html), onto pages after the exercises, or nowhere.
 enum class SheetKey { Separate, Included, None };
+
+// How a Moodle bank asks: every number of every step as a numerical part of one Cloze
+// question, or one short-answer question for the result.
+enum class MoodleQuestions { Cloze, ShortAnswer };
 
 struct ExerciseSheet
 {

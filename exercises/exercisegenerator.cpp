@@ -202,13 +202,32 @@ Exercise Drawer::doubling()
     return exercise;
 }
 
-// 2 <= k < order: kP is neither P nor O.
+// 2 <= k < order: kP is neither P nor O. The steps are those of the method the question names,
+// on m = k or n - k, whichever is smaller, and kP = -mP then ends them.
 Exercise Drawer::multiple()
 {
     const CurvePoint P = pick(candidates.largeOrder);
-    const int k = random.between(2, curve.order(P) - 1);
-    return {ExerciseKind::Multiple, {point(Quantity::P, P), number(Quantity::Scalar, k)},
-            {point(Quantity::Multiple, curve.multiple(k, P))}};
+    const int n = curve.order(P);
+    const int k = random.between(2, n - 1);
+    const int m = workedMultiple(k, n);
+    Exercise exercise{ExerciseKind::Multiple,
+                      {point(Quantity::P, P), number(Quantity::Scalar, k), number(Quantity::Order, n)},
+                      {}};
+    const auto step = [&exercise](int multiple, CurvePoint value) {
+        exercise.parts.push_back({Quantity::MultipleStep, ExerciseValue::Type::Point, multiple, value});
+    };
+    if (byDoubleAndAdd(m)) {
+        for (const DoubleAddStep &walked : curve.doubleAndAdd(m, P))
+            step(walked.multiple, walked.point);
+    } else {
+        for (int j = 2; j <= m; ++j)
+            step(j, curve.multiple(j, P));
+    }
+    // The last step is kP itself when no shortcut was taken.
+    if (m == k && !exercise.parts.empty())
+        exercise.parts.pop_back();
+    exercise.parts.push_back(point(Quantity::Multiple, curve.multiple(k, P)));
+    return exercise;
 }
 
 std::pair<CurvePoint, int> Drawer::basePoint()

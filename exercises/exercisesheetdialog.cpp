@@ -24,8 +24,16 @@
 
 namespace {
 
-// The formats in the order of the form's combo box.
-constexpr SheetFormat kFormats[] = {SheetFormat::Pdf, SheetFormat::Html, SheetFormat::MoodleXml};
+// The formats in the order of the form's combo box; a Moodle bank asks in one of two ways.
+struct FormatChoice
+{
+    SheetFormat format;
+    MoodleQuestions questions;
+};
+constexpr FormatChoice kFormats[] = {{SheetFormat::Pdf, MoodleQuestions::Cloze},
+                                     {SheetFormat::Html, MoodleQuestions::Cloze},
+                                     {SheetFormat::MoodleXml, MoodleQuestions::Cloze},
+                                     {SheetFormat::MoodleXml, MoodleQuestions::ShortAnswer}};
 
 QString errorText(const QString &message)
 {
@@ -101,7 +109,7 @@ void ExerciseSheetDialog::restoreChoices()
         settings.number(QStringLiteral("exerciseSheet/key"), 0, ui->keyCombo->count() - 1, ui->keyCombo->currentIndex()));
     const QString folder = settings.value(QStringLiteral("exerciseSheet/folder")).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        const QString suffix = SheetWriter::suffix(kFormats[ui->formatCombo->currentIndex()]);
+        const QString suffix = SheetWriter::suffix(kFormats[ui->formatCombo->currentIndex()].format);
         ui->fileEdit->setText(QDir(folder).filePath(QStringLiteral("exercise-sheet.") + suffix));
     }
 }
@@ -160,7 +168,7 @@ void ExerciseSheetDialog::drawSeed()
 
 void ExerciseSheetDialog::formatChosen()
 {
-    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
+    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()].format;
     ui->keyCombo->setCurrentIndex(int(SheetWriter::defaultKey(format)));
     // A question bank holds its answers in its questions.
     ui->keyCombo->setEnabled(format != SheetFormat::MoodleXml);
@@ -174,7 +182,7 @@ void ExerciseSheetDialog::formatChosen()
 
 void ExerciseSheetDialog::browse()
 {
-    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
+    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()].format;
     const QString filter = tr("%1 files (*.%2)").arg(SheetWriter::suffix(format).toUpper(), SheetWriter::suffix(format));
     const QString path = QFileDialog::getSaveFileName(this, tr("Save Exercise Sheet"), ui->fileEdit->text(), filter);
     if (!path.isEmpty()) {
@@ -267,7 +275,7 @@ void ExerciseSheetDialog::save()
         return;
     const ExerciseSheet &sheet = *chosen;
 
-    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()];
+    const SheetFormat format = kFormats[ui->formatCombo->currentIndex()].format;
     const auto key = SheetKey(ui->keyCombo->currentIndex());
     QString path = ui->fileEdit->text().trimmed();
     // A folder would otherwise get a hidden ".pdf" in it, or a "Documents.pdf" beside it.
@@ -310,9 +318,10 @@ void ExerciseSheetDialog::save()
         confirmedOverwrite = path;
         ui->messageLabel->setText(savedMessage(count, shown, keyShown));
     });
-    saving->setFuture(QtConcurrent::run(workPool(), [sheet, format, path, key] {
+    const MoodleQuestions questions = kFormats[ui->formatCombo->currentIndex()].questions;
+    saving->setFuture(QtConcurrent::run(workPool(), [sheet, format, path, key, questions] {
         QString error;
-        SheetWriter::write(sheet, format, path, &error, key);
+        SheetWriter::write(sheet, format, path, &error, key, questions);
         return error;
     }));
     updateSaveButton();

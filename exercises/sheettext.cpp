@@ -1,5 +1,6 @@
 #include "sheettext.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -155,7 +156,8 @@ QString SheetText::question(const Exercise &exercise, int p)
         return tr("Compute 2P for P = (x<sub>1</sub>, y<sub>1</sub>) = %1.").arg(givenPoint(exercise, Quantity::P));
     case ExerciseKind::Multiple:
         return tr("Compute %1P for P = %2.")
-            .arg(givenNumber(exercise, Quantity::Scalar), givenPoint(exercise, Quantity::P));
+                   .arg(givenNumber(exercise, Quantity::Scalar), givenPoint(exercise, Quantity::P))
+             + QLatin1Char(' ') + multipleMethod(exercise);
     case ExerciseKind::ElGamal:
         return tr("ElGamal on the base point P = %1 of prime order q = %2: Alice's private key is d = %3. Bob "
                   "encrypts the message point M = %4 for her with the random number k = %5, and Alice decrypts "
@@ -191,6 +193,32 @@ QString SheetText::question(const Exercise &exercise, int p)
                  givenPair(exercise, Quantity::SecondSignature));
     }
     return QString();
+}
+
+// The method a multiple is to be worked out by, and the shortcut where there is one.
+QString SheetText::multipleMethod(const Exercise &exercise)
+{
+    const ExerciseValue *scalar = exercise.given(Quantity::Scalar);
+    const ExerciseValue *order = exercise.given(Quantity::Order);
+    if (!scalar || !order)
+        return QString();
+    const int k = scalar->number;
+    const int m = workedMultiple(k, order->number);
+    const QString bits = QString::number(m, 2);
+    if (m == k) {
+        return byDoubleAndAdd(m) ? tr("Work it out by double-and-add along the bits of %1 = %2b.").arg(m).arg(bits)
+                                 : tr("Work it out by repeated addition: 2P = P + P, 3P = 2P + P, …");
+    }
+    const QString multiple = m == 1 ? QStringLiteral("P") : QStringLiteral("%1P").arg(m);
+    const QString hint = tr("Hint: P has order %1, so %2P = −%3.").arg(order->number).arg(k).arg(multiple);
+    if (m == 1)
+        return hint;
+    return hint + QLatin1Char(' ')
+         + (byDoubleAndAdd(m) ? tr("Work out %1 by double-and-add along the bits of %2 = %3b, then negate it.")
+                                    .arg(multiple)
+                                    .arg(m)
+                                    .arg(bits)
+                              : tr("Work out %1 by repeated addition, then negate it.").arg(multiple));
 }
 
 QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
@@ -274,6 +302,8 @@ QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
 QString SheetText::partLabel(const Exercise &exercise, const ExerciseValue &part, int p)
 {
     switch (part.quantity) {
+    case Quantity::MultipleStep:
+        return QStringLiteral("%1P").arg(part.number);
     case Quantity::SubgroupBase:
         return QStringLiteral("P\u2032 = (n/%1)\u00b7P").arg(part.modulus);
     case Quantity::SubgroupTarget:
@@ -317,4 +347,15 @@ QString SheetText::prompt(const Exercise &exercise, int p)
     default:
         return tr("Enter %1 as (x, y), or O for the point at infinity.").arg(label);
     }
+}
+
+QString SheetText::clozeInstructions(const Exercise &exercise)
+{
+    const bool points = std::any_of(exercise.parts.begin(), exercise.parts.end(), [](const ExerciseValue &part) {
+        return part.type == ExerciseValue::Type::Point;
+    });
+    if (!points)
+        return tr("Type each number into its own box.");
+    return tr("Type each number into its own box, a point as its x and y. For the point at infinity O, type "
+              "−1 into both boxes of the point.");
 }

@@ -25,9 +25,14 @@ public:
 
     static QString question(const Exercise &exercise, int p);
     static QString partLabel(const Exercise &exercise, Quantity quantity, int p);
-    // The same for one of the parts, whose label may depend on its modulus (k mod 4).
+    // The label of one part, which may depend on its multiple (6P) or its modulus (k mod 4).
     static QString partLabel(const Exercise &exercise, const ExerciseValue &part, int p);
     static QString value(const ExerciseValue &value);
     // What a quiz asks to type, for the graded part.
     static QString prompt(const Exercise &exercise, int p);
+    // How to fill in a question with a box for every number.
+    static QString clozeInstructions(const Exercise &exercise);
+
+private:
+    static QString multipleMethod(const Exercise &exercise);
 };

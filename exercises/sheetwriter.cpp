@@ -1,6 +1,8 @@
 #include "sheetwriter.h"
 
+#include "fieldcurve.h"
 #include "sheettext.h"
+#include "slipfeedback.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -27,15 +29,32 @@ constexpr qreal kMarginInches = 2 / 2.54; // 2 cm round the page
 // Where the student writes an answer.
 const QString kBlank = QStringLiteral("________________________");
 
-// Room for the working under each exercise, in lines of the sheet.
-int workingLines(ExerciseKind kind)
+// Room for the working under a step, in lines of the sheet: a line for a product or a
+// reduction, two for an inverse or a sum of points (λ, then X and Y), three for a multiple
+// of a point, which takes several of them.
+int workingLines(const ExerciseValue &part)
 {
-    switch (kind) {
-    case ExerciseKind::Inverse:
+    switch (part.quantity) {
+    case Quantity::Signature:
+        return 0; // r and s again
+    case Quantity::Slope:
+    case Quantity::SmallR:
+    case Quantity::U1:
+    case Quantity::U2:
+    case Quantity::NegDC1:
         return 1;
-    case ExerciseKind::Multiple:
-    case ExerciseKind::PohligHellman:
-        return 4;
+    case Quantity::PublicKey:
+    case Quantity::C1:
+    case Quantity::KQ:
+    case Quantity::DC1:
+    case Quantity::PublicA:
+    case Quantity::PublicB:
+    case Quantity::SharedA:
+    case Quantity::SharedB:
+    case Quantity::R:
+    case Quantity::SubgroupBase:
+    case Quantity::SubgroupTarget:
+        return 3;
     default:
         return 2;
     }
@@ -75,10 +94,12 @@ QString exerciseHtml(const Exercise &exercise, const QString &heading, int numbe
     for (std::size_t i = 0; i < exercise.parts.size(); ++i) {
         html += QStringLiteral("<tr><td class=\"label\">%1 =</td><td>%2</td></tr>\n")
                     .arg(letteredLabel(exercise, i, p), kBlank);
+        if (const int lines = workingLines(exercise.parts[i]); lines > 0) {
+            html += QStringLiteral("<tr><td class=\"working\" colspan=\"2\">%1</td></tr>\n")
+                        .arg(QStringList(lines, QStringLiteral("&nbsp;")).join(QStringLiteral("<br>")));
+        }
     }
     html += QStringLiteral("</table>\n");
-    html += QStringLiteral("<p class=\"working\">%1</p>\n")
-                .arg(QStringList(workingLines(exercise.kind), QStringLiteral("&nbsp;")).join(QStringLiteral("<br>")));
     html += QStringLiteral("</td></tr></table>\n");
     return html;
 }
@@ -129,7 +150,6 @@ const char kStyle[] = R"(body { font-family: "Times", "Nimbus Roman", "DejaVu Se
 h1 { font-size: 18pt; margin-bottom: 6pt; }
 h2 { font-size: 14pt; margin-top: 18pt; margin-bottom: 0pt; }
 p.exercise { margin-top: 12pt; margin-bottom: 4pt; }
-p.working { margin-top: 0pt; margin-bottom: 0pt; }
 p.name { margin-bottom: 12pt; }
 table.parts td { padding: 3px 6px 3px 0px; }
 td.label { padding-left: 18px; }
@@ -251,21 +271,48 @@ QStringList SheetWriter::answerVariants(const ExerciseValue &value)
         return {QStringLiteral("O"), QStringLiteral("inf"), QStringLiteral("infinity"), QStringLiteral("\u221e"),
                 QStringLiteral("0")};
     }
+    // Every common way of writing a pair: round, square or no brackets, blanks inside them
+    // or not, and a comma with or without blanks round it, or a blank alone.
     const QString x = QString::number(value.point.x);
     const QString y = QString::number(value.point.y);
-    return {QStringLiteral("(%1,%2)").arg(x, y), QStringLiteral("(%1, %2)").arg(x, y),
-            QStringLiteral("%1,%2").arg(x, y), QStringLiteral("%1, %2").arg(x, y)};
+    const QStringList separators{QStringLiteral(","), QStringLiteral(", "), QStringLiteral(" ,"), QStringLiteral(" , "),
+                                 QStringLiteral(" ")};
+    QStringList variants;
+    for (const QString &separator : separators)
+        variants << x + separator + y;
+    for (const auto &[open, close] : {std::pair{u'(', u')'}, std::pair{u'[', u']'}}) {
+        for (const QString &inside : {QString(), QStringLiteral(" ")}) {
+            for (const QString &beforeClose : {QString(), QStringLiteral(" ")}) {
+                for (const QString &separator : separators)
+                    variants << QChar(open) + inside + x + separator + y + beforeClose + QChar(close);
+            }
+        }
+    }
+    return variants;
 }
 
-QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
-{
-    QByteArray xml;
-    QXmlStreamWriter writer(&xml);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("quiz"));
+namespace {
 
-    const auto text = [&writer](const QString &element, const QString &content, bool html) {
+// A Moodle XML bank as Moodle's question format describes it: a category, then the questions.
+class MoodleBank
+{
+public:
+    explicit MoodleBank(QByteArray *xml)
+        : writer(xml)
+    {
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("quiz"));
+    }
+    ~MoodleBank()
+    {
+        writer.writeEndElement();
+        writer.writeEndDocument();
+    }
+
+    // A text element: HTML in CDATA, or plain text.
+    void text(const QString &element, const QString &content, bool html)
+    {
         writer.writeStartElement(element);
         if (html) {
             writer.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
@@ -276,41 +323,37 @@ QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
             writer.writeTextElement(QStringLiteral("text"), content);
         }
         writer.writeEndElement();
-    };
+    }
 
-    // A category of its own per curve and seed, so that banks of several sheets stay apart.
-    writer.writeStartElement(QStringLiteral("question"));
-    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    text(QStringLiteral("category"),
-         QStringLiteral("$course$/top/") + tr("Kelvane %1 over F_%2, seed %3")
-                                               .arg(SheetText::equation(sheet.a, sheet.b, false))
-                                               .arg(sheet.p)
-                                               .arg(sheet.seed),
-         false);
-    writer.writeEndElement();
-
-    for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
-        const Exercise &exercise = sheet.exercises[i];
-        const ExerciseValue *graded = exercise.part(gradedQuantity(exercise.kind));
-        const bool numerical = graded->type == ExerciseValue::Type::Number;
-
+    void category(const QString &path)
+    {
         writer.writeStartElement(QStringLiteral("question"));
-        writer.writeAttribute(QStringLiteral("type"), numerical ? QStringLiteral("numerical")
-                                                                : QStringLiteral("shortanswer"));
-        text(QStringLiteral("name"), tr("%1. %2").arg(int(i) + 1).arg(SheetText::kindTitle(exercise.kind)), false);
-        text(QStringLiteral("questiontext"),
-             QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>")
-                 .arg(SheetText::curveDescription(sheet), SheetText::question(exercise, sheet.p),
-                      SheetText::prompt(exercise, sheet.p)),
-             true);
-        text(QStringLiteral("generalfeedback"),
-             QStringLiteral("<p>%1</p>").arg(workedSteps(exercise, sheet.p).join(QStringLiteral("<br>"))), true);
-        writer.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1.0000000"));
+        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+        text(QStringLiteral("category"), path, false);
+        writer.writeEndElement();
+    }
+
+    // The elements every question has, in the order Moodle writes them.
+    void startQuestion(const QString &type, const QString &name, const QString &question, const QString &feedback)
+    {
+        writer.writeStartElement(QStringLiteral("question"));
+        writer.writeAttribute(QStringLiteral("type"), type);
+        text(QStringLiteral("name"), name, false);
+        text(QStringLiteral("questiontext"), question, true);
+        text(QStringLiteral("generalfeedback"), feedback, true);
+        // A Cloze question's grade is the sum of its parts' marks.
+        if (type != QLatin1String("cloze"))
+            writer.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1.0000000"));
         writer.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
         writer.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+    }
+    void endQuestion() { writer.writeEndElement(); }
+
+    void answers(const QStringList &right, bool numerical)
+    {
         if (!numerical)
             writer.writeTextElement(QStringLiteral("usecase"), QStringLiteral("0"));
-        for (const QString &answer : answerVariants(*graded)) {
+        for (const QString &answer : right) {
             writer.writeStartElement(QStringLiteral("answer"));
             writer.writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
             writer.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
@@ -326,10 +369,88 @@ QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet)
             writer.writeTextElement(QStringLiteral("showunits"), QStringLiteral("3"));
             writer.writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
         }
-        writer.writeEndElement();
     }
-    writer.writeEndElement();
-    writer.writeEndDocument();
+
+private:
+    QXmlStreamWriter writer;
+};
+
+using SlipFeedback = std::vector<std::pair<long long, QString>>;
+
+// A numerical part of a Cloze question: one mark for this number exactly, and for each
+// wrong value a typical slip gives, no mark and the tutor's line as its feedback, its
+// braces and hashes escaped as the Cloze syntax asks.
+QString clozeNumber(long long value, const SlipFeedback &slips = {})
+{
+    QString alternatives = QStringLiteral("=%1:0").arg(value);
+    for (const auto &[wrong, line] : slips) {
+        QString said = line.toHtmlEscaped();
+        said.replace(QLatin1Char('}'), QStringLiteral("\\}")).replace(QLatin1Char('#'), QStringLiteral("\\#"));
+        alternatives += QStringLiteral("~%0%") + QString::number(wrong) + QStringLiteral(":0#") + said;
+    }
+    return QStringLiteral("{1:NUMERICAL:") + alternatives + QLatin1Char('}');
+}
+
+// The boxes of a part: one for a number, two for a point, O being -1 in both.
+QString clozeBoxes(const FieldCurve &curve, const Exercise &exercise, const ExerciseValue &value)
+{
+    if (value.type == ExerciseValue::Type::Number)
+        return clozeNumber(value.number, slipFeedback(curve, exercise, value.quantity));
+    const CurvePoint point = isInfinity(value.point) ? makePoint(-1, -1) : value.point;
+    return QStringLiteral("(%1, %2)").arg(clozeNumber(point.x), clozeNumber(point.y));
+}
+
+// The question text of a Cloze question: the exercise, then a box for every number of
+// every step. The signature (r, s) is r and s again, which have boxes of their own.
+QString clozeText(const ExerciseSheet &sheet, const FieldCurve &curve, const Exercise &exercise)
+{
+    QString rows;
+    for (std::size_t i = 0; i < exercise.parts.size(); ++i) {
+        const ExerciseValue &part = exercise.parts[i];
+        if (part.type == ExerciseValue::Type::Pair)
+            continue;
+        rows += QStringLiteral("<tr><td>%1 =</td><td>%2</td></tr>\n")
+                    .arg(letteredLabel(exercise, i, sheet.p), clozeBoxes(curve, exercise, part));
+    }
+    return QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>\n<table>\n%4</table>")
+        .arg(SheetText::curveDescription(sheet), SheetText::question(exercise, sheet.p),
+             SheetText::clozeInstructions(exercise), rows);
+}
+
+} // namespace
+
+QByteArray SheetWriter::moodleXml(const ExerciseSheet &sheet, MoodleQuestions questions)
+{
+    QByteArray xml;
+    const FieldCurve curve(sheet.a, sheet.b, sheet.p);
+    {
+        MoodleBank bank(&xml);
+        // A category of its own per curve and seed, so that banks of several sheets stay apart.
+        bank.category(QStringLiteral("$course$/top/") + tr("Kelvane %1 over F_%2, seed %3")
+                                                          .arg(SheetText::equation(sheet.a, sheet.b, false))
+                                                          .arg(sheet.p)
+                                                          .arg(sheet.seed));
+        for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
+            const Exercise &exercise = sheet.exercises[i];
+            const QString name = tr("%1. %2").arg(int(i) + 1).arg(SheetText::kindTitle(exercise.kind));
+            const QString feedback =
+                QStringLiteral("<p>%1</p>").arg(workedSteps(exercise, sheet.p).join(QStringLiteral("<br>")));
+            if (questions == MoodleQuestions::Cloze) {
+                bank.startQuestion(QStringLiteral("cloze"), name, clozeText(sheet, curve, exercise), feedback);
+                bank.endQuestion();
+                continue;
+            }
+            const ExerciseValue *graded = exercise.part(gradedQuantity(exercise.kind));
+            const bool numerical = graded->type == ExerciseValue::Type::Number;
+            bank.startQuestion(numerical ? QStringLiteral("numerical") : QStringLiteral("shortanswer"), name,
+                               QStringLiteral("<p>%1</p>\n<p>%2</p>\n<p>%3</p>")
+                                   .arg(SheetText::curveDescription(sheet), SheetText::question(exercise, sheet.p),
+                                        SheetText::prompt(exercise, sheet.p)),
+                               feedback);
+            bank.answers(answerVariants(*graded), numerical);
+            bank.endQuestion();
+        }
+    }
     return xml;
 }
 
@@ -430,7 +551,8 @@ void SheetWriter::drawPages(const ExerciseSheet &sheet, QPagedPaintDevice &devic
     }
 }
 
-QByteArray SheetWriter::contents(const ExerciseSheet &sheet, SheetFormat format, SheetPart part)
+QByteArray SheetWriter::contents(const ExerciseSheet &sheet, SheetFormat format, SheetPart part,
+                                 MoodleQuestions questions)
 {
     switch (format) {
     case SheetFormat::Pdf: {
@@ -442,7 +564,7 @@ QByteArray SheetWriter::contents(const ExerciseSheet &sheet, SheetFormat format,
     case SheetFormat::Html:
         return html(sheet, part).toUtf8();
     case SheetFormat::MoodleXml:
-        return moodleXml(sheet);
+        return moodleXml(sheet, questions);
     }
     return QByteArray();
 }
@@ -450,7 +572,7 @@ QByteArray SheetWriter::contents(const ExerciseSheet &sheet, SheetFormat format,
 // All files or none: each is written beside its place first, and the key, committed first,
 // goes again if the sheet cannot be.
 bool SheetWriter::write(const ExerciseSheet &sheet, SheetFormat format, const QString &path, QString *error,
-                        SheetKey key)
+                        SheetKey key, MoodleQuestions questions)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -469,7 +591,7 @@ bool SheetWriter::write(const ExerciseSheet &sheet, SheetFormat format, const QS
         auto file = std::make_unique<QSaveFile>(name);
         if (!file->open(QIODevice::WriteOnly))
             return fail(tr("Cannot write %1: %2").arg(name, file->errorString()));
-        const QString problem = WholeFile::put(*file, contents(sheet, format, name == path ? sheetPart : SheetPart::Key));
+        const QString problem = WholeFile::put(*file, contents(sheet, format, name == path ? sheetPart : SheetPart::Key, questions));
         if (!problem.isEmpty())
             return fail(tr("Cannot write %1: %2").arg(name, problem));
         saved.push_back(std::move(file));

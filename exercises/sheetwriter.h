@@ -46,13 +46,15 @@ public:
     // The PDF's pages drawn on a printer (or any paged device) whose page is the whole sheet,
     // margins included, as the PDF lays them out.
     static void drawPages(const ExerciseSheet &sheet, QPagedPaintDevice &device, SheetPart part = SheetPart::Whole);
-    // One question per exercise: numerical for a number, short answer for a point or a pair.
-    static QByteArray moodleXml(const ExerciseSheet &sheet);
+    // One question per exercise: a Cloze question with a numerical part for every number of every
+    // step, or one question for the result, numerical for a number, short answer for a point or a
+    // pair, taking every common way of writing them.
+    static QByteArray moodleXml(const ExerciseSheet &sheet, MoodleQuestions questions = MoodleQuestions::Cloze);
 
     // Writes the sheet, and its key where it asks for it, to the files a save writes; on failure
     // nothing is left there and error says why. A Moodle bank has no key apart from its questions.
     static bool write(const ExerciseSheet &sheet, SheetFormat format, const QString &path, QString *error,
-                      SheetKey key = SheetKey::Included);
+                      SheetKey key = SheetKey::Included, MoodleQuestions questions = MoodleQuestions::Cloze);
 
     // What a student may type for a value, each accepted as right.
     static QStringList answerVariants(const ExerciseValue &value);
@@ -69,6 +71,7 @@ private:
     static Blocks blocks(const ExerciseSheet &sheet, SheetPart part);
     static std::unique_ptr<QTextDocument> newPage(QPagedPaintDevice &device);
     static QString page(const ExerciseSheet &sheet, SheetPart part, const QString &style);
-    static QByteArray contents(const ExerciseSheet &sheet, SheetFormat format, SheetPart part);
+    static QByteArray contents(const ExerciseSheet &sheet, SheetFormat format, SheetPart part,
+                               MoodleQuestions questions);
     static void writePdf(const ExerciseSheet &sheet, SheetPart part, QIODevice &device);
 };

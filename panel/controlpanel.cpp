@@ -668,7 +668,7 @@ void ControlPanel::showDetail()
         detailWindow->showXOnlySum(curve, xOnlySum(curve, picked.P, picked.Q), picked.P, picked.Q);
         return;
     }
-    detailWindow->showComputation(curveSession->shownSum());
+    detailWindow->showComputation(curveSession->shownSum(), curve);
 }
 
 void ControlPanel::showOtherForms()

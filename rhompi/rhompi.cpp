@@ -151,6 +151,17 @@ ecdlp::RhoRunResult broadcastResult(ecdlp::RhoRunResult result)
     return result;
 }
 
+// A rank's part of --stop-after, in proportion to its threads: each rank stops its own walkers
+// there, since rank 0 hears of the others' steps only every poll, and at tens of millions of
+// steps a second a poll is far more than a small run's whole budget.
+u64 shareOf(u64 stopAfter, int threads, int allThreads)
+{
+    if (stopAfter == 0)
+        return 0;
+    const unsigned __int128 part = static_cast<unsigned __int128>(stopAfter) * static_cast<unsigned>(threads);
+    return static_cast<u64>((part + static_cast<unsigned>(allThreads) - 1) / static_cast<unsigned>(allThreads));
+}
+
 int worldSize()
 {
     int size = 1;
@@ -180,9 +191,12 @@ ecdlp::RhoRunResult gather(const ecdlp::RhoWalk &walk, ecdlp::AttackMonitor &mon
         return keeper.store().found() || halt.load(std::memory_order_relaxed) ||
                monitor.cancel.load(std::memory_order_relaxed);
     };
+    const u64 share = shareOf(options.stopAfter, threads, allThreads);
+    const auto walkersStopped = [&] { return stopped() || (share != 0 && monitor.operations.load() >= share); };
     std::thread walkers([&] {
         if (!stopped())
-            ecdlp::walkOnThreads(walk, keeper.store(), threads, keeper.resumes(), 0, stopped, monitor.operations);
+            ecdlp::walkOnThreads(walk, keeper.store(), threads, keeper.resumes(), 0, walkersStopped,
+                                 monitor.operations);
     });
     auto receive = [&](bool block) {
         int arrived = 0;
@@ -235,13 +249,15 @@ ecdlp::RhoRunResult gather(const ecdlp::RhoWalk &walk, ecdlp::AttackMonitor &mon
 }
 
 // Any other rank: walks and sends its points to rank 0 until rank 0 says stop.
-void walkAndSend(const ecdlp::RhoWalk &walk, ecdlp::AttackMonitor &monitor, int threads, u64 resumes, int me)
+void walkAndSend(const ecdlp::RhoWalk &walk, ecdlp::AttackMonitor &monitor, int threads, u64 resumes, int me,
+                 u64 share)
 {
     Outbox outbox;
     Sends sends;
     std::atomic<bool> told{false};
     const auto stopped = [&] {
-        return told.load(std::memory_order_relaxed) || monitor.cancel.load(std::memory_order_relaxed);
+        return told.load(std::memory_order_relaxed) || monitor.cancel.load(std::memory_order_relaxed) ||
+               (share != 0 && monitor.operations.load() >= share);
     };
     std::thread walkers([&] {
         ecdlp::walkOnThreads(walk, outbox, threads, resumes, static_cast<u64>(me), stopped, monitor.operations);
@@ -262,7 +278,13 @@ void walkAndSend(const ecdlp::RhoWalk &walk, ecdlp::AttackMonitor &monitor, int 
     bool stopReceived = false;
     while (!stopped()) {
         std::this_thread::sleep_for(kPollInterval);
-        sends.sendPoints(monitor.operations, outbox.take());
+        // Steps go to rank 0 at every poll, with points or without, so that its count of the
+        // run's steps (the progress line, the checkpoint) stays current: points are rare.
+        const std::vector<DistinguishedPoint> points = outbox.take();
+        if (points.empty())
+            sends.send(message(monitor.operations, {}), kData);
+        else
+            sends.sendPoints(monitor.operations, points);
         sends.reap();
         if (stopArrived(false)) {
             stopReceived = true;
@@ -320,7 +342,7 @@ ecdlp::RhoRunResult runRhoAcrossRanks(const ecdlp::WideProblem &problem, ecdlp::
     if (me == 0) {
         result = gather(*walk, monitor, options, start, threads, allThreads);
     } else {
-        walkAndSend(*walk, monitor, threads, setup.resumes, me);
+        walkAndSend(*walk, monitor, threads, setup.resumes, me, shareOf(options.stopAfter, threads, allThreads));
     }
     result.threads = allThreads;
     ecdlp::RhoRunResult shared = broadcastResult(result);

@@ -783,10 +783,6 @@ und Übungsblätter mit ihren Lösungen etwa mit
         <translation>kelvane erwartet a,b,p, kelvane-calc dagegen p,a,b: für a = %1, b = %2 und p = %3 geben Sie --curve %1,%2,%3 an.</translation>
     </message>
     <message>
-        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed and --key go with it.</source>
-        <translation>Ein Übungsblatt mit &lt;Anzahl&gt; Aufgaben und ihren Lösungen zur Kurve von --curve in die Datei von --save schreiben, ohne Fenster. Nur --curve, --save, --kinds, --seed und --key gehören dazu.</translation>
-    </message>
-    <message>
         <source>Where the answer key of a .pdf or .html sheet goes: separate, in a file of its own beside the sheet (sheet-key.html beside sheet.html); included, on pages after the exercises; or none. Default: separate for .html, included for .pdf.</source>
         <translation>Wohin die Lösungen eines .pdf- oder .html-Blatts kommen: separate, in eine eigene Datei neben dem Blatt (sheet-key.html neben sheet.html); included, auf Seiten nach den Aufgaben; none, nirgendwohin. Vorgabe: separate für .html, included für .pdf.</translation>
     </message>
@@ -797,6 +793,22 @@ und Übungsblätter mit ihren Lösungen etwa mit
     <message>
         <source>Unknown place &apos;%1&apos; for --key: use separate, included or none.</source>
         <translation>Unbekannter Ort „%1“ für --key: Verwenden Sie separate, included oder none.</translation>
+    </message>
+    <message>
+        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it.</source>
+        <translation>Ein Übungsblatt mit &lt;Anzahl&gt; Aufgaben und ihren Lösungen zur Kurve von --curve in die Datei von --save schreiben, ohne Fenster. Nur --curve, --save, --kinds, --seed, --key und --moodle gehören dazu.</translation>
+    </message>
+    <message>
+        <source>How a .xml Moodle bank asks: cloze, one question per exercise with a box for every number of every step (the default); or short-answer, one question for the result, taking every common way of writing a point.</source>
+        <translation>Wie eine Moodle-Fragensammlung (.xml) fragt: cloze, eine Frage je Aufgabe mit einem Feld für jede Zahl jedes Schritts (Voreinstellung); oder short-answer, eine Frage nach dem Ergebnis, die jede übliche Schreibweise eines Punkts annimmt.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Unknown style &apos;%1&apos; for --moodle: use cloze or short-answer.</source>
+        <translation>Unbekannte Art „%1“ für --moodle: Verwenden Sie cloze oder short-answer.</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1104,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1, modulo p</source>
         <translation>%1, modulo p</translation>
+    </message>
+    <message>
+        <source>The formula for the first box that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>Die Formel für das erste leere oder falsche Feld, mit Ihren Zahlen; erneut drücken für den nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>What the tutor says</source>
+        <translation>Was der Tutor sagt</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
     </message>
 </context>
 <context>
@@ -2460,10 +2488,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>HTML, zum Drucken oder fürs Netz</translation>
     </message>
     <message>
-        <source>Moodle XML question bank</source>
-        <translation>Moodle-XML-Fragensammlung</translation>
-    </message>
-    <message>
         <source>File:</source>
         <translation>Datei:</translation>
     </message>
@@ -2574,6 +2598,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Exercise sheet</source>
         <translation>Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Moodle XML, every step graded (Cloze)</source>
+        <translation>Moodle-XML, jeder Schritt bewertet (Lückentext)</translation>
+    </message>
+    <message>
+        <source>Moodle XML, the result only (short answer)</source>
+        <translation>Moodle-XML, nur das Ergebnis (Kurzantwort)</translation>
     </message>
 </context>
 <context>
@@ -3322,6 +3354,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Type x and y.</source>
         <translation>x und y eingeben.</translation>
     </message>
+    <message>
+        <source>What the tutor says</source>
+        <translation>Was der Tutor sagt</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4044,6 +4084,31 @@ R₁=%7P
     </message>
 </context>
 <context>
+    <name>PracticeTutor</name>
+    <message>
+        <source>Every box is right: there is nothing to hint at.</source>
+        <translation>Jedes Feld ist richtig: Es gibt keinen Tipp mehr.</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>Tipp zu %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hint(s) used</source>
+        <translation>
+            <numerusform>%n Tipp genutzt</numerusform>
+            <numerusform>%n Tipps genutzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 right, %n hint(s)</source>
+        <translation>
+            <numerusform>%1 von %2 richtig, %n Tipp</numerusform>
+            <numerusform>%1 von %2 richtig, %n Tipps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgramSettings</name>
     <message>
         <source>Your settings in %1 cannot be read; Kelvane starts with its defaults and leaves the file as it is.</source>
@@ -4316,6 +4381,10 @@ R₁=%7P
         <source>Wrote %1 exercises to %2 and their answer key to %3 (seed %4).</source>
         <translation>%1 Aufgaben in %2 und ihre Lösungen in %3 geschrieben (Startwert %4).</translation>
     </message>
+    <message>
+        <source>--moodle says how a Moodle bank asks: it goes with a .xml file.</source>
+        <translation>--moodle sagt, wie eine Moodle-Fragensammlung fragt: es gehört zu einer .xml-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -4499,6 +4568,34 @@ R₁=%7P
         <source>ECDSA on the base point G = %1 of prime order n = %2: the signer with the public key Q = %3 signed the hash h₁ = %4 as (r, s₁) = %5 and the hash h₂ = %6 as (r, s₂) = %7, both with the same nonce. Recover the nonce k and the private key d.</source>
         <translation>ECDSA mit dem Basispunkt G = %1 der Primzahlordnung n = %2: Der Unterzeichner mit dem öffentlichen Schlüssel Q = %3 hat den Hashwert h₁ = %4 als (r, s₁) = %5 und den Hashwert h₂ = %6 als (r, s₂) = %7 signiert, beide mit derselben Nonce. Bestimmen Sie die Nonce k und den privaten Schlüssel d.</translation>
     </message>
+    <message>
+        <source>Work it out by double-and-add along the bits of %1 = %2b.</source>
+        <translation>Rechnen Sie es mit Double-and-Add entlang der Bits von %1 = %2b aus.</translation>
+    </message>
+    <message>
+        <source>Work it out by repeated addition: 2P = P + P, 3P = 2P + P, …</source>
+        <translation>Rechnen Sie es durch wiederholte Addition aus: 2P = P + P, 3P = 2P + P, …</translation>
+    </message>
+    <message>
+        <source>Hint: P has order %1, so %2P = −%3.</source>
+        <translation>Tipp: P hat die Ordnung %1, also ist %2P = −%3.</translation>
+    </message>
+    <message>
+        <source>Work out %1 by double-and-add along the bits of %2 = %3b, then negate it.</source>
+        <translation>Rechnen Sie %1 mit Double-and-Add entlang der Bits von %2 = %3b aus und negieren Sie es.</translation>
+    </message>
+    <message>
+        <source>Work out %1 by repeated addition, then negate it.</source>
+        <translation>Rechnen Sie %1 durch wiederholte Addition aus und negieren Sie es.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box.</source>
+        <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
+        <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein, einen Punkt als sein x und y. Für den Punkt im Unendlichen O tragen Sie −1 in beide Felder des Punkts ein.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWriter</name>
@@ -4640,6 +4737,429 @@ R₁=%7P
     <message>
         <source>kP = Q: the logarithm is found, where rho would need about 2^%1 steps.</source>
         <translation>kP = Q: Der Logarithmus ist gefunden, wo Rho etwa 2^%1 Schritte bräuchte.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorText</name>
+    <message>
+        <source>The verdict</source>
+        <translation>Das Urteil</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list of boxes</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between boxes of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>right modulo %1, but write each coordinate as a number from 0 to %2.</source>
+        <translation>richtig modulo %1, aber schreiben Sie jede Koordinate als Zahl von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>right modulo %1, but write it as a number from 0 to %2.</source>
+        <translation>richtig modulo %1, aber schreiben Sie es als Zahl von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>this is the value of %1: the steps are in the wrong order.</source>
+        <translation>das ist der Wert von %1: die Schritte sind in falscher Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>this is −(%1), the third point on the line: reflect it in the x-axis.</source>
+        <translation>das ist −(%1), der dritte Punkt auf der Geraden: spiegeln Sie ihn an der x-Achse.</translation>
+    </message>
+    <message>
+        <source>this is dC1 itself; negate it: %1.</source>
+        <translation>das ist dC1 selbst; bilden Sie das Negative: %1.</translation>
+    </message>
+    <message>
+        <source>the sign of y is wrong: this is −%1.</source>
+        <translation>das Vorzeichen von y ist falsch: das ist −%1.</translation>
+    </message>
+    <message>
+        <source>x and y are swapped: write the point as (x, y).</source>
+        <translation>x und y sind vertauscht: schreiben Sie den Punkt als (x, y).</translation>
+    </message>
+    <message>
+        <source>this is the point at infinity O, not (0, 0): enter it with Inf.</source>
+        <translation>das ist der Punkt im Unendlichen O, nicht (0, 0): geben Sie ihn mit Inf ein.</translation>
+    </message>
+    <message>
+        <source>(0, 0) is a point of this curve, not the point at infinity O.</source>
+        <translation>(0, 0) ist ein Punkt dieser Kurve, nicht der Punkt im Unendlichen O.</translation>
+    </message>
+    <message>
+        <source>the subtraction is the wrong way round: y₂ − y₁, not y₁ − y₂.</source>
+        <translation>die Subtraktion ist verkehrt herum: y₂ − y₁, nicht y₁ − y₂.</translation>
+    </message>
+    <message>
+        <source>the subtraction is the wrong way round: x₂ − x₁, not x₁ − x₂.</source>
+        <translation>die Subtraktion ist verkehrt herum: x₂ − x₁, nicht x₁ − x₂.</translation>
+    </message>
+    <message>
+        <source>this is %1 itself, not its inverse modulo %2.</source>
+        <translation>das ist %1 selbst, nicht das Inverse modulo %2.</translation>
+    </message>
+    <message>
+        <source>this inverts the numerator; the inverse is of %1.</source>
+        <translation>hier ist der Zähler invertiert; gesucht ist das Inverse von %1.</translation>
+    </message>
+    <message>
+        <source>this is the inverse of x₁ − x₂; take x₂ − x₁.</source>
+        <translation>das ist das Inverse von x₁ − x₂; nehmen Sie x₂ − x₁.</translation>
+    </message>
+    <message>
+        <source>this is the inverse of y₁: the 2 of 2y₁ is missing.</source>
+        <translation>das ist das Inverse von y₁: die 2 von 2y₁ fehlt.</translation>
+    </message>
+    <message>
+        <source>a is missing: the numerator is 3x₁² + a.</source>
+        <translation>a fehlt: der Zähler ist 3x₁² + a.</translation>
+    </message>
+    <message>
+        <source>the factor 3 is missing: the numerator is 3x₁² + a.</source>
+        <translation>der Faktor 3 fehlt: der Zähler ist 3x₁² + a.</translation>
+    </message>
+    <message>
+        <source>right modulo %1, but this box takes 3x₁² + a as a plain integer, not reduced.</source>
+        <translation>richtig modulo %1, aber dieses Feld will 3x₁² + a als ganze Zahl, nicht reduziert.</translation>
+    </message>
+    <message>
+        <source>numerator and denominator are swapped: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</source>
+        <translation>Zähler und Nenner sind vertauscht: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>the fraction is upside down: 2y₁ goes below, λ = (3x₁² + a)·(2y₁)⁻¹.</source>
+        <translation>der Bruch steht auf dem Kopf: 2y₁ gehört nach unten, λ = (3x₁² + a)·(2y₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: subtract in the same order above and below, λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</source>
+        <translation>falsches Vorzeichen: oben und unten in derselben Reihenfolge subtrahieren, λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>this multiplies by %1; λ needs its inverse.</source>
+        <translation>hier wird mit %1 multipliziert; λ braucht das Inverse davon.</translation>
+    </message>
+    <message>
+        <source>a is missing from the numerator: λ = (3x₁² + a)·(2y₁)⁻¹.</source>
+        <translation>im Zähler fehlt a: λ = (3x₁² + a)·(2y₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>one x is missing: %1.</source>
+        <translation>ein x fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>this is the doubling&apos;s λ² − 2x₁; a sum takes %1.</source>
+        <translation>das ist λ² − 2x₁ der Verdopplung; eine Summe verlangt %1.</translation>
+    </message>
+    <message>
+        <source>this is λ² alone: %1.</source>
+        <translation>das ist nur λ²: %1.</translation>
+    </message>
+    <message>
+        <source>the bracket is the wrong way round: %1.</source>
+        <translation>die Klammer ist verkehrt herum: %1.</translation>
+    </message>
+    <message>
+        <source>this is the y of the third point on the line; reflect it: %1.</source>
+        <translation>das ist das y des dritten Punkts der Geraden; spiegeln Sie es: %1.</translation>
+    </message>
+    <message>
+        <source>this mixes P and Q: take x₁ and y₁ of the same point, %1.</source>
+        <translation>P und Q vermischt: x₁ und y₁ vom selben Punkt, %1.</translation>
+    </message>
+    <message>
+        <source>one addition short: this is %1%3, not %2%3.</source>
+        <translation>eine Addition zu wenig: das ist %1%3, nicht %2%3.</translation>
+    </message>
+    <message>
+        <source>one addition too many: this is %1%3, not %2%3.</source>
+        <translation>eine Addition zu viel: das ist %1%3, nicht %2%3.</translation>
+    </message>
+    <message>
+        <source>the bits of %1 = %2b are read from the wrong end: double-and-add starts at the highest bit.</source>
+        <translation>die Bits von %1 = %2b sind vom falschen Ende gelesen: Double-and-Add beginnt beim höchsten Bit.</translation>
+    </message>
+    <message>
+        <source>this takes %1 where %2 belongs: %3.</source>
+        <translation>hier steht %1, wo %2 hingehört: %3.</translation>
+    </message>
+    <message>
+        <source>this multiplies %1 instead of %2: %3.</source>
+        <translation>hier wird %1 statt %2 multipliziert: %3.</translation>
+    </message>
+    <message>
+        <source>encryption adds the mask: C2 = M + kQ, not M − kQ.</source>
+        <translation>beim Verschlüsseln wird die Maske addiert: C2 = M + kQ, nicht M − kQ.</translation>
+    </message>
+    <message>
+        <source>this adds Q itself; the mask is kQ: C2 = M + kQ.</source>
+        <translation>hier wird Q selbst addiert; die Maske ist kQ: C2 = M + kQ.</translation>
+    </message>
+    <message>
+        <source>this adds C1 = kP; the mask is kQ: C2 = M + kQ.</source>
+        <translation>hier wird C1 = kP addiert; die Maske ist kQ: C2 = M + kQ.</translation>
+    </message>
+    <message>
+        <source>this negates x; negate y instead: %1.</source>
+        <translation>hier ist x negiert; negieren Sie stattdessen y: %1.</translation>
+    </message>
+    <message>
+        <source>decryption takes the mask away: M = C2 − dC1 = C2 + (−dC1), not C2 + dC1.</source>
+        <translation>beim Entschlüsseln wird die Maske abgezogen: M = C2 − dC1 = C2 + (−dC1), nicht C2 + dC1.</translation>
+    </message>
+    <message>
+        <source>this is C2 itself; add −dC1 to it: M = C2 + (−dC1).</source>
+        <translation>das ist C2 selbst; addieren Sie −dC1 dazu: M = C2 + (−dC1).</translation>
+    </message>
+    <message>
+        <source>this j also gives a square, but a smaller j does too: try j = 0, 1, 2, … in turn.</source>
+        <translation>dieses j ergibt auch ein Quadrat, ein kleineres j aber ebenso: probieren Sie j = 0, 1, 2, … der Reihe nach.</translation>
+    </message>
+    <message>
+        <source>for this j, x³ + ax + b mod p is no perfect square.</source>
+        <translation>für dieses j ist x³ + ax + b mod p keine Quadratzahl.</translation>
+    </message>
+    <message>
+        <source>j runs from 0 to k − 1 = %1.</source>
+        <translation>j läuft von 0 bis k − 1 = %1.</translation>
+    </message>
+    <message>
+        <source>j is missing: x = m·k + j.</source>
+        <translation>j fehlt: x = m·k + j.</translation>
+    </message>
+    <message>
+        <source>m and k are multiplied: x = m·k + j.</source>
+        <translation>m und k werden multipliziert: x = m·k + j.</translation>
+    </message>
+    <message>
+        <source>this is x³ + ax + b mod p itself; y is its square root.</source>
+        <translation>das ist x³ + ax + b mod p selbst; y ist dessen Wurzel.</translation>
+    </message>
+    <message>
+        <source>p − y is a square root modulo p too, but this lesson takes the integer square root.</source>
+        <translation>p − y ist auch eine Wurzel modulo p, aber diese Lektion nimmt die ganzzahlige Wurzel.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; ECDSA takes %2 modulo n = %3.</source>
+        <translation>das ist modulo p = %1 gerechnet; ECDSA rechnet %2 modulo n = %3.</translation>
+    </message>
+    <message>
+        <source>the coordinates are reduced modulo n = %1; a point&apos;s coordinates stay modulo p = %2.</source>
+        <translation>die Koordinaten sind modulo n = %1 reduziert; die Koordinaten eines Punkts bleiben modulo p = %2.</translation>
+    </message>
+    <message>
+        <source>this is x(R) itself; reduce it modulo n = %1.</source>
+        <translation>das ist x(R) selbst; reduzieren Sie es modulo n = %1.</translation>
+    </message>
+    <message>
+        <source>this comes from y(R); r = x(R) mod n.</source>
+        <translation>das kommt von y(R); r = x(R) mod n.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: this is −k⁻¹ mod n.</source>
+        <translation>das Vorzeichen ist falsch: das ist −k⁻¹ mod n.</translation>
+    </message>
+    <message>
+        <source>this multiplies by k; s takes its inverse: s = k⁻¹(h + r·d) mod n.</source>
+        <translation>hier wird mit k multipliziert; s braucht das Inverse: s = k⁻¹(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: s = k⁻¹(h + r·d) adds r·d.</source>
+        <translation>das Vorzeichen ist falsch: s = k⁻¹(h + r·d) addiert r·d.</translation>
+    </message>
+    <message>
+        <source>k⁻¹ multiplies the whole bracket: s = k⁻¹·(h + r·d) mod n.</source>
+        <translation>k⁻¹ multipliziert die ganze Klammer: s = k⁻¹·(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>r is missing: s = k⁻¹(h + r·d) mod n.</source>
+        <translation>r fehlt: s = k⁻¹(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>this multiplies by s; %1 takes w = s⁻¹.</source>
+        <translation>hier wird mit s multipliziert; %1 braucht w = s⁻¹.</translation>
+    </message>
+    <message>
+        <source>the second term takes the public key: X = u1·G + u2·Q.</source>
+        <translation>der zweite Summand nimmt den öffentlichen Schlüssel: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>G and Q are swapped: X = u1·G + u2·Q.</source>
+        <translation>G und Q sind vertauscht: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>the two terms are added: X = u1·G + u2·Q.</source>
+        <translation>die beiden Summanden werden addiert: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>x(X) is compared with r unreduced; valid means x(X) mod n = r.</source>
+        <translation>x(X) ist unreduziert mit r verglichen; gültig heißt x(X) mod n = r.</translation>
+    </message>
+    <message>
+        <source>type both coordinates, or press Inf for O.</source>
+        <translation>geben Sie beide Koordinaten ein oder drücken Sie Inf für O.</translation>
+    </message>
+    <message>
+        <source>type a number.</source>
+        <translation>geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>right for your value of %1, but %1 above is wrong.</source>
+        <translation>richtig für Ihren Wert von %1, aber %1 weiter oben ist falsch.</translation>
+    </message>
+    <message>
+        <source>right for your values of %1, but those above are wrong.</source>
+        <translation>richtig für Ihre Werte von %1, aber die oben sind falsch.</translation>
+    </message>
+    <message>
+        <source>%1 Or: %2</source>
+        <comment>two explanations of one value</comment>
+        <translation>%1 Oder: %2</translation>
+    </message>
+    <message>
+        <source>wrong, and so is %1 above, which it is worked out from: put that right first.</source>
+        <translation>falsch, und %1 weiter oben, woraus es berechnet wird, ebenso: berichtigen Sie das zuerst.</translation>
+    </message>
+    <message>
+        <source>this step is wrong, but %1 above is right: recompute it from there.</source>
+        <translation>dieser Schritt ist falsch, aber %1 weiter oben ist richtig: rechnen Sie ihn von dort aus neu.</translation>
+    </message>
+    <message>
+        <source>this step is wrong, but %1 above are right: recompute it from them.</source>
+        <translation>dieser Schritt ist falsch, aber %1 weiter oben sind richtig: rechnen Sie ihn daraus neu.</translation>
+    </message>
+    <message>
+        <source>this step is wrong: recompute it.</source>
+        <translation>dieser Schritt ist falsch: rechnen Sie ihn neu.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and what the tutor says of it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Then reduce modulo %1: add %1 while it is negative.</source>
+        <translation>Dann reduzieren Sie modulo %1: addieren Sie %1, solange es negativ ist.</translation>
+    </message>
+    <message>
+        <source>Try t = 1, 2, 3, … until %1·t mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Probieren Sie t = 1, 2, 3, …, bis %1·t mod %2 = 1 ist, oder nehmen Sie den erweiterten euklidischen Algorithmus.</translation>
+    </message>
+    <message>
+        <source>Doubling (%1, %2): λ = (3x₁² + a)·(2y₁)⁻¹ mod p = (3·%5 + %3)·(2·%2)⁻¹ mod %4.</source>
+        <translation>Verdopplung von (%1, %2): λ = (3x₁² + a)·(2y₁)⁻¹ mod p = (3·%5 + %3)·(2·%2)⁻¹ mod %4.</translation>
+    </message>
+    <message>
+        <source>O is the neutral point: O + R = R.</source>
+        <translation>O ist das neutrale Element: O + R = R.</translation>
+    </message>
+    <message>
+        <source>The two points have the same x and opposite y: their sum is O.</source>
+        <translation>Die beiden Punkte haben dasselbe x und entgegengesetzte y: ihre Summe ist O.</translation>
+    </message>
+    <message>
+        <source>Then X = λ² − 2x₁ and Y = λ(x₁ − X) − y₁, modulo %1.</source>
+        <translation>Dann X = λ² − 2x₁ und Y = λ(x₁ − X) − y₁, modulo %1.</translation>
+    </message>
+    <message>
+        <source>Adding: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (%1 − %2)·(%3 − %4)⁻¹ mod %5.</source>
+        <translation>Addition: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (%1 − %2)·(%3 − %4)⁻¹ mod %5.</translation>
+    </message>
+    <message>
+        <source>Then X = λ² − x₁ − x₂ and Y = λ(x₁ − X) − y₁, modulo %1.</source>
+        <translation>Dann X = λ² − x₁ − x₂ und Y = λ(x₁ − X) − y₁, modulo %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3.</source>
+        <translation>%1 = %2·%3.</translation>
+    </message>
+    <message>
+        <source>%1 has order %2, so %3·%1 = −(%4·%1): fewer steps.</source>
+        <translation>%1 hat die Ordnung %2, also ist %3·%1 = −(%4·%1): weniger Schritte.</translation>
+    </message>
+    <message>
+        <source>%1 additions of %2 (%3 + %3 + …), or double and add along the bits of %4 = %5b.</source>
+        <translation>%1 Additionen von %2 (%3 + %3 + …), oder Double-and-Add entlang der Bits von %4 = %5b.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 + %3.</source>
+        <translation>%1 = %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Write the plain integer: this box does not reduce it modulo p.</source>
+        <translation>Schreiben Sie die ganze Zahl hin: in diesem Feld wird nicht modulo p reduziert.</translation>
+    </message>
+    <message>
+        <source>(x₂ − x₁)⁻¹ mod p = (%1 − %2)⁻¹ mod %3: the t with (%1 − %2)·t ≡ 1 (mod %3).</source>
+        <translation>(x₂ − x₁)⁻¹ mod p = (%1 − %2)⁻¹ mod %3: das t mit (%1 − %2)·t ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>(2y₁)⁻¹ mod p = (2·%1)⁻¹ mod %2: the t with 2·%1·t ≡ 1 (mod %2).</source>
+        <translation>(2y₁)⁻¹ mod p = (2·%1)⁻¹ mod %2: das t mit 2·%1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Multiply y₂ − y₁ = %1 by (x₂ − x₁)⁻¹ = %2, then reduce modulo %3.</source>
+        <translation>Multiplizieren Sie y₂ − y₁ = %1 mit (x₂ − x₁)⁻¹ = %2, dann reduzieren Sie modulo %3.</translation>
+    </message>
+    <message>
+        <source>Multiply 3x₁² + a = %1 by (2y₁)⁻¹ = %2, then reduce modulo %3.</source>
+        <translation>Multiplizieren Sie 3x₁² + a = %1 mit (2y₁)⁻¹ = %2, dann reduzieren Sie modulo %3.</translation>
+    </message>
+    <message>
+        <source>Work out the bracket, multiply it by λ, subtract y₁. %1</source>
+        <translation>Rechnen Sie die Klammer aus, multiplizieren Sie sie mit λ, ziehen Sie y₁ ab. %1</translation>
+    </message>
+    <message>
+        <source>%1 = (X, Y), with X and Y from λ.</source>
+        <translation>%1 = (X, Y), mit X und Y aus λ.</translation>
+    </message>
+    <message>
+        <source>−O = O.</source>
+        <translation>−O = O.</translation>
+    </message>
+    <message>
+        <source>Negating a point keeps x and takes y to p − y.</source>
+        <translation>Beim Negieren eines Punkts bleibt x, und y wird zu p − y.</translation>
+    </message>
+    <message>
+        <source>x = m·k + j = %1·%2 + j: try j = 0, 1, 2, … until x³ + ax + b mod %3 is a perfect square.</source>
+        <translation>x = m·k + j = %1·%2 + j: probieren Sie j = 0, 1, 2, …, bis x³ + ax + b mod %3 eine Quadratzahl ist.</translation>
+    </message>
+    <message>
+        <source>For each j, work out x³ + %1x + %2 mod %3 and see whether it is 0, 1, 4, 9, 16, 25, …</source>
+        <translation>Rechnen Sie für jedes j x³ + %1x + %2 mod %3 aus und prüfen Sie, ob es 0, 1, 4, 9, 16, 25, … ist.</translation>
+    </message>
+    <message>
+        <source>Reduce x³ + ax + b modulo %1 first: the remainder is a perfect square, and y is its integer square root.</source>
+        <translation>Reduzieren Sie x³ + ax + b zuerst modulo %1: der Rest ist eine Quadratzahl, und y ist ihre ganzzahlige Wurzel.</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n = %1⁻¹ mod %2: the t with %1·t ≡ 1 (mod %2).</source>
+        <translation>k⁻¹ mod n = %1⁻¹ mod %2: das t mit %1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>First k⁻¹ mod %1, the t with %2·t ≡ 1; then h + r·d mod %1; then their product mod %1.</source>
+        <translation>Erst k⁻¹ mod %1, das t mit %2·t ≡ 1; dann h + r·d mod %1; dann ihr Produkt mod %1.</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n = %1⁻¹ mod %2: the t with %1·t ≡ 1 (mod %2).</source>
+        <translation>w = s⁻¹ mod n = %1⁻¹ mod %2: das t mit %1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Work out u1·G and u2·Q as multiples, then add the two points.</source>
+        <translation>Berechnen Sie u1·G und u2·Q als Vielfache, dann addieren Sie die beiden Punkte.</translation>
+    </message>
+    <message>
+        <source>Valid only when X is a point with x(X) mod n = r; here X is O.</source>
+        <translation>Gültig nur, wenn X ein Punkt mit x(X) mod n = r ist; hier ist X = O.</translation>
+    </message>
+    <message>
+        <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
+        <translation>Gültig, wenn x(X) mod n = r: hier ist x(X) = %1, r = %2 und n = %3.</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5876,14 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>Change M</source>
         <translation>M ändern</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>Die Formel für die erste leere oder falsche Antwort, mit Ihren Zahlen; erneut drücken für den nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>

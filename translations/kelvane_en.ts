@@ -45,4 +45,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PracticeTutor</name>
+    <message numerus="yes">
+        <source>%n hint(s) used</source>
+        <translation>
+            <numerusform>%n hint used</numerusform>
+            <numerusform>%n hints used</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 right, %n hint(s)</source>
+        <translation>
+            <numerusform>%1 of %2 right, %n hint</numerusform>
+            <numerusform>%1 of %2 right, %n hints</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -783,10 +783,6 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
         <translation>kelvane attend a,b,p, là où kelvane-calc attend p,a,b&#xa0;: pour a = %1, b = %2 et p = %3, donnez --curve %1,%2,%3.</translation>
     </message>
     <message>
-        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed and --key go with it.</source>
-        <translation>Écrire une feuille de &lt;nombre&gt; exercices avec leur corrigé sur la courbe de --curve dans le fichier de --save, sans fenêtre. Seules --curve, --save, --kinds, --seed et --key vont avec.</translation>
-    </message>
-    <message>
         <source>Where the answer key of a .pdf or .html sheet goes: separate, in a file of its own beside the sheet (sheet-key.html beside sheet.html); included, on pages after the exercises; or none. Default: separate for .html, included for .pdf.</source>
         <translation>Où va le corrigé d’une feuille .pdf ou .html&#xa0;: separate, dans un fichier à part à côté de la feuille (sheet-key.html à côté de sheet.html)&#xa0;; included, sur des pages après les exercices&#xa0;; none, nulle part. Par défaut&#xa0;: separate pour .html, included pour .pdf.</translation>
     </message>
@@ -797,6 +793,22 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
     <message>
         <source>Unknown place &apos;%1&apos; for --key: use separate, included or none.</source>
         <translation>Place inconnue «&#xa0;%1&#xa0;» pour --key&#xa0;: utilisez separate, included ou none.</translation>
+    </message>
+    <message>
+        <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it.</source>
+        <translation>Écrire une feuille de &lt;nombre&gt; exercices avec leur corrigé sur la courbe de --curve dans le fichier de --save, sans fenêtre. Seules --curve, --save, --kinds, --seed, --key et --moodle vont avec.</translation>
+    </message>
+    <message>
+        <source>How a .xml Moodle bank asks: cloze, one question per exercise with a box for every number of every step (the default); or short-answer, one question for the result, taking every common way of writing a point.</source>
+        <translation>Comment une banque Moodle (.xml) interroge&#xa0;: cloze, une question par exercice avec une case pour chaque nombre de chaque étape (par défaut)&#xa0;; ou short-answer, une question sur le résultat, qui accepte toutes les façons usuelles d’écrire un point.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Unknown style &apos;%1&apos; for --moodle: use cloze or short-answer.</source>
+        <translation>Style inconnu «&#xa0;%1&#xa0;» pour --moodle&#xa0;: utilisez cloze ou short-answer.</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1104,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>%1, modulo p</source>
         <translation>%1, modulo p</translation>
+    </message>
+    <message>
+        <source>The formula for the first box that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>La formule de la première case vide ou fausse, avec vos nombres&#xa0;; appuyez de nouveau pour l’étape suivante</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>What the tutor says</source>
+        <translation>Ce que dit le tuteur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
     </message>
 </context>
 <context>
@@ -2460,10 +2488,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>HTML, à imprimer ou à mettre en ligne</translation>
     </message>
     <message>
-        <source>Moodle XML question bank</source>
-        <translation>Banque de questions Moodle XML</translation>
-    </message>
-    <message>
         <source>File:</source>
         <translation>Fichier&#xa0;:</translation>
     </message>
@@ -2574,6 +2598,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Exercise sheet</source>
         <translation>Feuille d’exercices</translation>
+    </message>
+    <message>
+        <source>Moodle XML, every step graded (Cloze)</source>
+        <translation>Moodle XML, chaque étape notée (Cloze)</translation>
+    </message>
+    <message>
+        <source>Moodle XML, the result only (short answer)</source>
+        <translation>Moodle XML, le résultat seul (réponse courte)</translation>
     </message>
 </context>
 <context>
@@ -3322,6 +3354,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Type x and y.</source>
         <translation>Saisir x et y.</translation>
     </message>
+    <message>
+        <source>What the tutor says</source>
+        <translation>Ce que dit le tuteur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4044,6 +4084,31 @@ R₁=%7P
     </message>
 </context>
 <context>
+    <name>PracticeTutor</name>
+    <message>
+        <source>Every box is right: there is nothing to hint at.</source>
+        <translation>Toutes les cases sont justes&#xa0;: il n’y a rien à suggérer.</translation>
+    </message>
+    <message>
+        <source>Hint for %1: %2</source>
+        <translation>Indice pour %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hint(s) used</source>
+        <translation>
+            <numerusform>%n indice utilisé</numerusform>
+            <numerusform>%n indices utilisés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 right, %n hint(s)</source>
+        <translation>
+            <numerusform>%1 sur %2 justes, %n indice</numerusform>
+            <numerusform>%1 sur %2 justes, %n indices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgramSettings</name>
     <message>
         <source>Your settings in %1 cannot be read; Kelvane starts with its defaults and leaves the file as it is.</source>
@@ -4316,6 +4381,10 @@ R₁=%7P
         <source>Wrote %1 exercises to %2 and their answer key to %3 (seed %4).</source>
         <translation>%1 exercices écrits dans %2 et leur corrigé dans %3 (graine %4).</translation>
     </message>
+    <message>
+        <source>--moodle says how a Moodle bank asks: it goes with a .xml file.</source>
+        <translation>--moodle dit comment une banque Moodle interroge&#xa0;: il va avec un fichier .xml.</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -4499,6 +4568,34 @@ R₁=%7P
         <source>ECDSA on the base point G = %1 of prime order n = %2: the signer with the public key Q = %3 signed the hash h₁ = %4 as (r, s₁) = %5 and the hash h₂ = %6 as (r, s₂) = %7, both with the same nonce. Recover the nonce k and the private key d.</source>
         <translation>ECDSA sur le point de base G = %1 d’ordre premier n = %2&#xa0;: le signataire de clé publique Q = %3 a signé l’empreinte h₁ = %4 en (r, s₁) = %5 et l’empreinte h₂ = %6 en (r, s₂) = %7, toutes deux avec le même nonce. Retrouvez le nonce k et la clé privée d.</translation>
     </message>
+    <message>
+        <source>Work it out by double-and-add along the bits of %1 = %2b.</source>
+        <translation>Calculez-le en doublant et ajoutant selon les bits de %1 = %2b.</translation>
+    </message>
+    <message>
+        <source>Work it out by repeated addition: 2P = P + P, 3P = 2P + P, …</source>
+        <translation>Calculez-le par additions successives&#xa0;: 2P = P + P, 3P = 2P + P, …</translation>
+    </message>
+    <message>
+        <source>Hint: P has order %1, so %2P = −%3.</source>
+        <translation>Indice&#xa0;: P est d’ordre %1, donc %2P = −%3.</translation>
+    </message>
+    <message>
+        <source>Work out %1 by double-and-add along the bits of %2 = %3b, then negate it.</source>
+        <translation>Calculez %1 en doublant et ajoutant selon les bits de %2 = %3b, puis prenez son opposé.</translation>
+    </message>
+    <message>
+        <source>Work out %1 by repeated addition, then negate it.</source>
+        <translation>Calculez %1 par additions successives, puis prenez son opposé.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box.</source>
+        <translation>Saisissez chaque nombre dans sa propre case.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
+        <translation>Saisissez chaque nombre dans sa propre case, un point par son x et son y. Pour le point à l’infini O, saisissez −1 dans les deux cases du point.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWriter</name>
@@ -4640,6 +4737,429 @@ R₁=%7P
     <message>
         <source>kP = Q: the logarithm is found, where rho would need about 2^%1 steps.</source>
         <translation>kP = Q&#xa0;: le logarithme est trouvé, là où rho demanderait environ 2^%1 pas.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorText</name>
+    <message>
+        <source>The verdict</source>
+        <translation>Le verdict</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list of boxes</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between boxes of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>right modulo %1, but write each coordinate as a number from 0 to %2.</source>
+        <translation>juste modulo %1, mais écrivez chaque coordonnée comme un nombre de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>right modulo %1, but write it as a number from 0 to %2.</source>
+        <translation>juste modulo %1, mais écrivez-le comme un nombre de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>this is the value of %1: the steps are in the wrong order.</source>
+        <translation>c’est la valeur de %1&#xa0;: les étapes sont dans le mauvais ordre.</translation>
+    </message>
+    <message>
+        <source>this is −(%1), the third point on the line: reflect it in the x-axis.</source>
+        <translation>c’est −(%1), le troisième point sur la droite&#xa0;: prenez son symétrique par rapport à l’axe des x.</translation>
+    </message>
+    <message>
+        <source>this is dC1 itself; negate it: %1.</source>
+        <translation>c’est dC1 lui-même&#xa0;; prenez son opposé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the sign of y is wrong: this is −%1.</source>
+        <translation>le signe de y est faux&#xa0;: c’est −%1.</translation>
+    </message>
+    <message>
+        <source>x and y are swapped: write the point as (x, y).</source>
+        <translation>x et y sont inversés&#xa0;: écrivez le point sous la forme (x, y).</translation>
+    </message>
+    <message>
+        <source>this is the point at infinity O, not (0, 0): enter it with Inf.</source>
+        <translation>c’est le point à l’infini O, pas (0, 0)&#xa0;: saisissez-le avec Inf.</translation>
+    </message>
+    <message>
+        <source>(0, 0) is a point of this curve, not the point at infinity O.</source>
+        <translation>(0, 0) est un point de cette courbe, pas le point à l’infini O.</translation>
+    </message>
+    <message>
+        <source>the subtraction is the wrong way round: y₂ − y₁, not y₁ − y₂.</source>
+        <translation>la soustraction est à l’envers&#xa0;: y₂ − y₁, pas y₁ − y₂.</translation>
+    </message>
+    <message>
+        <source>the subtraction is the wrong way round: x₂ − x₁, not x₁ − x₂.</source>
+        <translation>la soustraction est à l’envers&#xa0;: x₂ − x₁, pas x₁ − x₂.</translation>
+    </message>
+    <message>
+        <source>this is %1 itself, not its inverse modulo %2.</source>
+        <translation>c’est %1 lui-même, pas son inverse modulo %2.</translation>
+    </message>
+    <message>
+        <source>this inverts the numerator; the inverse is of %1.</source>
+        <translation>ici, c’est le numérateur qui est inversé&#xa0;; il faut l’inverse de %1.</translation>
+    </message>
+    <message>
+        <source>this is the inverse of x₁ − x₂; take x₂ − x₁.</source>
+        <translation>c’est l’inverse de x₁ − x₂&#xa0;; prenez x₂ − x₁.</translation>
+    </message>
+    <message>
+        <source>this is the inverse of y₁: the 2 of 2y₁ is missing.</source>
+        <translation>c’est l’inverse de y₁&#xa0;: il manque le 2 de 2y₁.</translation>
+    </message>
+    <message>
+        <source>a is missing: the numerator is 3x₁² + a.</source>
+        <translation>il manque a&#xa0;: le numérateur est 3x₁² + a.</translation>
+    </message>
+    <message>
+        <source>the factor 3 is missing: the numerator is 3x₁² + a.</source>
+        <translation>il manque le facteur 3&#xa0;: le numérateur est 3x₁² + a.</translation>
+    </message>
+    <message>
+        <source>right modulo %1, but this box takes 3x₁² + a as a plain integer, not reduced.</source>
+        <translation>juste modulo %1, mais cette case attend 3x₁² + a comme entier, sans le réduire.</translation>
+    </message>
+    <message>
+        <source>numerator and denominator are swapped: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</source>
+        <translation>numérateur et dénominateur sont inversés&#xa0;: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>the fraction is upside down: 2y₁ goes below, λ = (3x₁² + a)·(2y₁)⁻¹.</source>
+        <translation>la fraction est à l’envers&#xa0;: 2y₁ va en bas, λ = (3x₁² + a)·(2y₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: subtract in the same order above and below, λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</source>
+        <translation>le signe est faux&#xa0;: soustrayez dans le même ordre en haut et en bas, λ = (y₂ − y₁)·(x₂ − x₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>this multiplies by %1; λ needs its inverse.</source>
+        <translation>ici, on multiplie par %1&#xa0;; λ demande son inverse.</translation>
+    </message>
+    <message>
+        <source>a is missing from the numerator: λ = (3x₁² + a)·(2y₁)⁻¹.</source>
+        <translation>il manque a au numérateur&#xa0;: λ = (3x₁² + a)·(2y₁)⁻¹.</translation>
+    </message>
+    <message>
+        <source>one x is missing: %1.</source>
+        <translation>il manque un x&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>this is the doubling&apos;s λ² − 2x₁; a sum takes %1.</source>
+        <translation>c’est le λ² − 2x₁ du doublement&#xa0;; une somme demande %1.</translation>
+    </message>
+    <message>
+        <source>this is λ² alone: %1.</source>
+        <translation>c’est λ² seul&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the bracket is the wrong way round: %1.</source>
+        <translation>la parenthèse est à l’envers&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>this is the y of the third point on the line; reflect it: %1.</source>
+        <translation>c’est le y du troisième point sur la droite&#xa0;; prenez son symétrique&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>this mixes P and Q: take x₁ and y₁ of the same point, %1.</source>
+        <translation>ici, P et Q sont mélangés&#xa0;: prenez x₁ et y₁ du même point, %1.</translation>
+    </message>
+    <message>
+        <source>one addition short: this is %1%3, not %2%3.</source>
+        <translation>une addition de moins&#xa0;: c’est %1%3, pas %2%3.</translation>
+    </message>
+    <message>
+        <source>one addition too many: this is %1%3, not %2%3.</source>
+        <translation>une addition de trop&#xa0;: c’est %1%3, pas %2%3.</translation>
+    </message>
+    <message>
+        <source>the bits of %1 = %2b are read from the wrong end: double-and-add starts at the highest bit.</source>
+        <translation>les bits de %1 = %2b sont lus dans le mauvais sens&#xa0;: doubler-et-ajouter commence par le bit de poids fort.</translation>
+    </message>
+    <message>
+        <source>this takes %1 where %2 belongs: %3.</source>
+        <translation>ici, on prend %1 là où il faut %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>this multiplies %1 instead of %2: %3.</source>
+        <translation>ici, on multiplie %1 au lieu de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>encryption adds the mask: C2 = M + kQ, not M − kQ.</source>
+        <translation>le chiffrement ajoute le masque&#xa0;: C2 = M + kQ, pas M − kQ.</translation>
+    </message>
+    <message>
+        <source>this adds Q itself; the mask is kQ: C2 = M + kQ.</source>
+        <translation>ici, on ajoute Q lui-même&#xa0;; le masque est kQ&#xa0;: C2 = M + kQ.</translation>
+    </message>
+    <message>
+        <source>this adds C1 = kP; the mask is kQ: C2 = M + kQ.</source>
+        <translation>ici, on ajoute C1 = kP&#xa0;; le masque est kQ&#xa0;: C2 = M + kQ.</translation>
+    </message>
+    <message>
+        <source>this negates x; negate y instead: %1.</source>
+        <translation>ici, c’est x qui est changé de signe&#xa0;; changez plutôt le signe de y&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>decryption takes the mask away: M = C2 − dC1 = C2 + (−dC1), not C2 + dC1.</source>
+        <translation>le déchiffrement retire le masque&#xa0;: M = C2 − dC1 = C2 + (−dC1), pas C2 + dC1.</translation>
+    </message>
+    <message>
+        <source>this is C2 itself; add −dC1 to it: M = C2 + (−dC1).</source>
+        <translation>c’est C2 lui-même&#xa0;; ajoutez-lui −dC1&#xa0;: M = C2 + (−dC1).</translation>
+    </message>
+    <message>
+        <source>this j also gives a square, but a smaller j does too: try j = 0, 1, 2, … in turn.</source>
+        <translation>ce j donne aussi un carré, mais un j plus petit aussi&#xa0;: essayez j = 0, 1, 2, … dans l’ordre.</translation>
+    </message>
+    <message>
+        <source>for this j, x³ + ax + b mod p is no perfect square.</source>
+        <translation>pour ce j, x³ + ax + b mod p n’est pas un carré parfait.</translation>
+    </message>
+    <message>
+        <source>j runs from 0 to k − 1 = %1.</source>
+        <translation>j va de 0 à k − 1 = %1.</translation>
+    </message>
+    <message>
+        <source>j is missing: x = m·k + j.</source>
+        <translation>il manque j&#xa0;: x = m·k + j.</translation>
+    </message>
+    <message>
+        <source>m and k are multiplied: x = m·k + j.</source>
+        <translation>m et k se multiplient&#xa0;: x = m·k + j.</translation>
+    </message>
+    <message>
+        <source>this is x³ + ax + b mod p itself; y is its square root.</source>
+        <translation>c’est x³ + ax + b mod p lui-même&#xa0;; y en est la racine carrée.</translation>
+    </message>
+    <message>
+        <source>p − y is a square root modulo p too, but this lesson takes the integer square root.</source>
+        <translation>p − y est aussi une racine carrée modulo p, mais cette leçon prend la racine carrée entière.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; ECDSA takes %2 modulo n = %3.</source>
+        <translation>c’est calculé modulo p = %1&#xa0;; ECDSA calcule %2 modulo n = %3.</translation>
+    </message>
+    <message>
+        <source>the coordinates are reduced modulo n = %1; a point&apos;s coordinates stay modulo p = %2.</source>
+        <translation>les coordonnées sont réduites modulo n = %1&#xa0;; celles d’un point restent modulo p = %2.</translation>
+    </message>
+    <message>
+        <source>this is x(R) itself; reduce it modulo n = %1.</source>
+        <translation>c’est x(R) lui-même&#xa0;; réduisez-le modulo n = %1.</translation>
+    </message>
+    <message>
+        <source>this comes from y(R); r = x(R) mod n.</source>
+        <translation>cela vient de y(R)&#xa0;; r = x(R) mod n.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: this is −k⁻¹ mod n.</source>
+        <translation>le signe est faux&#xa0;: c’est −k⁻¹ mod n.</translation>
+    </message>
+    <message>
+        <source>this multiplies by k; s takes its inverse: s = k⁻¹(h + r·d) mod n.</source>
+        <translation>ici, on multiplie par k&#xa0;; s demande son inverse&#xa0;: s = k⁻¹(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>the sign is wrong: s = k⁻¹(h + r·d) adds r·d.</source>
+        <translation>le signe est faux&#xa0;: s = k⁻¹(h + r·d) ajoute r·d.</translation>
+    </message>
+    <message>
+        <source>k⁻¹ multiplies the whole bracket: s = k⁻¹·(h + r·d) mod n.</source>
+        <translation>k⁻¹ multiplie toute la parenthèse&#xa0;: s = k⁻¹·(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>r is missing: s = k⁻¹(h + r·d) mod n.</source>
+        <translation>il manque r&#xa0;: s = k⁻¹(h + r·d) mod n.</translation>
+    </message>
+    <message>
+        <source>this multiplies by s; %1 takes w = s⁻¹.</source>
+        <translation>ici, on multiplie par s&#xa0;; %1 demande w = s⁻¹.</translation>
+    </message>
+    <message>
+        <source>the second term takes the public key: X = u1·G + u2·Q.</source>
+        <translation>le second terme prend la clé publique&#xa0;: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>G and Q are swapped: X = u1·G + u2·Q.</source>
+        <translation>G et Q sont inversés&#xa0;: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>the two terms are added: X = u1·G + u2·Q.</source>
+        <translation>les deux termes s’additionnent&#xa0;: X = u1·G + u2·Q.</translation>
+    </message>
+    <message>
+        <source>x(X) is compared with r unreduced; valid means x(X) mod n = r.</source>
+        <translation>x(X) est comparé à r sans réduction&#xa0;; valide signifie x(X) mod n = r.</translation>
+    </message>
+    <message>
+        <source>type both coordinates, or press Inf for O.</source>
+        <translation>saisissez les deux coordonnées, ou appuyez sur Inf pour O.</translation>
+    </message>
+    <message>
+        <source>type a number.</source>
+        <translation>saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>right for your value of %1, but %1 above is wrong.</source>
+        <translation>juste pour votre valeur de %1, mais %1 plus haut est faux.</translation>
+    </message>
+    <message>
+        <source>right for your values of %1, but those above are wrong.</source>
+        <translation>juste pour vos valeurs de %1, mais celles du dessus sont fausses.</translation>
+    </message>
+    <message>
+        <source>%1 Or: %2</source>
+        <comment>two explanations of one value</comment>
+        <translation>%1 Ou bien&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>wrong, and so is %1 above, which it is worked out from: put that right first.</source>
+        <translation>faux, tout comme %1 plus haut, dont il se déduit&#xa0;: corrigez d’abord cela.</translation>
+    </message>
+    <message>
+        <source>this step is wrong, but %1 above is right: recompute it from there.</source>
+        <translation>cette étape est fausse, mais %1 plus haut est juste&#xa0;: refaites le calcul à partir de là.</translation>
+    </message>
+    <message>
+        <source>this step is wrong, but %1 above are right: recompute it from them.</source>
+        <translation>cette étape est fausse, mais %1 plus haut sont justes&#xa0;: refaites le calcul à partir d’eux.</translation>
+    </message>
+    <message>
+        <source>this step is wrong: recompute it.</source>
+        <translation>cette étape est fausse&#xa0;: refaites le calcul.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and what the tutor says of it</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Then reduce modulo %1: add %1 while it is negative.</source>
+        <translation>Puis réduisez modulo %1&#xa0;: ajoutez %1 tant que c’est négatif.</translation>
+    </message>
+    <message>
+        <source>Try t = 1, 2, 3, … until %1·t mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Essayez t = 1, 2, 3, … jusqu’à ce que %1·t mod %2 = 1, ou utilisez l’algorithme d’Euclide étendu.</translation>
+    </message>
+    <message>
+        <source>Doubling (%1, %2): λ = (3x₁² + a)·(2y₁)⁻¹ mod p = (3·%5 + %3)·(2·%2)⁻¹ mod %4.</source>
+        <translation>Doublement de (%1, %2)&#xa0;: λ = (3x₁² + a)·(2y₁)⁻¹ mod p = (3·%5 + %3)·(2·%2)⁻¹ mod %4.</translation>
+    </message>
+    <message>
+        <source>O is the neutral point: O + R = R.</source>
+        <translation>O est l’élément neutre&#xa0;: O + R = R.</translation>
+    </message>
+    <message>
+        <source>The two points have the same x and opposite y: their sum is O.</source>
+        <translation>Les deux points ont le même x et des y opposés&#xa0;: leur somme est O.</translation>
+    </message>
+    <message>
+        <source>Then X = λ² − 2x₁ and Y = λ(x₁ − X) − y₁, modulo %1.</source>
+        <translation>Puis X = λ² − 2x₁ et Y = λ(x₁ − X) − y₁, modulo %1.</translation>
+    </message>
+    <message>
+        <source>Adding: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (%1 − %2)·(%3 − %4)⁻¹ mod %5.</source>
+        <translation>Addition&#xa0;: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (%1 − %2)·(%3 − %4)⁻¹ mod %5.</translation>
+    </message>
+    <message>
+        <source>Then X = λ² − x₁ − x₂ and Y = λ(x₁ − X) − y₁, modulo %1.</source>
+        <translation>Puis X = λ² − x₁ − x₂ et Y = λ(x₁ − X) − y₁, modulo %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3.</source>
+        <translation>%1 = %2·%3.</translation>
+    </message>
+    <message>
+        <source>%1 has order %2, so %3·%1 = −(%4·%1): fewer steps.</source>
+        <translation>%1 est d’ordre %2, donc %3·%1 = −(%4·%1)&#xa0;: moins d’étapes.</translation>
+    </message>
+    <message>
+        <source>%1 additions of %2 (%3 + %3 + …), or double and add along the bits of %4 = %5b.</source>
+        <translation>%1 additions de %2 (%3 + %3 + …), ou doubler-et-ajouter selon les bits de %4 = %5b.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 + %3.</source>
+        <translation>%1 = %2 + %3.</translation>
+    </message>
+    <message>
+        <source>Write the plain integer: this box does not reduce it modulo p.</source>
+        <translation>Écrivez l’entier tel quel&#xa0;: cette case ne le réduit pas modulo p.</translation>
+    </message>
+    <message>
+        <source>(x₂ − x₁)⁻¹ mod p = (%1 − %2)⁻¹ mod %3: the t with (%1 − %2)·t ≡ 1 (mod %3).</source>
+        <translation>(x₂ − x₁)⁻¹ mod p = (%1 − %2)⁻¹ mod %3&#xa0;: le t tel que (%1 − %2)·t ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>(2y₁)⁻¹ mod p = (2·%1)⁻¹ mod %2: the t with 2·%1·t ≡ 1 (mod %2).</source>
+        <translation>(2y₁)⁻¹ mod p = (2·%1)⁻¹ mod %2&#xa0;: le t tel que 2·%1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Multiply y₂ − y₁ = %1 by (x₂ − x₁)⁻¹ = %2, then reduce modulo %3.</source>
+        <translation>Multipliez y₂ − y₁ = %1 par (x₂ − x₁)⁻¹ = %2, puis réduisez modulo %3.</translation>
+    </message>
+    <message>
+        <source>Multiply 3x₁² + a = %1 by (2y₁)⁻¹ = %2, then reduce modulo %3.</source>
+        <translation>Multipliez 3x₁² + a = %1 par (2y₁)⁻¹ = %2, puis réduisez modulo %3.</translation>
+    </message>
+    <message>
+        <source>Work out the bracket, multiply it by λ, subtract y₁. %1</source>
+        <translation>Calculez la parenthèse, multipliez-la par λ, soustrayez y₁. %1</translation>
+    </message>
+    <message>
+        <source>%1 = (X, Y), with X and Y from λ.</source>
+        <translation>%1 = (X, Y), avec X et Y tirés de λ.</translation>
+    </message>
+    <message>
+        <source>−O = O.</source>
+        <translation>−O = O.</translation>
+    </message>
+    <message>
+        <source>Negating a point keeps x and takes y to p − y.</source>
+        <translation>Pour l’opposé d’un point, x reste et y devient p − y.</translation>
+    </message>
+    <message>
+        <source>x = m·k + j = %1·%2 + j: try j = 0, 1, 2, … until x³ + ax + b mod %3 is a perfect square.</source>
+        <translation>x = m·k + j = %1·%2 + j&#xa0;: essayez j = 0, 1, 2, … jusqu’à ce que x³ + ax + b mod %3 soit un carré parfait.</translation>
+    </message>
+    <message>
+        <source>For each j, work out x³ + %1x + %2 mod %3 and see whether it is 0, 1, 4, 9, 16, 25, …</source>
+        <translation>Pour chaque j, calculez x³ + %1x + %2 mod %3 et regardez si c’est 0, 1, 4, 9, 16, 25, …</translation>
+    </message>
+    <message>
+        <source>Reduce x³ + ax + b modulo %1 first: the remainder is a perfect square, and y is its integer square root.</source>
+        <translation>Réduisez d’abord x³ + ax + b modulo %1&#xa0;: le reste est un carré parfait, et y en est la racine carrée entière.</translation>
+    </message>
+    <message>
+        <source>k⁻¹ mod n = %1⁻¹ mod %2: the t with %1·t ≡ 1 (mod %2).</source>
+        <translation>k⁻¹ mod n = %1⁻¹ mod %2&#xa0;: le t tel que %1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>First k⁻¹ mod %1, the t with %2·t ≡ 1; then h + r·d mod %1; then their product mod %1.</source>
+        <translation>D’abord k⁻¹ mod %1, le t tel que %2·t ≡ 1&#xa0;; puis h + r·d mod %1&#xa0;; puis leur produit mod %1.</translation>
+    </message>
+    <message>
+        <source>w = s⁻¹ mod n = %1⁻¹ mod %2: the t with %1·t ≡ 1 (mod %2).</source>
+        <translation>w = s⁻¹ mod n = %1⁻¹ mod %2&#xa0;: le t tel que %1·t ≡ 1 (mod %2).</translation>
+    </message>
+    <message>
+        <source>Work out u1·G and u2·Q as multiples, then add the two points.</source>
+        <translation>Calculez u1·G et u2·Q comme multiples, puis additionnez les deux points.</translation>
+    </message>
+    <message>
+        <source>Valid only when X is a point with x(X) mod n = r; here X is O.</source>
+        <translation>Valide seulement si X est un point avec x(X) mod n = r&#xa0;; ici X vaut O.</translation>
+    </message>
+    <message>
+        <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
+        <translation>Valide si x(X) mod n = r&#xa0;: ici x(X) = %1, r = %2 et n = %3.</translation>
     </message>
 </context>
 <context>
@@ -5356,6 +5876,14 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>Change M</source>
         <translation>Modifier M</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>La formule de la première réponse vide ou fausse, avec vos nombres&#xa0;; appuyez de nouveau pour l’étape suivante</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
     </message>
 </context>
 <context>

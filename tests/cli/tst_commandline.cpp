@@ -164,6 +164,10 @@ void TestCommandLine::stageAnswers_data()
                                            << "--key goes with --exercises.";
     QTest::newRow("a key of a place unknown") << sheet + QStringList({"--key", "apart"}) << before << Action::Refuse
                                               << "Unknown place 'apart' for --key: use separate, included or none.";
+    QTest::newRow("a Moodle style without a sheet") << QStringList({"--moodle", "cloze"}) << after << Action::Refuse
+                                                    << "--moodle goes with --exercises.";
+    QTest::newRow("a Moodle style unknown") << sheet + QStringList({"--moodle", "gift"}) << before << Action::Refuse
+                                            << "Unknown style 'gift' for --moodle: use cloze or short-answer.";
     QTest::newRow("kinds beside a session's steps")
         << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--kinds", "sum"}) << before
         << Action::Refuse << "--kinds goes with --exercises.";
@@ -348,6 +352,14 @@ void TestCommandLine::sheetsFromTheProgram_data()
     QTest::newRow("a Moodle question bank, one exercise")
         << QStringList({"--exercises", "1", "--curve", "1,0,7", "--seed", "3", "--save", "%1/bank.XML"}) << 0
         << "Wrote one exercise to %1/bank.XML (seed 3).\n" << "" << QStringList{"bank.XML"} << QByteArray("<?xml");
+    QTest::newRow("a Moodle bank of short answers, one per result")
+        << QStringList({"--exercises", "2", "--curve", "2,2,17", "--seed", "3", "--moodle", "short-answer", "--save",
+                        "%1/bank.xml"})
+        << 0 << "Wrote 2 exercises to %1/bank.xml (seed 3).\n" << "" << QStringList{"bank.xml"} << QByteArray("<?xml");
+    QTest::newRow("a Moodle style for a PDF")
+        << QStringList({"--exercises", "1", "--curve", "2,2,17", "--moodle", "cloze", "--save", "%1/sheet.pdf"})
+        << refused << "" << "kelvane: --moodle says how a Moodle bank asks: it goes with a .xml file.\n" << none
+        << QByteArray();
     QTest::newRow("a Moodle question bank has no key apart")
         << QStringList({"--exercises", "1", "--curve", "1,0,7", "--key", "separate", "--save", "%1/bank.xml"})
         << refused << ""

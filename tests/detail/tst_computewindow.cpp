@@ -333,7 +333,9 @@ void TestComputeWindow::caseShowsOnlyItsWidgets_data()
     QTest::addColumn<Request>("current");
     QTest::addColumn<QStringList>("shown");
 
-    const QStringList buttons{"runButton", "stepButton", "practiceButton"};
+    // The tutor's hint button, score and feedback go with the three buttons.
+    const QStringList buttons{"runButton", "stepButton", "practiceButton", "hintButton", "detailScoreLabel",
+                              "detailFeedbackLabel"};
     const QStringList sum = QStringList{"sumTitleLabel", "pTagLabel", "qTagLabel", "pTextLabel",
                                         "qTextLabel", "dyImage", "dxImage", "invDxImage",
                                         "lambdaSumImage", "xSumImage", "ySumImage", "messageLabel"}

@@ -22,6 +22,10 @@
 
 namespace {
 
+// The form as built: 670 × 443 and a row below for the tutor's feedback, score and hint.
+const QSize kWindowSize(670, 523);
+
+
 // What closing the window leaves behind, as the student finds it.
 struct AfterClosing
 {
@@ -269,10 +273,10 @@ void TestEncryptionWindow::windowAndPointEntries()
     QVERIFY(window->isHidden());
     QVERIFY(!window->parent());
     QCOMPARE(window->windowTitle(), QStringLiteral("Encryption & Decryption"));
-    QCOMPARE(window->size(), QSize(670, 443));
+    QCOMPARE(window->size(), kWindowSize);
 
     auto *tabs = child<QTabWidget>("tabWidget");
-    QCOMPARE(tabs->geometry(), QRect(0, 0, 650, 420));
+    QCOMPARE(tabs->geometry(), QRect(QPoint(0, 0), kWindowSize - QSize(20, 23)));
     QCOMPARE(tabs->font().family(), QStringLiteral("Courier"));
     QVERIFY(tabs->inputMethodHints() & Qt::ImhDigitsOnly);
     QCOMPARE(tabs->currentIndex(), kEncryptionTab);
@@ -313,7 +317,7 @@ void TestEncryptionWindow::windowAndPointEntries()
 
     // Without layouts, a larger window moves nothing.
     window->resize(900, 700);
-    QCOMPARE(tabs->geometry(), QRect(0, 0, 650, 420));
+    QCOMPARE(tabs->geometry(), QRect(QPoint(0, 0), kWindowSize - QSize(20, 23)));
     QCOMPARE(child<PointInput>("c2Input")->geometry(), QRect(242, 350, 170, 30));
 }
 
@@ -925,21 +929,21 @@ void TestEncryptionWindow::tabFollowsTheForm_data()
         << kEncryptionTab << true
         << QStringList{"pSelectButton", "pracEncButton", "dEdit", "qInput", "qInput.inf",
                        "mSelectButton", "kEdit", "c1Input", "c1Input.inf", "kqInput",
-                       "kqInput.inf", "c2Input", "c2Input.inf", "chkEncButton"};
+                       "kqInput.inf", "c2Input", "c2Input.inf", "chkEncButton", "encHintButton"};
     QTest::newRow("Decryption, practice")
         << kDecryptionTab << true
         << QStringList{"pracDecButton", "dc1Input", "dc1Input.inf", "negDc1Input",
-                       "negDc1Input.inf", "mInput", "mInput.inf", "chkDecButton"};
+                       "negDc1Input.inf", "mInput", "mInput.inf", "chkDecButton", "decHintButton"};
     QTest::newRow("PlaintextToPoint, practice")
         << kPlaintextTab << true
         << QStringList{"ptpEdit", "atpEdit", "pracTPButton", "mtpEdit", "btpEdit", "ktpEdit",
-                       "randomtpButton", "jtpEdit", "xtpEdit", "ytpEdit", "chkTPButton"};
+                       "randomtpButton", "jtpEdit", "xtpEdit", "ytpEdit", "chkTPButton", "tpHintButton"};
     QTest::newRow("ECDH, practice")
         << kEcdhTab << true
         << QStringList{"ecdhSelectButton", "pracEcdhButton", "ecdhAEdit", "ecdhAInput",
                        "ecdhAInput.inf", "ecdhBEdit", "ecdhBInput", "ecdhBInput.inf",
                        "ecdhSAInput", "ecdhSAInput.inf", "ecdhSBInput", "ecdhSBInput.inf",
-                       "chkEcdhButton"};
+                       "chkEcdhButton", "ecdhHintButton"};
     // The signature down the left column, then its check down the right one.
     QTest::newRow("ECDSA, demonstration")
         << kEcdsaTab << false
@@ -952,7 +956,7 @@ void TestEncryptionWindow::tabFollowsTheForm_data()
         << QStringList{"ecdsaSelectButton", "pracEcdsaButton", "ecdsaDEdit", "ecdsaHEdit",
                        "ecdsaKEdit", "ecdsaRInput", "ecdsaRInput.inf", "ecdsaREdit", "ecdsaSEdit",
                        "ecdsaQInput", "ecdsaWEdit", "ecdsaU1Edit", "ecdsaU2Edit", "ecdsaXInput",
-                       "ecdsaXInput.inf", "chkEcdsaButton"};
+                       "ecdsaXInput.inf", "chkEcdsaButton", "ecdsaHintButton"};
 }
 
 // Tab, from the tab bar round to it again, follows the form top to bottom and left to right.
@@ -1091,9 +1095,9 @@ void TestEncryptionWindow::yFormulaFollowsThePalette()
 void TestEncryptionWindow::minimumSizeShowsEveryControl()
 {
     openWindow(2, 2, 17);
-    QCOMPARE(window->minimumSize(), QSize(670, 443));
+    QCOMPARE(window->minimumSize(), kWindowSize);
     window->resize(400, 300);
-    QCOMPARE(window->size(), QSize(670, 443));
+    QCOMPARE(window->size(), kWindowSize);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *area = child<QScrollArea>("encryptionArea");
     QVERIFY(!area->verticalScrollBar()->isVisible());
@@ -1115,7 +1119,7 @@ void TestEncryptionWindow::minimumSizeShowsEveryControl()
 void TestEncryptionWindow::render(const QString &name)
 {
     const QImage image = EncryptionFixture::render(name);
-    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(670, 443));
+    QCOMPARE(image.size() / image.devicePixelRatio(), kWindowSize);
 }
 
 void TestEncryptionWindow::renders()

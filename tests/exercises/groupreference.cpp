@@ -1,5 +1,7 @@
 #include "groupreference.h"
 
+#include <algorithm>
+
 namespace {
 
 const CurvePoint kO{-1, 0};
@@ -157,8 +159,35 @@ std::vector<ExerciseValue> GroupReference::answers(const Exercise &exercise) con
                 number(Quantity::Slope, reduce((3LL * P.x * P.x + a) * inverse2y, p)),
                 point(Quantity::Double, add(P, P))};
     }
-    case ExerciseKind::Multiple:
-        return {point(Quantity::Multiple, times(givenNumber(exercise, Quantity::Scalar), P))};
+    case ExerciseKind::Multiple: {
+        // The steps to m = min(k, n - k), by repeated addition up to 4P and by double-and-add
+        // from the highest bit on beyond, then kP; the last step is kP itself when m = k.
+        const long long k = givenNumber(exercise, Quantity::Scalar);
+        const long long n = order(P);
+        const long long m = std::min(k, n - k);
+        std::vector<long long> multiples;
+        if (m <= 4) {
+            for (long long j = 2; j <= m; ++j)
+                multiples.push_back(j);
+        } else {
+            int top = 62;
+            while (!((m >> top) & 1))
+                --top;
+            long long reached = 1;
+            for (int bit = top - 1; bit >= 0; --bit) {
+                multiples.push_back(reached *= 2);
+                if ((m >> bit) & 1)
+                    multiples.push_back(++reached);
+            }
+        }
+        if (m == k && !multiples.empty())
+            multiples.pop_back();
+        std::vector<ExerciseValue> answers;
+        for (long long multiple : multiples)
+            answers.push_back({Quantity::MultipleStep, ExerciseValue::Type::Point, int(multiple), times(multiple, P)});
+        answers.push_back(point(Quantity::Multiple, times(k, P)));
+        return answers;
+    }
     case ExerciseKind::ElGamal: {
         const int d = givenNumber(exercise, Quantity::PrivateKey);
         const int k = givenNumber(exercise, Quantity::Nonce);
@@ -267,6 +296,8 @@ QString GroupReference::givenProblem(const Exercise &exercise) const
     case ExerciseKind::Multiple:
         if (!onCurve(P) || P.x < 0)
             return QStringLiteral("point off the curve");
+        if (givenNumber(exercise, Quantity::Order) != order(P))
+            return QStringLiteral("not the order of P");
         return inRange(givenNumber(exercise, Quantity::Scalar), 2, order(P) - 1) ? QString() : QStringLiteral("k");
     case ExerciseKind::ElGamal:
     case ExerciseKind::Ecdh:

@@ -33,7 +33,9 @@ QString describe(const ExerciseValue &value)
 {
     if (value.type == ExerciseValue::Type::Number)
         return QString::number(value.number);
-    return QStringLiteral("(%1, %2)").arg(value.point.x).arg(value.point.y);
+    const QString point = QStringLiteral("(%1, %2)").arg(value.point.x).arg(value.point.y);
+    // A step of a multiple names its multiple too.
+    return value.quantity == Quantity::MultipleStep ? QStringLiteral("%1P = %2").arg(value.number).arg(point) : point;
 }
 
 QString describe(const std::vector<ExerciseValue> &values)

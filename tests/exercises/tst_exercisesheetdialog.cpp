@@ -27,6 +27,9 @@ const char *const kKindChecks[] = {"inverseCheck", "sumCheck",  "doublingCheck",
 // The worked curve has 19 points, a prime: Pohlig–Hellman has nothing to split there.
 const char kWorkedCurveLacks[] = "pohligHellmanCheck";
 
+// The place in the format list of the Moodle bank that asks for the results alone.
+constexpr int kShortAnswerBank = 3;
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -208,8 +211,11 @@ void TestExerciseSheetDialog::savesTheSheetChosen_data()
     QTest::newRow("HTML with the key after the exercises")
         << int(SheetFormat::Html) << sumsAndSignatures << 2 << "7" << std::vector<K>{K::Sum, K::Ecdsa}
         << int(SheetKey::Included);
-    QTest::newRow("a Moodle bank of every kind") << int(SheetFormat::MoodleXml) << QStringList() << 14
-                                                 << "4294967295" << everyKind << -1;
+    QTest::newRow("a Moodle bank of every kind, every step graded") << int(SheetFormat::MoodleXml) << QStringList()
+                                                                    << 14 << "4294967295" << everyKind << -1;
+    // The fourth format: a Moodle bank with one short-answer question per result.
+    QTest::newRow("a Moodle bank of the results alone")
+        << int(kShortAnswerBank) << QStringList() << 7 << "3" << everyKind << -1;
     QTest::newRow("a PDF of ECDH alone")
         << int(SheetFormat::Pdf)
         << QStringList({"inverseCheck", "sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdsaCheck",
@@ -238,6 +244,9 @@ void TestExerciseSheetDialog::savesTheSheetChosen()
     seedEdit->selectAll();
     QTest::keyClicks(seedEdit, seed);
     child<QComboBox>("formatCombo")->setCurrentIndex(format);
+    const MoodleQuestions questions = format == kShortAnswerBank ? MoodleQuestions::ShortAnswer : MoodleQuestions::Cloze;
+    if (format == kShortAnswerBank)
+        format = int(SheetFormat::MoodleXml);
     if (key >= 0)
         child<QComboBox>("keyCombo")->setCurrentIndex(key);
     const QString suffix = SheetWriter::suffix(SheetFormat(format));
@@ -263,7 +272,7 @@ void TestExerciseSheetDialog::savesTheSheetChosen()
             QCOMPARE(contents(keyPath), SheetWriter::html(sheet, SheetPart::Key).toUtf8());
         break;
     case SheetFormat::MoodleXml:
-        QCOMPARE(written, SheetWriter::moodleXml(sheet));
+        QCOMPARE(written, SheetWriter::moodleXml(sheet, questions));
         break;
     case SheetFormat::Pdf:
         QVERIFY(written.startsWith("%PDF-"));
@@ -327,6 +336,8 @@ void TestExerciseSheetDialog::formatChoosesWhereTheKeyGoes()
     QCOMPARE(key->currentText(), QStringLiteral("In a file of its own"));
     QVERIFY(key->isEnabled());
     format->setCurrentIndex(int(SheetFormat::MoodleXml));
+    QVERIFY(!key->isEnabled());
+    format->setCurrentIndex(kShortAnswerBank);
     QVERIFY(!key->isEnabled());
     format->setCurrentIndex(int(SheetFormat::Pdf));
     QVERIFY(key->isEnabled());

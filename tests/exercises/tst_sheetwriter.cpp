@@ -2,6 +2,7 @@
 #include "fieldcurve.h"
 #include "groupreference.h"
 #include "pdfpages.h"
+#include "sheettext.h"
 #include "sheetwriter.h"
 
 #include <QProcess>
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
 
 Q_DECLARE_METATYPE(std::vector<ExerciseKind>)
 
@@ -38,6 +42,65 @@ ExerciseValue graded(const std::vector<ExerciseValue> &answers, ExerciseKind kin
     return answers.back();
 }
 
+// One question of a Moodle XML bank as a test reads it.
+struct MoodleQuestion
+{
+    QString type;
+    QString text;     // the question text
+    bool textInCdata = false;
+    QString feedback; // the general feedback
+    QStringList answers;
+};
+
+QList<MoodleQuestion> moodleQuestions(const QByteArray &bank)
+{
+    QList<MoodleQuestion> questions;
+    QXmlStreamReader xml(bank);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("quiz"))
+        return questions;
+    QStringList path{QStringLiteral("quiz")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path << xml.name().toString();
+            if (xml.name() == QLatin1String("question"))
+                questions << MoodleQuestion{xml.attributes().value(QStringLiteral("type")).toString(), {}, false, {}, {}};
+        } else if (xml.isEndElement()) {
+            path.removeLast();
+        } else if (xml.isCharacters() && !xml.isWhitespace() && !questions.isEmpty() && path.size() >= 3
+                   && path.last() == QLatin1String("text")) {
+            const QString &element = path[path.size() - 2];
+            if (element == QLatin1String("questiontext")) {
+                questions.last().text += xml.text();
+                questions.last().textInCdata = xml.isCDATA();
+            } else if (element == QLatin1String("generalfeedback")) {
+                questions.last().feedback += xml.text();
+            } else if (element == QLatin1String("answer")) {
+                questions.last().answers << xml.text().toString();
+            }
+        }
+    }
+    if (xml.hasError())
+        questions.clear();
+    return questions;
+}
+
+// Whether a response is right, as Moodle's short-answer question compares it: the
+// response trimmed, matched whole against each answer, * matching anything, case aside.
+bool moodleAccepts(const QStringList &answers, const QString &response)
+{
+    for (const QString &answer : answers) {
+        QStringList bits = answer.split(QLatin1Char('*'));
+        for (QString &bit : bits)
+            bit = QRegularExpression::escape(bit);
+        const QRegularExpression pattern(QStringLiteral("^%1$").arg(bits.join(QStringLiteral(".*"))),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(response.trimmed()).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The printed sheet, its PDF and the Moodle bank: the same seed gives the same
@@ -49,13 +112,18 @@ class TestSheetWriter : public QObject
 private slots:
     void sameSeedSameFiles();
     void htmlPutsTheKeyAfterABreak();
-    void moodleBankAsksForEachAnswer_data();
-    void moodleBankAsksForEachAnswer();
+    void moodleBankAsksForEveryStep_data();
+    void moodleBankAsksForEveryStep();
+    void moodleShortAnswersTakeEverySpelling_data();
+    void moodleShortAnswersTakeEverySpelling();
     void pdfPutsTheKeyOnPagesOfItsOwn_data();
     void pdfPutsTheKeyOnPagesOfItsOwn();
     void keyGoesWhereItIsAsked_data();
     void keyGoesWhereItIsAsked();
     void everyPdfPageNamesTheSeed();
+    void everyStepHasRoomToWork();
+    void multiplesNameTheirMethod_data();
+    void multiplesNameTheirMethod();
     void formatsFromTheFileName_data();
     void formatsFromTheFileName();
     void failedWritesLeaveNothing_data();
@@ -102,7 +170,7 @@ void TestSheetWriter::htmlPutsTheKeyAfterABreak()
     }
 }
 
-void TestSheetWriter::moodleBankAsksForEachAnswer_data()
+void TestSheetWriter::moodleBankAsksForEveryStep_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -124,9 +192,11 @@ void TestSheetWriter::moodleBankAsksForEachAnswer_data()
                                          << std::vector<ExerciseKind>{ExerciseKind::ElGamal, ExerciseKind::Ecdh} << 6;
 }
 
-// Well-formed Moodle XML: a category, then one question per exercise, its text in
-// CDATA, and as right answers exactly the ways of typing the answer worked out here.
-void TestSheetWriter::moodleBankAsksForEachAnswer()
+// Every exercise is one Cloze question whose text embeds a numerical part for every
+// number of every step, in Moodle's syntax; the parts' answers are the group law's,
+// worked out here, with the point at infinity as -1 in both boxes. The worked steps
+// are the feedback.
+void TestSheetWriter::moodleBankAsksForEveryStep()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -137,72 +207,136 @@ void TestSheetWriter::moodleBankAsksForEachAnswer()
     const ExerciseSheet sheet = sheetFor(a, b, p, kinds, count, 20261218);
     QCOMPARE(int(sheet.exercises.size()), count);
     const GroupReference group{a, b, p};
+    const QList<MoodleQuestion> questions = moodleQuestions(SheetWriter::moodleXml(sheet));
+    QCOMPARE(questions.size(), count + 1);
+    QCOMPARE(questions.first().type, QStringLiteral("category"));
 
-    QXmlStreamReader xml(SheetWriter::moodleXml(sheet));
-    QVERIFY(xml.readNextStartElement());
-    QCOMPARE(xml.name(), QStringLiteral("quiz"));
-    QStringList types;
-    QList<QStringList> answers;
-    QList<bool> textsInCdata;
-    QStringList questionTexts;
-    QString element;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            element = xml.name().toString();
-            if (element == QLatin1String("question")) {
-                types << xml.attributes().value(QStringLiteral("type")).toString();
-                answers << QStringList();
-                textsInCdata << false;
-                questionTexts << QString();
-            } else if (element == QLatin1String("answer")) {
-                QCOMPARE(xml.attributes().value(QStringLiteral("fraction")), QStringLiteral("100"));
-            } else if (element == QLatin1String("questiontext")) {
-                QCOMPARE(xml.attributes().value(QStringLiteral("format")), QStringLiteral("html"));
-            } else if (element == QLatin1String("tolerance")) {
-                QCOMPARE(xml.readElementText(), QStringLiteral("0"));
-            }
-        } else if (xml.isCharacters() && !xml.isWhitespace()) {
-            if (xml.isCDATA() && element == QLatin1String("text") && questionTexts.last().isEmpty()) {
-                textsInCdata.last() = true;
-                questionTexts.last() = xml.text().toString();
-            }
-        }
-        // The text of an answer is the first text element inside it.
-        if (xml.isStartElement() && xml.name() == QLatin1String("answer")) {
-            QVERIFY(xml.readNextStartElement());
-            QCOMPARE(xml.name(), QStringLiteral("text"));
-            answers.last() << xml.readElementText();
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-
-    QCOMPARE(types.size(), count + 1);
-    QCOMPARE(types.takeFirst(), QStringLiteral("category"));
-    answers.removeFirst();
-    textsInCdata.removeFirst();
-    questionTexts.removeFirst();
+    // Moodle's Cloze syntax: {mark:TYPE:alternatives}, the alternatives apart by ~, each = or
+    // %n% and the answer, then #feedback, with } # ~ escaped by a backslash inside; a numerical
+    // answer is a number with an optional :tolerance.
+    const QRegularExpression part(QStringLiteral("\\{(\\d*):([A-Z_]+):((?:[^}\\\\]|\\\\.)*)\\}"));
+    const QRegularExpression between(QStringLiteral("(?<!\\\\)~"));
+    const QRegularExpression right(QStringLiteral("^=(-?\\d+):0$"));
+    const QRegularExpression wrong(QStringLiteral("^%0%(\\d+):0#(.+)$"));
+    int upsideDownNamed = 0;
     for (int i = 0; i < count; ++i) {
         const Exercise &exercise = sheet.exercises[std::size_t(i)];
-        const ExerciseValue expected = graded(group.answers(exercise), exercise.kind);
-        QStringList right;
-        if (expected.type == ExerciseValue::Type::Number) {
-            QCOMPARE(types[i], QStringLiteral("numerical"));
-            right << QString::number(expected.number);
-        } else {
-            QCOMPARE(types[i], QStringLiteral("shortanswer"));
-            const int x = expected.point.x;
-            const int y = expected.point.y;
-            if (expected.type == ExerciseValue::Type::Point && x == -1)
-                right = QStringList{"O", "inf", "infinity", "\u221e", "0"};
-            else
-                right = QStringList{QStringLiteral("(%1,%2)").arg(x).arg(y), QStringLiteral("(%1, %2)").arg(x).arg(y),
-                                    QStringLiteral("%1,%2").arg(x).arg(y), QStringLiteral("%1, %2").arg(x).arg(y)};
+        const MoodleQuestion &question = questions[i + 1];
+        QCOMPARE(question.type, QStringLiteral("cloze"));
+        QVERIFY(question.textInCdata);
+        QVERIFY(question.answers.isEmpty());
+        QVERIFY(question.text.contains(QStringLiteral("F<sub>%1</sub>").arg(p)));
+
+        std::vector<long long> expected;
+        std::vector<Quantity> quantities;
+        bool hasPoint = false;
+        for (const ExerciseValue &answer : group.answers(exercise)) {
+            if (answer.type == ExerciseValue::Type::Number) {
+                expected.push_back(answer.number);
+                quantities.push_back(answer.quantity);
+            } else if (answer.type == ExerciseValue::Type::Point) {
+                hasPoint = true;
+                expected.push_back(answer.point.x == -1 ? -1 : answer.point.x);
+                expected.push_back(answer.point.x == -1 ? -1 : answer.point.y);
+                quantities.insert(quantities.end(), 2, answer.quantity);
+            }
         }
-        QCOMPARE(answers[i], right);
-        QVERIFY(textsInCdata[i]);
-        QVERIFY(questionTexts[i].contains(QStringLiteral("F<sub>%1</sub>").arg(p)));
+        std::vector<long long> found;
+        std::vector<std::map<long long, QString>> slips;
+        QString rest = question.text;
+        for (auto match = part.globalMatch(question.text); match.hasNext();) {
+            const QRegularExpressionMatch embedded = match.next();
+            QCOMPARE(embedded.captured(1), QStringLiteral("1"));
+            QCOMPARE(embedded.captured(2), QStringLiteral("NUMERICAL"));
+            QStringList alternatives = embedded.captured(3).split(between);
+            const QRegularExpressionMatch number = right.match(alternatives.takeFirst());
+            QVERIFY2(number.hasMatch(), qPrintable(embedded.captured(0)));
+            found.push_back(number.captured(1).toLongLong());
+            slips.emplace_back();
+            for (const QString &alternative : alternatives) {
+                const QRegularExpressionMatch slip = wrong.match(alternative);
+                QVERIFY2(slip.hasMatch(), qPrintable(alternative));
+                const long long value = slip.captured(1).toLongLong();
+                QVERIFY(value != found.back() && value >= 0 && value <= 2 * p);
+                slips.back()[value] = slip.captured(2);
+            }
+            rest.replace(embedded.captured(0), QString());
+        }
+        QVERIFY2(!rest.contains(QLatin1Char('{')) && !rest.contains(QLatin1Char('}')), qPrintable(rest));
+        QCOMPARE(found, expected);
+        QCOMPARE(question.text.contains(QStringLiteral("type \u22121 into both boxes")), hasPoint);
+        for (const ExerciseValue &answer : group.answers(exercise))
+            QVERIFY(question.feedback.contains(QStringLiteral(" = %1").arg(shown(answer))));
+
+        // λ upside down, worked out here: where a part names that value, it says so.
+        if (exercise.kind != ExerciseKind::Sum)
+            continue;
+        const CurvePoint P = exercise.given(Quantity::P)->point;
+        const CurvePoint Q = exercise.given(Quantity::Q)->point;
+        const long long dy = ((Q.y - P.y) % p + p) % p;
+        const long long upsideDown = dy == 0 ? -1 : (((Q.x - P.x) % p + p) % p) * GroupReference::inverse(dy, p) % p;
+        const std::size_t slope = std::size_t(std::find(quantities.begin(), quantities.end(), Quantity::Slope) - quantities.begin());
+        if (const auto said = slips.at(slope).find(upsideDown); said != slips.at(slope).end()) {
+            QVERIFY2(said->second.startsWith(QStringLiteral("λ: ")) && said->second.contains(QStringLiteral("swapped")),
+                     qPrintable(said->second));
+            ++upsideDownNamed;
+        }
     }
+    QCOMPARE(upsideDownNamed > 0, std::count(kinds.begin(), kinds.end(), ExerciseKind::Sum) > 0);
+}
+
+void TestSheetWriter::moodleShortAnswersTakeEverySpelling_data()
+{
+    QTest::addColumn<QString>("typed"); // for the point (x, y) a question asks; %1 x, %2 y
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("no blanks") << "(%1,%2)" << true;
+    QTest::newRow("a blank after the comma") << "(%1, %2)" << true;
+    QTest::newRow("blanks everywhere") << "( %1 , %2 )" << true;
+    QTest::newRow("a blank before the comma") << "(%1 ,%2)" << true;
+    QTest::newRow("no brackets, a blank between") << "%1 %2" << true;
+    QTest::newRow("square brackets") << "[%1, %2]" << true;
+    QTest::newRow("surrounding blanks, as Moodle trims them") << "  %1, %2 " << true;
+    QTest::newRow("x and y swapped") << "(%2, %1)" << false;
+    QTest::newRow("a digit more") << "(%1, 1%2)" << false;
+    QTest::newRow("brackets that do not match") << "(%1, %2]" << false;
+}
+
+// The results-only bank: one question per exercise, numerical for a number and short
+// answer for a point or a pair, each answer read as Moodle reads it (case aside,
+// blanks round it trimmed) and taking every common way of writing a point.
+void TestSheetWriter::moodleShortAnswersTakeEverySpelling()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+
+    const ExerciseSheet sheet = sheetFor(2, 2, 17, possibleKinds(FieldCurve(2, 2, 17)), 14, 7);
+    const GroupReference group{2, 2, 17};
+    const QList<MoodleQuestion> questions =
+        moodleQuestions(SheetWriter::moodleXml(sheet, MoodleQuestions::ShortAnswer));
+    QCOMPARE(questions.size(), 15);
+    int points = 0;
+    for (int i = 0; i < 14; ++i) {
+        const Exercise &exercise = sheet.exercises[std::size_t(i)];
+        const MoodleQuestion &question = questions[i + 1];
+        const ExerciseValue expected = graded(group.answers(exercise), exercise.kind);
+        if (expected.type == ExerciseValue::Type::Number) {
+            QCOMPARE(question.type, QStringLiteral("numerical"));
+            QCOMPARE(question.answers, QStringList{QString::number(expected.number)});
+            continue;
+        }
+        QCOMPARE(question.type, QStringLiteral("shortanswer"));
+        QVERIFY(question.text.contains(QStringLiteral("(x, y)")) || question.text.contains(QStringLiteral("(r, s)")));
+        if (expected.point.x == -1) {
+            for (const char *infinity : {"O", "o", "inf", "INF", "infinity", "\u221e", "0"})
+                QVERIFY(moodleAccepts(question.answers, QString::fromUtf8(infinity)));
+            continue;
+        }
+        ++points;
+        const QString response = typed.arg(expected.point.x).arg(expected.point.y);
+        QVERIFY2(moodleAccepts(question.answers, response) == right, qPrintable(response));
+    }
+    QVERIFY(points >= 10);
 }
 
 void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn_data()
@@ -383,6 +517,68 @@ void TestSheetWriter::everyPdfPageNamesTheSeed()
                  qPrintable(QString::number(page)));
     }
     QVERIFY(PdfPages::text(pdf, 1).contains(QStringLiteral("Seed: 4242")));
+}
+
+// Under every step of the printed sheet there is room to work: no blank follows the one
+// above it at less than two of its heights, a 10-step ECDSA exercise included.
+void TestSheetWriter::everyStepHasRoomToWork()
+{
+    const ExerciseSheet sheet =
+        sheetFor(2, 2, 17, {ExerciseKind::Multiple, ExerciseKind::Ecdsa, ExerciseKind::Sum}, 6, 7);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(SheetWriter::write(sheet, SheetFormat::Pdf, pdf, nullptr, SheetKey::None));
+    const QString boxes = PdfPages::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY2(!boxes.isEmpty(), "pdftotext (poppler-utils) is needed");
+
+    const QRegularExpression blank(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                  "yMax=\"([\\d.]+)\">_{24}</word>"));
+    int blanks = 0;
+    for (const QString &page : boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts)) {
+        double above = -1;
+        for (auto match = blank.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch word = match.next();
+            const double top = word.captured(2).toDouble();
+            const double height = word.captured(4).toDouble() - top;
+            if (above >= 0)
+                QVERIFY2(top - above >= 2 * height, qPrintable(QStringLiteral("a blank at %1 after one at %2").arg(top).arg(above)));
+            above = top;
+            ++blanks;
+        }
+    }
+    int parts = 1; // the name's blank
+    for (const Exercise &exercise : sheet.exercises)
+        parts += int(exercise.parts.size());
+    QCOMPARE(blanks, parts);
+}
+
+void TestSheetWriter::multiplesNameTheirMethod_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("method");
+
+    // P = (5, 1) on y² = x³ + 2x + 2 over F_17 has order 19.
+    QTest::newRow("3P by repeated addition") << 3 << "Work it out by repeated addition: 2P = P + P, 3P = 2P + P, …";
+    QTest::newRow("9P by double-and-add") << 9 << "Work it out by double-and-add along the bits of 9 = 1001b.";
+    QTest::newRow("18P on order 19 is -P") << 18 << "Hint: P has order 19, so 18P = −P.";
+    QTest::newRow("15P is -4P, by repeated addition")
+        << 15 << "Hint: P has order 19, so 15P = −4P. Work out 4P by repeated addition, then negate it.";
+    QTest::newRow("11P is -8P, by double-and-add")
+        << 11 << "Hint: P has order 19, so 11P = −8P. Work out 8P by double-and-add along the bits of 8 = 1000b, "
+                 "then negate it.";
+}
+
+void TestSheetWriter::multiplesNameTheirMethod()
+{
+    QFETCH(int, k);
+    QFETCH(QString, method);
+
+    const Exercise exercise{ExerciseKind::Multiple,
+                            {{Quantity::P, ExerciseValue::Type::Point, 0, CurvePoint{5, 1}},
+                             {Quantity::Scalar, ExerciseValue::Type::Number, k, CurvePoint{0, 0}},
+                             {Quantity::Order, ExerciseValue::Type::Number, 19, CurvePoint{0, 0}}},
+                            {}};
+    QCOMPARE(SheetText::question(exercise, 17), QStringLiteral("Compute %1P for P = (5, 1). %2").arg(k).arg(method));
 }
 
 void TestSheetWriter::formatsFromTheFileName_data()

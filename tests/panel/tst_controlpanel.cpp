@@ -592,10 +592,14 @@ void TestControlPanel::detailOpensTheWindowFromItsStart()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("stepButton")), Qt::LeftButton);
     QCOMPARE(message->text(), QStringLiteral("Wrong!"));
     QCOMPARE(window->stepPosition(), 1);
+    // The tutor works on the committed curve: 3·5² + 2 = 77, and 5 is no slip of it.
+    auto *feedback = window->findChild<QLabel *>(QStringLiteral("detailFeedbackLabel"));
+    QCOMPARE(feedback->text(), QStringLiteral("3x₁² + a: this step is wrong: recompute it."));
 
     QTest::mouseClick(child<QPushButton>("detailButton"), Qt::LeftButton);
     QVERIFY(window->isVisible());
     QVERIFY(message->text().isEmpty());
+    QVERIFY(feedback->text().isEmpty());
     QCOMPARE(window->stepPosition(), 0);
     QCOMPARE(window->practicePosition(), 0);
     QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("numEdit"))->text().isEmpty());

@@ -603,10 +603,10 @@ void TestTranslations::sheetSpeaksTheLocale_data()
                        "<h1 class=\"key\">Corrigé</h1>", "sur F<sub>17</sub>, graine 7.", "P + Q = (13, 10)"};
     QTest::newRow("de: the Moodle questions") << "de" << SheetFormat::MoodleXml
         << QStringList{"Kelvane y² = x³ + 2x + 2 über F_17, Startwert 7", "<text>1. Summe</text>",
-                       "Geben Sie P + Q als (x, y) ein oder O für den Punkt im Unendlichen."};
+                       "Für den Punkt im Unendlichen O tragen Sie −1 in beide Felder des Punkts ein."};
     QTest::newRow("fr: the Moodle questions") << "fr" << SheetFormat::MoodleXml
         << QStringList{"Kelvane y² = x³ + 2x + 2 sur F_17, graine 7", "<text>1. Somme</text>",
-                       "Saisissez P + Q sous la forme (x, y), ou O pour le point à l’infini."};
+                       "Pour le point à l’infini O, saisissez −1 dans les deux cases du point."};
 }
 
 // What the students read is in the teacher's language; the numbers stay the same.

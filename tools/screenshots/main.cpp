@@ -64,6 +64,17 @@ void save(QWidget *window, const QString &name)
     window->grab().save(outputDir + QLatin1Char('/') + name);
 }
 
+// "Detail" on the doubling of (5, 1) picked on the grid, practised with a left out of λ and X
+// and Y worked on from it: the marks and the tutor's line.
+void practiseDoublingWithoutA(QWidget *panel, QWidget *detail)
+{
+    click(panel, "detailButton");
+    click(detail, "practiceButton");
+    for (const auto &[box, value] : {std::pair{"numEdit", "77"}, {"denEdit", "9"}, {"lambdaDblEdit", "12"},
+                                     {"xDblEdit", "15"}, {"yDblEdit", "15"}})
+        typeValue(detail, box, QString::fromLatin1(value));
+}
+
 CurvePoint parsePoint(const QString &text)
 {
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\((\\d+),(\\d+)\\)")).match(text);
@@ -325,6 +336,15 @@ void readmeScreenshots()
     save(detail, QStringLiteral("detail-sum.png"));
     detail->close();
 
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 5, 1);
+    practiseDoublingWithoutA(panel, detail);
+    save(detail, QStringLiteral("detail-practice.png"));
+    click(detail, "hintButton");
+    save(detail, QStringLiteral("detail-practice-hint.png"));
+    detail->close();
+
     click(panel, "encryptionButton");
     QWidget *encryption = topLevel(QStringLiteral("Encryption & Decryption"));
     save(encryption, QStringLiteral("encryption-demo.png"));
@@ -349,7 +369,9 @@ void readmeScreenshots()
         typePoint(pointInputs[0], Q);
         typePoint(pointInputs[1], C1);
         typePoint(pointInputs[2], kQ);
-        typePoint(pointInputs[3], makePoint(M.x, M.y)); // C2 deliberately wrong
+        // C2 with the mask taken away rather than laid on, a typical slip the tutor names.
+        const CurvePoint minusKQ = isInfinity(kQ) ? kQ : makePoint(kQ.x, (17 - kQ.y) % 17);
+        typePoint(pointInputs[3], pointAdd(M, minusKQ, 2, 17));
     }
     click(encryption, "chkEncButton");
     save(encryption, QStringLiteral("encryption-practice.png"));
@@ -683,6 +705,9 @@ void reviewScreenshots(const QString &theme)
     click(detail, "stepButton");
     save(detail, prefix + QStringLiteral("detail-doubling-step.png"));
     detail->close();
+    practiseDoublingWithoutA(panel, detail);
+    save(detail, prefix + QStringLiteral("detail-practice-feedback.png"));
+    detail->close();
 
     click(panel, "encryptionButton");
     encryptionReview(topLevel(QStringLiteral("Encryption & Decryption")), prefix);
@@ -769,6 +794,8 @@ int main(int argc, char *argv[])
     }
     outputDir = arguments.isEmpty() ? QStringLiteral("docs/screenshots") : arguments.first();
     QDir().mkpath(outputDir);
+    // English as the program speaks it, with its plural forms ("1 hint used", "2 hints used").
+    const Translations english(QStringList{QStringLiteral("en")});
     readmeScreenshots();
 
     if (!reviewDir.isEmpty()) {

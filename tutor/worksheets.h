@@ -1,0 +1,21 @@
+#pragma once
+
+#include "worksheet.h"
+
+// The worksheets of the practices, each with every step a form may ask for. A form
+// asks for some of them; the others count as worked out right.
+
+// P + Q for points with different x: y2 - y1, x2 - x1, its inverse, λ, X, Y and P + Q.
+Worksheet sumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q);
+// 2P for a point with y != 0: 3x1² + a unreduced, (2y1)⁻¹, λ, X, Y and 2P.
+Worksheet doublingWorksheet(const FieldCurve &curve, CurvePoint P);
+// kP for k >= 1.
+Worksheet multipleWorksheet(const FieldCurve &curve, CurvePoint P, int k);
+// ElGamal on the base point P: Q = dP, C1 = kP, kQ, C2 = M + kQ, then dC1, -dC1 and M.
+Worksheet elGamalWorksheet(const FieldCurve &curve, CurvePoint P, int d, int k, CurvePoint M);
+// The plaintext m as a point with k candidates modulo p, on y² = x³ + ax + b.
+Worksheet plaintextWorksheet(int a, int b, int m, int k, int p);
+// ECDH on the base point P with Alice's key a and Bob's key b.
+Worksheet ecdhWorksheet(const FieldCurve &curve, CurvePoint P, int a, int b);
+// ECDSA on the base point G: the signature of h with d and k, verified against hVerified.
+Worksheet ecdsaWorksheet(const FieldCurve &curve, CurvePoint G, int d, int h, int k, int hVerified);
