@@ -2607,6 +2607,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle-XML, nur das Ergebnis (Kurzantwort)</translation>
     </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Edwards-Summe</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -4595,6 +4607,58 @@ R₁=%7P
     <message>
         <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
         <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein, einen Punkt als sein x und y. Für den Punkt im Unendlichen O tragen Sie −1 in beide Felder des Punkts ein.</translation>
+    </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Edwards-Summe</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>Sums on the Edwards model</source>
+        <translation>Summen auf dem Edwards-Modell</translation>
+    </message>
+    <message>
+        <source>Multiples by the Montgomery ladder</source>
+        <translation>Vielfache mit der Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA signatures on the Edwards model</source>
+        <translation>EdDSA-Signaturen auf dem Edwards-Modell</translation>
+    </message>
+    <message>
+        <source>%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of order 2 and a point of order 4.</source>
+        <translation>%1 braucht ein vollständiges Edwards-Modell der Kurve, und %2 hat keines: Dafür braucht es genau einen Punkt der Ordnung 2 und einen Punkt der Ordnung 4.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q on the curve&apos;s Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; with d = %1, whose neutral element is (0, 1), for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</source>
+        <translation>Berechnen Sie P + Q auf dem Edwards-Modell x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; der Kurve mit d = %1, dessen neutrales Element (0, 1) ist, für P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 und Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); each further bit b makes R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; and doubles R&lt;sub&gt;b&lt;/sub&gt;. Give the pair after every bit.</source>
+        <translation>Berechnen Sie %1P für P = %2 mit der Montgomery-Leiter entlang der Bits von %1 = %3b. Das erste Bit ergibt (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); jedes weitere Bit b setzt R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; und verdoppelt R&lt;sub&gt;b&lt;/sub&gt;. Geben Sie das Paar nach jedem Bit an.</translation>
+    </message>
+    <message>
+        <source>EdDSA on the Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; of the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.</source>
+        <translation>EdDSA auf dem Edwards-Modell x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; der Kurve mit d = %1, dessen neutrales Element (0, 1) ist, und dem Basispunkt B = %2 der Primordnung ℓ = %3: Der geheime Skalar ist s = %4, die Nonce r = %5; die Challenge h = H(R, A, M) mod ℓ ergibt h = %6. Signieren Sie, dann prüfen Sie: Die Signatur (R, S) ist gültig, wenn S·B = R + h·A gilt.</translation>
+    </message>
+    <message>
+        <source>Enter P + Q as (x, y); the neutral element is (0, 1).</source>
+        <translation>Geben Sie P + Q als (x, y) ein; das neutrale Element ist (0, 1).</translation>
+    </message>
+    <message>
+        <source>Enter S as a number from 0 to %1.</source>
+        <translation>Geben Sie S als Zahl von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y.</source>
+        <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein, einen Punkt als sein x und y.</translation>
     </message>
 </context>
 <context>

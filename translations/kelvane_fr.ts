@@ -2607,6 +2607,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle XML, le résultat seul (réponse courte)</translation>
     </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Somme d’Edwards</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -4595,6 +4607,58 @@ R₁=%7P
     <message>
         <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
         <translation>Saisissez chaque nombre dans sa propre case, un point par son x et son y. Pour le point à l’infini O, saisissez −1 dans les deux cases du point.</translation>
+    </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Somme d’Edwards</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>Sums on the Edwards model</source>
+        <translation>Sommes sur le modèle d’Edwards</translation>
+    </message>
+    <message>
+        <source>Multiples by the Montgomery ladder</source>
+        <translation>Multiples par l’échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA signatures on the Edwards model</source>
+        <translation>Signatures EdDSA sur le modèle d’Edwards</translation>
+    </message>
+    <message>
+        <source>%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of order 2 and a point of order 4.</source>
+        <translation>%1 demande un modèle d’Edwards complet de la courbe, et %2 n’en a pas : il faut un seul point d’ordre 2 et un point d’ordre 4.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q on the curve&apos;s Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; with d = %1, whose neutral element is (0, 1), for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</source>
+        <translation>Calculez P + Q sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 et Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3 : x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); each further bit b makes R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; and doubles R&lt;sub&gt;b&lt;/sub&gt;. Give the pair after every bit.</source>
+        <translation>Calculez %1P pour P = %2 par l’échelle de Montgomery, le long des bits de %1 = %3b. Le premier bit donne (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P) ; chaque bit b suivant fait R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; et double R&lt;sub&gt;b&lt;/sub&gt;. Donnez la paire après chaque bit.</translation>
+    </message>
+    <message>
+        <source>EdDSA on the Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; of the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.</source>
+        <translation>EdDSA sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), et le point de base B = %2 d’ordre premier ℓ = %3 : le scalaire secret est s = %4 et le nonce r = %5 ; le défi h = H(R, A, M) mod ℓ vaut h = %6. Signez, puis vérifiez : la signature (R, S) est valide quand S·B = R + h·A.</translation>
+    </message>
+    <message>
+        <source>Enter P + Q as (x, y); the neutral element is (0, 1).</source>
+        <translation>Saisissez P + Q sous la forme (x, y) ; l’élément neutre est (0, 1).</translation>
+    </message>
+    <message>
+        <source>Enter S as a number from 0 to %1.</source>
+        <translation>Saisissez S comme un nombre de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y.</source>
+        <translation>Tapez chaque nombre dans sa propre case, un point comme son x et son y.</translation>
     </message>
 </context>
 <context>
