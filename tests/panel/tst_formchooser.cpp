@@ -5,6 +5,7 @@
 // A = 0 and B = 1, then a = 2 = 3² and d = −2, scaled by 1/a); y² = x³ + 2 over F₇ has no
 // point of order 2.
 #include "controlpanel.h"
+#include "curvedescription.h"
 #include "curvecanvas.h"
 #include "curvesession.h"
 #include "paintingcanvas.h"
@@ -40,6 +41,8 @@ private slots:
     void typedCoefficients();
     void edwardsGridHasNoInfinity();
     void sumsAndMultiplesOnEdwards();
+    void everyOperationOnEveryForm_data();
+    void everyOperationOnEveryForm();
     void chooserCoversNothing();
     void curvesModeKeepsTheTypedCurve();
 
@@ -265,6 +268,77 @@ void TestFormChooser::sumsAndMultiplesOnEdwards()
     QTest::keyClicks(k, QStringLiteral("8"));
     QTest::keyClick(k, Qt::Key_Return);
     QCOMPARE(lastStatus(), QStringLiteral("kP = (0, 1), the neutral element, since k ≡ 0 (mod 4)"));
+}
+
+void TestFormChooser::everyOperationOnEveryForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QPoint>("P");
+    QTest::addColumn<QPoint>("Q");
+    QTest::addColumn<QStringList>("shown"); // P + Q, 2P, then 2P, 3P and 4P by kP, 7P by
+                                            // Double and Add, the subgroups
+
+    // By gp on the Weierstrass models (forms.gp's maps): 5y² = x³ + 3x² + x over F₁₇ is
+    // Y² = X³ + 15X² + 25X with (X, Y) = (5x, 25y), a cyclic group of 20, (3, 5) of order 10;
+    // x² + y² = 1 + 3x²y² is Montgomery's A = 2(1 + 3)/(1 − 3), B = 4/(1 − 3), of 24, (2, 5)
+    // of order 24; y² = x³ + 2x + 2 of 19.
+    QTest::newRow("Weierstrass") << 0 << "2" << "2" << QPoint(5, 1) << QPoint(6, 3)
+                                 << QStringList{"P = (5, 1), Q = (6, 3), P + Q = (10, 6)", "2P = (6, 3)",
+                                                "2P = (6, 3)", "3P = (10, 6)", "4P = (3, 1)",
+                                                "7P = (0, 6) in 2 doublings and 2 additions",
+                                                "One subgroup of prime order: order 19"};
+    QTest::newRow("Montgomery") << 1 << "3" << "5" << QPoint(3, 5) << QPoint(9, 4)
+                                << QStringList{"P = (3, 5), Q = (9, 4), P + Q = (13, 8)", "2P = (14, 8)",
+                                               "2P = (14, 8)", "3P = (11, 16)", "4P = (6, 10)",
+                                               "7P = (11, 1) in 2 doublings and 2 additions",
+                                               "One subgroup of prime order: order 5"};
+    QTest::newRow("Edwards") << 2 << "1" << "3" << QPoint(2, 5) << QPoint(3, 13)
+                             << QStringList{"P = (2, 5), Q = (3, 13), P + Q = (5, 2)", "2P = (13, 3)",
+                                            "2P = (13, 3)", "3P = (7, 10)", "4P = (14, 4)",
+                                            "7P = (12, 2) in 2 doublings and 2 additions",
+                                            "One subgroup of prime order: order 3"};
+}
+
+// P + Q, 2P, kP, Double and Add and the subgroups, each by the form's own law; the status bar
+// names the form's equation.
+void TestFormChooser::everyOperationOnEveryForm()
+{
+    QFETCH(int, form);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QPoint, P);
+    QFETCH(QPoint, Q);
+    QFETCH(QStringList, shown);
+
+    commit(2, 2, 17);
+    chooseForm(form);
+    typeCoefficients(first, second);
+    QVERIFY(description->last().at(0).toString().contains(
+        CurveDescription::formEquation(panel->session().curve())));
+    clickPoint(P.x(), P.y());
+    clickPoint(Q.x(), Q.y());
+    QCOMPARE(lastStatus(), shown[0]);
+    press("unselectButton");
+    clickPoint(P.x(), P.y());
+    clickPoint(P.x(), P.y());
+    QCOMPARE(lastStatus(), shown[1]);
+    press("unselectButton");
+    clickPoint(P.x(), P.y());
+    for (int k = 2; k <= 4; ++k) {
+        press("kPButton");
+        QCOMPARE(lastStatus(), shown[k]);
+    }
+    press("unselectButton");
+    clickPoint(P.x(), P.y());
+    auto *k = child<QLineEdit>("kEntry");
+    QTest::keyClicks(k, QStringLiteral("7"));
+    QTest::keyClick(k, Qt::Key_Return);
+    QCOMPARE(lastStatus(), shown[5]);
+    press("unselectButton");
+    press("subGroupButton");
+    QCOMPARE(lastStatus(), shown[6]);
 }
 
 // In the smallest window the box and the coefficients stand above "Detail", beside the grid.
