@@ -303,6 +303,86 @@ void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
     forms->setCurrentIndex(0);
 }
 
+// The Finite Field mode's other forms: x² + y² = 1 + 7x²y² over F₁₇ with (2, 6) + (4, 8), the
+// multiples of (4, 8) closing through the neutral element (0, 1) and the EdDSA tab on it, and
+// y² = x³ + 8x² + x with (2, 5) + (4, 3) and the ladder to 13·(11, 10); both have 20 points,
+// a subgroup of order 5 among them. The Weierstrass curve is chosen again after them.
+void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix)
+{
+    trigger(window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    chooseItem(panel, "formBox", 2);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("1"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("7"));
+    clickGridPoint(canvas, 2, 6);
+    clickGridPoint(canvas, 4, 8);
+    save(window, prefix + QStringLiteral("finite-field-edwards.png"));
+    click(panel, "detailButton");
+    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-edwards.png"));
+    detail->close();
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 4, 8);
+    for (int press = 0; press < 5; ++press)
+        click(panel, "kPButton");
+    save(window, prefix + QStringLiteral("finite-field-edwards-kp.png"));
+    click(panel, "encryptionButton");
+    QWidget *lessons = topLevel(QStringLiteral("Encryption & Decryption"));
+    auto *tabs = find<QTabWidget>(lessons, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(lessons, "eddsaTab"));
+    click(lessons, "eddsaSelectButton");
+    clickGridPoint(canvas, 4, 8);
+    typeValue(lessons, "eddsaSEdit", QStringLiteral("3"));
+    typeValue(lessons, "eddsaMEdit", QStringLiteral("meet at noon"));
+    typeValue(lessons, "eddsaREdit", QStringLiteral("2"));
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-demo.png"));
+    click(lessons, "changeMButton");
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-change-m.png"));
+    click(lessons, "pracEddsaButton");
+    click(lessons, "chkEddsaButton");
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-practice.png"));
+    click(lessons, "pracEddsaButton");
+    lessons->close();
+    chooseItem(panel, "formBox", 1);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("8"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
+    clickGridPoint(canvas, 2, 5);
+    clickGridPoint(canvas, 4, 3);
+    save(window, prefix + QStringLiteral("finite-field-montgomery.png"));
+    click(panel, "detailButton");
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-x-only.png"));
+    detail->close();
+    click(panel, "ladderButton");
+    QWidget *ladder = topLevel(QStringLiteral("Montgomery Ladder"));
+    click(ladder, "ladderSelectButton");
+    clickGridPoint(canvas, 11, 10);
+    typeValue(ladder, "ladderKEdit", QStringLiteral("13"));
+    for (int press = 0; press < 3; ++press)
+        click(ladder, "ladderStepButton");
+    save(ladder, prefix + QStringLiteral("ladder.png"));
+    save(window, prefix + QStringLiteral("finite-field-ladder.png"));
+    click(ladder, "pracLadderButton");
+    save(ladder, prefix + QStringLiteral("ladder-practice.png"));
+    click(ladder, "pracLadderButton");
+    ladder->close();
+    chooseItem(panel, "formBox", 0);
+
+    // y² = x³ + x + 2 over F₁₇ has both models: (1, 2) and (3, 7), and their sum, in all three.
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(window, "finiteFieldAction");
+    clickGridPoint(canvas, 1, 2);
+    clickGridPoint(canvas, 3, 7);
+    click(panel, "otherFormsButton");
+    QWidget *otherForms = topLevel(QStringLiteral("Same Group in Other Forms"));
+    save(otherForms, prefix + QStringLiteral("same-group.png"));
+    otherForms->close();
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+}
+
 void readmeScreenshots()
 {
     MainWindow window;
@@ -420,6 +500,9 @@ void readmeScreenshots()
     save(&window, QStringLiteral("curves-doubling.png"));
     click(panel, "thirdpointButton");
     otherFormShots(&window, panel, QString());
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    finiteFieldFormShots(&window, panel, QString());
 
     largeCurvesShots(&window);
 
@@ -580,86 +663,6 @@ void largeCurvesReview(QMainWindow *main, const QString &prefix)
     }
     shot("attack-results");
     large->close();
-}
-
-// The Finite Field mode's other forms: x² + y² = 1 + 7x²y² over F₁₇ with (2, 6) + (4, 8), the
-// multiples of (4, 8) closing through the neutral element (0, 1) and the EdDSA tab on it, and
-// y² = x³ + 8x² + x with (2, 5) + (4, 3) and the ladder to 13·(11, 10); both have 20 points,
-// a subgroup of order 5 among them. The Weierstrass curve is chosen again after them.
-void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix)
-{
-    trigger(window, "finiteFieldAction");
-    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
-    chooseItem(panel, "formBox", 2);
-    typeValue(panel, "firstCoefficientEntry", QStringLiteral("1"));
-    typeValue(panel, "secondCoefficientEntry", QStringLiteral("7"));
-    clickGridPoint(canvas, 2, 6);
-    clickGridPoint(canvas, 4, 8);
-    save(window, prefix + QStringLiteral("finite-field-edwards.png"));
-    click(panel, "detailButton");
-    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
-    click(detail, "runButton");
-    save(detail, prefix + QStringLiteral("detail-edwards.png"));
-    detail->close();
-    click(panel, "unselectButton");
-    clickGridPoint(canvas, 4, 8);
-    for (int press = 0; press < 5; ++press)
-        click(panel, "kPButton");
-    save(window, prefix + QStringLiteral("finite-field-edwards-kp.png"));
-    click(panel, "encryptionButton");
-    QWidget *lessons = topLevel(QStringLiteral("Encryption & Decryption"));
-    auto *tabs = find<QTabWidget>(lessons, "tabWidget");
-    tabs->setCurrentWidget(find<QWidget>(lessons, "eddsaTab"));
-    click(lessons, "eddsaSelectButton");
-    clickGridPoint(canvas, 4, 8);
-    typeValue(lessons, "eddsaSEdit", QStringLiteral("3"));
-    typeValue(lessons, "eddsaMEdit", QStringLiteral("meet at noon"));
-    typeValue(lessons, "eddsaREdit", QStringLiteral("2"));
-    save(lessons, prefix + QStringLiteral("encryption-eddsa-demo.png"));
-    click(lessons, "changeMButton");
-    save(lessons, prefix + QStringLiteral("encryption-eddsa-change-m.png"));
-    click(lessons, "pracEddsaButton");
-    click(lessons, "chkEddsaButton");
-    save(lessons, prefix + QStringLiteral("encryption-eddsa-practice.png"));
-    click(lessons, "pracEddsaButton");
-    lessons->close();
-    chooseItem(panel, "formBox", 1);
-    typeValue(panel, "firstCoefficientEntry", QStringLiteral("8"));
-    typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
-    clickGridPoint(canvas, 2, 5);
-    clickGridPoint(canvas, 4, 3);
-    save(window, prefix + QStringLiteral("finite-field-montgomery.png"));
-    click(panel, "detailButton");
-    click(detail, "runButton");
-    save(detail, prefix + QStringLiteral("detail-x-only.png"));
-    detail->close();
-    click(panel, "ladderButton");
-    QWidget *ladder = topLevel(QStringLiteral("Montgomery Ladder"));
-    click(ladder, "ladderSelectButton");
-    clickGridPoint(canvas, 11, 10);
-    typeValue(ladder, "ladderKEdit", QStringLiteral("13"));
-    for (int press = 0; press < 3; ++press)
-        click(ladder, "ladderStepButton");
-    save(ladder, prefix + QStringLiteral("ladder.png"));
-    save(window, prefix + QStringLiteral("finite-field-ladder.png"));
-    click(ladder, "pracLadderButton");
-    save(ladder, prefix + QStringLiteral("ladder-practice.png"));
-    click(ladder, "pracLadderButton");
-    ladder->close();
-    chooseItem(panel, "formBox", 0);
-
-    // y² = x³ + x + 2 over F₁₇ has both models: (1, 2) and (3, 7), and their sum, in all three.
-    trigger(window, "tablesAction");
-    enterCurve(panel, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("17"));
-    trigger(window, "finiteFieldAction");
-    clickGridPoint(canvas, 1, 2);
-    clickGridPoint(canvas, 3, 7);
-    click(panel, "otherFormsButton");
-    QWidget *otherForms = topLevel(QStringLiteral("Same Group in Other Forms"));
-    save(otherForms, prefix + QStringLiteral("same-group.png"));
-    otherForms->close();
-    trigger(window, "tablesAction");
-    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
 }
 
 // Every mode and window as a student meets them, named theme-scene.png.
