@@ -5,6 +5,7 @@
 
 #include "engine.h"
 #include "montgomery.h"
+#include "naf.h"
 
 #include <array>
 #include <mutex>
@@ -15,28 +16,6 @@ namespace bigcurve::detail {
 
 // Which formulas multiply by a: a = 0 and a = −3 (secp256k1, the NIST curves) skip the multiplication.
 enum class CoefficientKind { Zero, MinusThree, General };
-
-// Digits of k in width-w NAF, least significant first: each non-zero digit is
-// odd and below 2^(w−1) in absolute value, and w − 1 zeros follow it.
-inline std::vector<int> nafDigits(const Integer &k, int width)
-{
-    std::vector<int> digits;
-    digits.reserve(bitLength(k) + 1);
-    const long modulus = 1L << width;
-    Integer rest = k;
-    while (sgn(rest) > 0) {
-        int digit = 0;
-        if (mpz_odd_p(rest.get_mpz_t())) {
-            digit = int(mpz_fdiv_ui(rest.get_mpz_t(), modulus));
-            if (digit >= modulus / 2)
-                digit -= int(modulus);
-            rest -= digit;
-        }
-        digits.push_back(digit);
-        rest >>= 1;
-    }
-    return digits;
-}
 
 // Small scalars get a small table, so the count of multiplications shown for a
 // small k is not dominated by precomputation.

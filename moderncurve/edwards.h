@@ -9,6 +9,7 @@
 // neutral element (0, 1) and doublings included, without a branch.
 
 #include "fieldpower.h"
+#include "naf.h"
 
 #include <array>
 #include <cstdint>
@@ -227,9 +228,6 @@ private:
     std::vector<std::array<Point, 8>> m_table;
 };
 
-// Width-w NAF digits of a public k >= 0, least significant first.
-std::vector<int> nafDigits_var(const bigcurve::Integer &k, int width);
-
 constexpr int kVerifyWidth = 5;
 constexpr std::size_t kVerifyTableSize = std::size_t(1) << (kVerifyWidth - 2);
 
@@ -254,7 +252,7 @@ typename EdwardsCurve<Field>::Point doubleScalarMultiply_var(const EdwardsCurve<
         return table;
     };
     const auto tableP = oddMultiples(P), tableQ = oddMultiples(Q);
-    const std::vector<int> digitsU = nafDigits_var(u, kVerifyWidth), digitsV = nafDigits_var(v, kVerifyWidth);
+    const std::vector<int> digitsU = bigcurve::nafDigits(u, kVerifyWidth), digitsV = bigcurve::nafDigits(v, kVerifyWidth);
     const auto addDigit = [&](Point &R, const Table &table, int digit) {
         if (digit == 0)
             return;

@@ -3,6 +3,8 @@
 // p of 79 or 140 bits with a point of a 36-bit prime order, k chosen by gp) and from mkcurve,
 // whose hidden k the attack has to find.
 
+#include "checkpointlines.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,17 +54,6 @@ QStringList dlogOn(const QMap<QString, QString> &lab)
 {
     return {"dlog", "--curve", lab["p"] + ',' + lab["a"] + ',' + lab["b"], "--point", lab["gx"] + ',' + lab["gy"],
             "--target", lab["qx"] + ',' + lab["qy"], "--dec"};
-}
-
-int lineCount(const QString &path, const QString &prefix)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    int count = 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        count += line.startsWith(prefix.toUtf8()) ? 1 : 0;
-    return count;
 }
 
 // ECCp-79's header as a checkpoint writes it, in lower-case hex.
@@ -135,16 +126,16 @@ void TestCalcRho::stopsAndResumes()
     QVERIFY(valueOf(stopped, "stopped").contains(path));
     const qulonglong before = valueOf(stopped, "steps").toULongLong();
     QVERIFY(before >= 400000);
-    const int points = lineCount(path, "dp ");
+    const int points = checkpointLines(path, "dp ");
     QVERIFY(points > 0);
 
     const Run resumed = calc(command);
     QCOMPARE(resumed.status, 0);
     QCOMPARE(valueOf(resumed, "k"), lab["k"]);
     QVERIFY(valueOf(resumed, "steps").toULongLong() > before);
-    QCOMPARE(lineCount(path, "run "), 2);
-    QVERIFY(lineCount(path, "dp ") >= points);
-    QCOMPARE(lineCount(path, "k "), 1);
+    QCOMPARE(checkpointLines(path, "run "), 2);
+    QVERIFY(checkpointLines(path, "dp ") >= points);
+    QCOMPARE(checkpointLines(path, "k "), 1);
 
     // Solved: the same command answers from the checkpoint.
     const Run again = calc(command);

@@ -3,6 +3,8 @@
 // its checkpoint. Under the sanitizers, which slow every step several times, the curves are
 // smaller (48 and 40 bits instead of 60 and 48).
 
+#include "checkpointlines.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,17 +85,6 @@ QStringList labAttack(int bits, QString &secret)
             v["qx"] + ',' + v["qy"], "--dec", "--threads", "1"};
 }
 
-int count(const QString &path, const QByteArray &prefix)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    int lines = 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        lines += line.startsWith(prefix) ? 1 : 0;
-    return lines;
-}
-
 } // namespace
 
 class TestKelvaneRho : public QObject
@@ -131,14 +122,14 @@ void TestKelvaneRho::stoppedRunResumes()
     QVERIFY(valueOf(stopped, "stopped").contains(path));
     const qulonglong first = valueOf(stopped, "steps").toULongLong();
     QVERIFY(first >= share);
-    QVERIFY(count(path, "dp ") > 0);
+    QVERIFY(checkpointLines(path, "dp ") > 0);
 
     const Run resumed = mpirun(2, attack);
     QVERIFY2(resumed.status == 0, qPrintable(resumed.error));
     QCOMPARE(valueOf(resumed, "k"), secret);
     QVERIFY(valueOf(resumed, "steps").toULongLong() > first);
-    QCOMPARE(count(path, "run "), 2);
-    QCOMPARE(count(path, "k "), 1);
+    QCOMPARE(checkpointLines(path, "run "), 2);
+    QCOMPARE(checkpointLines(path, "k "), 1);
 }
 
 void TestKelvaneRho::badInputOnEveryRankIsOneLine()

@@ -1,12 +1,13 @@
-#include "edwards.h"
+#include "naf.h"
 
-namespace moderncurve::detail {
+namespace bigcurve {
 
-std::vector<int> nafDigits_var(const bigcurve::Integer &k, int width)
+std::vector<int> nafDigits(const Integer &k, int width)
 {
     std::vector<int> digits;
+    digits.reserve(bitLength(k) + 1);
     const long modulus = 1L << width;
-    bigcurve::Integer rest = k;
+    Integer rest = k;
     while (sgn(rest) > 0) {
         int digit = 0;
         if (mpz_odd_p(rest.get_mpz_t())) {
@@ -21,4 +22,4 @@ std::vector<int> nafDigits_var(const bigcurve::Integer &k, int width)
     return digits;
 }
 
-} // namespace moderncurve::detail
+} // namespace bigcurve
