@@ -4,6 +4,7 @@
 #include "modarith.h"
 #include "pointinput.h"
 #include "ui_encryptionwindow.h"
+#include "worksheets.h"
 
 #include <QCryptographicHash>
 
@@ -36,6 +37,7 @@ EddsaLesson::EddsaLesson(LessonBoard &board, const Ui_encryptionWindow &form, co
     connect(form.pracEddsaButton, &QPushButton::clicked, this, &EddsaLesson::practiceEddsa);
     connect(form.chkEddsaButton, &QPushButton::clicked, this, &EddsaLesson::checkAnsEddsa);
     checkOnReturn(entries.rhA->editor(), form.chkEddsaButton);
+    tutor = tutorFor(form.eddsaFeedbackLabel, form.eddsaHintButton, form.eddsaScoreLabel);
     for (PointInput *entry : {entries.a, entries.r, entries.sB, entries.hA, entries.rhA})
         entry->setInfinityOffered(false);
     for (QLabel *mark : {form.eddsaHsChkLabel, form.eddsaSigChkLabel})
@@ -56,18 +58,18 @@ int EddsaLesson::challenge(CurvePoint R, CurvePoint A, const QString &message, i
 PracticeForm EddsaLesson::practiceForm() const
 {
     return {form.tabWidget->indexOf(form.eddsaTab), form.pracEddsaButton, form.chkEddsaButton,
-            form.eddsaCheckNoteLabel, nullptr};
+            form.eddsaCheckNoteLabel, tutor};
 }
 
 QList<Answer> EddsaLesson::answers() const
 {
-    return {Answer::point(entries.a, publicKey),
-            Answer::point(entries.r, signature.R),
-            Answer::number(form.eddsaHsEdit, form.eddsaHsChkLabel, signature.hs),
-            Answer::number(form.eddsaSigEdit, form.eddsaSigChkLabel, signature.S),
-            Answer::point(entries.sB, verification.SB),
-            Answer::point(entries.hA, verification.hA),
-            Answer::point(entries.rhA, verification.RhA)};
+    return {Answer::point(entries.a, publicKey, Box::EddsaA),
+            Answer::point(entries.r, signature.R, Box::EddsaR),
+            Answer::number(form.eddsaHsEdit, form.eddsaHsChkLabel, signature.hs, Box::EddsaHs),
+            Answer::number(form.eddsaSigEdit, form.eddsaSigChkLabel, signature.S, Box::EddsaS),
+            Answer::point(entries.sB, verification.SB, Box::EddsaSB),
+            Answer::point(entries.hA, verification.hA, Box::EddsaHA),
+            Answer::point(entries.rhA, verification.RhA, Box::EddsaRHA)};
 }
 
 QList<QWidget *> EddsaLesson::exampleWidgets() const
@@ -132,7 +134,8 @@ void EddsaLesson::refresh()
     form.eddsaHEdit->setText(QString::number(verifierH));
     form.eddsaNoteLabel->setText(note);
 
-    const bool practice = showForm(practiceForm(), answers());
+    const bool practice =
+        showForm(practiceForm(), answers(), eddsaWorksheet(curve(), base, keyS, nonce, signedH, verifierH));
     showVerdict(!practice);
     form.changeMButton->setEnabled(!practice && message == signedMessage);
 }
@@ -150,6 +153,7 @@ void EddsaLesson::showVerdict(bool shown)
 void EddsaLesson::showNoExample(const QString &reason)
 {
     hasExample = false;
+    tutor->stop();
     form.eddsaBAlertLabel->setText(red(reason));
     form.eddsaBLabel->setText(tr("B="));
     form.eddsaOrderLabel->setText(tr("Subgroup Order ℓ="));

@@ -72,4 +72,5 @@ private:
     FieldEddsaSignature signature;
     FieldEddsaVerification verification;
     QString note;
+    PracticeTutor *tutor = nullptr;
 };

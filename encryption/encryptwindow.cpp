@@ -119,7 +119,8 @@ EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
                 f.ecdsaWEdit, f.ecdsaU1Edit, f.ecdsaU2Edit, ecdsa.x, f.changeHButton,
                 f.chkEcdsaButton, f.ecdsaHintButton,
                 f.eddsaSelectButton, f.pracEddsaButton, f.eddsaSEdit, f.eddsaMEdit, f.eddsaREdit, eddsa.a, eddsa.r,
-                f.eddsaHsEdit, f.eddsaSigEdit, eddsa.sB, eddsa.hA, eddsa.rhA, f.changeMButton, f.chkEddsaButton});
+                f.eddsaHsEdit, f.eddsaSigEdit, eddsa.sB, eddsa.hA, eddsa.rhA, f.changeMButton, f.chkEddsaButton,
+                f.eddsaHintButton});
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
     // After the board has handed the point to its lesson, the window comes back to the front.

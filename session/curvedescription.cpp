@@ -16,10 +16,6 @@ QString term(long long coefficient, const QString &variable)
            + number + variable;
 }
 
-} // namespace
-
-namespace {
-
 // A coefficient before a term: nothing for 1, a minus alone for −1.
 QString factor(int coefficient)
 {

@@ -5225,6 +5225,30 @@ R₁=%7P
         <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
         <translation>Gültig, wenn x(X) mod n = r: hier ist x(X) = %1, r = %2 und n = %3.</translation>
     </message>
+    <message>
+        <source>the sign of x is wrong: this is −%1.</source>
+        <translation>das Vorzeichen von x ist falsch: das ist −%1.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.</source>
+        <translation>das ist modulo p = %1 gerechnet; EdDSA rechnet %2 modulo ℓ = %3.</translation>
+    </message>
+    <message>
+        <source>type both coordinates.</source>
+        <translation>geben Sie beide Koordinaten ein.</translation>
+    </message>
+    <message>
+        <source>On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.</source>
+        <translation>Auf ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, für (x₁, y₁) = %2 und (x₂, y₂) = %3.</translation>
+    </message>
+    <message>
+        <source>Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.</source>
+        <translation>Multiplizieren Sie h mit s und reduzieren Sie dann modulo ℓ = %1: ℓ, nicht p.</translation>
+    </message>
+    <message>
+        <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
+        <translation>Addieren Sie r und h·s und reduzieren Sie dann modulo ℓ = %1.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>

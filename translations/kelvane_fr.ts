@@ -4634,23 +4634,23 @@ R₁=%7P
     </message>
     <message>
         <source>%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of order 2 and a point of order 4.</source>
-        <translation>%1 demande un modèle d’Edwards complet de la courbe, et %2 n’en a pas : il faut un seul point d’ordre 2 et un point d’ordre 4.</translation>
+        <translation>%1 demande un modèle d’Edwards complet de la courbe, et %2 n’en a pas&#xa0;: il faut un seul point d’ordre 2 et un point d’ordre 4.</translation>
     </message>
     <message>
         <source>Compute P + Q on the curve&apos;s Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; with d = %1, whose neutral element is (0, 1), for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</source>
-        <translation>Calculez P + Q sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 et Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3 : x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
+        <translation>Calculez P + Q sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 et Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3&#xa0;: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
     </message>
     <message>
         <source>Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); each further bit b makes R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; and doubles R&lt;sub&gt;b&lt;/sub&gt;. Give the pair after every bit.</source>
-        <translation>Calculez %1P pour P = %2 par l’échelle de Montgomery, le long des bits de %1 = %3b. Le premier bit donne (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P) ; chaque bit b suivant fait R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; et double R&lt;sub&gt;b&lt;/sub&gt;. Donnez la paire après chaque bit.</translation>
+        <translation>Calculez %1P pour P = %2 par l’échelle de Montgomery, le long des bits de %1 = %3b. Le premier bit donne (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P)&#xa0;; chaque bit b suivant fait R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; et double R&lt;sub&gt;b&lt;/sub&gt;. Donnez la paire après chaque bit.</translation>
     </message>
     <message>
         <source>EdDSA on the Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; of the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.</source>
-        <translation>EdDSA sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), et le point de base B = %2 d’ordre premier ℓ = %3 : le scalaire secret est s = %4 et le nonce r = %5 ; le défi h = H(R, A, M) mod ℓ vaut h = %6. Signez, puis vérifiez : la signature (R, S) est valide quand S·B = R + h·A.</translation>
+        <translation>EdDSA sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), et le point de base B = %2 d’ordre premier ℓ = %3&#xa0;: le scalaire secret est s = %4 et le nonce r = %5&#xa0;; le défi h = H(R, A, M) mod ℓ vaut h = %6. Signez, puis vérifiez&#xa0;: la signature (R, S) est valide quand S·B = R + h·A.</translation>
     </message>
     <message>
         <source>Enter P + Q as (x, y); the neutral element is (0, 1).</source>
-        <translation>Saisissez P + Q sous la forme (x, y) ; l’élément neutre est (0, 1).</translation>
+        <translation>Saisissez P + Q sous la forme (x, y)&#xa0;; l’élément neutre est (0, 1).</translation>
     </message>
     <message>
         <source>Enter S as a number from 0 to %1.</source>
@@ -5224,6 +5224,30 @@ R₁=%7P
     <message>
         <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
         <translation>Valide si x(X) mod n = r&#xa0;: ici x(X) = %1, r = %2 et n = %3.</translation>
+    </message>
+    <message>
+        <source>the sign of x is wrong: this is −%1.</source>
+        <translation>le signe de x est faux&#xa0;: c’est −%1.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.</source>
+        <translation>c’est calculé modulo p = %1&#xa0;; EdDSA calcule %2 modulo ℓ = %3.</translation>
+    </message>
+    <message>
+        <source>type both coordinates.</source>
+        <translation>saisissez les deux coordonnées.</translation>
+    </message>
+    <message>
+        <source>On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.</source>
+        <translation>Sur ax² + y² = 1 + dx²y²&#xa0;: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, pour (x₁, y₁) = %2 et (x₂, y₂) = %3.</translation>
+    </message>
+    <message>
+        <source>Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.</source>
+        <translation>Multipliez h par s, puis réduisez modulo ℓ = %1 : ℓ, pas p.</translation>
+    </message>
+    <message>
+        <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
+        <translation>Additionnez r et h·s, puis réduisez modulo ℓ = %1.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,16 @@ std::optional<Multiple> multipleOf(const Worksheet &worksheet, Box box)
         return Multiple{QStringLiteral("Q = dG"), QStringLiteral("d"), g.d, QStringLiteral("G"), g.P, QStringLiteral("k")};
     case Box::R:
         return Multiple{QStringLiteral("R = kG"), QStringLiteral("k"), g.k, QStringLiteral("G"), g.P, QStringLiteral("d")};
+    case Box::EddsaA:
+        return Multiple{QStringLiteral("A = sB"), QStringLiteral("s"), g.d, QStringLiteral("B"), g.P, QStringLiteral("r")};
+    case Box::EddsaR:
+        return Multiple{QStringLiteral("R = rB"), QStringLiteral("r"), g.k, QStringLiteral("B"), g.P, QStringLiteral("s")};
+    case Box::EddsaSB:
+        return Multiple{QStringLiteral("S·B"), QStringLiteral("S"), worksheet.right(Box::EddsaS).number,
+                        QStringLiteral("B"), g.P, QString()};
+    case Box::EddsaHA:
+        return Multiple{QStringLiteral("h·A"), QStringLiteral("h"), g.hVerified, QStringLiteral("A"),
+                        at(Box::EddsaA), QString()};
     default:
         return std::nullopt;
     }
@@ -101,6 +111,8 @@ std::optional<PointSum> pointSumOf(const Worksheet &worksheet, Box box)
         return PointSum{QStringLiteral("C2 = M + kQ"), worksheet.givens().M, at(Box::KQ)};
     case Box::Message:
         return PointSum{QStringLiteral("M = C2 + (−dC1)"), at(Box::C2), at(Box::NegDC1)};
+    case Box::EddsaRHA:
+        return PointSum{QStringLiteral("R + h·A"), at(Box::EddsaR), at(Box::EddsaHA)};
     default:
         return std::nullopt;
     }
@@ -181,6 +193,20 @@ QString TutorText::boxName(const Worksheet &worksheet, Box box)
         return QStringLiteral("u2");
     case Box::Verdict:
         return tr("The verdict");
+    case Box::EddsaA:
+        return QStringLiteral("A");
+    case Box::EddsaR:
+        return QStringLiteral("R");
+    case Box::EddsaHs:
+        return QStringLiteral("h·s");
+    case Box::EddsaS:
+        return QStringLiteral("S");
+    case Box::EddsaSB:
+        return QStringLiteral("SB");
+    case Box::EddsaHA:
+        return QStringLiteral("hA");
+    case Box::EddsaRHA:
+        return QStringLiteral("R + hA");
     }
     return QString();
 }
@@ -223,6 +249,8 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
                 .arg(boxName(worksheet, box));
         if (box == Box::NegDC1)
             return tr("this is dC1 itself; negate it: %1.").arg(negation);
+        if (worksheet.curve().form() == CurveForm::Edwards)
+            return tr("the sign of x is wrong: this is −%1.").arg(boxName(worksheet, box));
         return tr("the sign of y is wrong: this is −%1.").arg(boxName(worksheet, box));
     case Slip::SwappedCoordinates:
         return tr("x and y are swapped: write the point as (x, y).");
@@ -320,6 +348,11 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
     case Slip::YOtherRoot:
         return tr("p − y is a square root modulo p too, but this lesson takes the integer square root.");
     case Slip::ReducedModP:
+        if (worksheet.kind() == Worksheet::Kind::Eddsa)
+            return tr("this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.")
+                .arg(p)
+                .arg(boxName(worksheet, box))
+                .arg(g.n);
         return tr("this is worked out modulo p = %1; ECDSA takes %2 modulo n = %3.")
             .arg(p)
             .arg(boxName(worksheet, box))
@@ -364,7 +397,12 @@ QString TutorText::line(const Worksheet &worksheet, const Diagnosis &diagnosis)
     case Diagnosis::Kind::Right:
         return QString();
     case Diagnosis::Kind::Missing:
-        text = worksheet.right(box).isPoint() ? tr("type both coordinates, or press Inf for O.") : tr("type a number.");
+        if (!worksheet.right(box).isPoint())
+            text = tr("type a number.");
+        else if (worksheet.curve().form() == CurveForm::Edwards)
+            text = tr("type both coordinates.");
+        else
+            text = tr("type both coordinates, or press Inf for O.");
         break;
     case Diagnosis::Kind::Carried: {
         const QString earlier = boxList(worksheet, diagnosis.wrongBefore);
@@ -419,7 +457,16 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
             .arg(p)
             .arg(power(P.x, u'²'));
     };
+    const auto edwardsSum = [&](CurvePoint P, CurvePoint Q) {
+        return tr("On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), "
+                  "t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.")
+            .arg(p)
+            .arg(pointText(P), pointText(Q));
+    };
+    const bool edwards = worksheet.curve().form() == CurveForm::Edwards;
     const auto chord = [&](CurvePoint P, CurvePoint Q) -> QStringList {
+        if (edwards)
+            return {edwardsSum(P, Q)};
         if (isInfinity(P) || isInfinity(Q))
             return {tr("O is the neutral point: O + R = R.")};
         if (P.x == Q.x && P.y != Q.y)
@@ -454,7 +501,9 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                          .arg(base)
                          .arg(k)
                          .arg(binary(k));
-            if (!isInfinity(multiple->point))
+            if (edwards)
+                lines << edwardsSum(multiple->point, multiple->point);
+            else if (!isInfinity(multiple->point))
                 lines << tangent(multiple->point);
         }
         return lines;
@@ -582,6 +631,12 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                     .arg(value(Box::U2))
                     .arg(pointText(worksheet.right(Box::SignerKey).point)),
                 tr("Work out u1·G and u2·Q as multiples, then add the two points.")};
+    case Box::EddsaHs:
+        return {QStringLiteral("h·s mod ℓ = %1·%2 mod %3").arg(g.h).arg(g.d).arg(g.n),
+                tr("Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.").arg(g.n)};
+    case Box::EddsaS:
+        return {QStringLiteral("S = (r + h·s) mod ℓ = (%1 + %2) mod %3").arg(g.k).arg(value(Box::EddsaHs)).arg(g.n),
+                tr("Add r and h·s, then reduce modulo ℓ = %1.").arg(g.n)};
     case Box::Verdict: {
         const CurvePoint X = worksheet.right(Box::VerifyX).point;
         if (isInfinity(X))

@@ -64,6 +64,8 @@ bool Worksheet::usable(const BoxValue &value) const
         return value.number >= -kLongest && value.number <= kLongest;
     if (!value.isPoint())
         return false;
+    if (curve_.form() != CurveForm::Weierstrass)
+        return curve_.indexOf(value.point) >= 0;
     return isInfinity(value.point)
         || (value.point.x >= 0 && value.point.y >= 0
             && onCurve(value.point.x, value.point.y, curve_.a(), curve_.b(), curve_.p()));

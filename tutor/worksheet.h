@@ -49,6 +49,14 @@ enum class Box {
     U2,           // r·w mod n
     VerifyX,      // u1·G + u2·Q
     Verdict,      // 1 valid, 0 invalid
+    // EdDSA on an Edwards curve
+    EddsaA,       // A = sB
+    EddsaR,       // R = rB
+    EddsaHs,      // h·s mod ℓ
+    EddsaS,       // S = (r + h·s) mod ℓ
+    EddsaSB,      // S·B
+    EddsaHA,      // h·A, with the verifier's h
+    EddsaRHA,     // R + h·A
 };
 
 // The typical slips a wrong answer is compared with, each answered by a line of its own.
@@ -127,16 +135,16 @@ enum class Modulus { None, P, N };
 // The givens of a practice; each kind uses the fields its comment names.
 struct Givens
 {
-    CurvePoint P{kInfinity, 0}; // the first operand, the base point (G for ECDSA)
+    CurvePoint P{kInfinity, 0}; // the first operand, the base point (G for ECDSA, B for EdDSA)
     CurvePoint Q{kInfinity, 0}; // the second operand of a sum
     CurvePoint M{kInfinity, 0}; // ElGamal's message
-    long long k = 0;            // kP's k, the nonce of ElGamal and ECDSA, the plaintext's k
-    long long d = 0;            // the private key of ElGamal and ECDSA
+    long long k = 0;            // kP's k, the nonce of ElGamal, ECDSA and EdDSA, the plaintext's k
+    long long d = 0;            // the private key of ElGamal and ECDSA, EdDSA's secret scalar s
     long long a = 0;            // Alice's key
     long long b = 0;            // Bob's key
-    long long h = 0;            // the hash ECDSA signs
-    long long hVerified = 0;    // the hash it verifies, another one after "Change h"
-    long long n = 0;            // the order of the base point
+    long long h = 0;            // the hash ECDSA signs, EdDSA's challenge
+    long long hVerified = 0;    // the one it verifies, another one after "Change h" or "Change M"
+    long long n = 0;            // the order of the base point, EdDSA's ℓ
     long long m = 0;            // the plaintext
     long long modulus = 0;      // the plaintext lesson's own p
 };
@@ -213,7 +221,7 @@ struct Diagnosis
 class Worksheet
 {
 public:
-    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa };
+    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa };
 
     Worksheet(Kind kind, const FieldCurve &curve, const Givens &givens, std::vector<Step> steps);
 

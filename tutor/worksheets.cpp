@@ -459,3 +459,38 @@ Worksheet ecdsaWorksheet(const FieldCurve &curve, CurvePoint G, int d, int h, in
     givens.n = n;
     return Worksheet(Worksheet::Kind::Ecdsa, curve, givens, std::move(steps));
 }
+
+Worksheet eddsaWorksheet(const FieldCurve &curve, CurvePoint B, int s, int r, int h, int hVerified)
+{
+    const GroupLaw law(curve);
+    const int p = curve.p();
+    const long long l = curve.order(B);
+    const auto num = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto pt = [](Box box) { return [box](const Known &known) { return known.point(box); }; };
+    const auto hs = num(Box::EddsaHs), S = num(Box::EddsaS);
+    const auto A = pt(Box::EddsaA), R = pt(Box::EddsaR), hA = pt(Box::EddsaHA);
+    const auto modL = [l](long long value) { return number(mod(value, int(l))); };
+
+    std::vector<Step> steps{
+        multipleStep(Box::EddsaA, law, s, B, r),
+        multipleStep(Box::EddsaR, law, r, B, s),
+        {Box::EddsaHs, Modulus::N, {}, [=](const Known &) { return modL(static_cast<long long>(h) * s); },
+         {gives(Slip::ReducedModP, [=](const Known &) { return number(mulMod(h, s, p)); })}},
+        {Box::EddsaS, Modulus::N, {Box::EddsaHs}, [=](const Known &known) { return modL(r + hs(known)); },
+         {gives(Slip::ReducedModP, [=](const Known &known) { return number(mod(r + hs(known), p)); })}},
+        {Box::EddsaSB, Modulus::P, {Box::EddsaS}, [=](const Known &known) { return point(law.times(S(known), B)); },
+         {}},
+        {Box::EddsaHA, Modulus::P, {Box::EddsaA}, [=](const Known &known) { return point(law.times(hVerified, A(known))); },
+         {gives(Slip::BaseInsteadOfPoint, [=](const Known &) { return point(law.times(hVerified, B)); })}},
+        {Box::EddsaRHA, Modulus::P, {Box::EddsaR, Box::EddsaHA},
+         [=](const Known &known) { return point(law.add(R(known), hA(known))); }, {}},
+    };
+    Givens givens;
+    givens.P = B;
+    givens.d = s;
+    givens.k = r;
+    givens.h = h;
+    givens.hVerified = hVerified;
+    givens.n = l;
+    return Worksheet(Worksheet::Kind::Eddsa, curve, givens, std::move(steps));
+}

@@ -19,3 +19,6 @@ Worksheet plaintextWorksheet(int a, int b, int m, int k, int p);
 Worksheet ecdhWorksheet(const FieldCurve &curve, CurvePoint P, int a, int b);
 // ECDSA on the base point G: the signature of h with d and k, verified against hVerified.
 Worksheet ecdsaWorksheet(const FieldCurve &curve, CurvePoint G, int d, int h, int k, int hVerified);
+// EdDSA on the base point B of an Edwards curve: A = sB, R = rB, S = (r + h·s) mod ℓ with the
+// signer's h, and the verification S·B against R + h·A with the verifier's.
+Worksheet eddsaWorksheet(const FieldCurve &curve, CurvePoint B, int s, int r, int h, int hVerified);

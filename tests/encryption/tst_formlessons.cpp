@@ -167,6 +167,12 @@ void TestFormLessons::eddsaPractice()
     QCOMPARE(mark("eddsaAInput"), QStringLiteral("right"));
     QVERIFY(child<QLabel>("eddsaSigChkLabel")->isVisible());
     QCOMPARE(child<QPushButton>("chkEddsaButton")->text(), QStringLiteral("Check Ans"));
+    // The tutor speaks of the one wrong box, and Hint gives its formula with the numbers.
+    QVERIFY2(text("eddsaFeedbackLabel").startsWith(QStringLiteral("S: ")), qPrintable(text("eddsaFeedbackLabel")));
+    QVERIFY(text("eddsaScoreLabel").startsWith(QStringLiteral("6 of 7 right")));
+    click("eddsaHintButton");
+    QCOMPARE(text("eddsaFeedbackLabel"),
+             QStringLiteral("Hint for S: S = (r + h·s) mod ℓ = (%1 + %2) mod %3").arg(r).arg(h * s % l).arg(l));
     typeKey("eddsaSigEdit", QString::number(S));
     click("chkEddsaButton");
     QCOMPARE(child<QPushButton>("chkEddsaButton")->text(), QStringLiteral("Try Another"));

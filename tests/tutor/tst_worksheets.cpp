@@ -58,6 +58,10 @@ enum class Example {
     // y² = x³ + 2x + 6 over F_17, G = (6, 9) of order 11, d = 9, h = 6, k = 5: Q = (1, 3),
     // R = (13, 11), r = 2, k⁻¹ = 9, s = 7, w = 8, u1 = 4, u2 = 5, X = (13, 11), valid.
     Ecdsa,
+    // x² + y² = 1 + 7x²y² over F_17 (gp on its Montgomery model), B = (6, 2) of order 5, s = 3,
+    // r = 2, h = 4: A = (13, 8), R = (4, 8) = 2B, h·s = 2, S = 4, SB = 4B = (11, 2),
+    // hA = (4, 8), R + hA = (11, 2); 5B = (0, 1).
+    Eddsa,
 };
 
 const Worksheet &worksheet(Example example)
@@ -77,6 +81,7 @@ const Worksheet &worksheet(Example example)
         {Example::PlaintextLaterJ, plaintextWorksheet(2, 2, 0, 127, 200)},
         {Example::Ecdh, ecdhWorksheet(curve, makePoint(5, 1), 3, 5)},
         {Example::Ecdsa, ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
+        {Example::Eddsa, eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 4)},
     };
     return sheets.at(example);
 }
@@ -95,6 +100,10 @@ const Answers kEcdh{{Box::PublicA, pt(10, 6)}, {Box::PublicB, pt(9, 16)}, {Box::
 // The ECDSA tab asks for these; the verdict is the tutor's own last step.
 const Answers kEcdsa{{Box::R, pt(13, 11)}, {Box::SmallR, n(2)}, {Box::S, n(7)},         {Box::W, n(8)},
                      {Box::U1, n(4)},      {Box::U2, n(5)},     {Box::VerifyX, pt(13, 11)}, {Box::Verdict, n(1)}};
+
+const Answers kEddsa{{Box::EddsaA, pt(13, 8)}, {Box::EddsaR, pt(4, 8)},   {Box::EddsaHs, n(2)},
+                     {Box::EddsaS, n(4)},       {Box::EddsaSB, pt(11, 2)}, {Box::EddsaHA, pt(4, 8)},
+                     {Box::EddsaRHA, pt(11, 2)}};
 
 // The right answers up to box, in the order the form asks for them, with the changes.
 Answers upTo(const Answers &right, Box box, const Answers &changes)
@@ -144,6 +153,7 @@ void TestWorksheets::rightValues_data()
     QTest::newRow("ECDH") << int(Example::Ecdh) << kEcdh;
     QTest::newRow("ECDSA") << int(Example::Ecdsa)
                            << upTo(kEcdsa, Box::Verdict, {{Box::SignerKey, pt(1, 3)}, {Box::NonceInverse, n(9)}});
+    QTest::newRow("EdDSA") << int(Example::Eddsa) << kEddsa;
 }
 
 void TestWorksheets::rightValues()
@@ -413,6 +423,18 @@ void TestWorksheets::diagnoses_data()
         {Slip::SwappedCoordinates, Slip::SecondTermSubtracted});
     row("s too long for any type: w is judged by the right s", Example::Ecdsa,
         ecdsa(Box::W, {{Box::S, n(LLONG_MAX)}, {Box::W, n(7)}}), Box::W, Kind::Slips, {Slip::NotInverted});
+    const auto eddsa = [](Box box, const Answers &changes) { return upTo(kEddsa, box, changes); };
+    row("EdDSA: R = 3B is sB, 3B and −R alike on order 5: too many to name", Example::Eddsa,
+        eddsa(Box::EddsaR, {{Box::EddsaR, pt(13, 8)}}), Box::EddsaR, Kind::Recompute);
+    row("EdDSA: h·s = 12 modulo p", Example::Eddsa, eddsa(Box::EddsaHs, {{Box::EddsaHs, n(12)}}), Box::EddsaHs,
+        Kind::Slips, {Slip::ReducedModP});
+    row("EdDSA: hA as h·B", Example::Eddsa, eddsa(Box::EddsaHA, {{Box::EddsaHA, pt(11, 2)}}), Box::EddsaHA,
+        Kind::Slips, {Slip::BaseInsteadOfPoint});
+    row("EdDSA: −SB negates x on an Edwards curve", Example::Eddsa, eddsa(Box::EddsaSB, {{Box::EddsaSB, pt(6, 2)}}),
+        Box::EddsaSB, Kind::Slips, {Slip::NegatedPoint});
+    row("EdDSA: R + hA right for the student's 3A", Example::Eddsa,
+        eddsa(Box::EddsaRHA, {{Box::EddsaHA, pt(13, 8)}, {Box::EddsaRHA, pt(0, 1)}}), Box::EddsaRHA, Kind::Carried, {},
+        {Box::EddsaHA});
     row("invalid: x(X) = 13 compared with r = 2 unreduced", Example::Ecdsa, ecdsa(Box::Verdict, {{Box::Verdict, n(0)}}),
         Box::Verdict, Kind::Slips, {Slip::VerdictUnreduced});
 }
@@ -474,6 +496,12 @@ void TestWorksheets::lines_data()
                                       << "R: this takes d where k belongs: R = kG.";
     QTest::newRow("an empty point") << int(Example::ElGamal) << Answers{{Box::C2, BoxValue::missing()}} << Box::C2
                                     << "C2: type both coordinates, or press Inf for O.";
+    QTest::newRow("the sign of x on an Edwards curve")
+        << int(Example::Eddsa) << upTo(kEddsa, Box::EddsaSB, {{Box::EddsaSB, pt(6, 2)}}) << Box::EddsaSB
+        << "SB: the sign of x is wrong: this is −SB.";
+    QTest::newRow("an empty point, and no O to press on an Edwards curve")
+        << int(Example::Eddsa) << Answers{{Box::EddsaR, BoxValue::missing()}} << Box::EddsaR
+        << "R: type both coordinates.";
 }
 
 void TestWorksheets::lines()
@@ -519,6 +547,12 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork_data()
         << int(Example::Plaintext) << Answers{{Box::J, BoxValue::missing()}}
         << "x = m·k + j = 3·127 + j: try j = 0, 1, 2, … until x³ + ax + b mod 1000 is a perfect square."
         << "For each j, work out x³ + 2x + 2 mod 1000 and see whether it is 0, 1, 4, 9, 16, 25, …";
+    QTest::newRow("A on an Edwards curve, by its one formula")
+        << int(Example::Eddsa) << Answers{{Box::EddsaA, BoxValue::missing()}} << "A = sB = 3·(6, 2)."
+        << "B has order 5, so 3·B = −(2·B): fewer steps.";
+    QTest::newRow("S from the student's h·s")
+        << int(Example::Eddsa) << upTo(kEddsa, Box::EddsaHs, {{Box::EddsaS, BoxValue::missing()}})
+        << "S = (r + h·s) mod ℓ = (2 + 2) mod 5" << "Add r and h·s, then reduce modulo ℓ = 5.";
 }
 
 void TestWorksheets::hintsStartAtTheFirstBoxToWork()
@@ -541,7 +575,7 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork()
 void TestWorksheets::hintsNeverGiveTheValue()
 {
     for (Example example : {Example::Sum, Example::Doubling, Example::Multiple, Example::ElGamal, Example::Plaintext,
-                            Example::Ecdh, Example::Ecdsa}) {
+                            Example::Ecdh, Example::Ecdsa, Example::Eddsa}) {
         const Worksheet &sheet = worksheet(example);
         for (const Step &step : sheet.steps()) {
             const BoxValue right = sheet.right(step.box);
