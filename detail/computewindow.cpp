@@ -151,6 +151,7 @@ void ComputeWindow::beginFormCase(CaseKind kind, const QString &title, const QSt
     resetWidgets();
     caseKind = kind;
     formExpected.clear();
+    formSteps.clear();
     formTitle->setText(title);
     formGiven->setText(given);
     for (QLabel *label : {formTitle, formGiven}) {
@@ -163,7 +164,7 @@ void ComputeWindow::beginFormCase(CaseKind kind, const QString &title, const QSt
     practiceIndex = 0;
 }
 
-void ComputeWindow::addFormRow(const QString &formula, long long expected)
+void ComputeWindow::addFormRow(const QString &formula, long long expected, std::optional<Box> step)
 {
     const auto &[label, box] = formRows[formExpected.size()];
     label->setText(formula);
@@ -171,6 +172,7 @@ void ComputeWindow::addFormRow(const QString &formula, long long expected)
     box->setAccessibleName(value);
     box->setToolTip(tr("%1, modulo p").arg(value));
     formExpected.append(expected);
+    formSteps.append(step);
     for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(box)})
         widget->show();
     label->setEnabled(true);
@@ -180,28 +182,34 @@ void ComputeWindow::addFormRow(const QString &formula, long long expected)
     }
 }
 
-void ComputeWindow::showEdwardsSum(const FieldCurve &curve, const EdwardsSumSteps &steps, CurvePoint P,
+void ComputeWindow::showEdwardsSum(const FieldCurve &edwards, const EdwardsSumSteps &steps, CurvePoint P,
                                    CurvePoint Q)
 {
     const bool doubling = P == Q;
     const QString given =
         (doubling ? tr("P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)") : tr("P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)"))
             .arg(P.x).arg(P.y).arg(Q.x).arg(Q.y)
-        + QLatin1Char('\n') + tr("a = %1, d = %2, mod %3").arg(curve.a()).arg(curve.b()).arg(curve.p())
+        + QLatin1Char('\n') + tr("a = %1, d = %2, mod %3").arg(edwards.a()).arg(edwards.b()).arg(edwards.p())
         + QLatin1Char('\n') + tr("x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)");
     beginFormCase(EdwardsCase, doubling ? tr("2P on ax² + y² = 1 + dx²y²") : tr("P + Q on ax² + y² = 1 + dx²y²"),
                   given);
     if (!steps.valid)
         return;
-    addFormRow(tr("x₁y₂ + y₁x₂ ="), steps.numeratorX);
-    addFormRow(tr("t = d·x₁x₂·y₁y₂ ="), steps.t);
-    addFormRow(tr("1 + t ="), steps.denominatorX);
-    addFormRow(tr("(1 + t)⁻¹ ="), steps.inverseX);
-    addFormRow(tr("x₃ ="), steps.sum.x);
-    addFormRow(tr("y₁y₂ − a·x₁x₂ ="), steps.numeratorY);
-    addFormRow(tr("1 − t ="), steps.denominatorY);
-    addFormRow(tr("(1 − t)⁻¹ ="), steps.inverseY);
-    addFormRow(tr("y₃ ="), steps.sum.y);
+    curve = edwards;
+    formP = P;
+    formQ = Q;
+    addFormRow(tr("x₁y₂ + y₁x₂ ="), steps.numeratorX, Box::EdwardsNumeratorX);
+    addFormRow(tr("t = d·x₁x₂·y₁y₂ ="), steps.t, Box::EdwardsT);
+    addFormRow(tr("1 + t ="), steps.denominatorX, Box::EdwardsDenominatorX);
+    addFormRow(tr("(1 + t)⁻¹ ="), steps.inverseX, Box::EdwardsInverseX);
+    addFormRow(tr("x₃ ="), steps.sum.x, Box::EdwardsX);
+    addFormRow(tr("y₁y₂ − a·x₁x₂ ="), steps.numeratorY, Box::EdwardsNumeratorY);
+    addFormRow(tr("1 − t ="), steps.denominatorY, Box::EdwardsDenominatorY);
+    addFormRow(tr("(1 − t)⁻¹ ="), steps.inverseY, Box::EdwardsInverseY);
+    addFormRow(tr("y₃ ="), steps.sum.y, Box::EdwardsY);
+    for (QWidget *tutorWidget : {static_cast<QWidget *>(ui->detailFeedbackLabel),
+                                 static_cast<QWidget *>(ui->detailScoreLabel), static_cast<QWidget *>(ui->hintButton)})
+        tutorWidget->show();
 }
 
 void ComputeWindow::showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, CurvePoint P, CurvePoint Q)
@@ -366,10 +374,9 @@ QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
                 answer(ui->yDblEdit, c.sum.y, Box::Y)};
     case EdwardsCase:
     case XOnlyCase: {
-        // These walks have marks but no tutor yet: the step given to it is never read.
         QVector<Answer> answers;
         for (int row = 0; row < formExpected.size(); ++row)
-            answers.append(answer(formRows[row].second, formExpected[row], Box::X));
+            answers.append({formRows[row].second, formExpected[row], marks.value(formRows[row].second), formSteps[row]});
         return answers;
     }
     default:
@@ -405,14 +412,21 @@ void ComputeWindow::openBoxes(const QVector<Answer> &answers, bool onlyFirst)
 // Without the curve the steps are on there is nothing to diagnose: the marks alone then.
 void ComputeWindow::startTutor(const QVector<Answer> &answers)
 {
-    if (curve.p() < 2 || !computation.valid)
+    const bool edwards = caseKind == EdwardsCase;
+    if (curve.p() < 2 || (!computation.valid && !edwards))
         return;
     QList<TutorBox> boxes;
-    for (const Answer &answer : answers)
-        boxes << TutorBox{answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
-    tutor->start(caseKind == DoublingCase ? doublingWorksheet(curve, computation.P)
-                                          : sumWorksheet(curve, computation.P, computation.Q),
-                 boxes);
+    for (const Answer &answer : answers) {
+        if (!answer.step)
+            return; // the x-only walk: marks alone
+        boxes << TutorBox{*answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
+    }
+    if (edwards)
+        tutor->start(edwardsSumWorksheet(curve, formP, formQ), boxes);
+    else if (caseKind == DoublingCase)
+        tutor->start(doublingWorksheet(curve, computation.P), boxes);
+    else
+        tutor->start(sumWorksheet(curve, computation.P, computation.Q), boxes);
 }
 
 void ComputeWindow::mark(const Answer &answer, Verdict verdict)

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 #include <memory>
 
 class PictureLabel;
@@ -71,14 +73,14 @@ private:
         QLineEdit *box;
         long long expected;
         PictureLabel *mark;
-        Box step;
+        std::optional<Box> step; // none in a walk the tutor has no worksheet for
     };
 
     void registerCaseWidgets();
     // The rows of the Edwards and x-only walks: a formula and its box each.
     void createFormRows();
     void beginFormCase(CaseKind kind, const QString &title, const QString &given);
-    void addFormRow(const QString &formula, long long expected);
+    void addFormRow(const QString &formula, long long expected, std::optional<Box> step = std::nullopt);
     // A tick or cross label to the right of each box, shown with it.
     void addMarks();
     // The tutor of Step and Practice, on the case's boxes.
@@ -108,6 +110,9 @@ private:
     QLabel *formGiven = nullptr;
     QVector<QPair<QLabel *, QLineEdit *>> formRows;
     QVector<long long> formExpected;
+    QVector<std::optional<Box>> formSteps;
+    CurvePoint formP{kInvalidPoint, 0};
+    CurvePoint formQ{kInvalidPoint, 0};
     FieldCurve curve;
     int stepIndex = 0;
     int practiceIndex = 0;

@@ -5249,6 +5249,18 @@ R₁=%7P
         <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
         <translation>Addieren Sie r und h·s und reduzieren Sie dann modulo ℓ = %1.</translation>
     </message>
+    <message>
+        <source>Reduce modulo %1 after each product: the numbers stay small.</source>
+        <translation>Reduzieren Sie nach jedem Produkt modulo %1: So bleiben die Zahlen klein.</translation>
+    </message>
+    <message>
+        <source>%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).</source>
+        <translation>%1 mod p = %2⁻¹ mod %3: die Zahl u mit %2·u ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Probieren Sie u = 1, 2, 3, …, bis %1·u mod %2 = 1 ist, oder nehmen Sie den erweiterten euklidischen Algorithmus.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>

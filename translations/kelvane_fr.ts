@@ -5243,11 +5243,23 @@ R₁=%7P
     </message>
     <message>
         <source>Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.</source>
-        <translation>Multipliez h par s, puis réduisez modulo ℓ = %1 : ℓ, pas p.</translation>
+        <translation>Multipliez h par s, puis réduisez modulo ℓ = %1&#xa0;: ℓ, pas p.</translation>
     </message>
     <message>
         <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
         <translation>Additionnez r et h·s, puis réduisez modulo ℓ = %1.</translation>
+    </message>
+    <message>
+        <source>Reduce modulo %1 after each product: the numbers stay small.</source>
+        <translation>Réduisez modulo %1 après chaque produit&#xa0;: les nombres restent petits.</translation>
+    </message>
+    <message>
+        <source>%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).</source>
+        <translation>%1 mod p = %2⁻¹ mod %3&#xa0;: le nombre u tel que %2·u ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Essayez u = 1, 2, 3, … jusqu’à ce que %1·u mod %2 = 1, ou utilisez l’algorithme d’Euclide étendu.</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,24 @@ QString TutorText::boxName(const Worksheet &worksheet, Box box)
         return QStringLiteral("hA");
     case Box::EddsaRHA:
         return QStringLiteral("R + hA");
+    case Box::EdwardsNumeratorX:
+        return QStringLiteral("x₁y₂ + y₁x₂");
+    case Box::EdwardsT:
+        return QStringLiteral("t");
+    case Box::EdwardsDenominatorX:
+        return QStringLiteral("1 + t");
+    case Box::EdwardsInverseX:
+        return QStringLiteral("(1 + t)⁻¹");
+    case Box::EdwardsX:
+        return QStringLiteral("x₃");
+    case Box::EdwardsNumeratorY:
+        return QStringLiteral("y₁y₂ − ax₁x₂");
+    case Box::EdwardsDenominatorY:
+        return QStringLiteral("1 − t");
+    case Box::EdwardsInverseY:
+        return QStringLiteral("(1 − t)⁻¹");
+    case Box::EdwardsY:
+        return QStringLiteral("y₃");
     }
     return QString();
 }
@@ -262,7 +280,11 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
         return box == Box::DeltaY ? tr("the subtraction is the wrong way round: y₂ − y₁, not y₁ − y₂.")
                                   : tr("the subtraction is the wrong way round: x₂ − x₁, not x₁ − x₂.");
     case Slip::NotInverted: {
-        const QString base = box == Box::NonceInverse ? QStringLiteral("k") : box == Box::W ? QStringLiteral("s") : denominator;
+        const QString base = box == Box::NonceInverse      ? QStringLiteral("k")
+                             : box == Box::W               ? QStringLiteral("s")
+                             : box == Box::EdwardsInverseX ? QStringLiteral("1 + t")
+                             : box == Box::EdwardsInverseY ? QStringLiteral("1 − t")
+                                                           : denominator;
         return tr("this is %1 itself, not its inverse modulo %2.").arg(base).arg(worksheet.modulusOf(box));
     }
     case Slip::InverseOfNumerator:
@@ -631,6 +653,50 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                     .arg(value(Box::U2))
                     .arg(pointText(worksheet.right(Box::SignerKey).point)),
                 tr("Work out u1·G and u2·Q as multiples, then add the two points.")};
+    case Box::EdwardsNumeratorX:
+        return {QStringLiteral("x₁y₂ + y₁x₂ mod p = %1·%2 + %3·%4 mod %5").arg(x1).arg(y2).arg(y1).arg(x2).arg(p)};
+    case Box::EdwardsT:
+        return {QStringLiteral("t = d·x₁x₂·y₁y₂ mod p = %1·%2·%3·%4·%5 mod %6")
+                    .arg(term(worksheet.curve().b()))
+                    .arg(x1)
+                    .arg(x2)
+                    .arg(y1)
+                    .arg(y2)
+                    .arg(p),
+                tr("Reduce modulo %1 after each product: the numbers stay small.").arg(p)};
+    case Box::EdwardsDenominatorX:
+        return {QStringLiteral("1 + t mod p = 1 + %1 mod %2").arg(value(Box::EdwardsT)).arg(p)};
+    case Box::EdwardsDenominatorY:
+        return {QStringLiteral("1 − t mod p = 1 − %1 mod %2").arg(value(Box::EdwardsT)).arg(p), reduce(p)};
+    case Box::EdwardsInverseX:
+    case Box::EdwardsInverseY: {
+        const bool ofX = box == Box::EdwardsInverseX;
+        const long long of = value(ofX ? Box::EdwardsDenominatorX : Box::EdwardsDenominatorY);
+        return {tr("%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).")
+                    .arg(boxName(worksheet, box))
+                    .arg(of)
+                    .arg(p),
+                tr("Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.").arg(of).arg(p)};
+    }
+    case Box::EdwardsX:
+        return {QStringLiteral("x₃ = (x₁y₂ + y₁x₂)·(1 + t)⁻¹ mod p = %1·%2 mod %3")
+                    .arg(value(Box::EdwardsNumeratorX))
+                    .arg(value(Box::EdwardsInverseX))
+                    .arg(p)};
+    case Box::EdwardsNumeratorY:
+        return {QStringLiteral("y₁y₂ − a·x₁x₂ mod p = %1·%2 − %3·%4·%5 mod %6")
+                    .arg(y1)
+                    .arg(y2)
+                    .arg(term(a))
+                    .arg(x1)
+                    .arg(x2)
+                    .arg(p),
+                reduce(p)};
+    case Box::EdwardsY:
+        return {QStringLiteral("y₃ = (y₁y₂ − a·x₁x₂)·(1 − t)⁻¹ mod p = %1·%2 mod %3")
+                    .arg(value(Box::EdwardsNumeratorY))
+                    .arg(value(Box::EdwardsInverseY))
+                    .arg(p)};
     case Box::EddsaHs:
         return {QStringLiteral("h·s mod ℓ = %1·%2 mod %3").arg(g.h).arg(g.d).arg(g.n),
                 tr("Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.").arg(g.n)};

@@ -57,6 +57,16 @@ enum class Box {
     EddsaSB,      // S·B
     EddsaHA,      // h·A, with the verifier's h
     EddsaRHA,     // R + h·A
+    // P + Q on ax² + y² = 1 + dx²y², value by value
+    EdwardsNumeratorX,   // x₁y₂ + y₁x₂
+    EdwardsT,            // t = d·x₁x₂·y₁y₂
+    EdwardsDenominatorX, // 1 + t
+    EdwardsInverseX,     // (1 + t)⁻¹
+    EdwardsX,            // x₃
+    EdwardsNumeratorY,   // y₁y₂ − a·x₁x₂
+    EdwardsDenominatorY, // 1 − t
+    EdwardsInverseY,     // (1 − t)⁻¹
+    EdwardsY,            // y₃
 };
 
 // The typical slips a wrong answer is compared with, each answered by a line of its own.
@@ -221,7 +231,7 @@ struct Diagnosis
 class Worksheet
 {
 public:
-    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa };
+    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum };
 
     Worksheet(Kind kind, const FieldCurve &curve, const Givens &givens, std::vector<Step> steps);
 

@@ -494,3 +494,41 @@ Worksheet eddsaWorksheet(const FieldCurve &curve, CurvePoint B, int s, int r, in
     givens.n = l;
     return Worksheet(Worksheet::Kind::Eddsa, curve, givens, std::move(steps));
 }
+
+Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q)
+{
+    const int p = curve.p();
+    const long long a = curve.a(), d = curve.b();
+    const long long x1 = P.x, y1 = P.y, x2 = Q.x, y2 = Q.y;
+    const auto num = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto t = num(Box::EdwardsT);
+    const auto modP = [p](long long value) { return number(mod(value, p)); };
+    // A quotient: the numerator box times the inverse box; the inverse, or the number itself.
+    const auto quotient = [=](Box box, Box numerator, Box inverted) {
+        return Step{box, Modulus::P, {numerator, inverted},
+                    [=](const Known &known) { return number(mulMod(known.number(numerator), known.number(inverted), p)); },
+                    {}};
+    };
+    const auto inverseStep = [=](Box box, Box of) {
+        return Step{box, Modulus::P, {of}, [=](const Known &known) { return inverse(known.number(of), p); },
+                    {gives(Slip::NotInverted, [=](const Known &known) { return modP(known.number(of)); })}};
+    };
+    std::vector<Step> steps{
+        {Box::EdwardsNumeratorX, Modulus::P, {}, [=](const Known &) { return modP(x1 * y2 + y1 * x2); }, {}},
+        {Box::EdwardsT, Modulus::P, {},
+         [=](const Known &) { return number(mulMod(mulMod(d, x1 * x2, p), y1 * y2, p)); }, {}},
+        {Box::EdwardsDenominatorX, Modulus::P, {Box::EdwardsT}, [=](const Known &known) { return modP(1 + t(known)); },
+         {}},
+        inverseStep(Box::EdwardsInverseX, Box::EdwardsDenominatorX),
+        quotient(Box::EdwardsX, Box::EdwardsNumeratorX, Box::EdwardsInverseX),
+        {Box::EdwardsNumeratorY, Modulus::P, {}, [=](const Known &) { return modP(y1 * y2 - a * x1 % p * x2); }, {}},
+        {Box::EdwardsDenominatorY, Modulus::P, {Box::EdwardsT}, [=](const Known &known) { return modP(1 - t(known)); },
+         {}},
+        inverseStep(Box::EdwardsInverseY, Box::EdwardsDenominatorY),
+        quotient(Box::EdwardsY, Box::EdwardsNumeratorY, Box::EdwardsInverseY),
+    };
+    Givens givens;
+    givens.P = P;
+    givens.Q = Q;
+    return Worksheet(Worksheet::Kind::EdwardsSum, curve, givens, std::move(steps));
+}

@@ -9,6 +9,9 @@
 Worksheet sumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q);
 // 2P for a point with y != 0: 3x1² + a unreduced, (2y1)⁻¹, λ, X, Y and 2P.
 Worksheet doublingWorksheet(const FieldCurve &curve, CurvePoint P);
+// P + Q (or 2P) on an Edwards curve by its one formula: x₁y₂ + y₁x₂, t, 1 + t, its inverse, x₃,
+// then y₁y₂ − a·x₁x₂, 1 − t, its inverse and y₃, all modulo p.
+Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q);
 // kP for k >= 1.
 Worksheet multipleWorksheet(const FieldCurve &curve, CurvePoint P, int k);
 // ElGamal on the base point P: Q = dP, C1 = kP, kQ, C2 = M + kQ, then dC1, -dC1 and M.

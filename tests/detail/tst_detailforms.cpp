@@ -31,6 +31,7 @@ private slots:
     void stepAsksOneValueAtATime();
     void practiceChecksEveryBox();
     void anXOnlySumNeedsADifference();
+    void edwardsPracticeHasTheTutor();
 
 private:
     void show(const QString &which, CurvePoint P, CurvePoint Q);
@@ -182,6 +183,24 @@ void TestDetailForms::anXOnlySumNeedsADifference()
     QVERIFY(shownFormulas().isEmpty());
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("formGivenLabel"))->text().startsWith(QStringLiteral("Q − P = (0, 0)")));
     QVERIFY(window->findChild<QPushButton *>(QStringLiteral("runButton"))->isHidden());
+}
+
+// The tutor of the Edwards walk: the inverse typed as 1 + t itself, the line on it, and its hint.
+void TestDetailForms::edwardsPracticeHasTheTutor()
+{
+    show(QStringLiteral("edwards"), makePoint(2, 5), makePoint(3, 13));
+    press("practiceButton");
+    const QStringList values{"7", "14", "15", "15", "5", "8", "4", "13", "2"};
+    for (int row = 0; row < values.size(); ++row)
+        QTest::keyClicks(box(row), values[row]);
+    press("practiceButton");
+    const auto *feedback = window->findChild<QLabel *>(QStringLiteral("detailFeedbackLabel"));
+    QVERIFY(feedback->isVisible());
+    QCOMPARE(feedback->text(), QStringLiteral("(1 + t)⁻¹: this is 1 + t itself, not its inverse modulo 17."));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("detailScoreLabel"))->text().startsWith(QStringLiteral("8 of 9 right")));
+    press("hintButton");
+    QCOMPARE(feedback->text(),
+             QStringLiteral("Hint for (1 + t)⁻¹: (1 + t)⁻¹ mod p = 15⁻¹ mod 17: the number u with 15·u ≡ 1 (mod 17)."));
 }
 
 QTEST_MAIN(TestDetailForms)

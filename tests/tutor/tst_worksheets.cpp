@@ -62,6 +62,9 @@ enum class Example {
     // r = 2, h = 4: A = (13, 8), R = (4, 8) = 2B, h·s = 2, S = 4, SB = 4B = (11, 2),
     // hA = (4, 8), R + hA = (11, 2); 5B = (0, 1).
     Eddsa,
+    // x² + y² = 1 + 3x²y² over F_17, (2, 5) + (3, 13) by hand: x₁y₂ + y₁x₂ = 7, t = 14, 1 + t = 15,
+    // its inverse 8, x₃ = 5; y₁y₂ − x₁x₂ = 8, 1 − t = 4, its inverse 13, y₃ = 2.
+    EdwardsSum,
 };
 
 const Worksheet &worksheet(Example example)
@@ -81,6 +84,8 @@ const Worksheet &worksheet(Example example)
         {Example::PlaintextLaterJ, plaintextWorksheet(2, 2, 0, 127, 200)},
         {Example::Ecdh, ecdhWorksheet(curve, makePoint(5, 1), 3, 5)},
         {Example::Ecdsa, ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
+        {Example::EdwardsSum, edwardsSumWorksheet(FieldCurve(CurveForm::Edwards, 1, 3, 17), makePoint(2, 5),
+                                                  makePoint(3, 13))},
         {Example::Eddsa, eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 4)},
     };
     return sheets.at(example);
@@ -154,6 +159,11 @@ void TestWorksheets::rightValues_data()
     QTest::newRow("ECDSA") << int(Example::Ecdsa)
                            << upTo(kEcdsa, Box::Verdict, {{Box::SignerKey, pt(1, 3)}, {Box::NonceInverse, n(9)}});
     QTest::newRow("EdDSA") << int(Example::Eddsa) << kEddsa;
+    QTest::newRow("an Edwards sum, every step")
+        << int(Example::EdwardsSum)
+        << Answers{{Box::EdwardsNumeratorX, n(7)}, {Box::EdwardsT, n(14)},         {Box::EdwardsDenominatorX, n(15)},
+                   {Box::EdwardsInverseX, n(8)},   {Box::EdwardsX, n(5)},          {Box::EdwardsNumeratorY, n(8)},
+                   {Box::EdwardsDenominatorY, n(4)}, {Box::EdwardsInverseY, n(13)}, {Box::EdwardsY, n(2)}};
 }
 
 void TestWorksheets::rightValues()
@@ -575,7 +585,7 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork()
 void TestWorksheets::hintsNeverGiveTheValue()
 {
     for (Example example : {Example::Sum, Example::Doubling, Example::Multiple, Example::ElGamal, Example::Plaintext,
-                            Example::Ecdh, Example::Ecdsa, Example::Eddsa}) {
+                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum}) {
         const Worksheet &sheet = worksheet(example);
         for (const Step &step : sheet.steps()) {
             const BoxValue right = sheet.right(step.box);

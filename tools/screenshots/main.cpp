@@ -321,6 +321,16 @@ void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix
     QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
     click(detail, "runButton");
     save(detail, prefix + QStringLiteral("detail-edwards.png"));
+    if (!prefix.isEmpty()) {
+        // The tutor on the walk: (1 + t)⁻¹ typed as 1 + t itself, then its hint.
+        click(detail, "practiceButton");
+        const QStringList typed{"6", "2", "3", "3"};
+        for (int row = 0; row < typed.size(); ++row)
+            typeValue(detail, qPrintable(QStringLiteral("formEdit%1").arg(row)), typed[row]);
+        click(detail, "practiceButton");
+        click(detail, "hintButton");
+        save(detail, prefix + QStringLiteral("detail-edwards-practice.png"));
+    }
     detail->close();
     click(panel, "unselectButton");
     clickGridPoint(canvas, 4, 8);
