@@ -164,7 +164,7 @@ void ComputeWindow::beginFormCase(CaseKind kind, const QString &title, const QSt
     practiceIndex = 0;
 }
 
-void ComputeWindow::addFormRow(const QString &formula, long long expected, std::optional<Box> step)
+void ComputeWindow::addFormRow(const QString &formula, long long expected, Box step)
 {
     const auto &[label, box] = formRows[formExpected.size()];
     label->setText(formula);
@@ -180,6 +180,13 @@ void ComputeWindow::addFormRow(const QString &formula, long long expected, std::
         button->show();
         button->setEnabled(true);
     }
+}
+
+void ComputeWindow::showFormTutor()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->detailFeedbackLabel), static_cast<QWidget *>(ui->detailScoreLabel),
+                            static_cast<QWidget *>(ui->hintButton)})
+        widget->show();
 }
 
 void ComputeWindow::showEdwardsSum(const FieldCurve &edwards, const EdwardsSumSteps &steps, CurvePoint P,
@@ -207,15 +214,13 @@ void ComputeWindow::showEdwardsSum(const FieldCurve &edwards, const EdwardsSumSt
     addFormRow(tr("1 − t ="), steps.denominatorY, Box::EdwardsDenominatorY);
     addFormRow(tr("(1 − t)⁻¹ ="), steps.inverseY, Box::EdwardsInverseY);
     addFormRow(tr("y₃ ="), steps.sum.y, Box::EdwardsY);
-    for (QWidget *tutorWidget : {static_cast<QWidget *>(ui->detailFeedbackLabel),
-                                 static_cast<QWidget *>(ui->detailScoreLabel), static_cast<QWidget *>(ui->hintButton)})
-        tutorWidget->show();
+    showFormTutor();
 }
 
-void ComputeWindow::showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, CurvePoint P, CurvePoint Q)
+void ComputeWindow::showXOnlySum(const FieldCurve &montgomery, const XOnlySum &sum, CurvePoint P, CurvePoint Q)
 {
-    const int p = curve.p();
-    QString given = tr("By² = x³ + Ax² + x with A = %1, mod %2").arg(curve.a()).arg(p) + QLatin1Char('\n');
+    const int p = montgomery.p();
+    QString given = tr("By² = x³ + Ax² + x with A = %1, mod %2").arg(montgomery.a()).arg(p) + QLatin1Char('\n');
     if (sum.doubling)
         given += tr("(x₂ : z₂) = (%1 : 1), from x(P)").arg(P.x) + QLatin1Char('\n')
                  + tr("a24 = (A − 2)/4 = %1").arg(sum.a24);
@@ -228,28 +233,31 @@ void ComputeWindow::showXOnlySum(const FieldCurve &curve, const XOnlySum &sum, C
     beginFormCase(XOnlyCase, sum.doubling ? tr("x-only: x(2P)") : tr("x-only: x(2P) and x(P + Q)"), given);
     if (!sum.valid)
         return;
+    curve = montgomery;
+    formXOnly = sum;
+    showFormTutor();
     const XLadderStep &s = sum.step;
-    addFormRow(tr("A = x₂ + z₂ ="), s.A);
-    addFormRow(tr("AA = A² ="), s.AA);
-    addFormRow(tr("B = x₂ − z₂ ="), s.B);
-    addFormRow(tr("BB = B² ="), s.BB);
-    addFormRow(tr("E = AA − BB ="), s.E);
+    addFormRow(tr("A = x₂ + z₂ ="), s.A, Box::XOnlyA);
+    addFormRow(tr("AA = A² ="), s.AA, Box::XOnlyAA);
+    addFormRow(tr("B = x₂ − z₂ ="), s.B, Box::XOnlyB);
+    addFormRow(tr("BB = B² ="), s.BB, Box::XOnlyBB);
+    addFormRow(tr("E = AA − BB ="), s.E, Box::XOnlyE);
     if (!sum.doubling) {
-        addFormRow(tr("C = x₃ + z₃ ="), s.C);
-        addFormRow(tr("D = x₃ − z₃ ="), s.D);
-        addFormRow(tr("DA = D·A ="), s.DA);
-        addFormRow(tr("CB = C·B ="), s.CB);
+        addFormRow(tr("C = x₃ + z₃ ="), s.C, Box::XOnlyC);
+        addFormRow(tr("D = x₃ − z₃ ="), s.D, Box::XOnlyD);
+        addFormRow(tr("DA = D·A ="), s.DA, Box::XOnlyDA);
+        addFormRow(tr("CB = C·B ="), s.CB, Box::XOnlyCB);
     }
-    addFormRow(tr("2P: X = AA·BB ="), s.doubling.X);
-    addFormRow(tr("2P: Z = E·(AA + a24·E) ="), s.doubling.Z);
+    addFormRow(tr("2P: X = AA·BB ="), s.doubling.X, Box::XOnlyDoubleX);
+    addFormRow(tr("2P: Z = E·(AA + a24·E) ="), s.doubling.Z, Box::XOnlyDoubleZ);
     if (s.doubling.Z != 0)
-        addFormRow(tr("x(2P) = X/Z ="), affineX(s.doubling, p));
+        addFormRow(tr("x(2P) = X/Z ="), affineX(s.doubling, p), Box::XOnlyDoubleU);
     if (sum.doubling)
         return;
-    addFormRow(tr("P + Q: X = (DA + CB)² ="), s.sum.X);
-    addFormRow(tr("P + Q: Z = x₁·(DA − CB)² ="), s.sum.Z);
+    addFormRow(tr("P + Q: X = (DA + CB)² ="), s.sum.X, Box::XOnlySumX);
+    addFormRow(tr("P + Q: Z = x₁·(DA − CB)² ="), s.sum.Z, Box::XOnlySumZ);
     if (s.sum.Z != 0)
-        addFormRow(tr("x(P + Q) = X/Z ="), affineX(s.sum, p));
+        addFormRow(tr("x(P + Q) = X/Z ="), affineX(s.sum, p), Box::XOnlySumU);
 }
 
 void ComputeWindow::addMarks()
@@ -412,21 +420,30 @@ void ComputeWindow::openBoxes(const QVector<Answer> &answers, bool onlyFirst)
 // Without the curve the steps are on there is nothing to diagnose: the marks alone then.
 void ComputeWindow::startTutor(const QVector<Answer> &answers)
 {
-    const bool edwards = caseKind == EdwardsCase;
-    if (curve.p() < 2 || (!computation.valid && !edwards))
+    const bool formWalk = caseKind == EdwardsCase || caseKind == XOnlyCase;
+    if (curve.p() < 2 || (!computation.valid && !formWalk))
         return;
     QList<TutorBox> boxes;
-    for (const Answer &answer : answers) {
-        if (!answer.step)
-            return; // the x-only walk: marks alone
-        boxes << TutorBox{*answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
+    for (const Answer &answer : answers)
+        boxes << TutorBox{answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
+    tutor->start(worksheet(), boxes);
+}
+
+Worksheet ComputeWindow::worksheet() const
+{
+    switch (caseKind) {
+    case EdwardsCase:
+        return edwardsSumWorksheet(curve, formP, formQ);
+    case XOnlyCase: {
+        const XLadderStep &step = formXOnly.step;
+        return xOnlyStepWorksheet(curve, step.doubled.X, step.doubled.Z, step.added.X, step.added.Z, formXOnly.x1,
+                                  formXOnly.a24);
     }
-    if (edwards)
-        tutor->start(edwardsSumWorksheet(curve, formP, formQ), boxes);
-    else if (caseKind == DoublingCase)
-        tutor->start(doublingWorksheet(curve, computation.P), boxes);
-    else
-        tutor->start(sumWorksheet(curve, computation.P, computation.Q), boxes);
+    case DoublingCase:
+        return doublingWorksheet(curve, computation.P);
+    default:
+        return sumWorksheet(curve, computation.P, computation.Q);
+    }
 }
 
 void ComputeWindow::mark(const Answer &answer, Verdict verdict)

@@ -8,12 +8,11 @@
 #include <QVector>
 #include <QWidget>
 
-#include <optional>
-
 #include <memory>
 
 class PictureLabel;
 class PracticeTutor;
+class Worksheet;
 class QLabel;
 class QLineEdit;
 enum class Box;
@@ -73,18 +72,22 @@ private:
         QLineEdit *box;
         long long expected;
         PictureLabel *mark;
-        std::optional<Box> step; // none in a walk the tutor has no worksheet for
+        Box step;
     };
 
     void registerCaseWidgets();
     // The rows of the Edwards and x-only walks: a formula and its box each.
     void createFormRows();
     void beginFormCase(CaseKind kind, const QString &title, const QString &given);
-    void addFormRow(const QString &formula, long long expected, std::optional<Box> step = std::nullopt);
+    void addFormRow(const QString &formula, long long expected, Box step);
+    // The tutor's line, score and Hint under a walk of another form.
+    void showFormTutor();
     // A tick or cross label to the right of each box, shown with it.
     void addMarks();
     // The tutor of Step and Practice, on the case's boxes.
     void startTutor(const QVector<Answer> &answers);
+    // The tutor's worksheet of the case shown.
+    Worksheet worksheet() const;
     void mark(const Answer &answer, Verdict verdict);
     // Return in a box presses whichever of "Step" and "Practice" has begun.
     void pressRunningMode();
@@ -110,9 +113,10 @@ private:
     QLabel *formGiven = nullptr;
     QVector<QPair<QLabel *, QLineEdit *>> formRows;
     QVector<long long> formExpected;
-    QVector<std::optional<Box>> formSteps;
+    QVector<Box> formSteps;
     CurvePoint formP{kInvalidPoint, 0};
     CurvePoint formQ{kInvalidPoint, 0};
+    XOnlySum formXOnly;
     FieldCurve curve;
     int stepIndex = 0;
     int practiceIndex = 0;

@@ -5261,6 +5261,30 @@ R₁=%7P
         <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
         <translation>Probieren Sie u = 1, 2, 3, …, bis %1·u mod %2 = 1 ist, oder nehmen Sie den erweiterten euklidischen Algorithmus.</translation>
     </message>
+    <message>
+        <source>Work out the bracket first, then multiply it by E, reducing modulo %1.</source>
+        <translation>Rechnen Sie zuerst die Klammer aus und multiplizieren Sie sie dann mit E, modulo %1 reduziert.</translation>
+    </message>
+    <message>
+        <source>First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.</source>
+        <translation>Zuerst Z⁻¹, die Zahl u mit %1·u ≡ 1 (mod %2); dann X·u mod %2.</translation>
+    </message>
+    <message>
+        <source>X of 2P</source>
+        <translation>X von 2P</translation>
+    </message>
+    <message>
+        <source>Z of 2P</source>
+        <translation>Z von 2P</translation>
+    </message>
+    <message>
+        <source>X of P + Q</source>
+        <translation>X von P + Q</translation>
+    </message>
+    <message>
+        <source>Z of P + Q</source>
+        <translation>Z von P + Q</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>

@@ -5261,6 +5261,30 @@ R₁=%7P
         <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
         <translation>Essayez u = 1, 2, 3, … jusqu’à ce que %1·u mod %2 = 1, ou utilisez l’algorithme d’Euclide étendu.</translation>
     </message>
+    <message>
+        <source>Work out the bracket first, then multiply it by E, reducing modulo %1.</source>
+        <translation>Calculez d’abord la parenthèse, puis multipliez-la par E, en réduisant modulo %1.</translation>
+    </message>
+    <message>
+        <source>First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.</source>
+        <translation>D’abord Z⁻¹, le nombre u tel que %1·u ≡ 1 (mod %2)&#xa0;; puis X·u mod %2.</translation>
+    </message>
+    <message>
+        <source>X of 2P</source>
+        <translation>X de 2P</translation>
+    </message>
+    <message>
+        <source>Z of 2P</source>
+        <translation>Z de 2P</translation>
+    </message>
+    <message>
+        <source>X of P + Q</source>
+        <translation>X de P + Q</translation>
+    </message>
+    <message>
+        <source>Z of P + Q</source>
+        <translation>Z de P + Q</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>

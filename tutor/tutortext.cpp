@@ -225,6 +225,36 @@ QString TutorText::boxName(const Worksheet &worksheet, Box box)
         return QStringLiteral("(1 − t)⁻¹");
     case Box::EdwardsY:
         return QStringLiteral("y₃");
+    case Box::XOnlyA:
+        return QStringLiteral("A");
+    case Box::XOnlyAA:
+        return QStringLiteral("AA");
+    case Box::XOnlyB:
+        return QStringLiteral("B");
+    case Box::XOnlyBB:
+        return QStringLiteral("BB");
+    case Box::XOnlyE:
+        return QStringLiteral("E");
+    case Box::XOnlyC:
+        return QStringLiteral("C");
+    case Box::XOnlyD:
+        return QStringLiteral("D");
+    case Box::XOnlyDA:
+        return QStringLiteral("DA");
+    case Box::XOnlyCB:
+        return QStringLiteral("CB");
+    case Box::XOnlyDoubleX:
+        return tr("X of 2P");
+    case Box::XOnlyDoubleZ:
+        return tr("Z of 2P");
+    case Box::XOnlyDoubleU:
+        return QStringLiteral("x(2P)");
+    case Box::XOnlySumX:
+        return tr("X of P + Q");
+    case Box::XOnlySumZ:
+        return tr("Z of P + Q");
+    case Box::XOnlySumU:
+        return QStringLiteral("x(P + Q)");
     }
     return QString();
 }
@@ -697,6 +727,54 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                     .arg(value(Box::EdwardsNumeratorY))
                     .arg(value(Box::EdwardsInverseY))
                     .arg(p)};
+    case Box::XOnlyA:
+        return {QStringLiteral("A = x₂ + z₂ mod p = %1 + %2 mod %3").arg(g.P.x).arg(g.P.y).arg(p)};
+    case Box::XOnlyB:
+        return {QStringLiteral("B = x₂ − z₂ mod p = %1 − %2 mod %3").arg(g.P.x).arg(g.P.y).arg(p), reduce(p)};
+    case Box::XOnlyC:
+        return {QStringLiteral("C = x₃ + z₃ mod p = %1 + %2 mod %3").arg(g.Q.x).arg(g.Q.y).arg(p)};
+    case Box::XOnlyD:
+        return {QStringLiteral("D = x₃ − z₃ mod p = %1 − %2 mod %3").arg(g.Q.x).arg(g.Q.y).arg(p), reduce(p)};
+    case Box::XOnlyAA:
+        return {QStringLiteral("AA = A² mod p = %1 mod %2").arg(power(value(Box::XOnlyA), u'²')).arg(p)};
+    case Box::XOnlyBB:
+        return {QStringLiteral("BB = B² mod p = %1 mod %2").arg(power(value(Box::XOnlyB), u'²')).arg(p)};
+    case Box::XOnlyE:
+        return {QStringLiteral("E = AA − BB mod p = %1 − %2 mod %3").arg(value(Box::XOnlyAA)).arg(value(Box::XOnlyBB)).arg(p),
+                reduce(p)};
+    case Box::XOnlyDA:
+        return {QStringLiteral("DA = D·A mod p = %1·%2 mod %3").arg(value(Box::XOnlyD)).arg(value(Box::XOnlyA)).arg(p)};
+    case Box::XOnlyCB:
+        return {QStringLiteral("CB = C·B mod p = %1·%2 mod %3").arg(value(Box::XOnlyC)).arg(value(Box::XOnlyB)).arg(p)};
+    case Box::XOnlyDoubleX:
+        return {QStringLiteral("X = AA·BB mod p = %1·%2 mod %3").arg(value(Box::XOnlyAA)).arg(value(Box::XOnlyBB)).arg(p)};
+    case Box::XOnlyDoubleZ:
+        return {QStringLiteral("Z = E·(AA + a24·E) mod p = %1·(%2 + %3·%1) mod %4")
+                    .arg(value(Box::XOnlyE))
+                    .arg(value(Box::XOnlyAA))
+                    .arg(g.a24)
+                    .arg(p),
+                tr("Work out the bracket first, then multiply it by E, reducing modulo %1.").arg(p)};
+    case Box::XOnlySumX:
+        return {QStringLiteral("X = (DA + CB)² mod p = (%1 + %2)² mod %3")
+                    .arg(value(Box::XOnlyDA))
+                    .arg(value(Box::XOnlyCB))
+                    .arg(p)};
+    case Box::XOnlySumZ:
+        return {QStringLiteral("Z = x₁·(DA − CB)² mod p = %1·(%2 − %3)² mod %4")
+                    .arg(g.x1)
+                    .arg(value(Box::XOnlyDA))
+                    .arg(value(Box::XOnlyCB))
+                    .arg(p),
+                reduce(p)};
+    case Box::XOnlyDoubleU:
+    case Box::XOnlySumU: {
+        const bool doubled = box == Box::XOnlyDoubleU;
+        const long long X = value(doubled ? Box::XOnlyDoubleX : Box::XOnlySumX);
+        const long long Z = value(doubled ? Box::XOnlyDoubleZ : Box::XOnlySumZ);
+        return {QStringLiteral("%1 = X·Z⁻¹ mod p = %2·%3⁻¹ mod %4").arg(boxName(worksheet, box)).arg(X).arg(Z).arg(p),
+                tr("First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.").arg(Z).arg(p)};
+    }
     case Box::EddsaHs:
         return {QStringLiteral("h·s mod ℓ = %1·%2 mod %3").arg(g.h).arg(g.d).arg(g.n),
                 tr("Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.").arg(g.n)};

@@ -67,6 +67,22 @@ enum class Box {
     EdwardsDenominatorY, // 1 − t
     EdwardsInverseY,     // (1 − t)⁻¹
     EdwardsY,            // y₃
+    // The x-only step on By² = x³ + Ax² + x, RFC 7748's names
+    XOnlyA,       // x₂ + z₂
+    XOnlyAA,      // A²
+    XOnlyB,       // x₂ − z₂
+    XOnlyBB,      // B²
+    XOnlyE,       // AA − BB
+    XOnlyC,       // x₃ + z₃
+    XOnlyD,       // x₃ − z₃
+    XOnlyDA,      // D·A
+    XOnlyCB,      // C·B
+    XOnlyDoubleX, // X of 2P: AA·BB
+    XOnlyDoubleZ, // Z of 2P: E·(AA + a24·E)
+    XOnlyDoubleU, // x(2P) = X/Z
+    XOnlySumX,    // X of P + Q: (DA + CB)²
+    XOnlySumZ,    // Z of P + Q: x₁·(DA − CB)²
+    XOnlySumU,    // x(P + Q) = X/Z
 };
 
 // The typical slips a wrong answer is compared with, each answered by a line of its own.
@@ -157,6 +173,9 @@ struct Givens
     long long n = 0;            // the order of the base point, EdDSA's ℓ
     long long m = 0;            // the plaintext
     long long modulus = 0;      // the plaintext lesson's own p
+    // The x-only step: P and Q hold (x₂, z₂) and (x₃, z₃), x1 the u of their difference
+    long long x1 = 0;
+    long long a24 = 0;          // (A − 2)/4
 };
 
 // The values a formula reads, by box: the right ones, or the student's own where
@@ -231,7 +250,7 @@ struct Diagnosis
 class Worksheet
 {
 public:
-    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum };
+    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum, XOnlyStep };
 
     Worksheet(Kind kind, const FieldCurve &curve, const Givens &givens, std::vector<Step> steps);
 

@@ -532,3 +532,63 @@ Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint 
     givens.Q = Q;
     return Worksheet(Worksheet::Kind::EdwardsSum, curve, givens, std::move(steps));
 }
+
+Worksheet xOnlyStepWorksheet(const FieldCurve &curve, int x2, int z2, int x3, int z3, int x1, int a24)
+{
+    const int p = curve.p();
+    const auto v = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto modP = [p](long long value) { return number(mod(value, p)); };
+    const auto product = [=](Box box, Box first, Box second) {
+        return Step{box, Modulus::P, {first, second},
+                    [=](const Known &known) { return number(mulMod(v(first)(known), v(second)(known), p)); },
+                    {}};
+    };
+    const auto square = [=](Box box, Box of) { return product(box, of, of); };
+    // X·Z⁻¹, when Z has an inverse.
+    const auto affine = [=](Box box, Box X, Box Z) {
+        return Step{box, Modulus::P, {X, Z},
+                    [=](const Known &known) -> std::optional<BoxValue> {
+                        const std::optional<BoxValue> inverted = inverse(v(Z)(known), p);
+                        if (!inverted)
+                            return std::nullopt;
+                        return number(mulMod(v(X)(known), inverted->number, p));
+                    },
+                    {}};
+    };
+    const auto differenceSquared = [=](const Known &known, bool plus) {
+        const long long DA = v(Box::XOnlyDA)(known), CB = v(Box::XOnlyCB)(known);
+        const int inner = mod(plus ? DA + CB : DA - CB, p);
+        return mulMod(inner, inner, p);
+    };
+    std::vector<Step> steps{
+        {Box::XOnlyA, Modulus::P, {}, [=](const Known &) { return modP(x2 + z2); }, {}},
+        square(Box::XOnlyAA, Box::XOnlyA),
+        {Box::XOnlyB, Modulus::P, {}, [=](const Known &) { return modP(x2 - z2); }, {}},
+        square(Box::XOnlyBB, Box::XOnlyB),
+        {Box::XOnlyE, Modulus::P, {Box::XOnlyAA, Box::XOnlyBB},
+         [=](const Known &known) { return modP(v(Box::XOnlyAA)(known) - v(Box::XOnlyBB)(known)); }, {}},
+        {Box::XOnlyC, Modulus::P, {}, [=](const Known &) { return modP(x3 + z3); }, {}},
+        {Box::XOnlyD, Modulus::P, {}, [=](const Known &) { return modP(x3 - z3); }, {}},
+        product(Box::XOnlyDA, Box::XOnlyD, Box::XOnlyA),
+        product(Box::XOnlyCB, Box::XOnlyC, Box::XOnlyB),
+        product(Box::XOnlyDoubleX, Box::XOnlyAA, Box::XOnlyBB),
+        {Box::XOnlyDoubleZ, Modulus::P, {Box::XOnlyE, Box::XOnlyAA},
+         [=](const Known &known) {
+             const long long E = v(Box::XOnlyE)(known);
+             return number(mulMod(E, v(Box::XOnlyAA)(known) + mulMod(a24, E, p), p));
+         },
+         {}},
+        affine(Box::XOnlyDoubleU, Box::XOnlyDoubleX, Box::XOnlyDoubleZ),
+        {Box::XOnlySumX, Modulus::P, {Box::XOnlyDA, Box::XOnlyCB},
+         [=](const Known &known) { return number(differenceSquared(known, true)); }, {}},
+        {Box::XOnlySumZ, Modulus::P, {Box::XOnlyDA, Box::XOnlyCB},
+         [=](const Known &known) { return number(mulMod(x1, differenceSquared(known, false), p)); }, {}},
+        affine(Box::XOnlySumU, Box::XOnlySumX, Box::XOnlySumZ),
+    };
+    Givens givens;
+    givens.P = makePoint(x2, z2);
+    givens.Q = makePoint(x3, z3);
+    givens.x1 = x1;
+    givens.a24 = a24;
+    return Worksheet(Worksheet::Kind::XOnlyStep, curve, givens, std::move(steps));
+}

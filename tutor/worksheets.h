@@ -12,6 +12,9 @@ Worksheet doublingWorksheet(const FieldCurve &curve, CurvePoint P);
 // P + Q (or 2P) on an Edwards curve by its one formula: x₁y₂ + y₁x₂, t, 1 + t, its inverse, x₃,
 // then y₁y₂ − a·x₁x₂, 1 − t, its inverse and y₃, all modulo p.
 Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q);
+// The x-only step of the Montgomery ladder: (x₂ : z₂) doubled and added to (x₃ : z₃), whose
+// difference has u-coordinate x1, with a24 = (A − 2)/4, every value modulo p.
+Worksheet xOnlyStepWorksheet(const FieldCurve &curve, int x2, int z2, int x3, int z3, int x1, int a24);
 // kP for k >= 1.
 Worksheet multipleWorksheet(const FieldCurve &curve, CurvePoint P, int k);
 // ElGamal on the base point P: Q = dP, C1 = kP, kQ, C2 = M + kQ, then dC1, -dC1 and M.

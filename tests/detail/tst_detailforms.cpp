@@ -170,6 +170,8 @@ void TestDetailForms::practiceChecksEveryBox()
     }
     press("practiceButton");
     QCOMPARE(message(), QStringLiteral("Wrong!"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("detailFeedbackLabel"))->text(),
+             QStringLiteral("Z of 2P: this step is wrong, but E and AA above are right: recompute it from them."));
     box(6)->clear();
     QTest::keyClicks(box(6), QStringLiteral("4"));
     QTest::keyClick(box(6), Qt::Key_Return);

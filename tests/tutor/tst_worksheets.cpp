@@ -65,6 +65,10 @@ enum class Example {
     // x² + y² = 1 + 3x²y² over F_17, (2, 5) + (3, 13) by hand: x₁y₂ + y₁x₂ = 7, t = 14, 1 + t = 15,
     // its inverse 8, x₃ = 5; y₁y₂ − x₁x₂ = 8, 1 − t = 4, its inverse 13, y₃ = 2.
     EdwardsSum,
+    // y² = x³ + 3x² + x over F_17, a24 = (3 − 2)/4 = 13, the x-only step from x₂ = 5 and x₃ = 8
+    // with x₁ = 10, by RFC 7748's formulas by hand: A = 6, AA = 2, B = 4, BB = 16, E = 3, C = 9,
+    // D = 7, DA = 8, CB = 2; 2P: (15 : 4), x = 8; P + Q: (15 : 3), x = 5.
+    XOnly,
 };
 
 const Worksheet &worksheet(Example example)
@@ -86,6 +90,7 @@ const Worksheet &worksheet(Example example)
         {Example::Ecdsa, ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
         {Example::EdwardsSum, edwardsSumWorksheet(FieldCurve(CurveForm::Edwards, 1, 3, 17), makePoint(2, 5),
                                                   makePoint(3, 13))},
+        {Example::XOnly, xOnlyStepWorksheet(FieldCurve(CurveForm::Montgomery, 3, 1, 17), 5, 1, 8, 1, 10, 13)},
         {Example::Eddsa, eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 4)},
     };
     return sheets.at(example);
@@ -159,6 +164,13 @@ void TestWorksheets::rightValues_data()
     QTest::newRow("ECDSA") << int(Example::Ecdsa)
                            << upTo(kEcdsa, Box::Verdict, {{Box::SignerKey, pt(1, 3)}, {Box::NonceInverse, n(9)}});
     QTest::newRow("EdDSA") << int(Example::Eddsa) << kEddsa;
+    QTest::newRow("an x-only step, every value")
+        << int(Example::XOnly)
+        << Answers{{Box::XOnlyA, n(6)},        {Box::XOnlyAA, n(2)},       {Box::XOnlyB, n(4)},
+                   {Box::XOnlyBB, n(16)},      {Box::XOnlyE, n(3)},        {Box::XOnlyC, n(9)},
+                   {Box::XOnlyD, n(7)},        {Box::XOnlyDA, n(8)},       {Box::XOnlyCB, n(2)},
+                   {Box::XOnlyDoubleX, n(15)}, {Box::XOnlyDoubleZ, n(4)},  {Box::XOnlyDoubleU, n(8)},
+                   {Box::XOnlySumX, n(15)},    {Box::XOnlySumZ, n(3)},     {Box::XOnlySumU, n(5)}};
     QTest::newRow("an Edwards sum, every step")
         << int(Example::EdwardsSum)
         << Answers{{Box::EdwardsNumeratorX, n(7)}, {Box::EdwardsT, n(14)},         {Box::EdwardsDenominatorX, n(15)},
@@ -585,7 +597,7 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork()
 void TestWorksheets::hintsNeverGiveTheValue()
 {
     for (Example example : {Example::Sum, Example::Doubling, Example::Multiple, Example::ElGamal, Example::Plaintext,
-                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum}) {
+                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum, Example::XOnly}) {
         const Worksheet &sheet = worksheet(example);
         for (const Step &step : sheet.steps()) {
             const BoxValue right = sheet.right(step.box);
