@@ -58,10 +58,11 @@ char *toString(const AfterClosing &after)
                                   .arg(after.refusals).arg(after.buttons.join(QLatin1Char('/')))));
 }
 
-const char *const kPracticeButtons[] = {"pracEncButton", "pracDecButton", "pracTPButton",
-                                        "pracEcdhButton", "pracEcdsaButton"};
-const char *const kCheckButtons[] = {"chkEncButton", "chkDecButton", "chkTPButton",
-                                     "chkEcdhButton", "chkEcdsaButton"};
+// By tab, the EdDSA tab's last.
+const char *const kPracticeButtons[] = {"pracEncButton",  "pracDecButton",   "pracTPButton",
+                                        "pracEcdhButton", "pracEcdsaButton", "pracEddsaButton"};
+const char *const kCheckButtons[] = {"chkEncButton",  "chkDecButton",   "chkTPButton",
+                                     "chkEcdhButton", "chkEcdsaButton", "chkEddsaButton"};
 
 const QString kHowToTypeAPoint =
     QStringLiteral("Type x, then comma or Right, then y; Inf for the point at infinity.");
