@@ -10,6 +10,7 @@
 #include "picturefile.h"
 #include "programsettings.h"
 #include "paintingcanvas.h"
+#include "presentationmode.h"
 #include "recentcurvesmenu.h"
 #include "screenfit.h"
 #include "viewmenu.h"
@@ -68,6 +69,7 @@ struct MainWindow::FileChoice
     QString filter;
     QString suffix;
     int scale = 1;
+    bool asPresented = false; // with the presentation's thicker lines and larger letters
 };
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -173,11 +175,26 @@ void MainWindow::createRecentCurves()
 // Between File and Help; the canvases follow its options from the start.
 void MainWindow::createViewMenu()
 {
-    auto *view = new ViewMenu(this);
-    menuBar()->insertMenu(ui.helpMenu->menuAction(), view);
+    viewMenu = new ViewMenu(this);
+    menuBar()->insertMenu(ui.helpMenu->menuAction(), viewMenu);
     PaintingCanvas *grid = panel->finiteFieldCanvas();
-    grid->setLabelsShown(view->labelsAction()->isChecked());
-    connect(view, &ViewMenu::labelsToggled, grid, &PaintingCanvas::setLabelsShown);
+    grid->setLabelsShown(viewMenu->labelsAction()->isChecked());
+    connect(viewMenu, &ViewMenu::labelsToggled, grid, &PaintingCanvas::setLabelsShown);
+
+    presentation = new PresentationMode(this, panel);
+    QAction *presenting = viewMenu->presentationAction();
+    connect(presenting, &QAction::toggled, presentation, &PresentationMode::setOn);
+    connect(presentation, &PresentationMode::switched, presenting, &QAction::setChecked);
+}
+
+bool MainWindow::isPresenting() const
+{
+    return presentation->isOn();
+}
+
+void MainWindow::setPresenting(bool on)
+{
+    viewMenu->presentationAction()->setChecked(on);
 }
 
 // Closing the main window closes the windows without a parent as well.
@@ -329,7 +346,7 @@ void MainWindow::updateFileActions()
     ui.exerciseSheetAction->setEnabled(panel->hasTables());
 }
 
-QString MainWindow::savePicture(const QString &fileName, int scale)
+QString MainWindow::savePicture(const QString &fileName, int scale, bool asPresented)
 {
     const std::optional<PictureFile::Format> format = PictureFile::formatOf(fileName);
     if (!format)
@@ -338,7 +355,8 @@ QString MainWindow::savePicture(const QString &fileName, int scale)
         return tr("A PNG picture is saved at 1, 2 or 4 times the screen's size.");
     if (!panel->hasPicture())
         return tr("There is no picture to save before a curve is committed with \"Done\".");
-    return PictureFile::save(panel->picture(), fileName, *format, scale);
+    const DrawingStyle style = asPresented ? DrawingStyle::presentation() : DrawingStyle::screen();
+    return PictureFile::save(panel->picture(style), fileName, *format, scale);
 }
 
 QString MainWindow::saveTables(const QString &fileName)
@@ -383,20 +401,31 @@ void MainWindow::saveThroughDialog(const QString &title, const QString &baseName
 
 void MainWindow::choosePictureFile()
 {
-    const QList<FileChoice> choices = {
+    QList<FileChoice> choices = {
         {tr("PNG image at the screen's size (*.png)"), QStringLiteral("png"), 1},
         {tr("PNG image at twice the size (*.png)"), QStringLiteral("png"), 2},
         {tr("PNG image at four times the size (*.png)"), QStringLiteral("png"), 4},
         {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
         {tr("PDF document (*.pdf)"), QStringLiteral("pdf")},
     };
+    // During a presentation the same types once more, drawn as the projector shows the picture;
+    // the plain ones stay first, as the picture of a worksheet.
+    if (isPresenting()) {
+        choices += {
+            {tr("PNG image at the screen's size, bold as presented (*.png)"), QStringLiteral("png"), 1, true},
+            {tr("PNG image at twice the size, bold as presented (*.png)"), QStringLiteral("png"), 2, true},
+            {tr("PNG image at four times the size, bold as presented (*.png)"), QStringLiteral("png"), 4, true},
+            {tr("SVG drawing, bold as presented (*.svg)"), QStringLiteral("svg"), 1, true},
+            {tr("PDF document, bold as presented (*.pdf)"), QStringLiteral("pdf"), 1, true},
+        };
+    }
     const QString baseName = panel->mode() == ControlPanel::Mode::FiniteField ? tr("finite-field")
                              : panel->mode() == ControlPanel::Mode::Curves    ? tr("curves")
                                                                           : tr("tables");
     saveThroughDialog(tr("Save Picture"), baseName, choices, [this](const QString &name, const FileChoice &choice) {
         // The chosen type's resolution counts only where a PNG is written.
         const bool png = PictureFile::formatOf(name) == PictureFile::Format::Png;
-        return savePicture(name, png && choice.suffix == QLatin1String("png") ? choice.scale : 1);
+        return savePicture(name, png && choice.suffix == QLatin1String("png") ? choice.scale : 1, choice.asPresented);
     });
 }
 
@@ -421,6 +450,11 @@ void MainWindow::copyPicture()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The window is remembered as it was before a presentation, maximised or not.
+    if (isPresenting()) {
+        setPresenting(false);
+        WindowPlaces::save(this);
+    }
     // The encryption and large-curve windows have no parent, so they would outlive the main
     // window otherwise; the guide would stay open over nothing.
     panel->closeEncryption();

@@ -11,6 +11,8 @@
 class ExerciseSheetDialog;
 class HelpWindow;
 class ControlPanel;
+class PresentationMode;
+class ViewMenu;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -35,11 +37,16 @@ public:
     // The control panel, inside the scroll area that lets it scroll on a small screen.
     ControlPanel *controlPanel() const { return panel; }
 
+    // View → "Presentation": full screen for a projector, and back as the window was.
+    bool isPresenting() const;
+    void setPresenting(bool on);
+
     // What File's entries write once the file dialog has given a name: the picture of the
-    // current mode (PNG at scale times the screen's size, SVG or PDF) and the three tables
+    // current mode (PNG at scale times the screen's size, SVG or PDF; as the presentation
+    // draws it, with its thicker lines and larger letters, when asked) and the three tables
     // (CSV or LaTeX), in the format of the name's extension. They return what went wrong,
     // empty on success; nothing is written then.
-    QString savePicture(const QString &fileName, int scale = 1);
+    QString savePicture(const QString &fileName, int scale = 1, bool asPresented = false);
     QString saveTables(const QString &fileName);
     // What Print puts on the printer's page: the picture that Save Picture saves.
     QString printPicture(QPrinter &printer);
@@ -89,5 +96,7 @@ private:
     std::unique_ptr<QWidget> largeCurves;
     ExerciseSheetDialog *exerciseSheet = nullptr; // a child
     QString lastFolder; // where the file dialogs open: the one saved to last
+    ViewMenu *viewMenu = nullptr;
+    PresentationMode *presentation = nullptr;
     std::unique_ptr<QPrinter> pagePrinter; // the student's printer choices, kept for the run
 };

@@ -95,5 +95,7 @@ int programMain(int &argc, char **argv, const std::function<void(MainWindow &)> 
     if (beforeShow)
         beforeShow(window);
     window.show();
+    if (request.script.presentation)
+        window.setPresenting(true);
     return app.exec();
 }

@@ -80,6 +80,8 @@ QString ScriptPlayer::checkFile(const SessionScript &script)
         return tr("%1 would hold the tables: save it with --mode tables.").arg(file);
     if (script.scale && picture != PictureFile::Format::Png)
         return tr("--scale sets the size of a .png picture, not of %1.").arg(file);
+    if (script.presentation && tables)
+        return tr("--presentation draws a picture bolder; %1 would hold the tables as text.").arg(file);
     if (script.mode == SessionScript::Mode::Tables && !script.hasCurve)
         return tr("The tables are empty until a curve is committed: give --curve a,b,p.");
     return QString();
@@ -153,5 +155,5 @@ QString ScriptPlayer::save(MainWindow &window, const SessionScript &script)
         return QString();
     if (TableText::formatOf(script.saveFile))
         return window.saveTables(script.saveFile);
-    return window.savePicture(script.saveFile, script.scale.value_or(1));
+    return window.savePicture(script.saveFile, script.scale.value_or(1), script.presentation);
 }

@@ -49,6 +49,7 @@ const QString kKp = QStringLiteral("kp");
 const QString kSubgroup = QStringLiteral("subgroup");
 const QString kSave = QStringLiteral("save");
 const QString kScale = QStringLiteral("scale");
+const QString kPresentation = QStringLiteral("presentation");
 const QString kExercises = QStringLiteral("exercises");
 const QString kKinds = QStringLiteral("kinds");
 const QString kSeed = QStringLiteral("seed");
@@ -144,6 +145,10 @@ CommandLine::CommandLine()
          tr("file")},
         {kScale, tr("Save a .png picture at 1 (the default), 2 or 4 times the screen's size."),
          tr("N")},
+        {kPresentation,
+         tr("Open the window in View → Presentation, full screen for a projector; with --save, save "
+            "the picture as the presentation draws it, its lines at least two pixels wide and its "
+            "letters half as large again.")},
         {kExercises,
          tr("Write a sheet of <count> exercises with their answer key on the --curve to the --save "
             "file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it."),
@@ -269,7 +274,7 @@ QString CommandLine::readCurve(SessionScript &script) const
 // A sheet is made from the curve alone: what would be played on the window has no part in it.
 QString CommandLine::readSheet(CommandLineRequest &request) const
 {
-    for (const QString &name : {kMode, kSelect, kKp, kSubgroup, kScale}) {
+    for (const QString &name : {kMode, kSelect, kKp, kSubgroup, kScale, kPresentation}) {
         if (parser->isSet(name))
             return tr("--%1 plays a session in the window and cannot be combined with --exercises, "
                       "which writes a sheet for the --curve.")
@@ -357,6 +362,7 @@ QString CommandLine::readScript(SessionScript &script) const
             return tr("--scale sets the size of a saved picture: it needs --save.");
         script.scale = scale;
     }
+    script.presentation = parser->isSet(kPresentation);
     return QString();
 }
 

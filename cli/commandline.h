@@ -34,6 +34,8 @@ struct SessionScript
     int subgroupPresses = 0;
     QString saveFile;
     std::optional<int> scale; // of a PNG picture; 1 when not given
+    // View → "Presentation": the window opens in it, or the picture is saved as it draws it.
+    bool presentation = false;
 };
 
 // --exercises: a sheet of exercises with their answer key for the script's curve, written to

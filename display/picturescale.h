@@ -15,6 +15,7 @@ public:
     explicit PictureScale(QSize base);
 
     QSize base() const { return baseSize; }
+    void setBase(QSize base) { baseSize = base; }
     qreal factor() const { return scaleFactor; }
     // Factors below 1 are taken as 1: the picture never shrinks below its own pixels.
     void setFactor(qreal factor);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <QSizeF>
+#include <Qt>
 
 // Where the grid of the "Finite Field" canvas sits: a point (x, y) of the
 // curve is drawn at pixel (60 + 30x, 550 - 30y), so y grows upwards.
@@ -21,6 +23,16 @@ inline QPointF infinityAnchor(int anchor)
     static const QPointF anchors[kAnchorCount] = {
         {605, 305}, {25, 305}, {310, 585}, {310, 25}};
     return anchors[((anchor % kAnchorCount) + kAnchorCount) % kAnchorCount];
+}
+
+// The four "inf" labels, each right-aligned at the top of a box of this size centred beside its
+// anchor: right, left, bottom, top.
+inline const QSizeF kInfinityLabelBox(50, 20);
+constexpr Qt::Alignment kInfinityLabelAlignment = Qt::AlignRight | Qt::AlignTop;
+inline QPointF infinityLabelCentre(int anchor)
+{
+    static const QPointF centres[kAnchorCount] = {{600, 305}, {0, 305}, {305, 600}, {305, 20}};
+    return centres[((anchor % kAnchorCount) + kAnchorCount) % kAnchorCount];
 }
 
 } // namespace CanvasGeometry

@@ -118,8 +118,9 @@ void PaintingCanvas::drawKeyboardRing(QPainter &painter) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(kRingColour, kRingWidth));
+    painter.setPen(QPen(kRingColour, drawing.lineWidth(kRingWidth)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(pixelOf(ringIndex), kRingRadius, kRingRadius);
+    const qreal radius = drawing.size(kRingRadius);
+    painter.drawEllipse(pixelOf(ringIndex), radius, radius);
     painter.restore();
 }

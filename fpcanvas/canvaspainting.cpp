@@ -2,7 +2,6 @@
 
 #include "canvasgeometry.h"
 #include "curvesession.h"
-#include "hairline.h"
 
 #include <QPainter>
 
@@ -24,10 +23,6 @@ const QColor kDoublingColour(128, 0, 160); // purple
 const QColor kAdditionColour(0, 128, 128); // teal
 
 constexpr int kLabelPixelSize = 12;
-// View → "Labels": a letter up and right of its point, clear of the marker.
-constexpr int kNamePixelSize = 11;
-constexpr float kNameOffset = 6;
-constexpr float kNameBox = 30;
 constexpr qreal kArrowWidth = 1.8;
 constexpr float kArrowHeadLength = 8.0f;
 // cos 25° and sin 25°: the head strokes open 25° either side of the shaft.
@@ -60,7 +55,7 @@ void PaintingCanvas::drawGridLine(QPainter &painter, float x1, float y1, float x
                                   const QColor &colour) const
 {
     painter.save();
-    painter.setPen(hairlinePen(colour, painter));
+    painter.setPen(drawing.pen(colour, 0, painter));
     painter.drawLine(int(x1), int(y1), int(x2), int(y2));
     painter.restore();
 }
@@ -71,11 +66,11 @@ void PaintingCanvas::drawArrow(QPainter &painter, float x1, float y1, float x2, 
     if (x1 == x2 && y1 == y2)
         return;
     painter.save();
-    painter.setPen(QPen(colour, kArrowWidth));
+    painter.setPen(drawing.pen(colour, kArrowWidth, painter));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     const float len = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    const float f = kArrowHeadLength / len;
+    const float f = float(drawing.size(kArrowHeadLength)) / len;
     const float dx = (x2 - x1) * f;
     const float dy = (y2 - y1) * f;
     const QPoint tip{int(x2), int(y2)};
@@ -91,7 +86,8 @@ void PaintingCanvas::drawDot(QPainter &painter, float x, float y, const QColor &
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(colour, Qt::SolidPattern));
-    painter.drawEllipse(QPointF(x, y), markerSize / 2, markerSize / 2);
+    const qreal radius = drawing.size(markerSize) / 2;
+    painter.drawEllipse(QPointF(x, y), radius, radius);
     painter.restore();
 }
 
@@ -100,13 +96,39 @@ void PaintingCanvas::drawLabel(QPainter &painter, float x, float y, float w, flo
                                const QColor &colour) const
 {
     painter.save();
-    QFont labelFont = font();
-    labelFont.setBold(true);
-    labelFont.setPixelSize(pixelSize);
-    painter.setFont(labelFont);
+    painter.setFont(drawing.font(font(), pixelSize));
     painter.setPen(colour);
-    painter.drawText(QRectF(x - w / 2, y - h / 2, w, h), int(alignment), text);
+    // What a projector's larger letters need beyond the grown box they may take.
+    const int clipping = drawing.isPresentation() ? int(Qt::TextDontClip) : 0;
+    painter.drawText(grownForStyle(QRectF(x - w / 2, y - h / 2, w, h), alignment, pixelSize),
+                     int(alignment) | clipping, text);
     painter.restore();
+}
+
+// Larger letters for a projector grow from where the designed ones stand: from the edge they
+// are aligned to, or their middle, and about the middle of their first line, so that a row's
+// number stays beside its grid line and no text moves onto the grid.
+QRectF PaintingCanvas::grownForStyle(const QRectF &box, Qt::Alignment alignment, int pixelSize) const
+{
+    if (!drawing.isPresentation())
+        return box;
+    const qreal wider = box.width() * (drawing.size(1) - 1);
+    const qreal taller = QFontMetricsF(drawing.font(font(), pixelSize)).height()
+                         - QFontMetricsF(DrawingStyle::screen().font(font(), pixelSize)).height();
+    QRectF grown = box;
+    if (alignment & Qt::AlignRight)
+        grown.setLeft(box.left() - wider);
+    else if (alignment & Qt::AlignLeft)
+        grown.setRight(box.right() + wider);
+    else
+        grown.adjust(-wider / 2, 0, wider / 2, 0);
+    if (alignment & Qt::AlignTop)
+        grown.adjust(0, -taller / 2, 0, taller);
+    else if (alignment & Qt::AlignBottom)
+        grown.adjust(0, -taller, 0, taller / 2);
+    else
+        grown.adjust(0, -taller / 2, 0, taller / 2);
+    return grown;
 }
 
 void PaintingCanvas::drawArrowBetween(QPainter &painter, int from, int to,
@@ -125,8 +147,14 @@ void PaintingCanvas::drawArrowBetween(QPainter &painter, QPointF from, QPointF t
 
 void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 {
+    render(painter, target, screenStyle);
+}
+
+void PaintingCanvas::render(QPainter &painter, RenderTarget target, const DrawingStyle &style) const
+{
+    drawing = style;
     if (target == RenderTarget::Picture)
-        painter.fillRect(QRect(QPoint(), pictureSize()), palette().window());
+        painter.fillRect(QRect(QPoint(), pictureSize(style)), palette().window());
     // An Edwards curve has no point at infinity: its neutral element is a point of the grid.
     const bool edwards = curve().form() == CurveForm::Edwards;
     if (!edwards) {
@@ -163,7 +191,7 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target) const
 
 void PaintingCanvas::drawFrame(QPainter &painter) const
 {
-    QPen pen = hairlinePen(kBlack, painter);
+    QPen pen = drawing.pen(kBlack, 0, painter);
     pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawRoundedRect(QRectF(30, 30, 560, 550), 5, 5, Qt::AbsoluteSize);
@@ -173,11 +201,20 @@ void PaintingCanvas::drawFrame(QPainter &painter) const
 
 void PaintingCanvas::drawInfinityLabels(QPainter &painter) const
 {
-    static const QPointF centres[] = {{600, 305}, {0, 305}, {305, 20}, {305, 600}};
     const QColor colour = model.selection().atInfinity ? kOrange : kBlue;
-    for (const QPointF &centre : centres)
-        drawLabel(painter, centre.x(), centre.y(), 50, 20, Qt::AlignRight | Qt::AlignTop,
-                  kLabelPixelSize, tr("inf"), colour);
+    for (int anchor = 0; anchor < kAnchorCount; ++anchor) {
+        const QPointF centre = infinityLabelCentre(anchor);
+        drawLabel(painter, centre.x(), centre.y(), kInfinityLabelBox.width(), kInfinityLabelBox.height(),
+                  kInfinityLabelAlignment, kLabelPixelSize, tr("inf"), colour);
+    }
+}
+
+QRectF PaintingCanvas::infinityLabelRect(int anchor) const
+{
+    const QPointF centre = infinityLabelCentre(anchor);
+    const QRectF box(centre - QPointF(kInfinityLabelBox.width(), kInfinityLabelBox.height()) / 2, kInfinityLabelBox);
+    return QFontMetricsF(drawing.font(font(), kLabelPixelSize))
+        .boundingRect(grownForStyle(box, kInfinityLabelAlignment, kLabelPixelSize), int(kInfinityLabelAlignment), tr("inf"));
 }
 
 // The neutral element (0, 1) of an Edwards curve, ringed and named O.
@@ -189,9 +226,9 @@ void PaintingCanvas::drawNeutralMark(QPainter &painter) const
     const QPointF centre = pixelOf(neutral);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(kRed, kArrowWidth));
+    painter.setPen(drawing.pen(kRed, kArrowWidth, painter));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, markerSize * 0.75, markerSize * 0.75);
+    painter.drawEllipse(centre, drawing.size(markerSize) * 0.75, drawing.size(markerSize) * 0.75);
     painter.restore();
     drawLabel(painter, centre.x() + 18, centre.y() - 14, 20, 16, Qt::AlignCenter, kLabelPixelSize,
               tr("O"), kRed);
@@ -214,10 +251,10 @@ void PaintingCanvas::drawLadderPair(QPainter &painter) const
         const QPointF centre = atInfinity ? infinityAnchor(0) + QPointF(0, member.lift) : pixelOf(curve().indexOf(member.point));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(member.colour, kArrowWidth));
+        painter.setPen(drawing.pen(member.colour, kArrowWidth, painter));
         painter.setBrush(Qt::NoBrush);
         if (!atInfinity)
-            painter.drawEllipse(centre, markerSize, markerSize);
+            painter.drawEllipse(centre, drawing.size(markerSize), drawing.size(markerSize));
         painter.restore();
         drawLabel(painter, centre.x() + (atInfinity ? -30 : 20), centre.y() + (atInfinity ? 0 : member.lift), 30, 16,
                   Qt::AlignCenter, kLabelPixelSize, atInfinity ? member.name + tr("=O") : member.name, member.colour);
@@ -292,10 +329,7 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
 void PaintingCanvas::drawInformation(QPainter &painter) const
 {
     const QString text = informationText();
-    QFont labelFont = font();
-    labelFont.setBold(true);
-    labelFont.setPixelSize(kLabelPixelSize);
-    const QFontMetricsF metrics(labelFont);
+    const QFontMetricsF metrics(drawing.font(font(), kLabelPixelSize));
     qreal widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -363,12 +397,10 @@ void PaintingCanvas::drawLadderInformation(QPainter &painter) const
 // Line by line, left-aligned where the other information texts start.
 void PaintingCanvas::drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const
 {
-    QFont labelFont = font();
-    labelFont.setBold(true);
-    labelFont.setPixelSize(kLabelPixelSize);
-    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, kWalkLetterSpacing);
+    QFont labelFont = drawing.font(font(), kLabelPixelSize);
+    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, drawing.size(kWalkLetterSpacing));
     const QFontMetricsF metrics(labelFont);
-    const qreal room = pictureSize().width() - kInformationLeft;
+    const qreal room = pictureSize(drawing).width() - kInformationLeft;
     painter.save();
     painter.setFont(labelFont);
     for (int line = 0; line < lines.size(); ++line) {
@@ -397,9 +429,7 @@ void PaintingCanvas::drawInformationLines(QPainter &painter, const QList<Coloure
 void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
 {
     const QString hint = tr("Type a, b and p in the Tables mode and press Done");
-    QFont hintFont = font();
-    hintFont.setBold(true);
-    hintFont.setPixelSize(kHintPixelSize);
+    const QFont hintFont = drawing.font(font(), kHintPixelSize);
     const QRectF box = QFontMetricsF(hintFont).boundingRect(hint).adjusted(-8, -4, 8, 4);
     // On white paper over the middle of the empty grid, so that no grid line crosses the text.
     const QRectF placed(kHintCentre - box.center() + box.topLeft(), box.size());
@@ -409,53 +439,4 @@ void PaintingCanvas::drawNoCurveHint(QPainter &painter) const
     painter.setPen(kHintColour);
     painter.drawText(placed, Qt::AlignCenter, hint);
     painter.restore();
-}
-
-// View → "Labels": what the colours say, said again in letters beside the points: P and Q, their
-// sum (at the right "inf" when it is O), each multiple of a kP run, and each step of Double and
-// Add, ×2 for a doubling and +P for an addition.
-void PaintingCanvas::drawNameLabels(QPainter &painter) const
-{
-    QFont nameFont = font();
-    nameFont.setBold(true);
-    nameFont.setPixelSize(kNamePixelSize);
-    const QFontMetricsF metrics(nameFont);
-    // On white paper, so that no grid line runs through the letters.
-    const auto beside = [&](QPointF at, const QString &text) {
-        const QRectF box(at.x() + kNameOffset - 1, at.y() - kNameOffset - metrics.height() / 2,
-                         metrics.horizontalAdvance(text) + 2, metrics.height());
-        painter.fillRect(box, Qt::white);
-        drawLabel(painter, float(at.x() + kNameOffset + kNameBox / 2), float(at.y() - kNameOffset), kNameBox, kNameBox / 2,
-                  Qt::AlignLeft | Qt::AlignVCenter, kNamePixelSize, text, kBlack);
-    };
-    const Selection &picked = model.selection();
-    const MultiplesRun &run = model.multiples();
-    if (model.walk().shown()) {
-        QPointF from = pixelOf(model.walk().start);
-        beside(from, QStringLiteral("P"));
-        for (const DoubleAddStep &step : model.walk().steps) {
-            const QPointF to = isInfinity(step.point) ? infinityAnchor(0) : pixelOf(curve().indexOf(step.point));
-            beside((from + to) / 2, step.doubling ? QStringLiteral("×2") : QStringLiteral("+P"));
-            from = to;
-        }
-        return;
-    }
-    if (run.base >= 0 && run.stepped()) {
-        for (std::size_t k = 0; k < run.chain.size(); ++k)
-            beside(pixelOf(run.chain[k]), k == 0 ? QStringLiteral("P") : QStringLiteral("%1P").arg(k + 1));
-        if (run.reachedInfinity)
-            beside(infinityAnchor(0), QStringLiteral("%1P").arg(run.shownK()));
-        return;
-    }
-    if (picked.count >= 1)
-        beside(pixelOf(curve().indexOf(picked.P)), QStringLiteral("P"));
-    if (picked.count >= 2 && picked.Q != picked.P)
-        beside(pixelOf(curve().indexOf(picked.Q)), QStringLiteral("Q"));
-    if (picked.count >= 2) {
-        const QString sum = picked.P == picked.Q ? QStringLiteral("2P") : QStringLiteral("P+Q");
-        if (picked.atInfinity)
-            beside(infinityAnchor(0), sum);
-        else if (picked.result >= 0)
-            beside(pixelOf(picked.result), sum);
-    }
 }

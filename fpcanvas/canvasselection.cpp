@@ -16,10 +16,11 @@ constexpr double kHitRadius = 5.0;
 
 int PaintingCanvas::hitTest(QPointF position) const
 {
+    // The markers a projector shows are larger, and so is where a click takes them.
+    const double radius = screenStyle.size(kHitRadius);
     for (int i = 0; i < pointCount(); ++i) {
         const QPointF marker = pixelOf(i);
-        if (std::fabs(position.x() - marker.x()) < kHitRadius
-            && std::fabs(position.y() - marker.y()) < kHitRadius)
+        if (std::fabs(position.x() - marker.x()) < radius && std::fabs(position.y() - marker.y()) < radius)
             return i;
     }
     return kNoPoint;

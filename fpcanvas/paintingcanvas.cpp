@@ -15,6 +15,8 @@ namespace {
 const QPoint kCanvasPlace(130, 0);
 constexpr int kCanvasWidth = 690;
 constexpr int kCanvasHeight = 610;
+// For a projector the text right of the grid is half as large again, and so is its room.
+constexpr int kPresentationWidth = 740;
 
 } // namespace
 
@@ -70,6 +72,19 @@ QPoint PaintingCanvas::plottedPoint(int index) const
     if (index < 0 || index >= pointCount())
         return QPoint();
     return pixelOf(index).toPoint();
+}
+
+QSize PaintingCanvas::pictureSize(const DrawingStyle &style)
+{
+    return QSize(style.isPresentation() ? kPresentationWidth : kCanvasWidth, kCanvasHeight);
+}
+
+void PaintingCanvas::setDrawingStyle(const DrawingStyle &style)
+{
+    screenStyle = style;
+    picture.setBase(pictureSize(style));
+    resize(picture.widgetSize());
+    update();
 }
 
 void PaintingCanvas::setLabelsShown(bool shown)

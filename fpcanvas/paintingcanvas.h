@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawingstyle.h"
 #include "picturescale.h"
 #include "rendertarget.h"
 
@@ -29,8 +30,10 @@ public:
     // Draws the whole canvas in its own 690 × 610 pixels (pictureSize()). For the screen,
     // paintEvent draws through it, magnified to the widget: with the keyboard ring while the
     // keyboard is in use, and the hint before a curve is committed. As a picture, for File's
-    // pictures, it draws the grid and what is picked alone, on its own background.
+    // pictures, it draws the grid and what is picked alone, on its own background. Drawn in
+    // the style of the screen unless another is given.
     void render(QPainter &painter, RenderTarget target = RenderTarget::Screen) const;
+    void render(QPainter &painter, RenderTarget target, const DrawingStyle &style) const;
     using QWidget::render;
     // The text shown right of the grid.
     QString informationText() const;
@@ -42,8 +45,10 @@ public:
     // clicks and the keyboard ring follow the magnified picture.
     void setPictureScale(qreal factor);
     qreal pictureScale() const { return picture.factor(); }
-    // The canvas's own pixels, unmagnified: the size of its picture.
+    // The canvas's own pixels, unmagnified: the size of its picture; for a projector wider, so
+    // that the larger text beside the grid has room.
     QSize pictureSize() const { return picture.base(); }
+    static QSize pictureSize(const DrawingStyle &style);
     // A point of the picture where the widget shows it, for a click there.
     QPointF toWidget(QPointF picturePoint) const { return picture.toWidget(picturePoint); }
 
@@ -51,6 +56,10 @@ public:
     // pictures; off, the picture is as it always was.
     void setLabelsShown(bool shown);
     bool labelsAreShown() const { return labelsShown; }
+
+    // How boldly the screen shows the canvas: as designed, or for a projector.
+    void setDrawingStyle(const DrawingStyle &style);
+    DrawingStyle drawingStyle() const { return screenStyle; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -109,7 +118,14 @@ private:
     void drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const;
     // Before the first accepted "Done" there is no curve to plot: say where one comes from.
     void drawNoCurveHint(QPainter &painter) const;
+    // View → "Labels" (canvaslabels.cpp).
     void drawNameLabels(QPainter &painter) const;
+    void drawSubgroupNames(QPainter &painter) const;
+    void drawNameBeside(QPainter &painter, QPointF at, const QString &text) const;
+    void drawNameAtInfinity(QPainter &painter, int anchor, int stacked, const QString &text) const;
+    void drawInfinityFrames(QPainter &painter) const;
+    // Where the letters of an anchor's "inf" are drawn.
+    QRectF infinityLabelRect(int anchor) const;
     bool labelsShown = false;
 
     // The keyboard (canvaskeyboard.cpp): the ring around the point of ringIndex (-1 while
@@ -121,7 +137,12 @@ private:
     int verticalNeighbour(int from, bool up) const;
     void drawKeyboardRing(QPainter &painter) const;
 
+    QRectF grownForStyle(const QRectF &box, Qt::Alignment alignment, int pixelSize) const;
+
     CurveSession &model;
+    DrawingStyle screenStyle = DrawingStyle::screen();
+    // The style of the render under way: the screen's, or a picture's.
+    mutable DrawingStyle drawing = DrawingStyle::screen();
     float markerSize = 10.0f;
     float tickBoxWidth = 30.0f;
     float tickBoxHeight = 50.0f;

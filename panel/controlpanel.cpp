@@ -20,12 +20,16 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +47,39 @@ const QRect kAddViewBase(50, 80, 300, 200);
 const QRect kMulViewBase(450, 80, 300, 200);
 const QRect kInvViewBase(250, 350, 300, 80);
 constexpr int kTitleAbove = 20;
+// The Tables mode's own room.
+constexpr qreal kTablesWidth = 820;
+constexpr qreal kTablesHeight = 440;
+
+// The Finite Field buttons' column, left of the canvas.
+constexpr qreal kColumnWidth = 130;
+
+QRectF scaled(const QRect &rect, qreal factor)
+{
+    return QRectF(QPointF(rect.topLeft()) * factor, QSizeF(rect.size()) * factor);
+}
+
+// The top of a row of a column whose rows (each given by one rectangle, any number of times)
+// are grow times their height: the gaps between them narrow so that the last still ends where
+// it did, or widen none.
+qreal narrowedTop(const QList<QRect> &rectangles, int top, qreal grow)
+{
+    QMap<int, int> rows; // top → height
+    for (const QRect &row : rectangles)
+        rows.insert(row.top(), row.height());
+    int heights = 0;
+    int heightsAbove = 0;
+    int bottom = 0;
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        heights += row.value();
+        if (row.key() < top)
+            heightsAbove += row.value();
+        bottom = std::max(bottom, row.key() + row.value());
+    }
+    const int gaps = bottom - heights;
+    const qreal gapScale = gaps > 0 ? std::clamp((bottom - heights * grow) / gaps, qreal(0), qreal(1)) : 1;
+    return (top - heightsAbove) * gapScale + heightsAbove * grow;
+}
 
 // The size at which a table shows every cell with its headers and no scroll bar.
 QSize wholeTable(const QTableView *view)
@@ -74,10 +111,13 @@ ControlPanel::ControlPanel(QWidget *parent)
     describeWidgets();
     connectWidgets();
     orderFocus();
-    for (const QWidget *widget : modeWidgets()) {
+    for (QWidget *widget : modeWidgets()) {
         const QRect placed = widget->geometry();
         baseSize = baseSize.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+        placement.add(widget);
     }
+    placement.add(paramMessage);
+    baseTableFont = addView->font();
     enterTablesMode();
 }
 
@@ -276,8 +316,6 @@ void ControlPanel::connectWidgets()
     connect(formChooser, &FormChooser::message, this, &ControlPanel::modeStatusChanged);
     followSession();
     connect(explorer, &CurveWidget::pointerTextChanged, this, &ControlPanel::showModeStatus);
-    connect(this, &ControlPanel::pictureScaleChanged, explorer, &CurveWidget::setPictureScale);
-    connect(this, &ControlPanel::pictureScaleChanged, fpCanvas, &PaintingCanvas::setPictureScale);
 }
 
 void ControlPanel::followSession()
@@ -359,51 +397,204 @@ void ControlPanel::showAndEnable(const QList<QWidget *> &widgets)
     }
 }
 
+// In a presentation a mode may need more than the smallest window: the scroll area then
+// shows what does not fit.
 QSize ControlPanel::minimumSizeHint() const
 {
-    return baseSize;
+    return presenting ? modeReference() : baseSize;
 }
 
 void ControlPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    followSize();
+    layoutMode();
 }
 
-// Tables take the room they can use; the canvases are magnified by one factor for all.
-void ControlPanel::followSize()
+void ControlPanel::setPresentation(bool on)
 {
-    const qreal factor = PictureScale::fitting(baseSize, size());
-    if (factor != scaleFactor) {
-        scaleFactor = factor;
-        emit pictureScaleChanged(factor);
+    if (on == presenting)
+        return;
+    presenting = on;
+    const DrawingStyle style = on ? DrawingStyle::presentation() : DrawingStyle::screen();
+    fpCanvas->setDrawingStyle(style);
+    curveCanvas()->setDrawingStyle(style);
+    updateGeometry();
+    layoutMode();
+}
+
+qreal ControlPanel::controlScale() const
+{
+    return presenting ? DrawingStyle::kPresentationEnlargement : 1;
+}
+
+// A presentation's row of buttons under the real curve would be wider than the curve itself.
+CurveWidget::Buttons ControlPanel::curvesButtons() const
+{
+    return presenting ? CurveWidget::Buttons::Beside : CurveWidget::Buttons::InRow;
+}
+
+// The current mode's own pixels, its controls at their size in the presentation or out of it;
+// never less than the smallest window's, so that one factor magnifies every mode there.
+QSize ControlPanel::modeReference() const
+{
+    const qreal grow = controlScale();
+    switch (currentMode) {
+    case Mode::FiniteField: {
+        const QSize picture = fpCanvas->pictureSize();
+        return baseSize.expandedTo(QSize(qCeil(kColumnWidth * grow) + picture.width(), picture.height()));
     }
-    layoutTables();
+    case Mode::Curves:
+        return baseSize.expandedTo(CurveWidget::baseSize(grow, curvesButtons()));
+    case Mode::Tables:
+        break;
+    }
+    return baseSize.expandedTo((QSizeF(kTablesWidth, kTablesHeight) * grow).toSize());
 }
 
-// In the smallest window the tables sit where they always have; in a larger one the addition
-// and multiplication tables share the extra width and grow downwards, and the inverse table
-// moves down under them, each up to the size that shows all its cells.
-void ControlPanel::layoutTables()
+// Where a mode magnified by factor starts, so that it stands in the middle of the panel.
+qreal ControlPanel::centredLeft(QSize reference, qreal factor) const
 {
-    const QSize extra = (size() - baseSize).expandedTo(QSize(0, 0));
+    return std::max<qreal>(0, (width() - reference.width() * factor) / 2);
+}
+
+// Each mode magnified to the room of the panel, its controls and their letters with it, and
+// centred across it; in the smallest window every widget is at its own place and font.
+void ControlPanel::layoutMode()
+{
+    switch (currentMode) {
+    case Mode::FiniteField:
+        layoutFiniteField();
+        break;
+    case Mode::Curves:
+        layoutCurves();
+        break;
+    case Mode::Tables:
+        layoutTablesMode();
+        break;
+    }
+    placeMessage();
+}
+
+// The buttons grow with the canvas; in a presentation they are larger again, and the gaps
+// between them narrow so that the column still ends where the grid does.
+void ControlPanel::layoutFiniteField()
+{
+    const qreal grow = controlScale();
+    const QSize reference = modeReference();
+    const qreal factor = PictureScale::fitting(reference, size());
+    const qreal left = centredLeft(reference, factor);
+    const QList<QWidget *> column = finiteFieldColumn() + formChooser->widgets()
+                                  + QList<QWidget *>{otherFormsButton, ladderButton, kCaption, kEntry, doubleAddButton,
+                                                     doubleAddMessage};
+    QList<QRect> rows;
+    for (const QWidget *widget : column)
+        rows << placement.base(widget);
+    for (QWidget *widget : column) {
+        const QRectF own(placement.base(widget));
+        const QPointF at(left + own.left() * grow * factor, narrowedTop(rows, own.top(), grow) * factor);
+        placement.place(widget, QRectF(at, own.size() * grow * factor), grow * factor);
+    }
+    fpCanvas->setPictureScale(factor);
+    fpCanvas->move(qRound(left + kColumnWidth * grow * factor), 0);
+    followMode(factor, grow * factor, left);
+}
+
+void ControlPanel::layoutCurves()
+{
+    const qreal grow = controlScale();
+    const QSize reference = modeReference();
+    const qreal factor = PictureScale::fitting(reference, size());
+    const qreal left = centredLeft(reference, factor);
+    explorer->setScales(factor, grow, curvesButtons());
+    explorer->move(qRound(left), 0);
+    followMode(factor, grow * factor, left);
+}
+
+// The tables grow with the room as far as they still show every cell, then show more cells
+// rather than larger ones; in a presentation their letters are larger again, and they scroll
+// where they must.
+void ControlPanel::layoutTablesMode()
+{
+    const qreal room = PictureScale::fitting(baseSize, size());
+    for (QTableView *view : {addView, mulView, invView})
+        sizeCells(view, 1);
+    const qreal factor = controlScale() * std::clamp(wholeTablesFit(), qreal(1), room);
+    for (QTableView *view : {addView, mulView, invView})
+        sizeCells(view, factor);
+    // The room beyond what the mode takes at this size, which the tables may grow into.
+    const QSize taken = baseSize.expandedTo((QSizeF(kTablesWidth, kTablesHeight) * factor).toSize());
+    const QSize extra = (size() - taken).expandedTo(QSize(0, 0));
     const QSize sideBySide(extra.width() / 2, extra.height());
-    const QSize add = grownTable(addView, kAddViewBase.size(), sideBySide);
-    const QSize mul = grownTable(mulView, kMulViewBase.size(), sideBySide);
-    const int lower = qMax(add.height(), mul.height()) - kAddViewBase.height();
+    const QRectF addBase = scaled(kAddViewBase, factor);
+    const QRectF mulBase = scaled(kMulViewBase, factor);
+    const QRectF invBase = scaled(kInvViewBase, factor);
+    const QSize add = grownTable(addView, addBase.size().toSize(), sideBySide);
+    const QSize mul = grownTable(mulView, mulBase.size().toSize(), sideBySide);
+    const qreal lower = qMax(add.height(), mul.height()) - addBase.height();
+    const QSize inv = grownTable(invView, invBase.size().toSize(), QSize(extra.width(), extra.height() - int(lower)));
+    // As wide as the tables with the margin left of them on the right too, or the smallest window.
+    const qreal mulLeft = mulBase.left() + add.width() - addBase.width();
+    const qreal contentWidth = std::max(kTablesWidth * factor, mulLeft + mul.width() + addBase.left());
+    const qreal left = std::max<qreal>(0, (width() - contentWidth) / 2);
 
-    addView->setGeometry(QRect(kAddViewBase.topLeft(), add));
-    const QPoint mulAt(kMulViewBase.x() + add.width() - kAddViewBase.width(), kMulViewBase.y());
-    mulView->setGeometry(QRect(mulAt, mul));
-    mulTitle->move(mulAt.x(), mulAt.y() - kTitleAbove);
-
-    const QSize inv = grownTable(invView, kInvViewBase.size(),
-                                 QSize(extra.width(), extra.height() - lower));
+    for (QWidget *widget : QList<QWidget *>{aCaption, aEntry, bCaption, bEntry, pCaption, pEntry, doneButton, addTitle})
+        placement.magnify(widget, factor, QPointF(left, 0));
+    const qreal titleAbove = kTitleAbove * factor;
+    addView->setGeometry(ScaledPlacement::rounded(QRectF(addBase.topLeft() + QPointF(left, 0), QSizeF(add))));
+    const QPointF mulAt(left + mulLeft, mulBase.top());
+    mulView->setGeometry(ScaledPlacement::rounded(QRectF(mulAt, QSizeF(mul))));
+    placement.place(mulTitle, QRectF(mulAt - QPointF(0, titleAbove), scaled(placement.base(mulTitle), factor).size()), factor);
     // Centred under the two tables above, which puts it at its own place in the smallest window.
-    const int centre = (kAddViewBase.x() + mulAt.x() + mul.width()) / 2;
-    const QPoint invAt(centre - inv.width() / 2, kInvViewBase.y() + lower);
-    invView->setGeometry(QRect(invAt, inv));
-    invTitle->move(invAt.x(), invAt.y() - kTitleAbove);
+    const qreal centre = (addBase.left() + mulLeft + mul.width()) / 2;
+    const QPointF invAt(left + centre - inv.width() / 2, invBase.top() + lower);
+    invView->setGeometry(ScaledPlacement::rounded(QRectF(invAt, QSizeF(inv))));
+    placement.place(invTitle, QRectF(invAt - QPointF(0, titleAbove), scaled(placement.base(invTitle), factor).size()), factor);
+    followMode(room, factor, left);
+}
+
+// How much larger than in the smallest window the three tables fit the panel whole, measured
+// at their own size, where their headers and cells grow with their letters: the room that
+// layoutTablesMode leaves round them grows as much.
+qreal ControlPanel::wholeTablesFit() const
+{
+    const QSize add = wholeTable(addView);
+    const QSize mul = wholeTable(mulView);
+    const QSize inv = wholeTable(invView);
+    // The two upper tables share the extra width equally; the inverse table goes under them.
+    const int wider = qMax(add.width() - kAddViewBase.width(), mul.width() - kMulViewBase.width());
+    const QSizeF needed(qMax(baseSize.width() + 2 * wider, baseSize.width() - kInvViewBase.width() + inv.width()),
+                        baseSize.height() - kAddViewBase.height() - kInvViewBase.height()
+                            + qMax(add.height(), mul.height()) + inv.height());
+    // Room for the pixels the rounding of larger letters may add.
+    constexpr qreal kRoundingRoom = 0.99;
+    return kRoundingRoom * std::min(width() / needed.width(), height() / needed.height());
+}
+
+void ControlPanel::sizeCells(QTableView *view, qreal factor)
+{
+    placement.scaleFont(view, factor);
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        view->setColumnWidth(column, qRound(kCellWidth * factor));
+    for (int row = 0; row < model->rowCount(); ++row)
+        view->setRowHeight(row, qRound(kCellHeight * factor));
+}
+
+void ControlPanel::followMode(qreal pictureFactor, qreal controlFactor, qreal left)
+{
+    scaleFactor = pictureFactor;
+    modeControls = controlFactor;
+    modeLeft = left;
+}
+
+// The message under the parameter row keeps its place in every mode, magnified as the mode's
+// controls are; it does not wrap, so it is as wide as its text.
+void ControlPanel::placeMessage()
+{
+    placement.magnify(paramMessage, modeControls, QPointF(modeLeft, 0));
+    paramMessage->resize(qMax(paramMessage->width(), paramMessage->sizeHint().width()), paramMessage->height());
 }
 
 bool ControlPanel::closeEncryption()
@@ -426,15 +617,14 @@ void ControlPanel::showTable(QTableView *view, QStandardItemModel *model)
         delete previous;
     view->setEnabled(true);
     view->show();
-    for (int column = 0; column < model->columnCount(); ++column)
-        view->setColumnWidth(column, kCellWidth);
-    for (int row = 0; row < model->rowCount(); ++row)
-        view->setRowHeight(row, kCellHeight);
 }
 
 void ControlPanel::enterMode(Mode mode)
 {
     currentMode = mode;
+    // A presentation's modes need rooms of their own.
+    if (presenting)
+        updateGeometry();
     emit modeStatusChanged(QString());
     emit exportsChanged();
 }
@@ -465,47 +655,49 @@ QList<TitledTable> ControlPanel::tables() const
             {invTitle->text(), invView->model()}};
 }
 
-Picture ControlPanel::picture() const
+Picture ControlPanel::picture(const DrawingStyle &style) const
 {
     switch (currentMode) {
     case Mode::FiniteField: {
         const PaintingCanvas *canvas = fpCanvas;
-        return {canvas->pictureSize(), [canvas](QPainter &painter) {
-                    canvas->render(painter, RenderTarget::Picture);
+        return {PaintingCanvas::pictureSize(style), [canvas, style](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture, style);
                 }};
     }
     case Mode::Curves: {
         CurveCanvas *canvas = curveCanvas();
-        return {canvas->pictureSize(), [canvas](QPainter &painter) {
-                    canvas->render(painter, RenderTarget::Picture);
+        return {canvas->pictureSize(), [canvas, style](QPainter &painter) {
+                    canvas->render(painter, RenderTarget::Picture, style);
                 }};
     }
     case Mode::Tables:
         break;
     }
-    return hasTables() ? tablesPicture() : Picture();
+    return hasTables() ? tablesPicture(style) : Picture();
 }
 
 // Laid out as on the screen, addition and multiplication side by side and the inverses
 // centred under them, but each table whole.
-Picture ControlPanel::tablesPicture() const
+Picture ControlPanel::tablesPicture(const DrawingStyle &style) const
 {
     const QSize cell(kCellWidth, kCellHeight);
+    const int margin = style.pixelSize(kPictureMargin);
+    const int gap = style.pixelSize(kPictureGap);
     const QList<TitledTable> shown = tables();
     QList<TablePicture> pictures;
     for (const TitledTable &table : shown)
-        pictures << TablePicture(table.title, table.model, addView->font(), cell);
+        pictures << TablePicture(table.title, table.model, baseTableFont, cell, style);
     const QSize add = pictures[0].size();
     const QSize mul = pictures[1].size();
     const QSize inv = pictures[2].size();
-    const int rowWidth = add.width() + kPictureGap + mul.width();
-    const int lowerTop = kPictureMargin + qMax(add.height(), mul.height()) + kPictureGap;
+    const int rowWidth = add.width() + gap + mul.width();
+    const int lowerTop = margin + qMax(add.height(), mul.height()) + gap;
     const QPoint places[] = {
-        {kPictureMargin, kPictureMargin},
-        {kPictureMargin + add.width() + kPictureGap, kPictureMargin},
-        {kPictureMargin + (rowWidth - inv.width()) / 2, lowerTop}};
-    const QSize size(2 * kPictureMargin + qMax(rowWidth, inv.width()),
-                     lowerTop + inv.height() + kPictureMargin);
+        {margin, margin},
+        {margin + add.width() + gap, margin},
+        {margin + (rowWidth - inv.width()) / 2, lowerTop}};
+    const QSize size(2 * margin + qMax(rowWidth, inv.width()),
+                     lowerTop + inv.height() + margin);
     return {size, [pictures, places, size](QPainter &painter) {
                 painter.fillRect(QRect(QPoint(), size), Qt::white);
                 for (int i = 0; i < pictures.size(); ++i)
@@ -538,7 +730,7 @@ void ControlPanel::enterTablesMode()
     showTable(addView, FieldTables::addition(p, this));
     showTable(mulView, FieldTables::multiplication(p, this));
     showTable(invView, FieldTables::inverses(p, this));
-    layoutTables();
+    layoutMode();
 }
 
 void ControlPanel::enterFiniteFieldMode()
@@ -575,6 +767,7 @@ void ControlPanel::enterFiniteFieldMode()
     makeDoubleAddAvailable(curveSession->canDoubleAndAdd());
     showAndEnable(formChooser->widgets());
     formChooser->showCommitted();
+    layoutMode();
 }
 
 void ControlPanel::enterCurvesMode()
@@ -586,6 +779,7 @@ void ControlPanel::enterCurvesMode()
     explorer->setEnabled(true);
     // The real curve is the a and b typed for "Done"; the other forms have their own row there.
     explorer->setCurve(typedA, typedB);
+    layoutMode();
 }
 
 QList<QWidget *> ControlPanel::finiteFieldColumn() const
@@ -622,8 +816,7 @@ void ControlPanel::reject(const QString &message)
 {
     paramMessage->show();
     paramMessage->setText(message);
-    // The label does not wrap; widen it where the default font would cut the message off.
-    paramMessage->resize(qMax(kMessageWidth, paramMessage->sizeHint().width()), paramMessage->height());
+    placeMessage();
 }
 
 void ControlPanel::commitCurve()

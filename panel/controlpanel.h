@@ -1,7 +1,10 @@
 #pragma once
 
 #include "curvecheck.h"
+#include "curvewidget.h"
+#include "drawingstyle.h"
 #include "picture.h"
+#include "scaledplacement.h"
 #include "tabletext.h"
 
 #include <QList>
@@ -11,7 +14,6 @@ class CurveSession;
 class FieldCurve;
 class PaintingCanvas;
 class CurveCanvas;
-class CurveWidget;
 class ComputeWindow;
 class EncryptWindow;
 class FormChooser;
@@ -38,15 +40,22 @@ public:
 
     Mode mode() const { return currentMode; }
 
-    // How much larger than their own pixels the canvases are drawn: 1 in the smallest
-    // window, and as much as the panel's room allows beyond it, keeping proportions.
+    // How much larger than their own pixels the current mode's canvas is drawn (or the Tables
+    // mode as a whole could be): 1 in the smallest window, and as much as the panel's room
+    // allows beyond it, keeping proportions. The controls beside it grow with it.
     qreal pictureScale() const { return scaleFactor; }
+
+    // View → "Presentation": the canvases drawn for a projector, and the panel's buttons,
+    // boxes and letters half as large again as out of it at the same size.
+    void setPresentation(bool on);
+    bool isPresenting() const { return presenting; }
 
     // What the File menu saves. The current mode's picture: the Finite Field canvas, the
     // Curves canvas, or the three tables with their titles, which are empty and not offered
     // before the first accepted "Done". The tables, for any mode once a curve is committed.
+    // In the screen's style unless another is asked for (a projector's, for slides).
     bool hasPicture() const;
-    Picture picture() const;
+    Picture picture(const DrawingStyle &style = DrawingStyle::screen()) const;
     bool hasTables() const;
     QList<TitledTable> tables() const;
 
@@ -84,8 +93,6 @@ signals:
     // What the current mode has to say about the pointer or the picked points; empty on
     // every mode entry.
     void modeStatusChanged(const QString &text);
-    // The canvases follow this factor: each draws its own pixels magnified by it.
-    void pictureScaleChanged(qreal factor);
     // The panel has built its two windows after its first frame; the main window builds its
     // own after them.
     void windowsPrepared();
@@ -114,9 +121,19 @@ private:
     void connectWidgets();
     void orderFocus();
     void enterMode(Mode mode);
-    void layoutTables();
-    void followSize();
-    Picture tablesPicture() const;
+    qreal controlScale() const;
+    CurveWidget::Buttons curvesButtons() const;
+    QSize modeReference() const;
+    qreal centredLeft(QSize reference, qreal factor) const;
+    void layoutMode();
+    void layoutFiniteField();
+    void layoutCurves();
+    void layoutTablesMode();
+    qreal wholeTablesFit() const;
+    void sizeCells(QTableView *view, qreal factor);
+    void followMode(qreal pictureFactor, qreal controlFactor, qreal left);
+    void placeMessage();
+    Picture tablesPicture(const DrawingStyle &style) const;
     void hideAll();
     void showAndEnable(const QList<QWidget *> &widgets);
     QList<QWidget *> modeWidgets() const;
@@ -159,6 +176,14 @@ private:
     // and from which larger panels magnify.
     QSize baseSize;
     qreal scaleFactor = 1;
+    // The current mode's controls: how much larger than built, and where the mode starts.
+    qreal modeControls = 1;
+    qreal modeLeft = 0;
+    bool presenting = false;
+    // Every widget's own place and font, from which larger panels magnify.
+    ScaledPlacement placement;
+    // The tables' letters as built, for their pictures whatever the window shows.
+    QFont baseTableFont;
 
     QPushButton *doneButton = nullptr;
     QLabel *paramMessage = nullptr;

@@ -55,6 +55,9 @@ FormChooser::FormChooser(CurveSession &session, QWidget *panel)
     for (CurveForm form : {CurveForm::Weierstrass, CurveForm::Montgomery, CurveForm::Edwards})
         formBox->addItem(FormNames::name(form));
     formBox->setGeometry(4, 2, 122, 22);
+    // Its list is made now rather than when the panel first scales its font, so that the
+    // panel's widgets are the same ones at any size.
+    formBox->view();
     formBox->setAccessibleName(tr("Curve form"));
     formBox->setToolTip(tr("Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: "
                            "the same group where the curve has a model in that form"));

@@ -1,10 +1,10 @@
 #include "tablepicture.h"
 
-#include "hairline.h"
-
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,19 +20,37 @@ const QColor kText(0, 0, 0);
 constexpr int kTitleGap = 4;
 constexpr int kTextMargin = 3;
 
+QFont enlarged(QFont font, const DrawingStyle &style)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(style.size(font.pointSizeF()));
+    else
+        font.setPixelSize(style.pixelSize(font.pixelSize()));
+    return font;
+}
+
 } // namespace
 
 TablePicture::TablePicture(const QString &title, const QAbstractItemModel *model,
-                           const QFont &font, QSize cell)
-    : title(title), model(model), font(font), cell(cell)
+                           const QFont &designedFont, QSize designedCell, const DrawingStyle &style)
+    : title(title), model(model), font(enlarged(designedFont, style)),
+      cell(qRound(style.size(designedCell.width())), qRound(style.size(designedCell.height()))), style(style)
 {
+    // The headers as large as the letters and cells they head.
     const QFontMetrics metrics(font);
-    titleHeight = metrics.height() + kTitleGap;
+    titleHeight = metrics.height() + style.pixelSize(kTitleGap);
     int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row)
         widest = qMax(widest, metrics.horizontalAdvance(headerText(Qt::Vertical, row)));
-    rowHeaderWidth = qMax(cell.width(), widest + 4 * kTextMargin);
-    columnHeaderHeight = qMax(cell.height(), metrics.height() + 2 * kTextMargin);
+    const int margin = style.pixelSize(kTextMargin);
+    rowHeaderWidth = qMax(cell.width(), widest + 4 * margin);
+    columnHeaderHeight = qMax(cell.height(), metrics.height() + 2 * margin);
+}
+
+// In the picture's pixels: one for a hairline.
+qreal TablePicture::lineWidth() const
+{
+    return std::max<qreal>(1, style.lineWidth(0));
 }
 
 QSize TablePicture::size() const
@@ -52,14 +70,16 @@ void TablePicture::drawCell(QPainter &painter, const QRect &box, const QString &
                             bool header, Qt::Alignment alignment) const
 {
     painter.fillRect(box, header ? kHeaderBackground : kCellBackground);
-    painter.setPen(hairlinePen(kGridLine, painter));
-    // The right and bottom edges; the left and top ones belong to the neighbours.
-    painter.drawLine(QPointF(box.right() + 0.5, box.top()), QPointF(box.right() + 0.5, box.bottom() + 1));
-    painter.drawLine(QPointF(box.left(), box.bottom() + 0.5), QPointF(box.right() + 1, box.bottom() + 0.5));
+    painter.setPen(style.pen(kGridLine, 0, painter));
+    // The right and bottom edges, inside the box; the left and top ones belong to the neighbours.
+    const qreal inset = lineWidth() / 2;
+    painter.drawLine(QPointF(box.right() + 1 - inset, box.top()), QPointF(box.right() + 1 - inset, box.bottom() + 1));
+    painter.drawLine(QPointF(box.left(), box.bottom() + 1 - inset), QPointF(box.right() + 1, box.bottom() + 1 - inset));
     if (text.isEmpty())
         return;
     painter.setPen(kText);
-    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), int(alignment), text);
+    const int margin = style.pixelSize(kTextMargin);
+    painter.drawText(box.adjusted(margin, 0, -margin, 0), int(alignment), text);
 }
 
 void TablePicture::draw(QPainter &painter, QPoint topLeft) const
@@ -67,7 +87,7 @@ void TablePicture::draw(QPainter &painter, QPoint topLeft) const
     painter.save();
     painter.setFont(font);
     painter.setPen(kText);
-    painter.drawText(QRect(topLeft, QSize(size().width(), titleHeight - kTitleGap)),
+    painter.drawText(QRect(topLeft, QSize(size().width(), titleHeight - style.pixelSize(kTitleGap))),
                      int(Qt::AlignLeft | Qt::AlignVCenter), title);
 
     const QPoint origin = topLeft + QPoint(0, titleHeight);
@@ -92,11 +112,12 @@ void TablePicture::draw(QPainter &painter, QPoint topLeft) const
                      false, left);
         }
     }
-    painter.setPen(hairlinePen(kFrame, painter));
+    painter.setPen(style.pen(kFrame, 0, painter));
     painter.setBrush(Qt::NoBrush);
     // Through the outermost pixels, over the grid lines of the last row and column.
-    painter.drawRect(QRectF(QPointF(origin) + QPointF(0.5, 0.5),
-                            QSizeF(rowHeaderWidth + columns * cell.width() - 1,
-                                   columnHeaderHeight + rows * cell.height() - 1)));
+    const qreal width = lineWidth();
+    painter.drawRect(QRectF(QPointF(origin) + QPointF(width / 2, width / 2),
+                            QSizeF(rowHeaderWidth + columns * cell.width() - width,
+                                   columnHeaderHeight + rows * cell.height() - width)));
     painter.restore();
 }

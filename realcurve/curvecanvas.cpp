@@ -493,12 +493,23 @@ void CurveCanvas::paintEvent(QPaintEvent *)
     render(painter);
 }
 
+void CurveCanvas::setDrawingStyle(const DrawingStyle &style)
+{
+    screenStyle = style;
+    update();
+}
+
 void CurveCanvas::render(QPainter &painter, RenderTarget target)
+{
+    render(painter, target, screenStyle);
+}
+
+void CurveCanvas::render(QPainter &painter, RenderTarget target, const DrawingStyle &style)
 {
     const QRect canvasRect(QPoint(), picture.base());
     if (target == RenderTarget::Picture)
         painter.fillRect(canvasRect, palette().window());
-    CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect);
+    CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect, style);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
     // The Edwards curve's negative is its mirror image in the y-axis.
@@ -506,7 +517,7 @@ void CurveCanvas::render(QPainter &painter, RenderTarget target)
         primitives.drawPixelLine(CurvePrimitives::kOriginX, 0, CurvePrimitives::kOriginX, kCanvasHeight,
                                  Qt::black);
     curveLayer->draw(painter, curve, scale,
-                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect);
+                     QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect, style);
     primitives.drawSquareMark({0, 0}, Qt::red);
     if (curve.form == CurveForm::Edwards) {
         primitives.drawDot(kEdwardsNeutral, Qt::red);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "curvemath.h"
+#include "drawingstyle.h"
 #include "picturescale.h"
 #include "rendertarget.h"
 
@@ -56,6 +57,11 @@ public:
     // benchmarks into other devices. A picture leaves out the pointer, the mouse's and the
     // keyboard's.
     void render(QPainter &painter, RenderTarget target = RenderTarget::Screen);
+    void render(QPainter &painter, RenderTarget target, const DrawingStyle &style);
+
+    // How boldly the screen shows the canvas: as designed, or for a projector.
+    void setDrawingStyle(const DrawingStyle &style);
+    DrawingStyle drawingStyle() const { return screenStyle; }
 
     // Where a click picks the curve's point at x on the branch above the axis or below it, at
     // the current zoom: that point, in curve units, and a pixel of x's column on that side of
@@ -171,6 +177,7 @@ private:
     int redoCount = 0;
 
     PictureScale picture;
+    DrawingStyle screenStyle = DrawingStyle::screen();
     std::unique_ptr<CurveLayer> curveLayer;
     QStringList spokenLabels;
 };

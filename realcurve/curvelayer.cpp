@@ -1,6 +1,7 @@
 #include "curvelayer.h"
 
 #include "curvemath.h"
+#include "drawingstyle.h"
 #include "hairline.h"
 
 #include <QPaintEngine>
@@ -124,9 +125,19 @@ private:
 
 } // namespace
 
-void CurveLayer::draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area)
+void CurveLayer::draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area,
+                      const DrawingStyle &style)
 {
     painter.save();
+    // The curve, the figure everything else is built on, as bold on a projector as a pixel of
+    // the picture: magnified with it.
+    if (style.isPresentation()) {
+        painter.setPen(style.pen(Qt::black, 1, painter));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        drawAsLines(painter, curve, scale, origin, area);
+        painter.restore();
+        return;
+    }
     painter.setPen(curvePen(painter));
     painter.setRenderHint(QPainter::Antialiasing, false);
 

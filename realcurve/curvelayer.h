@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class DrawingStyle;
 class QPainter;
 
 // Draws the sampled curve as single device pixels. Each sample lands on the pixel a cosmetic
@@ -17,8 +18,10 @@ class CurveLayer
 {
 public:
     // Draws the curve at the given scale with the curve's origin at the logical pixel origin;
-    // nothing outside area (logical pixels) is drawn.
-    void draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area);
+    // nothing outside area (logical pixels) is drawn. For a projector the curve is a smooth
+    // line as wide as the style's other lines.
+    void draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area,
+              const DrawingStyle &style);
 
     // The straightforward drawing, one point per sample under the scaled painter; used where
     // the device transform is not axis-aligned.

@@ -1,7 +1,6 @@
 #include "curveprimitives.h"
 
 #include "curvemath.h"
-#include "hairline.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -67,9 +66,9 @@ double dashPatternLength(const QPen &pen)
 } // namespace
 
 CurvePrimitives::CurvePrimitives(QPainter &painter, int scale, float markerSize,
-                                 const QFont &baseFont, const QRect &canvasRect)
-    : painter(painter), scale(scale), markerSize(markerSize), baseFont(baseFont),
-      canvasRect(canvasRect)
+                                 const QFont &baseFont, const QRect &canvasRect, const DrawingStyle &style)
+    : painter(painter), scale(scale), markerSize(float(style.size(markerSize))), baseFont(baseFont),
+      canvasRect(canvasRect), style(style)
 {
 }
 
@@ -90,7 +89,7 @@ void CurvePrimitives::drawPixelLine(float x1, float y1, float x2, float y2, cons
     if (!tx1 || !ty1 || !tx2 || !ty2)
         return;
     painter.save();
-    painter.setPen(hairlinePen(colour, painter));
+    painter.setPen(style.pen(colour, 0, painter));
     painter.drawLine(QLineF(*tx1, *ty1, *tx2, *ty2));
     painter.restore();
 }
@@ -112,18 +111,19 @@ void CurvePrimitives::drawUnitLine(UnitPoint from, UnitPoint to, const QColor &c
         strokeClipped(line, colour, style);
 }
 
-void CurvePrimitives::strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle style)
+void CurvePrimitives::strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle penStyle)
 {
     const QRectF bounds = QRectF(canvasRect).adjusted(-kLineMargin, -kLineMargin, kLineMargin,
                                                       kLineMargin);
     const std::optional<QLineF> visible = clipped(line, bounds);
     if (!visible)
         return;
-    QPen pen(colour, kUnitLineWidth, style);
+    const qreal width = style.lineWidth(kUnitLineWidth);
+    QPen pen(colour, width, penStyle);
     // Keep the dash phase the whole line would have had at the clipped start.
     const double patternLength = dashPatternLength(pen);
     if (patternLength > 0) {
-        const double skipped = QLineF(line.p1(), visible->p1()).length() / kUnitLineWidth;
+        const double skipped = QLineF(line.p1(), visible->p1()).length() / width;
         pen.setDashOffset(std::fmod(skipped, patternLength));
     }
     painter.save();
@@ -230,14 +230,13 @@ void CurvePrimitives::drawLabel(UnitPoint point, QPointF offset, QSizeF box,
                                 const QColor &colour)
 {
     labelled.push_back({text, point});
-    const QPointF centre = unitToPixel(point) + offset;
+    const qreal magnified = style.size(1);
+    const QPointF centre = unitToPixel(point) + offset * magnified;
+    box *= magnified;
     if (!nearCanvas(centre, box.width() + box.height()))
         return;
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
     painter.save();
-    painter.setFont(font);
+    painter.setFont(style.font(baseFont, pixelSize));
     painter.setPen(colour);
     painter.drawText(QRectF(centre.x() - box.width() / 2, centre.y() - box.height() / 2,
                             box.width(), box.height()),

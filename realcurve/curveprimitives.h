@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curvemath.h"
+#include "drawingstyle.h"
 
 #include <QFont>
 #include <QPointF>
@@ -23,8 +24,10 @@ public:
     static constexpr int kOriginX = 400;
     static constexpr int kOriginY = 250;
 
+    // Lines, markers and letters as the style draws them: for a projector thicker and larger,
+    // each label magnified about its point.
     CurvePrimitives(QPainter &painter, int scale, float markerSize, const QFont &baseFont,
-                    const QRect &canvasRect);
+                    const QRect &canvasRect, const DrawingStyle &style = DrawingStyle::screen());
 
     // The pixel of a curve point, unrounded.
     QPointF unitToPixel(UnitPoint point) const;
@@ -51,12 +54,13 @@ public:
 private:
     bool nearCanvas(QPointF pixel, double margin) const;
     void drawLineAcross(UnitPoint point, UnitPoint direction, const QColor &colour);
-    void strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle style);
+    void strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle penStyle);
 
     QPainter &painter;
     int scale;
     float markerSize;
     QFont baseFont;
     QRect canvasRect;
+    DrawingStyle style;
     std::vector<Labelled> labelled;
 };

@@ -8,12 +8,28 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 250;
 constexpr int kInitialZoom = 60;
+
+// The canvas is 800 pixels wide, and the control row 20 pixels under its 500.
+constexpr int kCanvasWidth = 800;
+constexpr int kRowTop = 520;
+constexpr int kRowHeight = 40;
+// The row of the buttons and, under it, the row of the curve's form (curveformrow.h).
+constexpr int kRowsHeight = 80;
+// Beside the canvas: 20 pixels right of it, as wide as "Associative Law", 10 pixels apart.
+constexpr int kColumnGap = 20;
+constexpr int kColumnWidth = 120;
+constexpr int kButtonGap = 10;
+// Redo, Undo, the three constructions and Reset, after the zoom in the focus row.
+constexpr int kButtonCount = 6;
 
 QFont timesBold(int pointSize)
 {
@@ -30,8 +46,10 @@ CurveWidget::CurveWidget(QWidget *parent)
     connectControls();
     describeControls();
     for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control != canvas)
-            controlRow.append({control, control->geometry()});
+        if (control != canvas) {
+            controlRow.append(control);
+            placement.add(control);
+        }
     }
     // Tab runs from the canvas along the row, left to right.
     focusRow = QList<QWidget *>{zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
@@ -43,7 +61,7 @@ CurveWidget::CurveWidget(QWidget *parent)
         previous = control;
     }
     // The size that holds the canvas and the two rows of controls.
-    resize(800, 600);
+    resize(baseSize(1));
 }
 
 void CurveWidget::describeControls()
@@ -57,21 +75,63 @@ void CurveWidget::describeControls()
     resetButton->setToolTip(tr("Clear the picked points and set the zoom back"));
 }
 
-void CurveWidget::setPictureScale(qreal factor)
+QSize CurveWidget::baseSize(qreal controlFactor, Buttons buttons)
 {
-    canvas->setPictureScale(factor);
-    placeControlRow();
+    // Beside the canvas only the buttons grow: the zoom and the form's row under it keep the
+    // picture's size, so that the canvas is as large as without the presentation.
+    if (buttons == Buttons::Beside)
+        return QSize(qCeil(kCanvasWidth + kColumnGap + kColumnWidth * controlFactor), kRowTop + kRowsHeight);
+    return QSize(qCeil(kCanvasWidth * controlFactor), qCeil(kRowTop + kRowsHeight * controlFactor));
 }
 
-void CurveWidget::placeControlRow()
+void CurveWidget::setScales(qreal factor, qreal controlFactor, Buttons buttons)
 {
-    const QPoint shift((canvas->width() - 800) / 2, canvas->height() - 500);
+    canvas->setPictureScale(factor);
+    if (buttons == Buttons::Beside)
+        placeBeside(factor, factor * controlFactor);
+    else
+        placeRow(factor, factor * controlFactor);
     QRect extent = canvas->geometry();
-    for (const auto &[control, place] : std::as_const(controlRow)) {
-        control->setGeometry(place.translated(shift));
+    for (const QWidget *control : std::as_const(controlRow))
         extent |= control->geometry();
-    }
     resize(extent.right() + 1, extent.bottom() + 1);
+}
+
+// The row keeps its place 20 pixels under the canvas, magnified with it, its controls grown
+// from its top; canvas and row are centred over each other.
+void CurveWidget::placeRow(qreal factor, qreal grown)
+{
+    const qreal rowWidth = kCanvasWidth * grown;
+    const qreal width = std::max<qreal>(canvas->width(), rowWidth);
+    canvas->move(qRound((width - canvas->width()) / 2), 0);
+    const QPointF rowStart((width - rowWidth) / 2, kRowTop * factor);
+    for (QWidget *control : std::as_const(controlRow)) {
+        const QRectF own(placement.base(control));
+        const QPointF fromRow(own.left() * grown, (own.top() - kRowTop) * grown);
+        placement.place(control, QRectF(rowStart + fromRow, own.size() * grown), grown);
+    }
+}
+
+// The zoom under the canvas as in the row, the buttons one above the other right of the
+// canvas, as wide as the widest, the column centred on the canvas's height.
+void CurveWidget::placeBeside(qreal factor, qreal grown)
+{
+    canvas->move(0, 0);
+    const QList<QWidget *> buttons = focusRow.mid(1, kButtonCount);
+    const qreal step = (kRowHeight + kButtonGap) * grown;
+    const qreal columnHeight = buttons.size() * step - kButtonGap * grown;
+    const qreal columnLeft = (kCanvasWidth + kColumnGap) * factor;
+    qreal top = std::max<qreal>(0, (canvas->height() - columnHeight) / 2);
+    for (QWidget *control : std::as_const(controlRow)) {
+        const QRectF own(placement.base(control));
+        if (!buttons.contains(control)) {
+            // The zoom and the form's row keep their rows under the canvas, magnified with it.
+            placement.place(control, QRectF(own.topLeft() * factor, own.size() * factor), factor);
+            continue;
+        }
+        placement.place(control, QRectF(columnLeft, top, kColumnWidth * grown, own.height() * grown), grown);
+        top += step;
+    }
 }
 
 void CurveWidget::createControls()

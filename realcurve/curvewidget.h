@@ -1,7 +1,8 @@
 #pragma once
 
+#include "scaledplacement.h"
+
 #include <QList>
-#include <QPair>
 #include <QRect>
 #include <QWidget>
 
@@ -25,14 +26,25 @@ public:
     void setCurve(int a, int b);
     CurveCanvas *curveCanvas() const { return canvas; }
 
+    // Where the buttons go: in the row under the canvas with the zoom, or in a column beside
+    // the canvas, the zoom alone under it, where they are too large for that row (a
+    // presentation's would be wider than the canvas).
+    enum class Buttons { InRow, Beside };
+
+    // The explorer's own pixels when its controls are controlFactor times their size: the
+    // canvas's 800 × 500 and its controls.
+    static QSize baseSize(qreal controlFactor, Buttons buttons = Buttons::InRow);
+
 signals:
     // The canvas's pointer in curve coordinates, for the status bar.
     void pointerTextChanged(const QString &text);
 
 public slots:
-    // The canvas is drawn magnified by factor (at least 1) and the control row stays under it,
-    // centred; the explorer takes the size that holds both.
-    void setPictureScale(qreal factor);
+    // The canvas is drawn magnified by factor (at least 1), and its controls with it, they and
+    // their letters controlFactor times larger again; the explorer takes the size that holds
+    // them all.
+    void setScales(qreal factor, qreal controlFactor, Buttons buttons = Buttons::InRow);
+    void setPictureScale(qreal factor) { setScales(factor, 1); }
 
     void resetSlider();
 
@@ -42,7 +54,6 @@ private:
                             const QRect &geometry);
     void connectControls();
     void describeControls();
-    void placeControlRow();
 
     CurveCanvas *canvas = nullptr;
     CurveFormRow *formRow = nullptr;
@@ -53,8 +64,11 @@ private:
     QPushButton *thirdpointButton = nullptr;
     QPushButton *doublingButton = nullptr;
     QPushButton *resetButton = nullptr;
-    // The controls under the canvas with their places beside an unmagnified canvas.
-    QList<QPair<QWidget *, QRect>> controlRow;
+    // The controls under the canvas, each with its place beside an unmagnified canvas.
+    QList<QWidget *> controlRow;
+    ScaledPlacement placement;
+    void placeRow(qreal factor, qreal grown);
+    void placeBeside(qreal factor, qreal grown);
     // Those that take the keyboard, left to right: Tab's way along the row, and where the focus
     // goes when a button disables itself.
     QList<QWidget *> focusRow;

@@ -795,6 +795,10 @@ und Übungsblätter mit ihren Lösungen etwa mit
         <translation>Unbekannter Ort „%1“ für --key: Verwenden Sie separate, included oder none.</translation>
     </message>
     <message>
+        <source>Open the window in View → Presentation, full screen for a projector; with --save, save the picture as the presentation draws it, its lines at least two pixels wide and its letters half as large again.</source>
+        <translation>Das Fenster in Ansicht → Präsentation öffnen, bildschirmfüllend für einen Beamer; mit --save das Bild so speichern, wie die Präsentation es zeichnet: seine Linien mindestens zwei Pixel breit und seine Schrift anderthalbmal so groß.</translation>
+    </message>
+    <message>
         <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it.</source>
         <translation>Ein Übungsblatt mit &lt;Anzahl&gt; Aufgaben und ihren Lösungen zur Kurve von --curve in die Datei von --save schreiben, ohne Fenster. Nur --curve, --save, --kinds, --seed, --key und --moodle gehören dazu.</translation>
     </message>
@@ -3501,6 +3505,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
+    <message>
+        <source>PNG image at the screen&apos;s size, bold as presented (*.png)</source>
+        <translation>PNG-Bild in Bildschirmgröße, kräftig wie in der Präsentation (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, bold as presented (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe, kräftig wie in der Präsentation (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, bold as presented (*.png)</source>
+        <translation>PNG-Bild in vierfacher Größe, kräftig wie in der Präsentation (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, bold as presented (*.svg)</source>
+        <translation>SVG-Zeichnung, kräftig wie in der Präsentation (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document, bold as presented (*.pdf)</source>
+        <translation>PDF-Dokument, kräftig wie in der Präsentation (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredChart</name>
@@ -4274,6 +4298,10 @@ R₁=%7P
     <message>
         <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
         <translation>%1 würde ein Übungsblatt enthalten: Geben Sie --exercises mit der Zahl der Aufgaben an.</translation>
+    </message>
+    <message>
+        <source>--presentation draws a picture bolder; %1 would hold the tables as text.</source>
+        <translation>--presentation zeichnet ein Bild kräftiger; %1 würde die Tafeln als Text enthalten.</translation>
     </message>
 </context>
 <context>
@@ -5297,8 +5325,16 @@ R₁=%7P
         <translation>Beschriftungen</translation>
     </message>
     <message>
-        <source>Write P, Q, P+Q, 2P and each step of kP and Double and Add beside the points, so that the picture does not speak by colour alone</source>
-        <translation>P, Q, P+Q, 2P und jeden Schritt von kP und Double-and-Add neben die Punkte schreiben, damit das Bild nicht nur durch Farben spricht</translation>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Fill the screen for a projector: the canvases as large as it allows, their lines and letters bolder, the buttons larger (F11 or Ctrl+Shift+P; again to leave)</source>
+        <translation>Den Bildschirm für einen Beamer füllen: die Zeichenflächen so groß wie möglich, ihre Linien und Schrift kräftiger, die Schaltflächen größer (F11 oder Strg+Umschalt+P; noch einmal zum Verlassen)</translation>
+    </message>
+    <message>
+        <source>Write beside the points what the colours say: P, Q, P+Q, 2P, each step of kP and Double and Add, each subgroup&apos;s points, and O where a sum reaches it</source>
+        <translation>Neben die Punkte schreiben, was die Farben sagen: P, Q, P+Q, 2P, jeden Schritt von kP und Double-and-Add, die Punkte jeder Untergruppe und O, wo eine Summe es erreicht</translation>
     </message>
 </context>
 <context>

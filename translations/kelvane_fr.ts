@@ -795,6 +795,10 @@ et les feuilles d’exercices avec leur corrigé, par exemple avec
         <translation>Place inconnue «&#xa0;%1&#xa0;» pour --key&#xa0;: utilisez separate, included ou none.</translation>
     </message>
     <message>
+        <source>Open the window in View → Presentation, full screen for a projector; with --save, save the picture as the presentation draws it, its lines at least two pixels wide and its letters half as large again.</source>
+        <translation>Ouvrir la fenêtre en Affichage → Présentation, en plein écran pour un vidéoprojecteur&#xa0;; avec --save, enregistrer l’image telle que la présentation la dessine, ses traits larges d’au moins deux pixels et ses lettres une fois et demie plus grandes.</translation>
+    </message>
+    <message>
         <source>Write a sheet of &lt;count&gt; exercises with their answer key on the --curve to the --save file, without a window. Only --curve, --save, --kinds, --seed, --key and --moodle go with it.</source>
         <translation>Écrire une feuille de &lt;nombre&gt; exercices avec leur corrigé sur la courbe de --curve dans le fichier de --save, sans fenêtre. Seules --curve, --save, --kinds, --seed, --key et --moodle vont avec.</translation>
     </message>
@@ -3501,6 +3505,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
+    <message>
+        <source>PNG image at the screen&apos;s size, bold as presented (*.png)</source>
+        <translation>Image PNG à la taille de l’écran, tracée comme en présentation (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, bold as presented (*.png)</source>
+        <translation>Image PNG au double de la taille, tracée comme en présentation (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, bold as presented (*.png)</source>
+        <translation>Image PNG à quatre fois la taille, tracée comme en présentation (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, bold as presented (*.svg)</source>
+        <translation>Dessin SVG, tracé comme en présentation (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document, bold as presented (*.pdf)</source>
+        <translation>Document PDF, tracé comme en présentation (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredChart</name>
@@ -4274,6 +4298,10 @@ R₁=%7P
     <message>
         <source>%1 would hold an exercise sheet: give --exercises with the number of exercises.</source>
         <translation>%1 contiendrait une feuille d’exercices&#xa0;: indiquez --exercises avec le nombre d’exercices.</translation>
+    </message>
+    <message>
+        <source>--presentation draws a picture bolder; %1 would hold the tables as text.</source>
+        <translation>--presentation dessine une image plus appuyée&#xa0;; %1 contiendrait les tables sous forme de texte.</translation>
     </message>
 </context>
 <context>
@@ -5297,8 +5325,16 @@ R₁=%7P
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <source>Write P, Q, P+Q, 2P and each step of kP and Double and Add beside the points, so that the picture does not speak by colour alone</source>
-        <translation>Écrire P, Q, P+Q, 2P et chaque étape de kP et de Doubler-ajouter à côté des points, pour que l’image ne parle pas seulement par les couleurs</translation>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Fill the screen for a projector: the canvases as large as it allows, their lines and letters bolder, the buttons larger (F11 or Ctrl+Shift+P; again to leave)</source>
+        <translation>Remplir l’écran pour un vidéoprojecteur&#xa0;: les dessins aussi grands que possible, leurs traits et leurs lettres plus appuyés, les boutons plus grands (F11 ou Ctrl+Maj+P&#xa0;; à nouveau pour en sortir)</translation>
+    </message>
+    <message>
+        <source>Write beside the points what the colours say: P, Q, P+Q, 2P, each step of kP and Double and Add, each subgroup&apos;s points, and O where a sum reaches it</source>
+        <translation>Écrire à côté des points ce que disent les couleurs&#xa0;: P, Q, P+Q, 2P, chaque étape de kP et de Doubler-ajouter, les points de chaque sous-groupe, et O là où une somme l’atteint</translation>
     </message>
 </context>
 <context>

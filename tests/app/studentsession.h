@@ -1,6 +1,8 @@
 #pragma once
 
+#include "curvecanvas.h"
 #include "mainwindow.h"
+#include "paintingcanvas.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,9 +15,10 @@
 //   "grid 5 1"          click the point (5, 1) of the Finite Field grid
 //   "real -1.2 above"   click the Curves canvas in the column of x = -1.2, above or below the axis
 //   "press kPButton"    click a button of the panel
+//   "type kEntry 19"    type into a box of the panel, after what it holds
 // Clicks land where the student sees the points: (60 + 30x, 550 - 30y) on the grid, and
 // 400 + 60x across the Curves canvas at its start zoom, in the canvases' own pixels; a larger
-// window stretches each canvas, and the student clicks where the stretched picture shows them.
+// window magnifies each canvas, and the student clicks where the magnified picture shows them.
 class StudentSession
 {
 public:
@@ -37,8 +40,6 @@ public:
     QString failedStep;
 
 private:
-    static constexpr int kGridWidth = 690;
-    static constexpr int kCurvesWidth = 800;
 
     template <typename T>
     T *child(const QString &name) const
@@ -71,29 +72,33 @@ private:
             return true;
         }
         if (verb == QLatin1String("grid") && words.size() == 3) {
-            auto *canvas = child<QWidget>(QStringLiteral("fpCanvas"));
+            auto *canvas = child<PaintingCanvas>(QStringLiteral("fpCanvas"));
             if (!canvas)
                 return false;
             const QPointF point(60 + 30 * words[1].toInt(), 550 - 30 * words[2].toInt());
-            QTest::mouseClick(canvas, Qt::LeftButton, {}, (point * stretch(canvas, kGridWidth)).toPoint());
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->toWidget(point).toPoint());
             return true;
         }
         if (verb == QLatin1String("real") && words.size() == 3) {
-            auto *canvas = child<QWidget>(QStringLiteral("canvas"));
+            auto *canvas = child<CurveCanvas>(QStringLiteral("canvas"));
             if (!canvas)
                 return false;
             const int column = 400 + int(std::lround(60 * words[1].toDouble()));
             const QPointF point(column, words[2] == QLatin1String("above") ? 200 : 300);
-            QTest::mouseClick(canvas, Qt::LeftButton, {}, (point * stretch(canvas, kCurvesWidth)).toPoint());
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->toWidget(point).toPoint());
             return true;
         }
         if (verb == QLatin1String("press") && words.size() == 2)
             return press(words[1]);
+        if (verb == QLatin1String("type") && words.size() == 3) {
+            auto *entry = child<QLineEdit>(words[1]);
+            if (!entry)
+                return false;
+            QTest::keyClicks(entry, words[2]);
+            return true;
+        }
         return false;
     }
-
-    // How much wider than its own pixels a canvas is shown.
-    static qreal stretch(const QWidget *canvas, int ownWidth) { return qreal(canvas->width()) / ownWidth; }
 
     bool press(const QString &name)
     {

@@ -59,7 +59,9 @@ private:
     // The file a student saves from the window after the steps, through the File menu's own
     // function; for a 1× PNG the grab of the mode's canvas, which is what the student sees
     // once a curve is committed (before, the grid's screen adds the hint to press "Done").
-    QString studentFile(const QStringList &steps, const QString &name, int scale);
+    // What the student saves after the steps; presented, in View → "Presentation", of the types
+    // drawn bold as presented.
+    QString studentFile(const QStringList &steps, const QString &name, int scale, bool presented);
 
     std::unique_ptr<QTemporaryDir> folder;
     int exitCode = -1;
@@ -109,7 +111,7 @@ bool TestCommandLineSession::run(const QStringList &arguments, const QString &ou
     return true;
 }
 
-QString TestCommandLineSession::studentFile(const QStringList &steps, const QString &name, int scale)
+QString TestCommandLineSession::studentFile(const QStringList &steps, const QString &name, int scale, bool presented)
 {
     MainWindow window;
     window.show();
@@ -121,9 +123,10 @@ QString TestCommandLineSession::studentFile(const QStringList &steps, const QStr
     const QString path = folder->filePath(QStringLiteral("student-") + name);
     const QString suffix = QFileInfo(name).suffix().toLower();
     const bool tables = suffix == QLatin1String("csv") || suffix == QLatin1String("tex");
-    QString failure = tables ? window.saveTables(path) : window.savePicture(path, scale);
+    window.setPresenting(presented);
+    QString failure = tables ? window.saveTables(path) : window.savePicture(path, scale, presented);
     const ControlPanel::Mode mode = window.controlPanel()->mode();
-    if (suffix == QLatin1String("png") && scale == 1 && mode != ControlPanel::Mode::Tables
+    if (suffix == QLatin1String("png") && scale == 1 && !presented && mode != ControlPanel::Mode::Tables
         && window.controlPanel()->hasTables()) {
         const char *canvas = mode == ControlPanel::Mode::FiniteField ? "fpCanvas" : "canvas";
         window.centralWidget()->findChild<QWidget *>(QLatin1String(canvas))->grab().save(path);
@@ -161,6 +164,14 @@ void TestCommandLineSession::savesWhatTheStudentSees_data()
         << QStringList({"--curve", "0,2,7", "--mode", "finite-field", "--subgroup", "2", "--save", "groups.pdf"})
         << QStringList({"curve 0 2 7", "mode finite-field", "press subGroupButton", "press subGroupButton"})
         << "groups.pdf" << 1;
+    QTest::newRow("the sum for a projector's slide, at twice the size")
+        << QStringList({"--curve", "2,2,17", "--mode", "finite-field", "--select", "5,1", "--select", "6,3",
+                        "--presentation", "--scale", "2", "--save", "slide.png"})
+        << sum << "slide.png" << 2;
+    QTest::newRow("the chord for a projector's slide, as SVG")
+        << QStringList({"--curve", "-1,1,5", "--mode", "curves", "--select", "-1,1", "--select", "0,1",
+                        "--presentation", "--save", "chord.svg"})
+        << QStringList({"curve -1 1 5", "mode curves", "real -1 above", "real 0 above"}) << "chord.svg" << 1;
     QTest::newRow("the empty grid, for a worksheet")
         << QStringList({"--mode", "finite-field", "--save", "grid.png"}) << QStringList({"mode finite-field"})
         << "grid.png" << 1;
@@ -197,12 +208,16 @@ void TestCommandLineSession::savesWhatTheStudentSees()
     const QString written = folder->filePath(QStringLiteral("out/") + file);
     QCOMPARE(QDir(folder->filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList({file}));
 
-    const QString student = studentFile(steps, file, scale);
+    const bool presented = arguments.contains(QStringLiteral("--presentation"));
+    const QString student = studentFile(steps, file, scale, presented);
     QVERIFY(!student.isEmpty());
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png")) {
         const QImage program(written);
         QCOMPARE(program.size(), QImage(student).size());
+        // A projector's grid is wider, for its larger text beside it.
+        if (presented)
+            QCOMPARE(program.size(), QSize(740, 610) * scale);
         QCOMPARE(program.convertToFormat(QImage::Format_RGB32),
                  QImage(student).convertToFormat(QImage::Format_RGB32));
     } else if (suffix == QLatin1String("pdf")) {
@@ -307,6 +322,14 @@ void TestCommandLineSession::refusesAndWritesNothing_data()
                                   << "--scale takes 1, 2 or 4, not '3'." << true << false;
     QTest::newRow("--scale without --save") << grid + QStringList({"--scale", "2"})
                                             << "--scale sets the size of a saved picture: it needs --save." << true << false;
+    QTest::newRow("--presentation for the tables as text")
+        << QStringList({"--curve", "2,2,17", "--presentation", "--save", "kept.csv"})
+        << "--presentation draws a picture bolder; kept.csv would hold the tables as text." << false << false;
+    QTest::newRow("--presentation for a sheet")
+        << QStringList({"--exercises", "3", "--curve", "2,2,17", "--presentation", "--save", "kept.pdf"})
+        << "--presentation plays a session in the window and cannot be combined with --exercises, which writes "
+           "a sheet for the --curve."
+        << true << false;
     QTest::newRow("a folder that does not exist") << grid + QStringList({"--save", "missing/kept.png"})
                                                   << "Cannot write missing/kept.png: No such file or directory"
                                                   << false << false;

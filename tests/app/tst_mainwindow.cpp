@@ -801,6 +801,7 @@ void TestMainWindow::enlargedWindowGrowsTheTablesToShowEveryCell()
     commitCurve(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     auto *add = qobject_cast<QTableView *>(panelChild("addView"));
     QVERIFY(add->horizontalScrollBar()->isVisible()); // 17 columns do not fit 300 pixels
+    const QFont smallest = add->font();
     window->resize(1600, 1200);
     QApplication::processEvents();
     for (const char *name : {"addView", "mulView", "invView"}) {
@@ -810,14 +811,19 @@ void TestMainWindow::enlargedWindowGrowsTheTablesToShowEveryCell()
         const QAbstractItemModel *model = view->model();
         const QRect last = view->visualRect(model->index(model->rowCount() - 1, model->columnCount() - 1));
         QVERIFY2(view->viewport()->rect().contains(last), name);
-        // The cells keep their size: the tables show more of them, not larger ones.
-        QCOMPARE(view->columnWidth(0), 30);
-        QCOMPARE(view->rowHeight(0), 20);
+        // The cells and their numbers grow as far as every cell still shows: 17 columns of
+        // 30 pixels would fit twice over, of 45 pixels no more.
+        QVERIFY2(view->columnWidth(0) > 33 && view->columnWidth(0) < 45, qPrintable(QString::number(view->columnWidth(0))));
+        QCOMPARE(view->rowHeight(0), qRound(20 * view->columnWidth(0) / 30.0));
+        QVERIFY(view->font().pointSizeF() > smallest.pointSizeF() * 1.1);
     }
-    // Back at the smallest window they are where they always were.
+    // Back at the smallest window they are where and as they always were.
     window->resize(window->minimumSize());
     QApplication::processEvents();
     QCOMPARE(add->geometry(), QRect(50, 80, 300, 200));
+    QCOMPARE(add->columnWidth(0), 30);
+    QCOMPARE(add->rowHeight(0), 20);
+    QCOMPARE(add->font(), smallest);
     QCOMPARE(panelChild("mulView")->geometry(), QRect(450, 80, 300, 200));
     QCOMPARE(panelChild("invView")->geometry(), QRect(250, 350, 300, 80));
 }
@@ -881,7 +887,9 @@ void TestMainWindow::enlargedWindowMagnifiesTheFiniteFieldAndPicksThere()
     QVERIFY(factor > 1.5);
     QCOMPARE(canvas->pictureScale(), factor);
     QCOMPARE(canvas->size(), QSize(qRound(690 * factor), qRound(610 * factor)));
-    QCOMPARE(canvas->pos(), QPoint(130, 0));
+    // The buttons and the grid, magnified together, stand in the middle of the panel.
+    const qreal left = (panel->width() - 820 * factor) / 2;
+    QCOMPARE(canvas->pos(), QPoint(qRound(left + 130 * factor), 0));
     QVERIFY(panel->rect().contains(canvas->geometry()));
 
     const QPointF P(60 + 30 * 5, 550 - 30 * 1);

@@ -500,7 +500,7 @@ void TestRealCurveForms::edwardsCurveDrawnWhole()
                 CurveLayer::drawAsLines(painter, curve, 200, QPoint(400, 250), image.rect());
             } else {
                 CurveLayer layer;
-                layer.draw(painter, curve, 200, QPoint(400, 250), image.rect());
+                layer.draw(painter, curve, 200, QPoint(400, 250), image.rect(), DrawingStyle::screen());
             }
         }
         // Every row near the axis has a curve pixel near x = ±1.

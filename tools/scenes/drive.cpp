@@ -1,5 +1,8 @@
 #include "drive.h"
 
+#include "curvecanvas.h"
+#include "paintingcanvas.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,9 +43,13 @@ void enterCurve(QWidget *panel, const QString &a, const QString &b, const QStrin
     click(panel, "doneButton");
 }
 
+// Where a magnified canvas shows a pixel of its picture.
 void clickGridPoint(QWidget *canvas, int x, int y)
 {
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(60 + 30 * x, 550 - 30 * y));
+    QPointF pixel(60 + 30 * x, 550 - 30 * y);
+    if (const auto *grid = qobject_cast<PaintingCanvas *>(canvas))
+        pixel = grid->toWidget(pixel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel.toPoint());
 }
 
 void chooseItem(QWidget *root, const char *boxName, int index)
@@ -57,9 +64,11 @@ void chooseItem(QWidget *root, const char *boxName, int index)
 
 void pickRealPoint(QWidget *canvas, double x, bool upper, int scale)
 {
-    const QPoint pixel(400 + int(x * scale), upper ? 200 : 300);
-    QTest::mouseMove(canvas, pixel);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+    QPointF pixel(400 + int(x * scale), upper ? 200 : 300);
+    if (const auto *curve = qobject_cast<CurveCanvas *>(canvas))
+        pixel = curve->toWidget(pixel);
+    QTest::mouseMove(canvas, pixel.toPoint());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel.toPoint());
 }
 
 void changeSignedHash(QWidget *encryption, QWidget *canvas)

@@ -7,6 +7,8 @@
 // With --review DIR it also draws every mode and window, in the light theme and in a dark one,
 // and in a window enlarged to 1600 x 1200, into DIR for a look before a change is committed;
 // QT_SCALE_FACTOR=2 in the environment draws them as a screen at 200 % shows them.
+// With --layouts DIR it draws only every mode at the smallest window, maximised and in the
+// presentation, and the grid with View → Labels on.
 // With --translated DIR it draws only every window at its smallest, in each state that shows
 // its texts, in German and in French, named like de-tables.png.
 #include "commandline.h"
@@ -514,6 +516,19 @@ void readmeScreenshots()
     enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
     finiteFieldFormShots(&window, panel, QString());
 
+    // View → Presentation on the desktop's screen: (5, 1) taken to 13P by "Double and Add".
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(&window, "finiteFieldAction");
+    trigger(&window, "presentationAction");
+    QTest::qWait(50);
+    clickGridPoint(canvas, 5, 1);
+    QTest::keyClicks(kEntry, QStringLiteral("13"));
+    click(panel, "doubleAddButton");
+    save(&window, QStringLiteral("presentation.png"));
+    trigger(&window, "presentationAction");
+    kEntry->clear();
+
     largeCurvesShots(&window);
 
     commandLineShot({QStringLiteral("--curve"), QStringLiteral("2,2,17"), QStringLiteral("--mode"),
@@ -779,6 +794,91 @@ void reviewScreenshots(const QString &theme)
     window.close();
 }
 
+// The window shown at its smallest, however the last one was left; its panel.
+QWidget *showSmallest(MainWindow &window)
+{
+    window.show();
+    window.showNormal();
+    window.resize(window.minimumSize());
+    return window.centralWidget();
+}
+
+// Every mode in the smallest window, maximised on the screen and in the presentation, named
+// layout-state-mode.png: how the panel's controls grow with the canvases and stand in the
+// middle of the room.
+void layoutScreenshots(const QString &prefix)
+{
+    MainWindow window;
+    QWidget *panel = showSmallest(window);
+    const auto shots = [&](const QString &state) {
+        trigger(&window, "tablesAction");
+        enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+        save(&window, prefix + QStringLiteral("layout-%1-tables.png").arg(state));
+        trigger(&window, "finiteFieldAction");
+        QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+        clickGridPoint(canvas, 5, 1);
+        for (int press = 0; press < 5; ++press)
+            click(panel, "kPButton");
+        save(&window, prefix + QStringLiteral("layout-%1-finite-field.png").arg(state));
+        // The chord, the third point and the sum, on the curve where the picks lie.
+        trigger(&window, "tablesAction");
+        enterCurve(panel, QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("5"));
+        trigger(&window, "curvesAction");
+        QWidget *realCanvas = find<QWidget>(panel, "canvas");
+        pickRealPoint(realCanvas, -1.2, true);
+        pickRealPoint(realCanvas, 0.4, false);
+        save(&window, prefix + QStringLiteral("layout-%1-curves.png").arg(state));
+    };
+    shots(QStringLiteral("smallest"));
+    window.showMaximized();
+    QTest::qWait(50);
+    shots(QStringLiteral("maximised"));
+    trigger(&window, "presentationAction");
+    QTest::qWait(50);
+    shots(QStringLiteral("presentation"));
+    trigger(&window, "presentationAction");
+    window.close();
+}
+
+// View → "Labels" on the grid, at the smallest window, named labels-scene.png: the letters
+// that say what the colours say.
+void labelScreenshots(const QString &prefix)
+{
+    MainWindow window;
+    QWidget *panel = showSmallest(window);
+    trigger(&window, "labelsAction");
+    const auto shot = [&](const char *scene) {
+        save(&window, prefix + QStringLiteral("labels-%1.png").arg(QLatin1String(scene)));
+    };
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(&window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 5, 16);
+    shot("sum-at-infinity");
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 5, 1);
+    for (int press = 0; press < 19; ++press)
+        click(panel, "kPButton");
+    shot("kp-closed");
+    click(panel, "subGroupButton");
+    shot("all-subgroups-17");
+    for (int press = 0; press < 6; ++press)
+        click(panel, "subGroupButton");
+    shot("single-subgroup");
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("7"));
+    trigger(&window, "finiteFieldAction");
+    click(panel, "subGroupButton");
+    shot("all-subgroups-7");
+    trigger(&window, "presentationAction");
+    QTest::qWait(50);
+    shot("presentation-all-subgroups-7");
+    trigger(&window, "presentationAction");
+    trigger(&window, "labelsAction");
+    window.close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -797,6 +897,17 @@ int main(int argc, char *argv[])
                 save(window, language + QLatin1Char('-') + scene + QStringLiteral(".png"));
             });
         }
+        return 0;
+    }
+    const int layouts = arguments.indexOf(QStringLiteral("--layouts"));
+    if (layouts >= 0 && layouts + 1 < arguments.size()) {
+        outputDir = arguments.at(layouts + 1);
+        QDir().mkpath(outputDir);
+        layoutScreenshots(QStringLiteral("light-"));
+        labelScreenshots(QStringLiteral("light-"));
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+        layoutScreenshots(QStringLiteral("dark-"));
         return 0;
     }
     QString reviewDir;
