@@ -123,6 +123,8 @@ void EddsaLesson::refresh()
         return;
     for (QWidget *widget : exampleWidgets())
         widget->setEnabled(true);
+    // Left disabled by a curve of another form before.
+    form.eddsaSelectButton->setEnabled(true);
     verification = eddsa().verify(publicKey, signature.R, signature.S, verifierH);
 
     form.eddsaBLabel->setText(tr("B=(%1,%2)").arg(base.x).arg(base.y));

@@ -187,6 +187,12 @@ void TestFormLessons::eddsaNeedsAnEdwardsCurve()
     QVERIFY(!child<QPushButton>("pracEddsaButton")->isEnabled());
     QVERIFY(!child<QPushButton>("eddsaSelectButton")->isEnabled());
     QVERIFY(!child<QPushButton>("chkEddsaButton")->isEnabled());
+    // Then an Edwards curve: the tab's example comes, and B can be picked again.
+    window->close();
+    openOn(CurveForm::Edwards, 1, 7, kEddsaTab);
+    QVERIFY(child<QPushButton>("eddsaSelectButton")->isEnabled());
+    pick("eddsaSelectButton", makePoint(4, 8));
+    QCOMPARE(text("eddsaBLabel"), QStringLiteral("B=(4,8)"));
 }
 
 void TestFormLessons::eddsaKeyRange()
