@@ -2,6 +2,7 @@
 
 #include "pointinput.h"
 #include "ui_ladderwindow.h"
+#include "worksheets.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ LadderLesson::LadderLesson(LessonBoard &board, const Ui_ladderWindow &form, cons
     connect(form.ladderStepButton, &QPushButton::clicked, this, &LadderLesson::stepLadder);
     connect(form.pracLadderButton, &QPushButton::clicked, this, &LadderLesson::practiceLadder);
     connect(form.chkLadderButton, &QPushButton::clicked, this, &LadderLesson::checkAnsLadder);
+    tutor = tutorFor(form.ladderFeedbackLabel, form.ladderHintButton, form.ladderScoreLabel);
     form.ladderWhyLabel->setText(
         tr("Why: a doubling and an addition differ in time and power. Double-and-add adds only for the 1 bits, "
            "which spells k out; the ladder does both for every bit."));
@@ -47,14 +49,15 @@ LadderLesson::LadderLesson(LessonBoard &board, const Ui_ladderWindow &form, cons
 
 PracticeForm LadderLesson::practiceForm() const
 {
-    return {kLadderPractice, form.pracLadderButton, form.chkLadderButton, form.ladderNoteLabel, nullptr};
+    return {kLadderPractice, form.pracLadderButton, form.chkLadderButton, form.ladderNoteLabel, tutor};
 }
 
 QList<Answer> LadderLesson::answers() const
 {
     QList<Answer> all;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        all << Answer::point(entries.r0[i], steps[i].R0) << Answer::point(entries.r1[i], steps[i].R1);
+        all << Answer::point(entries.r0[i], steps[i].R0, ladderBox(int(i) + 1, false))
+            << Answer::point(entries.r1[i], steps[i].R1, ladderBox(int(i) + 1, true));
     return all;
 }
 
@@ -70,6 +73,7 @@ void LadderLesson::newExample()
     }
     hasExample = !candidates.empty();
     if (!hasExample) {
+        tutor->stop();
         form.ladderPAlertLabel->setText(tr("<font color='red'>No point of order 3 or more here</font>"));
         return;
     }
@@ -102,7 +106,7 @@ void LadderLesson::refresh()
         entries.r0[row]->setInfinityOffered(curve().form() != CurveForm::Edwards);
         entries.r1[row]->setInfinityOffered(curve().form() != CurveForm::Edwards);
     }
-    const bool practice = showForm(practiceForm(), answers());
+    const bool practice = showForm(practiceForm(), answers(), ladderWorksheet(curve(), base, k));
     showRows(practice);
     form.ladderStepButton->setEnabled(!practice);
 }

@@ -58,4 +58,5 @@ private:
     std::vector<LadderStep> steps;
     std::vector<XLadderStep> xOnly;
     int shownStep = -1;
+    PracticeTutor *tutor = nullptr;
 };

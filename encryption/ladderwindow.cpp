@@ -36,7 +36,7 @@ LadderWindow::LadderWindow(CurveSession &session, QWidget *parent)
     QList<QWidget *> chain{f.pracLadderButton, f.ladderKEdit};
     for (int row = 0; row < LadderLesson::kMostBits; ++row)
         chain << entries.r0[row] << entries.r1[row];
-    chain << f.ladderStepButton << f.chkLadderButton;
+    chain << f.ladderStepButton << f.chkLadderButton << f.ladderHintButton;
     chainFocus(f.ladderSelectButton, chain);
 
     connect(&session, &CurveSession::pointPickedForLesson, this, [this]() {

@@ -5313,6 +5313,30 @@ R₁=%7P
         <source>Z of P + Q</source>
         <translation>Z von P + Q</translation>
     </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ nach Bit %1</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ nach Bit %1</translation>
+    </message>
+    <message>
+        <source>%1 = R₀ + R₁ = %2 + %3</source>
+        <translation>%1 = R₀ + R₁ = %2 + %3</translation>
+    </message>
+    <message>
+        <source>%1 = 2·%1 = 2·%2</source>
+        <translation>%1 = 2·%1 = 2·%2</translation>
+    </message>
+    <message>
+        <source>Bit %1 of %2 = %3b is %4: %5.</source>
+        <translation>Bit %1 von %2 = %3b ist %4: %5.</translation>
+    </message>
+    <message>
+        <source>this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.</source>
+        <translation>das folgt dem anderen Bit: eine 0 verdoppelt R₀, eine 1 verdoppelt R₁.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -6115,6 +6139,14 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>Check Ans</source>
         <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>Die Formel für die erste leere oder falsche Antwort, mit Ihren Zahlen; erneut drücken für den nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
     </message>
 </context>
 </TS>

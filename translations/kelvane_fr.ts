@@ -5313,6 +5313,30 @@ R₁=%7P
         <source>Z of P + Q</source>
         <translation>Z de P + Q</translation>
     </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ après le bit %1</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ après le bit %1</translation>
+    </message>
+    <message>
+        <source>%1 = R₀ + R₁ = %2 + %3</source>
+        <translation>%1 = R₀ + R₁ = %2 + %3</translation>
+    </message>
+    <message>
+        <source>%1 = 2·%1 = 2·%2</source>
+        <translation>%1 = 2·%1 = 2·%2</translation>
+    </message>
+    <message>
+        <source>Bit %1 of %2 = %3b is %4: %5.</source>
+        <translation>Le bit %1 de %2 = %3b vaut %4&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <source>this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.</source>
+        <translation>cela suit l’autre bit&#xa0;: un 0 double R₀, un 1 double R₁.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -6115,6 +6139,14 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>Check Ans</source>
         <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>La formule de la première réponse vide ou fausse, avec vos nombres&#xa0;; appuyez de nouveau pour l’étape suivante</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
     </message>
 </context>
 </TS>

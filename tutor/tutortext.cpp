@@ -255,6 +255,19 @@ QString TutorText::boxName(const Worksheet &worksheet, Box box)
         return tr("Z of P + Q");
     case Box::XOnlySumU:
         return QStringLiteral("x(P + Q)");
+    case Box::LadderR0Bit1:
+    case Box::LadderR1Bit1:
+    case Box::LadderR0Bit2:
+    case Box::LadderR1Bit2:
+    case Box::LadderR0Bit3:
+    case Box::LadderR1Bit3:
+    case Box::LadderR0Bit4:
+    case Box::LadderR1Bit4:
+    case Box::LadderR0Bit5:
+    case Box::LadderR1Bit5: {
+        const auto [bit, r1] = ladderSlot(box);
+        return (r1 ? tr("R₁ after bit %1") : tr("R₀ after bit %1")).arg(bit);
+    }
     }
     return QString();
 }
@@ -437,6 +450,8 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
         return tr("the two terms are added: X = u1·G + u2·Q.");
     case Slip::VerdictUnreduced:
         return tr("x(X) is compared with r unreduced; valid means x(X) mod n = r.");
+    case Slip::LadderOtherBit:
+        return tr("this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.");
     }
     return QString();
 }
@@ -559,6 +574,21 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                 lines << tangent(multiple->point);
         }
         return lines;
+    }
+    if (const auto [bit, r1] = ladderSlot(box); bit > 0) {
+        const long long k = g.k;
+        const int highest = int(binary(k).size());
+        const bool one = ((k >> (highest - bit)) & 1) == 1;
+        const CurvePoint R0 = bit == 1 ? worksheet.curve().neutral() : worksheet.right(ladderBox(bit - 1, false)).point;
+        const CurvePoint R1 = bit == 1 ? g.P : worksheet.right(ladderBox(bit - 1, true)).point;
+        const bool adds = one != r1; // R₀ for a 1 bit, R₁ for a 0 bit is the sum
+        const CurvePoint doubledPoint = r1 ? R1 : R0;
+        const QString rule = adds ? tr("%1 = R₀ + R₁ = %2 + %3").arg(r1 ? QStringLiteral("R₁") : QStringLiteral("R₀"),
+                                                                        pointText(R0), pointText(R1))
+                                  : tr("%1 = 2·%1 = 2·%2").arg(r1 ? QStringLiteral("R₁") : QStringLiteral("R₀"),
+                                                             pointText(doubledPoint));
+        return QStringList{tr("Bit %1 of %2 = %3b is %4: %5.").arg(bit).arg(k).arg(binary(k)).arg(one ? 1 : 0).arg(rule)}
+             + (adds ? chord(R0, R1) : chord(doubledPoint, doubledPoint));
     }
     if (const std::optional<PointSum> sum = pointSumOf(worksheet, box))
         return QStringList{tr("%1 = %2 + %3.").arg(sum->formula, pointText(sum->first), pointText(sum->second))}

@@ -204,3 +204,16 @@ std::optional<Box> Worksheet::firstToWork(const Answers &answers) const
     }
     return std::nullopt;
 }
+
+Box ladderBox(int bit, bool r1)
+{
+    return Box(int(Box::LadderR0Bit1) + 2 * (bit - 1) + (r1 ? 1 : 0));
+}
+
+std::pair<int, bool> ladderSlot(Box box)
+{
+    const int offset = int(box) - int(Box::LadderR0Bit1);
+    if (offset < 0 || offset >= 2 * kLadderBits)
+        return {0, false};
+    return {offset / 2 + 1, offset % 2 == 1};
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Every box a practice asks for, in the order the practices ask for them.
@@ -83,7 +84,19 @@ enum class Box {
     XOnlySumX,    // X of P + Q: (DA + CB)²
     XOnlySumZ,    // Z of P + Q: x₁·(DA − CB)²
     XOnlySumU,    // x(P + Q) = X/Z
+    // The Montgomery ladder: the pair (R₀, R₁) after each bit of k, from the highest
+    LadderR0Bit1, LadderR1Bit1,
+    LadderR0Bit2, LadderR1Bit2,
+    LadderR0Bit3, LadderR1Bit3,
+    LadderR0Bit4, LadderR1Bit4,
+    LadderR0Bit5, LadderR1Bit5,
 };
+
+// The ladder's boxes after a bit (1 for the highest), R₀ or R₁; and back.
+constexpr int kLadderBits = 5;
+Box ladderBox(int bit, bool r1);
+// The bit and whether it is R₁, of a ladder box; bit 0 for any other box.
+std::pair<int, bool> ladderSlot(Box box);
 
 // The typical slips a wrong answer is compared with, each answered by a line of its own.
 enum class Slip {
@@ -153,6 +166,8 @@ enum class Slip {
     BasesSwapped,        // u1·Q + u2·G
     SecondTermSubtracted,// u1·G - u2·Q
     VerdictUnreduced,    // x(X) compared with r without reducing it modulo n
+    // The ladder
+    LadderOtherBit,      // the pair a bit of the other value gives
 };
 
 // How a number box is reduced: into [0, p), into [0, n), or not at all.
@@ -250,7 +265,7 @@ struct Diagnosis
 class Worksheet
 {
 public:
-    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum, XOnlyStep };
+    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum, XOnlyStep, Ladder };
 
     Worksheet(Kind kind, const FieldCurve &curve, const Givens &givens, std::vector<Step> steps);
 

@@ -592,3 +592,38 @@ Worksheet xOnlyStepWorksheet(const FieldCurve &curve, int x2, int z2, int x3, in
     givens.a24 = a24;
     return Worksheet(Worksheet::Kind::XOnlyStep, curve, givens, std::move(steps));
 }
+
+Worksheet ladderWorksheet(const FieldCurve &curve, CurvePoint P, int k)
+{
+    const GroupLaw law(curve);
+    std::vector<int> bits;
+    for (int rest = k; rest > 0; rest >>= 1)
+        bits.insert(bits.begin(), rest & 1);
+    const CurvePoint neutral = curve.neutral();
+    std::vector<Step> steps;
+    for (int bit = 1; bit <= int(bits.size()) && bit <= kLadderBits; ++bit) {
+        const bool one = bits[std::size_t(bit - 1)] == 1;
+        // The pair before this bit: the boxes of the one before, or (O, P) at the first.
+        const auto before = [=](const Known &known, bool r1) {
+            if (bit == 1)
+                return r1 ? P : neutral;
+            return known.point(ladderBox(bit - 1, r1));
+        };
+        const auto sum = [=](const Known &known) { return point(law.add(before(known, false), before(known, true))); };
+        const auto doubled = [=](const Known &known, bool r1) {
+            return point(law.add(before(known, r1), before(known, r1)));
+        };
+        const std::vector<Box> uses = bit == 1 ? std::vector<Box>{}
+                                               : std::vector<Box>{ladderBox(bit - 1, false), ladderBox(bit - 1, true)};
+        const Formula r0 = [=](const Known &known) { return one ? sum(known) : doubled(known, false); };
+        const Formula r1 = [=](const Known &known) { return one ? doubled(known, true) : sum(known); };
+        steps.push_back({ladderBox(bit, false), Modulus::P, uses, r0,
+                         {gives(Slip::LadderOtherBit, [=](const Known &known) { return one ? doubled(known, false) : sum(known); })}});
+        steps.push_back({ladderBox(bit, true), Modulus::P, uses, r1,
+                         {gives(Slip::LadderOtherBit, [=](const Known &known) { return one ? sum(known) : doubled(known, true); })}});
+    }
+    Givens givens;
+    givens.P = P;
+    givens.k = k;
+    return Worksheet(Worksheet::Kind::Ladder, curve, givens, std::move(steps));
+}

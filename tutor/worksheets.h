@@ -15,6 +15,9 @@ Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint 
 // The x-only step of the Montgomery ladder: (x₂ : z₂) doubled and added to (x₃ : z₃), whose
 // difference has u-coordinate x1, with a24 = (A − 2)/4, every value modulo p.
 Worksheet xOnlyStepWorksheet(const FieldCurve &curve, int x2, int z2, int x3, int z3, int x1, int a24);
+// kP by the Montgomery ladder for 1 <= k < 2⁵, from (R₀, R₁) = (O, P): after each bit the pair,
+// a 0 bit doubling R₀ and making R₁ = R₀ + R₁, a 1 bit making R₀ = R₀ + R₁ and doubling R₁.
+Worksheet ladderWorksheet(const FieldCurve &curve, CurvePoint P, int k);
 // kP for k >= 1.
 Worksheet multipleWorksheet(const FieldCurve &curve, CurvePoint P, int k);
 // ElGamal on the base point P: Q = dP, C1 = kP, kQ, C2 = M + kQ, then dC1, -dC1 and M.

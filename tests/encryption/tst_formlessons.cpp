@@ -7,6 +7,9 @@
 // = ((11, 10), (2, 12)), ((12, 11), (4, 14)), ((4, 3), (12, 6)), ((12, 11), (4, 14)), x-only
 // (8 : 10), (1 : 9) · (2 : 3), (8 : 2) · (8 : 2), (9 : 5) · (8 : 12), (8 : 2).
 #include "eddsalesson.h"
+#include "translations.h"
+#include "tutorlines.h"
+#include "worksheets.h"
 #include "encryptionfixture.h"
 #include "ladderwindow.h"
 
@@ -33,6 +36,8 @@ private slots:
     void ladderStepsOnTheGrid();
     void ladderPractice();
     void ladderOnAWeierstrassCurve();
+    void ladderLinesFitTheirLabel_data();
+    void ladderLinesFitTheirLabel();
     void ladderScalarRange_data();
     void ladderScalarRange();
     void infOnlyWhereTheCurveHasIt_data();
@@ -277,9 +282,31 @@ void TestFormLessons::ladderPractice()
     click("chkLadderButton");
     QCOMPARE(mark("ladderR1Input0"), QStringLiteral("wrong"));
     QCOMPARE(mark("ladderR0Input0"), QStringLiteral("right"));
+    // P itself for R₁ is O + P, what a 0 bit would give: the tutor says so.
+    QCOMPARE(text("ladderFeedbackLabel"),
+             QStringLiteral("R₁ after bit 1: this follows the other bit: a 0 doubles R₀, a 1 doubles R₁."));
     typePoint("ladderR1Input0", curve.multiple(2, P));
     click("chkLadderButton");
     QCOMPARE(child<QPushButton>("chkLadderButton")->text(), QStringLiteral("Try Another"));
+}
+
+void TestFormLessons::ladderLinesFitTheirLabel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// Whatever the tutor says of a five-bit ladder fits the window's feedback label.
+void TestFormLessons::ladderLinesFitTheirLabel()
+{
+    QFETCH(QString, language);
+    const Translations translations(QStringList{language});
+    openLadder(CurveForm::Weierstrass, 2, 2);
+    const QStringList tooLong = linesTooLongFor(child<QLabel>("ladderFeedbackLabel"),
+                                                everyTutorLine(ladderWorksheet(session().curve(), makePoint(5, 1), 29)));
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QLatin1Char('\n'))));
 }
 
 void TestFormLessons::ladderOnAWeierstrassCurve()

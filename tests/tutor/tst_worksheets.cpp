@@ -69,6 +69,9 @@ enum class Example {
     // with x₁ = 10, by RFC 7748's formulas by hand: A = 6, AA = 2, B = 4, BB = 16, E = 3, C = 9,
     // D = 7, DA = 8, CB = 2; 2P: (15 : 4), x = 8; P + Q: (15 : 3), x = 5.
     XOnly,
+    // P = (5, 1), k = 13 = 1101b by the ladder: (P, 2P) = ((5, 1), (6, 3)), (3P, 4P) = ((10, 6), (3, 1)),
+    // (6P, 7P) = ((16, 13), (0, 6)), (13P, 14P) = ((16, 4), (9, 1)).
+    Ladder,
 };
 
 const Worksheet &worksheet(Example example)
@@ -90,6 +93,7 @@ const Worksheet &worksheet(Example example)
         {Example::Ecdsa, ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
         {Example::EdwardsSum, edwardsSumWorksheet(FieldCurve(CurveForm::Edwards, 1, 3, 17), makePoint(2, 5),
                                                   makePoint(3, 13))},
+        {Example::Ladder, ladderWorksheet(curve, makePoint(5, 1), 13)},
         {Example::XOnly, xOnlyStepWorksheet(FieldCurve(CurveForm::Montgomery, 3, 1, 17), 5, 1, 8, 1, 10, 13)},
         {Example::Eddsa, eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 4)},
     };
@@ -111,6 +115,10 @@ const Answers kEcdh{{Box::PublicA, pt(10, 6)}, {Box::PublicB, pt(9, 16)}, {Box::
 const Answers kEcdsa{{Box::R, pt(13, 11)}, {Box::SmallR, n(2)}, {Box::S, n(7)},         {Box::W, n(8)},
                      {Box::U1, n(4)},      {Box::U2, n(5)},     {Box::VerifyX, pt(13, 11)}, {Box::Verdict, n(1)}};
 
+const Answers kLadder{{Box::LadderR0Bit1, pt(5, 1)},   {Box::LadderR1Bit1, pt(6, 3)},
+                      {Box::LadderR0Bit2, pt(10, 6)},  {Box::LadderR1Bit2, pt(3, 1)},
+                      {Box::LadderR0Bit3, pt(16, 13)}, {Box::LadderR1Bit3, pt(0, 6)},
+                      {Box::LadderR0Bit4, pt(16, 4)},  {Box::LadderR1Bit4, pt(9, 1)}};
 const Answers kEddsa{{Box::EddsaA, pt(13, 8)}, {Box::EddsaR, pt(4, 8)},   {Box::EddsaHs, n(2)},
                      {Box::EddsaS, n(4)},       {Box::EddsaSB, pt(11, 2)}, {Box::EddsaHA, pt(4, 8)},
                      {Box::EddsaRHA, pt(11, 2)}};
@@ -164,6 +172,7 @@ void TestWorksheets::rightValues_data()
     QTest::newRow("ECDSA") << int(Example::Ecdsa)
                            << upTo(kEcdsa, Box::Verdict, {{Box::SignerKey, pt(1, 3)}, {Box::NonceInverse, n(9)}});
     QTest::newRow("EdDSA") << int(Example::Eddsa) << kEddsa;
+    QTest::newRow("the ladder, every pair") << int(Example::Ladder) << kLadder;
     QTest::newRow("an x-only step, every value")
         << int(Example::XOnly)
         << Answers{{Box::XOnlyA, n(6)},        {Box::XOnlyAA, n(2)},       {Box::XOnlyB, n(4)},
@@ -448,6 +457,13 @@ void TestWorksheets::diagnoses_data()
     const auto eddsa = [](Box box, const Answers &changes) { return upTo(kEddsa, box, changes); };
     row("EdDSA: R = 3B is sB, 3B and −R alike on order 5: too many to name", Example::Eddsa,
         eddsa(Box::EddsaR, {{Box::EddsaR, pt(13, 8)}}), Box::EddsaR, Kind::Recompute);
+    const auto ladder = [](Box box, const Answers &changes) { return upTo(kLadder, box, changes); };
+    row("ladder: bit 2 is 1, but R₀ doubled", Example::Ladder,
+        ladder(Box::LadderR0Bit2, {{Box::LadderR0Bit2, pt(6, 3)}}), Box::LadderR0Bit2, Kind::Slips,
+        {Slip::LadderOtherBit});
+    row("ladder: 2·R₀ right for the student's R₀ after bit 2", Example::Ladder,
+        ladder(Box::LadderR0Bit3, {{Box::LadderR0Bit2, pt(6, 3)}, {Box::LadderR0Bit3, pt(3, 1)}}), Box::LadderR0Bit3,
+        Kind::Carried, {}, {Box::LadderR0Bit2});
     row("EdDSA: h·s = 12 modulo p", Example::Eddsa, eddsa(Box::EddsaHs, {{Box::EddsaHs, n(12)}}), Box::EddsaHs,
         Kind::Slips, {Slip::ReducedModP});
     row("EdDSA: hA as h·B", Example::Eddsa, eddsa(Box::EddsaHA, {{Box::EddsaHA, pt(11, 2)}}), Box::EddsaHA,
@@ -569,6 +585,10 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork_data()
         << int(Example::Plaintext) << Answers{{Box::J, BoxValue::missing()}}
         << "x = m·k + j = 3·127 + j: try j = 0, 1, 2, … until x³ + ax + b mod 1000 is a perfect square."
         << "For each j, work out x³ + 2x + 2 mod 1000 and see whether it is 0, 1, 4, 9, 16, 25, …";
+    QTest::newRow("the ladder's R₀ after bit 2, with the pair before it")
+        << int(Example::Ladder) << upTo(kLadder, Box::LadderR1Bit1, {{Box::LadderR0Bit2, BoxValue::missing()}})
+        << "Bit 2 of 13 = 1101b is 1: R₀ = R₀ + R₁ = (5, 1) + (6, 3)."
+        << "Adding: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (3 − 1)·(6 − 5)⁻¹ mod 17.";
     QTest::newRow("A on an Edwards curve, by its one formula")
         << int(Example::Eddsa) << Answers{{Box::EddsaA, BoxValue::missing()}} << "A = sB = 3·(6, 2)."
         << "B has order 5, so 3·B = −(2·B): fewer steps.";
@@ -597,7 +617,8 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork()
 void TestWorksheets::hintsNeverGiveTheValue()
 {
     for (Example example : {Example::Sum, Example::Doubling, Example::Multiple, Example::ElGamal, Example::Plaintext,
-                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum, Example::XOnly}) {
+                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum, Example::XOnly,
+                            Example::Ladder}) {
         const Worksheet &sheet = worksheet(example);
         for (const Step &step : sheet.steps()) {
             const BoxValue right = sheet.right(step.box);
