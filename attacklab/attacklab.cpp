@@ -5,12 +5,14 @@
 #include "chartaccessible.h"
 #include "checkpoint.h"
 #include "computation.h"
+#include "counting.h"
 #include "keyboardfocus.h"
 #include "labcurve.h"
 #include "rhorun.h"
 #include "numbertext.h"
 #include "numbertheory.h"
 #include "reservedroom.h"
+#include "widebsgs.h"
 #include "wordrandom.h"
 #include "ui_attacklab.h"
 
@@ -67,6 +69,7 @@ AttackExercise exerciseOf(const ecdlp::WideLabInstance &lab)
     AttackExercise exercise;
     exercise.wide = {lab.p, lab.a, lab.b, lab.n, lab.gx, lab.gy, lab.qx, lab.qy};
     exercise.wideSecret = lab.secret;
+    exercise.points = lab.n;
     return exercise;
 }
 
@@ -80,23 +83,50 @@ AttackExercise exerciseOf(const ecdlp::LabInstance &lab)
     exercise.problem.groupOrder = lab.order;
     exercise.secret = lab.secret;
     fillWide(exercise);
+    exercise.points = integer(lab.order);
     return exercise;
 }
 
 // A k in [1, n − 1] and Q = kG on the window's curve, as showChosenCurve()
-// offers it: p in a word, G of prime order.
-AttackExercise exerciseOn(const bigcurve::Curve &chosen)
+// offers it: p of at most 100 bits and G, whose order counting finds. Nothing
+// when that order is not prime (past one word only prime orders are attacked), or when stopped.
+std::optional<AttackExercise> exerciseOn(const bigcurve::Curve &chosen, int threads,
+                                         const std::function<bool()> &stopped)
 {
-    const auto word = [](const bigcurve::Integer &value) { return *bigcurve::toUnsigned64(value); };
-    const ecdlp::Curve curve(word(chosen.p()), word(chosen.a()), word(chosen.b()));
-    const ecdlp::Point G = ecdlp::Point::at(word(chosen.g().x), word(chosen.g().y));
     AttackExercise exercise;
     exercise.chosenCurve = true;
-    ecdlp::makeProblem(curve, G, G, exercise.problem);
     ecdlp::SystemRandom random;
-    exercise.secret = 1 + random.belowWide(exercise.problem.order - 1);
-    exercise.problem.target = curve.multiply(exercise.secret, G);
-    fillWide(exercise);
+    if (chosen.fieldBits() <= kWordBits) {
+        const auto word = [](const bigcurve::Integer &value) { return *bigcurve::toUnsigned64(value); };
+        const ecdlp::Curve curve(word(chosen.p()), word(chosen.a()), word(chosen.b()));
+        const ecdlp::Point G = ecdlp::Point::at(word(chosen.g().x), word(chosen.g().y));
+        ecdlp::makeProblem(curve, G, G, exercise.problem);
+        if (!ecdlp::isPrime(exercise.problem.order))
+            return std::nullopt;
+        exercise.secret = 1 + random.belowWide(exercise.problem.order - 1);
+        exercise.problem.target = curve.multiply(exercise.secret, G);
+        fillWide(exercise);
+        exercise.points = integer(exercise.problem.groupOrder);
+        return exercise;
+    }
+    const bigcurve::Point &G = chosen.g();
+    const std::optional<mpz_class> points = ecdlp::countPoints(chosen.p(), chosen.a(), chosen.b(), threads, stopped);
+    if (!points)
+        return std::nullopt;
+    const mpz_class n = ecdlp::orderFromCount(chosen.p(), chosen.a(), chosen.b(), G.x, G.y, *points);
+    if (mpz_probab_prime_p(n.get_mpz_t(), 30) == 0)
+        return std::nullopt;
+    ecdlp::WideLabInstance lab;
+    lab.p = chosen.p();
+    lab.a = chosen.a();
+    lab.b = chosen.b();
+    lab.n = n;
+    lab.gx = G.x;
+    lab.gy = G.y;
+    ecdlp::hideSecret(lab, random);
+    exercise.wide = {lab.p, lab.a, lab.b, lab.n, lab.gx, lab.gy, lab.qx, lab.qy};
+    exercise.wideSecret = lab.secret;
+    exercise.points = *points;
     return exercise;
 }
 
@@ -141,7 +171,7 @@ struct ExerciseNumbers
 ExerciseNumbers numbersOf(const AttackExercise &exercise)
 {
     const ecdlp::WideProblem &w = exercise.wide;
-    return {w.p,  w.a,  w.b,  integer(exercise.problem.groupOrder), w.n, w.px, w.py, w.qx, w.qy,
+    return {w.p,  w.a,  w.b,  exercise.points, w.n, w.px, w.py, w.qx, w.qy,
             exercise.chosenCurve, exercise.challenge, exercise.published};
 }
 
@@ -325,7 +355,7 @@ bool AttackLab::isPreparing() const
 void AttackLab::setMemoryLimit(size_t bytes)
 {
     memoryLimit_ = bytes;
-    reserveRoom(ui->bsgsMemoryLabel, {memoryText(largestNumber()), wordSizeOnlyText()});
+    reserveMemoryRoom();
     showMemory();
     if (chart_)
         chart_->showForecasts(cores(), memoryLimit_);
@@ -396,7 +426,7 @@ void AttackLab::newCurve()
             return [this, exercise = exerciseOn(*challenge, false, random)] { showExercise(exercise); };
         if (bits > ecdlp::kLabMaxBits) {
             ecdlp::WideLabInstance lab;
-            if (!ecdlp::makeWideLabInstance(bits, random, lab, stopped))
+            if (!ecdlp::makeWideLabInstance(bits, random, lab, stopped, cores()))
                 return {};
             return [this, exercise = exerciseOf(lab)] { showExercise(exercise); };
         }
@@ -424,13 +454,22 @@ void AttackLab::attackChosenCurve()
     if (isRunning() || isPreparing() || !chosen_)
         return;
     forgetExercise(tr("Counting the points of the curve chosen above…"));
-    preparation_->start([this, chosen = *chosen_](const Computation::Progress &) -> Computation::Apply {
-        return [this, exercise = exerciseOn(chosen)] { showExercise(exercise); };
+    preparation_->start([this, chosen = *chosen_](const Computation::Progress &progress) -> Computation::Apply {
+        const auto stopped = [&progress] { return !progress(0); };
+        const std::optional<AttackExercise> exercise = exerciseOn(chosen, cores(), stopped);
+        if (stopped())
+            return {};
+        if (!exercise)
+            return [this] {
+                forgetExercise(NumberText::redText(
+                    tr("The curve chosen above cannot be attacked here: %1").arg(tr("the order n of G is not prime."))));
+            };
+        return [this, exercise = *exercise] { showExercise(exercise); };
     });
     enableControls();
 }
 
-// Only the window's own curves with G of prime order, as its ECDH and ECDSA take them, and with p in a word.
+// Only the window's own curves with G, of prime order or of an order to be counted, p of at most 100 bits.
 void AttackLab::showChosenCurve()
 {
     ui->chosenCurveButton->setEnabled(false);
@@ -438,14 +477,16 @@ void AttackLab::showChosenCurve()
         ui->chosenCurveLabel->clear();
         return;
     }
-    if (chosen_->fieldBits() > kWordBits) {
+    if (chosen_->fieldBits() > static_cast<std::size_t>(ecdlp::kCountMaxBits)) {
         ui->chosenCurveLabel->setText(tr("The curve chosen above has a p of %1 bits; the lab attacks curves of up "
                                          "to %2 bits. Type a smaller one under \"Custom…\".")
                                           .arg(chosen_->fieldBits())
-                                          .arg(kWordBits));
+                                          .arg(ecdlp::kCountMaxBits));
         return;
     }
-    if (const std::optional<bigcurve::Error> reason = chosen_->keysUnsupportedReason()) {
+    // An order the window could not find is counted here.
+    const std::optional<bigcurve::Error> reason = chosen_->keysUnsupportedReason();
+    if (reason && reason->code != bigcurve::ErrorCode::OrderUnknown) {
         ui->chosenCurveLabel->setText(
             tr("The curve chosen above cannot be attacked here: %1").arg(NumberText::errorText(*reason)));
         return;
@@ -492,34 +533,46 @@ void AttackLab::showCurve()
 
 void AttackLab::showMemory()
 {
-    if (exercise_ && !exercise_->wordSize) {
-        ui->bsgsMemoryLabel->setText(wordSizeOnlyText());
-        return;
-    }
-    ui->bsgsMemoryLabel->setText(exercise_ ? memoryText(exercise_->problem.order) : QString());
+    ui->bsgsMemoryLabel->setText(exercise_ ? memoryText(exercise_->wide.n) : QString());
 }
 
-QString AttackLab::wordSizeOnlyText() const
+bool AttackLab::bsgsWithinReach() const
 {
-    return tr("Baby-step giant-step and brute force\nrun on p of up to %1 bits here.").arg(kWordBits);
+    return exercise_ && ecdlp::planBsgs(exercise_->wide.n, memoryLimit_).withinReach;
 }
 
-// One line, and two more when the limit keeps the table smaller than the fastest layout.
-QString AttackLab::memoryText(ecdlp::u128 order) const
+// One line, two more when the limit keeps the table smaller than the fastest layout, and a
+// fourth when the giant steps that leaves are too many to finish.
+QString AttackLab::memoryText(const mpz_class &order) const
 {
     const ecdlp::BsgsPlan plan = ecdlp::planBsgs(order, memoryLimit_);
     const QLocale locale;
     QString text = tr("Baby-step table: %1 for %2 baby steps")
                        .arg(locale.formattedDataSize(static_cast<qint64>(plan.tableBytes)),
                             locale.toString(static_cast<qulonglong>(plan.babySteps)));
-    if (plan.limited) {
-        text += QLatin1Char('\n')
-            + tr("The fastest layout needs %1, more than\nthe limit of %2, so %3 giant steps.")
-                  .arg(locale.formattedDataSize(static_cast<qint64>(plan.fullTableBytes)),
-                       locale.formattedDataSize(static_cast<qint64>(memoryLimit_)),
-                       locale.toString(static_cast<qulonglong>(plan.giantSteps)));
-    }
-    return text;
+    if (!plan.limited)
+        return text;
+    // Two slots of 8 bytes for each of the √(n/2) baby steps.
+    const double fullBytes = 16 * std::sqrt(order.get_d() / 2);
+    const QString full = fullBytes < 0x1p62 ? locale.formattedDataSize(static_cast<qint64>(fullBytes))
+                                            : tr("2^%1 bytes").arg(locale.toString(std::log2(fullBytes), 'f', 0));
+    const QString limit = locale.formattedDataSize(static_cast<qint64>(memoryLimit_));
+    if (plan.withinReach)
+        return text + QLatin1Char('\n') +
+            tr("The fastest layout needs %1, more than\nthe limit of %2, so %3 giant steps.")
+                .arg(full, limit, locale.toString(static_cast<qulonglong>(plan.giantSteps)));
+    return text + QLatin1Char('\n') +
+        tr("The fastest layout needs %1, more than\nthe limit of %2: about 2^%3 operations,\n"
+           "too many to finish (at most 2^%4).")
+            .arg(full, limit, locale.toString(std::log2(plan.operations), 'f', 1))
+            .arg(std::lround(std::log2(ecdlp::kBsgsMaxOperations)));
+}
+
+// The memory line keeps the room of its longest text: a one-word curve in a limited table, and
+// the largest challenge, far out of reach.
+void AttackLab::reserveMemoryRoom()
+{
+    reserveRoom(ui->bsgsMemoryLabel, {memoryText(integer(largestNumber())), memoryText(mpz_class(1) << 131)});
 }
 
 // Every line of results keeps the room of the longest it will show, on the largest lab curve
@@ -542,7 +595,7 @@ void AttackLab::reserveResultRoom()
     }
     reserveRoom(ui->exerciseLabel, exercises);
     reservedExerciseHeight_ = ui->exerciseLabel->minimumHeight();
-    reserveRoom(ui->bsgsMemoryLabel, {memoryText(largestNumber()), wordSizeOnlyText()});
+    reserveMemoryRoom();
     const QString longestTime = tr("%1 s").arg(99999.999, 0, 'f', 3);
     const QString longestCount = QLocale().toString(99'999'999'999ULL);
     for (Method method : kMethods) {
@@ -564,8 +617,8 @@ void AttackLab::showResults()
     }
     if (exercise_ && (!exercise_->wordSize || ecdlp::bitLength(exercise_->problem.order) > ecdlp::kBruteForceMaxBits))
         ui->bruteResult->setText(tr("only up to %1 bits").arg(ecdlp::kBruteForceMaxBits));
-    if (exercise_ && !exercise_->wordSize && !(isRunning() && running_ == Method::BabyStepGiantStep))
-        ui->bsgsResult->setText(tr("only up to %1 bits").arg(kWordBits));
+    if (exercise_ && !bsgsWithinReach())
+        ui->bsgsResult->setText(tr("cannot finish within memory"));
 }
 
 void AttackLab::enableControls()
@@ -593,7 +646,7 @@ void AttackLab::enableControls()
         row(method).button->setEnabled(ready);
     if (ready && (!exercise_->wordSize || ecdlp::bitLength(exercise_->problem.order) > ecdlp::kBruteForceMaxBits))
         ui->bruteButton->setEnabled(false);
-    if (ready && !exercise_->wordSize)
+    if (ready && !bsgsWithinReach())
         ui->bsgsButton->setEnabled(false);
     showChosenCurve();
     if (!idle)
@@ -619,6 +672,12 @@ void AttackLab::start(Method method)
     if (exercise_->wordSize) {
         worker_ = QThread::create([this, method, options, problem = exercise_->problem] {
             result_ = labResult(ecdlp::runAttack(method, problem, *monitor_, options));
+        });
+    } else if (method == Method::BabyStepGiantStep) {
+        worker_ = QThread::create([this, options, problem = exercise_->wide] {
+            const ecdlp::WideAttackResult run =
+                ecdlp::babyStepGiantStep(problem, *monitor_, options.threads, options.memoryLimit);
+            result_ = {run.outcome, run.k, run.operations, run.message};
         });
     } else {
         ecdlp::RhoRunOptions rho;

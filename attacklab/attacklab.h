@@ -36,6 +36,8 @@ struct AttackExercise
     // Every exercise, in numbers of any size.
     ecdlp::WideProblem wide;
     mpz_class wideSecret;
+    // The number of points of the curve.
+    mpz_class points;
     // p in one word: the same as word-size numbers, which all three methods take.
     bool wordSize = false;
     ecdlp::DlogProblem problem;
@@ -58,7 +60,7 @@ struct LabResult
 
 // "Attack", the attack lab of the Large Curves window: make a curve of prime
 // order of 8 to 128 bits, take a Certicom challenge's curve (or, for those with
-// one, its published P and Q), or the window's curve when it is small enough,
+// one, its published P and Q), or the window's curve when its points can be counted,
 // hide a k with Q = kP, run brute force, baby-step giant-step or Pollard rho
 // on it off the GUI thread, and see the times of all runs against the size,
 // with forecasts from the measured cost of a step out to the sizes real
@@ -71,7 +73,8 @@ public:
     explicit AttackLab(QWidget *parent = nullptr);
     ~AttackLab() override;
 
-    // The window's curve, attacked on request when p has at most 64 bits and G a known prime order.
+    // The window's curve, attacked on request when p has at most 100 bits (the points are counted)
+    // and G a prime order.
     void setCurve(const bigcurve::Curve &curve) override;
     void setNumberBase(bigcurve::NumberBase base) override;
     bool isWorking() const override { return isRunning(); }
@@ -128,10 +131,11 @@ private:
     void showCurve();
     void showChosenCurve();
     void showMemory();
-    QString memoryText(ecdlp::u128 order) const;
-    // Past one word only rho runs: what the memory line says then.
-    QString wordSizeOnlyText() const;
+    QString memoryText(const mpz_class &order) const;
+    // Baby-step giant-step can finish the exercise within the memory limit.
+    bool bsgsWithinReach() const;
     void reserveResultRoom();
+    void reserveMemoryRoom();
     ecdlp::u128 largestNumber() const;
     void showResults();
     void showForecast();

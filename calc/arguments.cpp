@@ -123,6 +123,7 @@ std::optional<std::string> Arguments::parse(const std::vector<Option> &options,
             continue;
         const std::string &value = found->second;
         m_given.insert(option->name);
+        m_typed.emplace(option->name, value);
         std::optional<Error> error;
         switch (option->kind) {
         case OptionKind::Curve: {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -140,8 +141,28 @@ BsgsPlan planBsgs(u128 order, size_t memoryLimit)
     }
     plan.babySteps = baby;
     plan.tableBytes = BabyStepTable::bytesFor(baby);
-    plan.giantSteps = static_cast<u64>(order / (2 * static_cast<u128>(baby) + 1) + 1);
+    const u128 giants = order / (2 * static_cast<u128>(baby) + 1) + 1;
+    plan.giantSteps = giants > ~u64(0) ? ~u64(0) : static_cast<u64>(giants);
+    plan.operations = static_cast<double>(baby) + static_cast<double>(giants) / 2;
+    plan.withinReach = plan.operations <= kBsgsMaxOperations;
     return plan;
+}
+
+std::string bsgsOutOfReach(const BsgsPlan &plan, size_t memoryLimit)
+{
+    const double mebibytes = static_cast<double>(memoryLimit) / (1 << 20);
+    char memory[32];
+    if (mebibytes >= 1024)
+        std::snprintf(memory, sizeof memory, "%.3g GiB", mebibytes / 1024);
+    else
+        std::snprintf(memory, sizeof memory, "%.3g MiB", mebibytes);
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "baby-step giant-step cannot finish within the memory limit of %s: a table of %llu baby steps "
+                  "leaves about 2^%.1f group operations, past the 2^%.0f it attempts; Pollard rho needs no table",
+                  memory, static_cast<unsigned long long>(plan.babySteps), std::log2(plan.operations),
+                  std::log2(kBsgsMaxOperations));
+    return text;
 }
 
 double expectedOperations(Method method, u128 order, size_t memoryLimit)
@@ -151,8 +172,7 @@ double expectedOperations(Method method, u128 order, size_t memoryLimit)
     case Method::BruteForce:
         return n / 4; // half of the ± pairs on average
     case Method::BabyStepGiantStep: {
-        const BsgsPlan plan = planBsgs(order, memoryLimit);
-        return static_cast<double>(plan.babySteps) + static_cast<double>(plan.giantSteps) / 2;
+        return planBsgs(order, memoryLimit).operations;
     }
     case Method::PollardRho:
         return std::sqrt(M_PI * n / 4);

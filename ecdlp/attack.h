@@ -56,16 +56,24 @@ constexpr int kBruteForceMaxBits = 32;
 // A quarter of physical memory, at most 4 GiB.
 size_t defaultMemoryLimit();
 
+// Baby-step giant-step takes on no search that needs more group operations than this on average
+// (about half a day on 15 cores): past it, the memory it may use leaves too many giant steps.
+constexpr double kBsgsMaxOperations = 17592186044416.0; // 2^44
+
 // The baby-step giant-step layout for an order and a memory limit.
 struct BsgsPlan
 {
     u64 babySteps = 0;
-    u64 giantSteps = 0;
+    u64 giantSteps = 0;        // at most 2^64 − 1, however many it would take
     size_t tableBytes = 0;     // what it will take
     size_t fullTableBytes = 0; // what the fastest layout (√(n/2) baby steps) would take
     bool limited = false;      // the limit made the table smaller than that
+    double operations = 0;     // expected: every baby step and half the giant ones
+    bool withinReach = true;   // operations <= kBsgsMaxOperations
 };
 BsgsPlan planBsgs(u128 order, size_t memoryLimit);
+// Why the plan is out of reach: the memory, the giant steps it leaves and their operations.
+std::string bsgsOutOfReach(const BsgsPlan &plan, size_t memoryLimit);
 
 // Group operations the method needs on average (rho: √(πn/4) with the negation map).
 double expectedOperations(Method method, u128 order, size_t memoryLimit = 0);

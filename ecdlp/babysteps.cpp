@@ -32,10 +32,11 @@ void BabyStepTable::insert(u64 x, u32 j)
 {
     const u64 h = mix(x);
     const u64 entry = (static_cast<u64>(fingerprint(h)) << 32) | j;
-    u64 slot = h >> shift_;
-    while (slots_[slot] != 0)
-        slot = (slot + 1) & mask_;
-    slots_[slot] = entry;
+    for (u64 slot = h >> shift_;; slot = (slot + 1) & mask_) {
+        u64 empty = 0;
+        if (__atomic_compare_exchange_n(&slots_[slot], &empty, entry, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
+            return;
+    }
 }
 
 } // namespace ecdlp

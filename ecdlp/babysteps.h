@@ -11,6 +11,8 @@ namespace ecdlp {
 // x coordinate -> baby-step index j >= 1, in 8 bytes a slot: a 32-bit
 // fingerprint of x beside j. A fingerprint match is only a candidate; callers
 // confirm it by recomputing the point, which keeps the table half the size.
+// Threads may insert and look up at once (a lookup may then miss an entry that
+// is being inserted).
 class BabyStepTable
 {
 public:
@@ -27,7 +29,7 @@ public:
         const u64 h = mix(x);
         const u32 fp = fingerprint(h);
         for (u64 slot = h >> shift_;; slot = (slot + 1) & mask_) {
-            const u64 entry = slots_[slot];
+            const u64 entry = __atomic_load_n(&slots_[slot], __ATOMIC_RELAXED);
             if (entry == 0)
                 return false;
             if (static_cast<u32>(entry >> 32) == fp && found(static_cast<u32>(entry)))

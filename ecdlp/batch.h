@@ -1,58 +1,27 @@
 #pragma once
 
-// Affine additions of many independent point pairs that share one field
-// inversion (Montgomery's trick): 3 extra products per pair instead of an
-// inversion each. Internal to the library.
+// Many points of an arithmetic progression at once, their additions sharing one field inversion
+// (Montgomery's trick): 3 extra products per point instead of an inversion each. Internal to the
+// library.
 
-#include "wordcurve.h"
+#include "attackcommon.h"
+#include "widecurve.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
 namespace ecdlp {
 
-// acc[i] += addend(i) for i < count. addend(i) returns a const MPoint &.
-template <class Addend>
-void batchAdd(const Curve &curve, MPoint *acc, size_t count, Addend addend, std::vector<u64> &scratch)
-{
-    const Field &f = curve.field();
-    scratch.resize(count);
-    auto ordinary = [&](const MPoint &lhs, const MPoint &rhs) {
-        return !lhs.infinity && !rhs.infinity && lhs.x != rhs.x;
-    };
-    u64 product = f.one();
-    for (size_t i = 0; i < count; ++i) {
-        scratch[i] = product;
-        const MPoint &d = addend(i);
-        if (ordinary(acc[i], d))
-            product = f.mul(product, f.sub(d.x, acc[i].x));
-    }
-    u64 inverse = f.inv(product);
-    for (size_t i = count; i-- > 0;) {
-        const MPoint &d = addend(i);
-        MPoint &w = acc[i];
-        if (!ordinary(w, d)) {
-            w = curve.addM(w, d);
-            continue;
-        }
-        const u64 dx = f.sub(d.x, w.x);
-        const u64 inv = f.mul(inverse, scratch[i]);
-        inverse = f.mul(inverse, dx);
-        const u64 lambda = f.mul(f.sub(d.y, w.y), inv);
-        const u64 x3 = f.sub(f.sub(f.sqr(lambda), w.x), d.x);
-        w.y = f.sub(f.mul(lambda, f.sub(w.x, x3)), w.y);
-        w.x = x3;
-    }
-}
-
 // Visits first + t·step for every t in [begin, end), many t at once, in no
 // particular order. visit(t, point) returns true to stop; so does stop(),
 // asked between rounds. Adds the group operations to *operations.
 // Returns whether visit asked to stop.
-template <class Visit, class Stop>
-bool walkProgression(const Curve &curve, const MPoint &first, const MPoint &step, u64 begin, u64 end,
-                     Visit visit, Stop stop, std::atomic<u64> *operations = nullptr)
+template <int W, class Visit, class Stop>
+bool walkProgression(const WideCurve<W> &curve, const WidePoint<W> &first, const WidePoint<W> &step, u64 begin,
+                     u64 end, Visit visit, Stop stop, std::atomic<u64> *operations = nullptr)
 {
+    using Point = WidePoint<W>;
     constexpr u64 kChains = 256;
     if (end <= begin)
         return false;
@@ -60,14 +29,14 @@ bool walkProgression(const Curve &curve, const MPoint &first, const MPoint &step
     const u64 chains = count < kChains ? count : kChains;
     const u64 length = (count + chains - 1) / chains;
 
-    std::vector<MPoint> points(chains);
-    points[0] = curve.addM(first, curve.multiplyM(begin, step));
-    const MPoint stride = curve.multiplyM(length, step);
+    std::vector<Point> points(chains);
+    points[0] = curve.add(first, curve.multiply(begin, step));
+    const Point stride = curve.multiply(length, step);
     for (u64 c = 1; c < chains; ++c)
-        points[c] = curve.addM(points[c - 1], stride);
+        points[c] = curve.add(points[c - 1], stride);
 
     // Each point visited costs about one addition.
-    std::vector<u64> scratch;
+    std::vector<Limbs<W>> scratch;
     for (u64 round = 0; round < length; ++round) {
         u64 active = 0;
         bool done = false;
@@ -84,9 +53,25 @@ bool walkProgression(const Curve &curve, const MPoint &first, const MPoint &step
             return true;
         if (round + 1 == length || stop())
             return false;
-        batchAdd(curve, points.data(), active, [&](size_t) -> const MPoint & { return step; }, scratch);
+        curve.batchAdd(points.data(), active, [&](size_t) -> const Point & { return step; }, scratch);
     }
     return false;
+}
+
+// The same for [begin, end) shared out among `threads` threads, the caller's among them, each
+// walking a part of its own; stop(t) is asked of thread t between its rounds.
+template <int W, class Visit, class Stop>
+void walkProgressionOnThreads(int threads, const WideCurve<W> &curve, const WidePoint<W> &first,
+                              const WidePoint<W> &step, u64 begin, u64 end, Visit visit, Stop stop,
+                              std::atomic<u64> *operations = nullptr)
+{
+    const u64 count = end > begin ? end - begin : 0;
+    threads = static_cast<int>(std::min<u64>(static_cast<u64>(std::max(threads, 1)), std::max<u64>(count, 1)));
+    onThreads(threads, [&](int t) {
+        const u64 from = begin + static_cast<u64>(static_cast<u128>(count) * static_cast<u64>(t) / static_cast<u64>(threads));
+        const u64 to = begin + static_cast<u64>(static_cast<u128>(count) * static_cast<u64>(t + 1) / static_cast<u64>(threads));
+        walkProgression(curve, first, step, from, to, visit, [&] { return stop(t); }, operations);
+    });
 }
 
 inline bool neverStop()

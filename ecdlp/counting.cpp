@@ -1,56 +1,179 @@
 #include "counting.h"
 
+#include "attackcommon.h"
 #include "babysteps.h"
 #include "batch.h"
 #include "numbertheory.h"
 #include "wordrandom.h"
 
 #include <array>
+#include <cmath>
 
 namespace ecdlp {
 
 namespace {
 
-// Polynomials of degree < 3 modulo the monic cubic x³ + ax + b, coefficients
-// in Montgomery form, lowest first.
-using Quadratic = std::array<u64, 3>;
+// Polynomials over F_p, coefficients in Montgomery form, lowest first.
+template <int W>
+using Polynomial = std::vector<Limbs<W>>;
 
-Quadratic mulModCubic(const Curve &curve, const Quadratic &u, const Quadratic &v)
-{
-    const Field &f = curve.field();
-    u64 c[5] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            c[i + j] = f.add(c[i + j], f.mul(u[i], v[j]));
-    const u64 a = curve.am(), b = f.toMont(curve.b());
-    // x³ = -ax - b
-    for (int d = 4; d >= 3; --d) {
-        c[d - 2] = f.sub(c[d - 2], f.mul(c[d], a));
-        c[d - 3] = f.sub(c[d - 3], f.mul(c[d], b));
-        c[d] = 0;
-    }
-    return {c[0], c[1], c[2]};
-}
-
-int degree(const std::vector<u64> &poly)
+template <int W>
+int degree(const Polynomial<W> &poly)
 {
     int d = static_cast<int>(poly.size()) - 1;
-    while (d >= 0 && poly[d] == 0)
+    while (d >= 0 && isZero<W>(poly[static_cast<size_t>(d)]))
         --d;
     return d;
 }
 
 // The remainder of u by v (v non-zero).
-std::vector<u64> remainder(const Field &f, std::vector<u64> u, const std::vector<u64> &v)
+template <int W>
+Polynomial<W> remainder(const MontField<W> &f, Polynomial<W> u, const Polynomial<W> &v)
 {
-    const int dv = degree(v);
-    const u64 leadInverse = f.inv(v[dv]);
-    for (int du = degree(u); du >= dv; du = degree(u)) {
-        const u64 factor = f.mul(u[du], leadInverse);
+    const int dv = degree<W>(v);
+    const Limbs<W> leadInverse = f.inv(v[dv]);
+    for (int du = degree<W>(u); du >= dv; du = degree<W>(u)) {
+        const Limbs<W> factor = f.mul(u[du], leadInverse);
         for (int i = 0; i <= dv; ++i)
             u[du - dv + i] = f.sub(u[du - dv + i], f.mul(factor, v[i]));
     }
+    u.resize(static_cast<size_t>(std::max(dv, 1)));
     return u;
+}
+
+template <int W>
+Polynomial<W> product(const MontField<W> &f, const Polynomial<W> &u, const Polynomial<W> &v)
+{
+    Polynomial<W> w(u.size() + v.size() - 1);
+    for (size_t i = 0; i < u.size(); ++i)
+        for (size_t j = 0; j < v.size(); ++j)
+            w[i + j] = f.add(w[i + j], f.mul(u[i], v[j]));
+    return w;
+}
+
+template <int W>
+Polynomial<W> difference(const MontField<W> &f, Polynomial<W> u, const Polynomial<W> &v)
+{
+    u.resize(std::max(u.size(), v.size()));
+    for (size_t i = 0; i < v.size(); ++i)
+        u[i] = f.sub(u[i], v[i]);
+    return u;
+}
+
+// The distinct roots of a non-zero polynomial in F_p: the degree of gcd(x^p − x, poly).
+template <int W>
+int rootsInField(const MontField<W> &f, const Polynomial<W> &poly)
+{
+    Polynomial<W> power = {f.one()};
+    const Polynomial<W> x = {Limbs<W>{}, f.one()};
+    const mpz_class p = f.modulusInteger();
+    for (size_t bit = mpz_sizeinbase(p.get_mpz_t(), 2); bit-- > 0;) {
+        power = remainder<W>(f, product<W>(f, power, power), poly);
+        if (mpz_tstbit(p.get_mpz_t(), bit))
+            power = remainder<W>(f, product<W>(f, power, x), poly);
+    }
+    Polynomial<W> h = difference<W>(f, power, x);
+    Polynomial<W> g = poly;
+    while (degree<W>(h) >= 0) {
+        Polynomial<W> r = remainder<W>(f, g, h);
+        g = h;
+        h = r;
+    }
+    return degree<W>(g);
+}
+
+template <int W>
+int rootsOfCubic(const WideCurve<W> &curve)
+{
+    const MontField<W> &f = curve.field();
+    return rootsInField<W>(f, {curve.b(), curve.a(), Limbs<W>{}, f.one()});
+}
+
+// The division polynomials f_n in x alone (ψ_n for odd n, ψ_n/y for even n), for n up to `last`.
+template <int W>
+std::vector<Polynomial<W>> divisionPolynomials(const WideCurve<W> &curve, int last)
+{
+    const MontField<W> &f = curve.field();
+    const auto c = [&f](long v) { return f.toMont(mpz_class(v)); };
+    const Limbs<W> &a = curve.a(), &b = curve.b();
+    const Limbs<W> a2 = f.sqr(a), ab = f.mul(a, b);
+    const auto scaled = [&](const Polynomial<W> &u, const Limbs<W> &factor) {
+        Polynomial<W> w = u;
+        for (Limbs<W> &coefficient : w)
+            coefficient = f.mul(coefficient, factor);
+        return w;
+    };
+    const Polynomial<W> curveSquared = [&] { // (x³ + ax + b)²
+        const Polynomial<W> cubic = {b, a, Limbs<W>{}, f.one()};
+        return product<W>(f, cubic, cubic);
+    }();
+    std::vector<Polynomial<W>> fn(static_cast<size_t>(std::max(last, 4)) + 1);
+    fn[0] = {Limbs<W>{}};
+    fn[1] = {f.one()};
+    fn[2] = {c(2)};
+    fn[3] = {f.neg(a2), f.mul(c(12), b), f.mul(c(6), a), Limbs<W>{}, c(3)};
+    fn[4] = scaled({f.sub(f.neg(f.mul(c(8), f.sqr(b))), f.mul(a2, a)), f.neg(f.mul(c(4), ab)), f.neg(f.mul(c(5), a2)),
+                    f.mul(c(20), b), f.mul(c(5), a), Limbs<W>{}, f.one()},
+                   c(4));
+    const auto cube = [&](const Polynomial<W> &u) { return product<W>(f, u, product<W>(f, u, u)); };
+    const Limbs<W> half = f.inv(c(2));
+    for (int n = 5; n <= last; ++n) {
+        const size_t m = static_cast<size_t>(n / 2);
+        if (n % 2) {
+            // f_{2m+1} = f_{m+2}·f_m³ − f_{m−1}·f_{m+1}³, the even ones' y⁴ written as (x³ + ax + b)².
+            Polynomial<W> first = product<W>(f, fn[m + 2], cube(fn[m]));
+            Polynomial<W> second = product<W>(f, fn[m - 1], cube(fn[m + 1]));
+            (m % 2 ? second : first) = product<W>(f, m % 2 ? second : first, curveSquared);
+            fn[static_cast<size_t>(n)] = difference<W>(f, first, second);
+        } else {
+            // f_{2m} = f_m·(f_{m+2}·f_{m−1}² − f_{m−2}·f_{m+1}²)/2
+            const Polynomial<W> inner =
+                difference<W>(f, product<W>(f, fn[m + 2], product<W>(f, fn[m - 1], fn[m - 1])),
+                              product<W>(f, fn[m - 2], product<W>(f, fn[m + 1], fn[m + 1])));
+            fn[static_cast<size_t>(n)] = scaled(product<W>(f, fn[m], inner), half);
+        }
+    }
+    return fn;
+}
+
+// A point of order 2, 3, 5, 7, 11 or 13 over F_p, or the same on the quadratic twist, has its x in
+// F_p: a root of the cubic or of the division polynomial. Such a factor rules out a prime count.
+constexpr int kSievePrimes[] = {3, 5, 7, 11, 13};
+
+template <int W>
+bool sieved(const WideCurve<W> &curve)
+{
+    if (rootsOfCubic(curve) != 0)
+        return true;
+    const std::vector<Polynomial<W>> fn = divisionPolynomials(curve, kSievePrimes[std::size(kSievePrimes) - 1]);
+    for (int l : kSievePrimes) {
+        if (rootsInField<W>(curve.field(), fn[static_cast<size_t>(l)]) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The least divisor of `multiple` that m·point = O holds for, given that it holds for `multiple`.
+template <class Kills>
+u128 orderDividing(u128 multiple, Kills kills)
+{
+    u128 order = multiple;
+    for (const auto &[prime, count] : factorize(multiple)) {
+        for (int i = 0; i < count; ++i) {
+            if (!kills(order / prime))
+                break;
+            order /= prime;
+        }
+    }
+    return order;
+}
+
+template <int W>
+u128 orderOf(const WideCurve<W> &curve, const WidePoint<W> &point, u128 multiple)
+{
+    if (point.infinity)
+        return 1;
+    return orderDividing(multiple, [&](u128 m) { return curve.multiply(m, point).infinity; });
 }
 
 // Congruence X ≡ residue (mod modulus).
@@ -60,15 +183,29 @@ struct Congruence
     u128 modulus;
 };
 
-Congruence combine(const Congruence &lhs, const Congruence &rhs)
+// Both congruences at once. Once the modulus exceeds the Hasse interval, the one X in it that
+// satisfies them is the count, so a modulus past 2^126 is replaced by that X modulo 2^126.
+Congruence combine(const Congruence &lhs, const Congruence &rhs, u128 lo)
 {
-    const u128 g = gcd(lhs.modulus, rhs.modulus);
-    const u128 m2 = rhs.modulus / g;
-    const u128 diff = (rhs.residue % rhs.modulus + rhs.modulus - lhs.residue % rhs.modulus) % rhs.modulus;
-    // Consistent by construction: both hold for the true group order.
-    const u128 t = mulMod(diff / g, invMod((lhs.modulus / g) % m2, m2), m2);
-    const u128 modulus = lhs.modulus * m2;
-    return {(lhs.residue + lhs.modulus * t) % modulus, modulus};
+    const mpz_class m1 = wideInteger(lhs.modulus), m2 = wideInteger(rhs.modulus);
+    mpz_class g, s;
+    mpz_gcdext(g.get_mpz_t(), s.get_mpz_t(), nullptr, m1.get_mpz_t(), m2.get_mpz_t());
+    // Consistent by construction: both hold for the true group order. X = r1 + m1·t with
+    // m1·t ≡ r2 − r1 (mod m2), so t = s·(r2 − r1)/g modulo m2/g.
+    const mpz_class r1 = wideInteger(lhs.residue), r2 = wideInteger(rhs.residue);
+    const mpz_class step = m2 / g;
+    mpz_class t = s * ((r2 - r1) / g);
+    mpz_mod(t.get_mpz_t(), t.get_mpz_t(), step.get_mpz_t());
+    const mpz_class modulus = m1 * step;
+    mpz_class residue = r1 + m1 * t;
+    constexpr int kMostBits = 126;
+    if (mpz_sizeinbase(modulus.get_mpz_t(), 2) <= kMostBits) {
+        mpz_mod(residue.get_mpz_t(), residue.get_mpz_t(), modulus.get_mpz_t());
+        return {narrowInteger(residue), narrowInteger(modulus)};
+    }
+    mpz_class x = residue - wideInteger(lo);
+    mpz_mod(x.get_mpz_t(), x.get_mpz_t(), modulus.get_mpz_t());
+    return {narrowInteger(x + wideInteger(lo)), u128(1) << kMostBits};
 }
 
 // The smallest X >= lo with X ≡ c.residue (mod c.modulus).
@@ -77,68 +214,6 @@ u128 firstAtLeast(const Congruence &c, u128 lo)
     const u128 r = c.residue % c.modulus;
     const u128 l = lo % c.modulus;
     return lo + (r + c.modulus - l) % c.modulus;
-}
-
-// The order of P, from a multiple of it in [lo, hi] congruent to c, found by
-// baby-step giant-step with the ± symmetry of x coordinates.
-u128 orderInInterval(const Curve &curve, const MPoint &P, u128 lo, u128 hi, const Congruence &c)
-{
-    const u128 first = firstAtLeast(c, lo);
-    if (first > hi)
-        return 0;
-    const u128 m = c.modulus;
-    const u128 span = (hi - first) / m; // candidates first + m·u, u in [0, span]
-    const MPoint S = curve.multiplyM(m, P);
-    if (S.infinity)
-        return orderFromMultiple(curve, P, m);
-
-    const u64 baby = static_cast<u64>(isqrt(span) / 2 + 1);
-    BabyStepTable table(baby);
-    u128 multiple = 0;
-    auto babyPoint = [&](u64 j) { return curve.multiplyM(j, S); };
-    walkProgression(curve, MPoint{}, S, 1, baby + 1, [&](u64 j, const MPoint &B) {
-        if (B.infinity) {
-            multiple = m * j;
-            return true;
-        }
-        const bool repeated = table.lookup(B.x, [&](u32 other) {
-            const MPoint prior = babyPoint(other);
-            if (prior.x != B.x)
-                return false;
-            multiple = m * (prior.y == B.y ? j - other : j + other);
-            return true;
-        });
-        if (repeated)
-            return true;
-        table.insert(B.x, static_cast<u32>(j));
-        return false;
-    }, neverStop);
-    if (multiple != 0)
-        return orderFromMultiple(curve, P, multiple);
-
-    // Giant points G_i = (first + m·(baby + i·(2·baby + 1)))·P.
-    const u128 width = 2 * static_cast<u128>(baby) + 1;
-    const u64 giants = static_cast<u64>(span / width + 1);
-    const MPoint G0 = curve.multiplyM(first + m * baby, P);
-    const MPoint T = curve.multiplyM(width, S);
-    walkProgression(curve, G0, T, 0, giants, [&](u64 i, const MPoint &G) {
-        const u128 centre = baby + i * width;
-        if (G.infinity) {
-            multiple = first + m * centre;
-            return true;
-        }
-        return table.lookup(G.x, [&](u32 j) {
-            const MPoint B = babyPoint(j);
-            if (B.x != G.x)
-                return false;
-            const u128 candidate = first + m * (B.y == G.y ? centre - j : centre + j);
-            if (!curve.multiplyM(candidate, P).infinity)
-                return false;
-            multiple = candidate;
-            return true;
-        });
-    }, neverStop);
-    return multiple == 0 ? 0 : orderFromMultiple(curve, P, multiple);
 }
 
 // The number of X in [lo, hi] with X ≡ c, capped at 2.
@@ -150,28 +225,231 @@ int solutionsInInterval(const Congruence &c, u128 lo, u128 hi)
     return hi - first >= c.modulus ? 2 : 1;
 }
 
+// The threads a search runs on and what stops it: `stopped` is asked on the caller's thread only.
+struct Search
+{
+    int threads = 1;
+    const std::function<bool()> &stopped;
+    bool halted = false;
+};
+
+// The baby steps of a count take a sixteenth of the memory an attack's table may (at most 256 MiB):
+// past that, more giant steps rather than a larger table.
+u64 mostBabySteps()
+{
+    u64 entries = 1 << 16;
+    while (BabyStepTable::bytesFor(2 * entries) <= defaultMemoryLimit() / 16)
+        entries *= 2;
+    return entries;
+}
+
+// A multiple of the order of P: one in [lo, hi] congruent to c, found by baby-step giant-step with
+// the ± symmetry of x coordinates, or a smaller one met on the way (a baby step O, or two of the
+// same x). 0 when stopped, or when the interval holds none.
+template <int W>
+u128 multipleInInterval(const WideCurve<W> &curve, const WidePoint<W> &P, u128 lo, u128 hi, const Congruence &c,
+                        Search &search)
+{
+    using Point = WidePoint<W>;
+    const u128 first = firstAtLeast(c, lo);
+    if (first > hi)
+        return 0;
+    const u128 m = c.modulus;
+    const u128 span = (hi - first) / m; // candidates first + m·u, u in [0, span]
+    const Point S = curve.multiply(m, P);
+    if (S.infinity)
+        return m;
+
+    // As many baby steps as giant ones until the table reaches its limit; the match comes on
+    // average halfway through the giant steps.
+    static const u64 kMostBabySteps = mostBabySteps();
+    const u64 baby = std::min<u64>(isqrt(span) / 2 + 1, kMostBabySteps);
+    BabyStepTable table(baby);
+    std::atomic<bool> stop{false}, found{false};
+    u128 multiple = 0;
+    const auto take = [&](u128 candidate) {
+        if (!found.exchange(true))
+            multiple = candidate;
+        stop = true;
+        return true;
+    };
+    const auto halt = [&](int t) {
+        if (t == 0 && search.stopped && search.stopped())
+            stop = true;
+        return stop.load(std::memory_order_relaxed);
+    };
+    auto babyPoint = [&](u64 j) { return curve.multiply(u128(j), S); };
+    walkProgressionOnThreads(search.threads, curve, Point{}, S, 1, baby + 1, [&](u64 j, const Point &B) {
+        if (B.infinity)
+            return take(m * j);
+        u128 repeat = 0;
+        table.lookup(B.x[0], [&](u32 other) {
+            const Point prior = babyPoint(other);
+            if (prior.x != B.x)
+                return false;
+            repeat = m * (prior.y == B.y ? (j > other ? j - other : other - j) : j + other);
+            return repeat != 0;
+        });
+        if (repeat != 0)
+            return take(repeat);
+        table.insert(B.x[0], static_cast<u32>(j));
+        return false;
+    }, halt);
+
+    // Giant points G_i = (first + m·(baby + i·(2·baby + 1)))·P.
+    const u128 width = 2 * static_cast<u128>(baby) + 1;
+    const u64 giants = static_cast<u64>(span / width + 1);
+    if (!stop) {
+        const Point G0 = curve.multiply(first + m * baby, P);
+        const Point T = curve.multiply(width, S);
+        walkProgressionOnThreads(search.threads, curve, G0, T, 0, giants, [&](u64 i, const Point &G) {
+            const u128 centre = baby + i * width;
+            if (G.infinity)
+                return take(first + m * centre);
+            u128 candidate = 0;
+            table.lookup(G.x[0], [&](u32 j) {
+                const Point B = babyPoint(j);
+                if (B.x != G.x)
+                    return false;
+                const u128 c = first + m * (B.y == G.y ? centre - j : centre + j);
+                if (!curve.multiply(c, P).infinity)
+                    return false;
+                candidate = c;
+                return true;
+            });
+            return candidate != 0 && take(candidate);
+        }, halt);
+    }
+    search.halted = !found && stop;
+    return multiple;
+}
+
+// The Hasse interval [p + 1 − 2√p, p + 1 + 2√p], widened to whole numbers.
+struct Hasse
+{
+    u128 lo, hi;
+};
+
+template <int W>
+Hasse hasseOf(const WideCurve<W> &curve)
+{
+    const u128 p = narrowInteger(curve.field().modulusInteger());
+    const u64 w = isqrt(4 * p);
+    return {p + 1 - w, p + 1 + w};
+}
+
+// Reproducible: the same curve draws the same points.
+template <int W>
+SeededRandom randomFor(const WideCurve<W> &curve)
+{
+    const MontField<W> &f = curve.field();
+    const u64 p = limbsOf<1>(f.modulusInteger())[0];
+    const u64 a = limbsOf<1>(f.fromMont(curve.a()))[0], b = limbsOf<1>(f.fromMont(curve.b()))[0];
+    return SeededRandom(p ^ (a * 0x9e3779b97f4a7c15ULL) ^ (b << 1));
+}
+
+// Mestre: baby-step giant-step on the Hasse interval for points of the curve and of its quadratic
+// twist, until one count remains. For p > 457; 0 when stopped.
+template <int W>
+u128 countMestre(const WideCurve<W> &curve, Search &search)
+{
+    const MontField<W> &f = curve.field();
+    const mpz_class p = f.modulusInteger();
+    const auto [lo, hi] = hasseOf(curve);
+    const u128 twistSum = 2 * narrowInteger(p) + 2; // #E + #E'
+
+    Congruence known{0, 1};
+    switch (rootsOfCubic(curve)) {
+    case 0: known = {1, 2}; break;
+    case 1: known = {0, 2}; break;
+    default: known = {0, 4}; break;
+    }
+
+    // The twist y² = x³ + ad²x + bd³ for a non-square d.
+    Limbs<W> d = f.add(f.one(), f.one());
+    while (f.legendre(d) != -1)
+        d = f.add(d, f.one());
+    const Limbs<W> d2 = f.sqr(d);
+    const WideCurve<W> twist(p, f.fromMont(f.mul(curve.a(), d2)), f.fromMont(f.mul(curve.b(), f.mul(d2, d))));
+
+    SeededRandom random = randomFor(curve);
+    constexpr int kRounds = 64;
+    for (int round = 0; round < kRounds; ++round) {
+        const WidePoint<W> P = curve.randomPoint(random);
+        if (const u128 multiple = multipleInInterval(curve, P, lo, hi, known, search))
+            known = combine(known, {0, orderOf(curve, P, multiple)}, lo);
+        if (search.halted)
+            return 0;
+        if (solutionsInInterval(known, lo, hi) == 1)
+            return firstAtLeast(known, lo);
+
+        const WidePoint<W> T = twist.randomPoint(random);
+        const Congruence twisted{(twistSum + known.modulus - known.residue % known.modulus) % known.modulus,
+                                 known.modulus};
+        if (const u128 multiple = multipleInInterval(twist, T, lo, hi, twisted, search)) {
+            const u128 twistOrder = orderOf(twist, T, multiple);
+            known = combine(known, {twistSum % twistOrder, twistOrder}, lo);
+        }
+        if (search.halted)
+            return 0;
+        if (solutionsInInterval(known, lo, hi) == 1)
+            return firstAtLeast(known, lo);
+    }
+    return 0; // not reached for p > 457
+}
+
+// The count when it is a prime, else 0: a point P ≠ O whose first multiple in the Hasse interval
+// is prime has that order, the only multiple of it there; when #E is prime that is the multiple
+// the search meets. One search, no factoring and no twist.
+template <int W>
+u128 primeCountOn(const WideCurve<W> &curve, Random &random, Search &search)
+{
+    const auto [lo, hi] = hasseOf(curve);
+    const WidePoint<W> P = curve.randomPoint(random);
+    if (P.infinity)
+        return 0;
+    const u128 multiple = multipleInInterval(curve, P, lo, hi, Congruence{1, 2}, search);
+    return multiple >= lo && multiple <= hi && isPrime(multiple) ? multiple : 0;
+}
+
+int wordsOfCount(const mpz_class &p)
+{
+    const size_t bits = mpz_sizeinbase(p.get_mpz_t(), 2);
+    return bits > static_cast<size_t>(kCountMaxBits) ? 0 : bits > 64 ? 2 : 1;
+}
+
+bool smallPrime(const mpz_class &p)
+{
+    return p < kNaiveCountLimit;
+}
+
+Curve wordCurve(const mpz_class &p, const mpz_class &a, const mpz_class &b)
+{
+    return Curve(limbsOf<1>(p)[0], limbsOf<1>(mpz_class(a % p))[0], limbsOf<1>(mpz_class(b % p))[0]);
+}
+
+template <int W>
+std::optional<mpz_class> countOn(const mpz_class &p, const mpz_class &a, const mpz_class &b, Search &search)
+{
+    const u128 count = countMestre(WideCurve<W>(p, a, b), search);
+    if (count == 0)
+        return std::nullopt;
+    return wideInteger(count);
+}
+
+template <int W>
+mpz_class pointOrderOn(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
+                       const mpz_class &y, const mpz_class &count)
+{
+    const WideCurve<W> curve(p, a, b);
+    return wideInteger(orderOf(curve, curve.point(x, y), narrowInteger(count)));
+}
+
 } // namespace
 
 int twoTorsionPoints(const Curve &curve)
 {
-    const Field &f = curve.field();
-    // x^p mod (x³ + ax + b) by squaring, then gcd with x^p - x.
-    Quadratic power = {f.one(), 0, 0};
-    const Quadratic x = {0, f.one(), 0};
-    const u64 p = curve.p();
-    for (int bit = 63; bit >= 0; --bit) {
-        power = mulModCubic(curve, power, power);
-        if ((p >> bit) & 1)
-            power = mulModCubic(curve, power, x);
-    }
-    std::vector<u64> h = {power[0], f.sub(power[1], f.one()), power[2]};
-    std::vector<u64> g = {f.toMont(curve.b()), curve.am(), 0, f.one()};
-    while (degree(h) >= 0) {
-        std::vector<u64> r = remainder(f, g, h);
-        g = h;
-        h = r;
-    }
-    return degree(g);
+    return rootsOfCubic(wideCurveOf(curve));
 }
 
 u128 countPointsNaive(const Curve &curve)
@@ -185,48 +463,10 @@ u128 countPointsNaive(const Curve &curve)
 
 u128 countPointsMestre(const Curve &curve)
 {
-    const Field &f = curve.field();
-    const u64 p = curve.p();
-    const u64 w = isqrt(static_cast<u128>(4) * p);
-    const u128 lo = static_cast<u128>(p) + 1 - w, hi = static_cast<u128>(p) + 1 + w;
-    const u128 twistSum = 2 * static_cast<u128>(p) + 2; // #E + #E'
-
-    Congruence known{0, 1};
-    switch (twoTorsionPoints(curve)) {
-    case 0: known = {1, 2}; break;
-    case 1: known = {0, 2}; break;
-    default: known = {0, 4}; break;
-    }
-
-    // The twist y² = x³ + ad²x + bd³ for a non-square d.
-    u64 d = f.add(f.one(), f.one());
-    while (f.legendre(d) != -1)
-        d = f.add(d, f.one());
-    const u64 d2 = f.sqr(d);
-    const Curve twist(p, f.fromMont(f.mul(curve.am(), d2)),
-                      f.fromMont(f.mul(f.toMont(curve.b()), f.mul(d2, d))));
-
-    // Reproducible: the same curve draws the same points.
-    SeededRandom random(p ^ (curve.a() * 0x9e3779b97f4a7c15ULL) ^ (curve.b() << 1));
-    constexpr int kRounds = 64;
-    for (int round = 0; round < kRounds; ++round) {
-        const MPoint P = curve.randomPointM(random);
-        const u128 order = orderInInterval(curve, P, lo, hi, known);
-        if (order != 0)
-            known = combine(known, {0, order});
-        if (solutionsInInterval(known, lo, hi) == 1)
-            return firstAtLeast(known, lo);
-
-        const MPoint T = twist.randomPointM(random);
-        const Congruence twisted{(twistSum + known.modulus - known.residue % known.modulus) % known.modulus,
-                                 known.modulus};
-        const u128 twistOrder = orderInInterval(twist, T, lo, hi, twisted);
-        if (twistOrder != 0)
-            known = combine(known, {twistSum % twistOrder, twistOrder});
-        if (solutionsInInterval(known, lo, hi) == 1)
-            return firstAtLeast(known, lo);
-    }
-    return countPointsNaive(curve); // not reached for p > 457
+    const std::function<bool()> never;
+    Search search{1, never};
+    const u128 count = countMestre(wideCurveOf(curve), search);
+    return count != 0 ? count : countPointsNaive(curve);
 }
 
 u128 countPoints(const Curve &curve)
@@ -238,20 +478,80 @@ u128 orderFromMultiple(const Curve &curve, const MPoint &point, u128 multiple)
 {
     if (point.infinity)
         return 1;
-    u128 order = multiple;
-    for (const auto &[prime, count] : factorize(multiple)) {
-        for (int i = 0; i < count; ++i) {
-            if (!curve.multiplyM(order / prime, point).infinity)
-                break;
-            order /= prime;
-        }
-    }
-    return order;
+    return orderDividing(multiple, [&](u128 m) { return curve.multiplyM(m, point).infinity; });
 }
 
 u128 pointOrder(const Curve &curve, const Point &point)
 {
     return orderFromMultiple(curve, curve.toM(point), countPoints(curve));
+}
+
+std::string countRefusal(const mpz_class &p)
+{
+    return "p has " + std::to_string(mpz_sizeinbase(p.get_mpz_t(), 2)) + " bits; counting points here reaches p of at most " +
+           std::to_string(kCountMaxBits) + " bits (baby-step giant-step on the Hasse interval takes about p^(1/4) "
+           "steps, 2^25 at 100 bits; larger curves need the SEA algorithm)";
+}
+
+std::optional<mpz_class> countPoints(const mpz_class &p, const mpz_class &a, const mpz_class &b, int threads,
+                                     const std::function<bool()> &stopped)
+{
+    if (smallPrime(p))
+        return wideInteger(countPointsNaive(wordCurve(p, a, b)));
+    Search search{std::max(threads, 1), stopped};
+    switch (wordsOfCount(p)) {
+    case 1:
+        return countOn<1>(p, a, b, search);
+    case 2:
+        return countOn<2>(p, a, b, search);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<mpz_class> pointOrder(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
+                                    const mpz_class &y, int threads, const std::function<bool()> &stopped)
+{
+    const std::optional<mpz_class> count = countPoints(p, a, b, threads, stopped);
+    if (!count)
+        return std::nullopt;
+    return orderFromCount(p, a, b, x, y, *count);
+}
+
+mpz_class orderFromCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, const mpz_class &x,
+                         const mpz_class &y, const mpz_class &count)
+{
+    return wordsOfCount(p) == 2 ? pointOrderOn<2>(p, a, b, x, y, count) : pointOrderOn<1>(p, a, b, x, y, count);
+}
+
+mpz_class primePointCount(const mpz_class &p, const mpz_class &a, const mpz_class &b, Random &random, int threads,
+                          const std::function<bool()> &stopped)
+{
+    if (smallPrime(p)) {
+        const u128 count = countPointsNaive(wordCurve(p, a, b));
+        return isPrime(count) ? wideInteger(count) : mpz_class(0);
+    }
+    Search search{std::max(threads, 1), stopped};
+    switch (wordsOfCount(p)) {
+    case 1:
+        return wideInteger(primeCountOn(WideCurve<1>(p, a, b), random, search));
+    case 2:
+        return wideInteger(primeCountOn(WideCurve<2>(p, a, b), random, search));
+    default:
+        return 0;
+    }
+}
+
+bool smallTorsionX(const mpz_class &p, const mpz_class &a, const mpz_class &b)
+{
+    switch ((mpz_sizeinbase(p.get_mpz_t(), 2) + 63) / 64) {
+    case 1:
+        return sieved(WideCurve<1>(p, a, b));
+    case 2:
+        return sieved(WideCurve<2>(p, a, b));
+    default:
+        return sieved(WideCurve<3>(p, a, b));
+    }
 }
 
 } // namespace ecdlp

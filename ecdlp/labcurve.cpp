@@ -80,18 +80,6 @@ bool isPrimeWide(const mpz_class &value)
     return mpz_probab_prime_p(value.get_mpz_t(), 40) != 0;
 }
 
-// A point of the curve from random x.
-WidePoint<2> randomWidePoint(const WideCurve<2> &curve, const mpz_class &p, Random &random)
-{
-    for (;;) {
-        const mpz_class x = randomBits(random, static_cast<int>(mpz_sizeinbase(p.get_mpz_t(), 2)) + 8) % p;
-        Limbs<2> y;
-        const auto xm = curve.field().toMont(x);
-        if (curve.field().sqrt(curve.rhs(xm), y) && !isZero<2>(y))
-            return WidePoint<2>{xm, (random.next() & 1) ? curve.field().neg(y) : y, false};
-    }
-}
-
 template <int W>
 void hideOn(WideLabInstance &instance, Random &random)
 {
@@ -114,10 +102,64 @@ void hideSecret(WideLabInstance &instance, Random &random)
     }
 }
 
-bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance, const std::function<bool()> &stopped)
+namespace {
+
+// A random prime of exactly `bits` bits.
+mpz_class randomPrime(Random &random, int bits)
 {
-    if (bits <= kLabMaxBits || bits > kWideLabMaxBits)
-        return false;
+    for (;;) {
+        const mpz_class p = randomBits(random, bits - 1) + (mpz_class(1) << (bits - 1));
+        if (isPrimeWide(p))
+            return p;
+    }
+}
+
+template <int W>
+void chooseBase(WideLabInstance &instance, Random &random)
+{
+    const WideCurve<W> curve(instance.p, instance.a, instance.b);
+    const WidePoint<W> G = curve.randomPoint(random);
+    instance.gx = curve.field().fromMont(G.x);
+    instance.gy = curve.field().fromMont(G.y);
+}
+
+// A random curve whose number of points, counted, is a prime.
+bool countedInstance(int bits, Random &random, WideLabInstance &instance, const std::function<bool()> &stopped,
+                     int threads)
+{
+    for (;;) {
+        if (stopped && stopped())
+            return false;
+        const mpz_class p = randomPrime(random, bits);
+        // Several curves per prime, as for one word.
+        for (int attempt = 0; attempt < 32; ++attempt) {
+            const mpz_class a = randomBits(random, bits + 64) % p, b = randomBits(random, bits + 64) % p;
+            const mpz_class discriminant = 4 * a * a * a + 27 * b * b;
+            if (mpz_divisible_p(discriminant.get_mpz_t(), p.get_mpz_t()) || smallTorsionX(p, a, b))
+                continue;
+            const mpz_class n = primePointCount(p, a, b, random, threads, stopped);
+            if (stopped && stopped())
+                return false;
+            if (n == 0)
+                continue;
+            instance.p = p;
+            instance.a = a;
+            instance.b = b;
+            instance.n = n;
+            instance.discriminant = 0;
+            if (bits > 64)
+                chooseBase<2>(instance, random);
+            else
+                chooseBase<1>(instance, random);
+            hideSecret(instance, random);
+            return true;
+        }
+    }
+}
+
+// By complex multiplication: a curve whose order is known as it is made.
+bool multipliedInstance(int bits, Random &random, WideLabInstance &instance, const std::function<bool()> &stopped)
+{
     for (;;) {
         if (stopped && stopped())
             return false;
@@ -147,7 +189,7 @@ bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance, co
         // This curve or its quadratic twist has n points; a point tells which.
         for (int twist = 0; twist < 2; ++twist) {
             const WideCurve<2> curve(p, a, b);
-            const WidePoint<2> G = randomWidePoint(curve, p, random);
+            const WidePoint<2> G = curve.randomPoint(random);
             if (curve.multiply(n, G).infinity) {
                 instance.p = p;
                 instance.a = a;
@@ -167,6 +209,18 @@ bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance, co
             b = b * c * c * c % p;
         }
     }
+}
+
+} // namespace
+
+bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance, const std::function<bool()> &stopped,
+                         int threads)
+{
+    if (bits <= kLabMaxBits || bits > kWideLabMaxBits)
+        return false;
+    if (bits <= kCountMaxBits)
+        return countedInstance(bits, random, instance, stopped, threads);
+    return multipliedInstance(bits, random, instance, stopped);
 }
 
 } // namespace ecdlp

@@ -37,17 +37,19 @@ struct WideLabInstance
     mpz_class gx, gy;     // G
     mpz_class secret;     // k
     mpz_class qx, qy;     // Q = kG
-    int discriminant = 0; // D of the complex multiplication the curve was made with
+    int discriminant = 0; // D of the complex multiplication the curve was made with; 0 when counted
 };
 
 constexpr int kWideLabMaxBits = 128;
 
-// For bits in [kLabMaxBits + 1, kWideLabMaxBits]. Counting the points of a random curve that large
-// would take the SEA algorithm, so the curve is made with its order known: complex multiplication
-// by an order of class number one, D in {−7, −8, −11, −19, −43, −67, −163} (not −3 or −4, whose
-// extra automorphisms would speed up rho), 4p = t² + |D|u² and n = p + 1 ± t prime.
+// For bits in [kLabMaxBits + 1, kWideLabMaxBits]. Up to kCountMaxBits (counting.h) a random curve,
+// its points counted on `threads` threads (a few seconds at 100 bits), until their number is a
+// prime. Counting a curve larger still would take the SEA algorithm, so past that the curve is
+// made with its order known: complex multiplication by an order of class number one,
+// D in {−7, −8, −11, −19, −43, −67, −163} (not −3 or −4, whose extra automorphisms would speed up
+// rho), 4p = t² + |D|u² and n = p + 1 ± t prime.
 bool makeWideLabInstance(int bits, Random &random, WideLabInstance &instance,
-                         const std::function<bool()> &stopped = {});
+                         const std::function<bool()> &stopped = {}, int threads = 1);
 
 // A fresh secret k in [1, n − 1] and Q = kG on the instance's curve (p of up to 192 bits).
 void hideSecret(WideLabInstance &instance, Random &random);

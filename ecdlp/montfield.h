@@ -10,6 +10,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <vector>
 
 // The walks' inner loop is these few operations; a call would cost as much as each.
 #define ECDLP_INLINE inline __attribute__((always_inline))
@@ -37,6 +38,17 @@ mpz_class integerOf(const Limbs<W> &limbs)
     return value;
 }
 
+inline mpz_class wideInteger(u128 value)
+{
+    return integerOf<2>(Limbs<2>{static_cast<u64>(value), static_cast<u64>(value >> 64)});
+}
+// The low 128 bits of a non-negative value.
+inline u128 narrowInteger(const mpz_class &value)
+{
+    const Limbs<2> limbs = limbsOf<2>(value);
+    return static_cast<u128>(limbs[1]) << 64 | limbs[0];
+}
+
 template <int W>
 ECDLP_INLINE bool isZero(const Limbs<W> &a)
 {
@@ -44,6 +56,16 @@ ECDLP_INLINE bool isZero(const Limbs<W> &a)
     for (int j = 0; j < W; ++j)
         any |= a[j];
     return any == 0;
+}
+
+// a = b, word by word: std::array's == goes through memcmp, a call in the walks' inner loops.
+template <int W>
+ECDLP_INLINE bool same(const Limbs<W> &a, const Limbs<W> &b)
+{
+    u64 differ = 0;
+    for (int j = 0; j < W; ++j)
+        differ |= a[j] ^ b[j];
+    return differ == 0;
 }
 
 // a > b
@@ -70,12 +92,20 @@ public:
         u64 inv = p_[0]; // correct to 3 bits for odd p; each Newton step doubles that
         for (int i = 0; i < 5; ++i)
             inv *= 2 - p_[0] * inv;
+        pInverse_ = inv;
         n0_ = ~inv + 1; // −p⁻¹ mod 2^64
         const mpz_class r = (mpz_class(1) << (64 * W)) % p;
         one_ = limbsOf<W>(r);
         r2_ = limbsOf<W>(mpz_class(r * r % p));
         half_ = limbsOf<W>(mpz_class(p / 2));
-        exponent_ = p - 2;
+        // p − 2 in 4-bit digits, the most significant first: inv() reads them without GMP.
+        const mpz_class exponent = p - 2;
+        for (size_t top = (mpz_sizeinbase(exponent.get_mpz_t(), 2) + 3) / 4 * 4; top > 0; top -= 4) {
+            unsigned digit = 0;
+            for (int s = 3; s >= 0; --s)
+                digit = digit << 1 | static_cast<unsigned>(mpz_tstbit(exponent.get_mpz_t(), top - 4 + static_cast<size_t>(s)));
+            exponentDigits_.push_back(static_cast<unsigned char>(digit));
+        }
     }
 
     const Element &modulus() const { return p_; }
@@ -104,6 +134,15 @@ public:
             return {mul1(a[0], b[0])};
         if constexpr (W == 2)
             return mul2(a, b);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if constexpr (W == 3)
+            return mul3(a, b);
+#endif
+        return mulGeneric(a, b);
+    }
+    // The loops every word count shares; the benchmark holds the written-out sizes against it.
+    ECDLP_INLINE Element mulGeneric(const Element &a, const Element &b) const
+    {
         // CIOS: one row of a·b[i], then one word of reduction, W times.
         u64 t[W + 2] = {};
         for (int i = 0; i < W; ++i) {
@@ -162,6 +201,32 @@ public:
                 : "cc");
             return {s0, s1};
         }
+        if constexpr (W == 3) {
+            u64 s0, s1, s2, carry, t0, t1, t2;
+            asm("movq %[a0], %[s0]\n\t"
+                "addq %[b0], %[s0]\n\t"
+                "movq %[a1], %[s1]\n\t"
+                "adcq %[b1], %[s1]\n\t"
+                "movq %[a2], %[s2]\n\t"
+                "adcq %[b2], %[s2]\n\t"
+                "sbbq %[carry], %[carry]\n\t"
+                "movq %[s0], %[t0]\n\t"
+                "subq %[p0], %[t0]\n\t"
+                "movq %[s1], %[t1]\n\t"
+                "sbbq %[p1], %[t1]\n\t"
+                "movq %[s2], %[t2]\n\t"
+                "sbbq %[p2], %[t2]\n\t"
+                "sbbq $0, %[carry]\n\t"
+                "cmovncq %[t0], %[s0]\n\t"
+                "cmovncq %[t1], %[s1]\n\t"
+                "cmovncq %[t2], %[s2]\n\t"
+                : [s0] "=&r"(s0), [s1] "=&r"(s1), [s2] "=&r"(s2), [carry] "=&r"(carry), [t0] "=&r"(t0),
+                  [t1] "=&r"(t1), [t2] "=&r"(t2)
+                : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2]),
+                  [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2])
+                : "cc");
+            return {s0, s1, s2};
+        }
 #endif
         Element s, t;
         u64 carry = 0, borrow = 0;
@@ -203,6 +268,29 @@ public:
                   [p1] "m"(p_[1])
                 : "cc");
             return {d0, d1};
+        }
+        if constexpr (W == 3) {
+            u64 d0, d1, d2, mask, m0, m1;
+            asm("movq %[a0], %[d0]\n\t"
+                "subq %[b0], %[d0]\n\t"
+                "movq %[a1], %[d1]\n\t"
+                "sbbq %[b1], %[d1]\n\t"
+                "movq %[a2], %[d2]\n\t"
+                "sbbq %[b2], %[d2]\n\t"
+                "sbbq %[mask], %[mask]\n\t" // all ones when a < b
+                "movq %[p0], %[m0]\n\t"
+                "andq %[mask], %[m0]\n\t"
+                "movq %[p1], %[m1]\n\t"
+                "andq %[mask], %[m1]\n\t"
+                "andq %[p2], %[mask]\n\t"
+                "addq %[m0], %[d0]\n\t"
+                "adcq %[m1], %[d1]\n\t"
+                "adcq %[mask], %[d2]\n\t"
+                : [d0] "=&r"(d0), [d1] "=&r"(d1), [d2] "=&r"(d2), [mask] "=&r"(mask), [m0] "=&r"(m0), [m1] "=&r"(m1)
+                : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2]),
+                  [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2])
+                : "cc");
+            return {d0, d1, d2};
         }
 #endif
         Element d;
@@ -250,15 +338,10 @@ public:
         table[0] = one_;
         for (int i = 1; i < 16; ++i)
             table[i] = mul(table[i - 1], a);
-        const mpz_srcptr e = exponent_.get_mpz_t();
-        const size_t bits = mpz_sizeinbase(e, 2);
         Element result = one_;
-        for (size_t top = (bits + 3) / 4 * 4; top > 0; top -= 4) {
+        for (const unsigned char digit : exponentDigits_) {
             for (int s = 0; s < 4; ++s)
                 result = sqr(result);
-            unsigned digit = 0;
-            for (int s = 3; s >= 0; --s)
-                digit = digit << 1 | static_cast<unsigned>(mpz_tstbit(e, top - 4 + static_cast<size_t>(s)));
             if (digit)
                 result = mul(result, table[digit]);
         }
@@ -279,7 +362,7 @@ private:
     ECDLP_INLINE u64 mul1(u64 a, u64 b) const
     {
         const u128 t = static_cast<u128>(a) * b;
-        const u64 m = static_cast<u64>(t) * (u64(0) - n0_);
+        const u64 m = static_cast<u64>(t) * pInverse_;
         const u64 mh = static_cast<u64>((static_cast<u128>(m) * p_[0]) >> 64);
         const u64 hi = static_cast<u64>(t >> 64);
         const u64 r = hi - mh;
@@ -386,6 +469,97 @@ private:
 #endif
     }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Three words, ECCp-131 and the sizes up to 192 bits: the product column by column into
+    // r0..r5 (column k sums into r_k, r_k+1, r_k+2, so nothing moves between columns), then, in a
+    // second block so that neither needs registers for the addresses of all of a, b and p, three
+    // words of reduction, each r_i's carry taken by neg and r_i then holding the row's carry, r0
+    // at the end the top word.
+    ECDLP_INLINE Element mul3(const Element &a, const Element &b) const
+    {
+        u64 r0, r1, r2, r3, r4, r5, m;
+#define ECDLP_MUL3_TERM(x, y, lo, mid, hi)                                                                             \
+    "movq %[" #x "], %%rax\n\t"                                                                                        \
+    "mulq %[" #y "]\n\t"                                                                                               \
+    "addq %%rax, %[" #lo "]\n\t"                                                                                       \
+    "adcq %%rdx, %[" #mid "]\n\t"                                                                                      \
+    "adcq $0, %[" #hi "]\n\t"
+// r_i += m·p, the carry out of r_i + lo(m·p0) being r_i ≠ 0, since the sum is 0 modulo 2^64.
+#define ECDLP_MUL3_REDUCE(ri, rj, rk, rl)                                                                              \
+    "movq %[" #ri "], %[m]\n\t"                                                                                        \
+    "imulq %[n0], %[m]\n\t"                                                                                           \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p0]\n\t"                                                                                                  \
+    "negq %[" #ri "]\n\t"                                                                                             \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "movq %%rdx, %[" #ri "]\n\t"                                                                                       \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p1]\n\t"                                                                                                  \
+    "addq %[" #ri "], %%rax\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rax, %[" #rj "]\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "movq %%rdx, %[" #ri "]\n\t"                                                                                       \
+    "movq %[m], %%rax\n\t"                                                                                            \
+    "mulq %[p2]\n\t"                                                                                                  \
+    "addq %[" #ri "], %%rax\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rax, %[" #rk "]\n\t"                                                                                       \
+    "adcq $0, %%rdx\n\t"                                                                                              \
+    "addq %%rdx, %[" #rl "]\n\t"
+        asm("movq %[a0], %%rax\n\t"
+            "mulq %[b0]\n\t"
+            "movq %%rax, %[r0]\n\t"
+            "movq %%rdx, %[r1]\n\t"
+            "xorl %k[r2], %k[r2]\n\t"
+            "xorl %k[r3], %k[r3]\n\t"
+            "xorl %k[r4], %k[r4]\n\t"
+            "xorl %k[r5], %k[r5]\n\t"
+            ECDLP_MUL3_TERM(a0, b1, r1, r2, r3)
+            ECDLP_MUL3_TERM(a1, b0, r1, r2, r3)
+            ECDLP_MUL3_TERM(a0, b2, r2, r3, r4)
+            ECDLP_MUL3_TERM(a1, b1, r2, r3, r4)
+            ECDLP_MUL3_TERM(a2, b0, r2, r3, r4)
+            ECDLP_MUL3_TERM(a1, b2, r3, r4, r5)
+            ECDLP_MUL3_TERM(a2, b1, r3, r4, r5)
+            "movq %[a2], %%rax\n\t"
+            "mulq %[b2]\n\t"
+            "addq %%rax, %[r4]\n\t"
+            "adcq %%rdx, %[r5]\n\t"
+            : [r0] "=&r"(r0), [r1] "=&r"(r1), [r2] "=&r"(r2), [r3] "=&r"(r3), [r4] "=&r"(r4), [r5] "=&r"(r5)
+            : [a0] "m"(a[0]), [a1] "m"(a[1]), [a2] "m"(a[2]), [b0] "m"(b[0]), [b1] "m"(b[1]), [b2] "m"(b[2])
+            : "rax", "rdx", "cc");
+        asm(ECDLP_MUL3_REDUCE(r0, r1, r2, r3)
+            "adcq $0, %[r4]\n\t"
+            "adcq $0, %[r5]\n\t"
+            "movl $0, %k[r0]\n\t" // r0 is free now: the top word, mov leaving the carry
+            "adcq $0, %[r0]\n\t"
+            ECDLP_MUL3_REDUCE(r1, r2, r3, r4)
+            "adcq $0, %[r5]\n\t"
+            "adcq $0, %[r0]\n\t"
+            ECDLP_MUL3_REDUCE(r2, r3, r4, r5)
+            "adcq $0, %[r0]\n\t"
+            // r0:r5:r4:r3 < 2p: take r − p unless that borrows
+            "movq %[r3], %%rax\n\t"
+            "subq %[p0], %%rax\n\t"
+            "movq %[r4], %%rdx\n\t"
+            "sbbq %[p1], %%rdx\n\t"
+            "movq %[r5], %[r1]\n\t"
+            "sbbq %[p2], %[r1]\n\t"
+            "sbbq $0, %[r0]\n\t"
+            "cmovncq %%rax, %[r3]\n\t"
+            "cmovncq %%rdx, %[r4]\n\t"
+            "cmovncq %[r1], %[r5]\n\t"
+            : [r0] "+r"(r0), [r1] "+r"(r1), [r2] "+r"(r2), [r3] "+r"(r3), [r4] "+r"(r4), [r5] "+r"(r5),
+              [m] "=&r"(m)
+            : [p0] "m"(p_[0]), [p1] "m"(p_[1]), [p2] "m"(p_[2]), [n0] "m"(n0_)
+            : "rax", "rdx", "cc");
+#undef ECDLP_MUL3_TERM
+#undef ECDLP_MUL3_REDUCE
+        return {r3, r4, r5};
+    }
+#endif
+
     ECDLP_INLINE Element minusP(const Element &a) const
     {
         Element d;
@@ -403,7 +577,8 @@ private:
     Element r2_{};
     Element half_{};
     u64 n0_ = 0;
-    mpz_class exponent_; // p − 2
+    u64 pInverse_ = 0; // p⁻¹ mod 2^64, for the subtraction form of one word
+    std::vector<unsigned char> exponentDigits_; // of p − 2
 };
 
 template <int W>

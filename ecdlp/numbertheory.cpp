@@ -1,5 +1,7 @@
 #include "numbertheory.h"
 
+#include "montfield.h"
+
 #include <algorithm>
 
 namespace ecdlp {
@@ -7,14 +9,6 @@ namespace ecdlp {
 namespace {
 
 constexpr u128 kTwo64 = static_cast<u128>(1) << 64;
-
-// Moduli below 2^64 use the Montgomery field; wider ones (rare: p near 2^64)
-// use a slow but exact shift-and-add product.
-struct WideMod
-{
-    u128 m;
-    u128 mul(u128 a, u128 b) const { return mulMod(a, b, m); }
-};
 
 bool millerRabin64(u64 n, u64 base)
 {
@@ -56,18 +50,19 @@ bool millerRabinWide(u128 n, u128 base)
     return false;
 }
 
-// A non-trivial factor of an odd composite n (Pollard-Brent).
-u128 findFactor(u128 n)
+// A non-trivial factor of an odd composite n (Pollard-Brent), with the iteration y -> y² + c on
+// elements of `Ring`: gcd(x − y, n) is the same whether or not x and y carry a Montgomery factor.
+template <class Ring>
+u128 findFactorIn(u128 n, const Ring &ring)
 {
+    using Element = decltype(ring.two());
     for (u128 c = 1;; ++c) {
-        u128 y = 2, x = 2, q = 1, g = 1, ys = 2;
+        const Element constant = ring.of(c);
+        Element y = ring.two(), x = y, ys = y, q = ring.of(1);
+        u128 g = 1;
         const u128 m = 128;
         u128 r = 1;
-        auto f = [&](u128 v) {
-            if (n < kTwo64)
-                return (static_cast<u128>(static_cast<u64>(v)) * static_cast<u64>(v) + c) % n;
-            return (mulMod(v, v, n) + c) % n;
-        };
+        auto f = [&](const Element &v) { return ring.add(ring.mul(v, v), constant); };
         do {
             x = y;
             for (u128 i = 0; i < r; ++i)
@@ -77,9 +72,9 @@ u128 findFactor(u128 n)
                 ys = y;
                 for (u128 i = 0; i < std::min(m, r - k); ++i) {
                     y = f(y);
-                    q = mulMod(q, x > y ? x - y : y - x, n);
+                    q = ring.mul(q, ring.sub(x, y));
                 }
-                g = gcd(q, n);
+                g = gcd(ring.value(q), n);
                 k += m;
             } while (k < r && g == 1);
             r *= 2;
@@ -87,12 +82,43 @@ u128 findFactor(u128 n)
         if (g == n) {
             do {
                 ys = f(ys);
-                g = gcd(x > ys ? x - ys : ys - x, n);
+                g = gcd(ring.value(ring.sub(x, ys)), n);
             } while (g == 1);
         }
         if (g != n)
             return g;
     }
+}
+
+// Integers modulo n < 2^64, plainly.
+struct WordRing
+{
+    u64 n;
+    u64 of(u128 v) const { return static_cast<u64>(v % n); }
+    u64 two() const { return of(2); }
+    u64 add(u64 a, u64 b) const { return static_cast<u64>((static_cast<u128>(a) + b) % n); }
+    u64 sub(u64 a, u64 b) const { return a >= b ? a - b : static_cast<u64>(static_cast<u128>(a) + n - b); }
+    u64 mul(u64 a, u64 b) const { return static_cast<u64>(static_cast<u128>(a) * b % n); }
+    u128 value(u64 a) const { return a; }
+};
+
+// Integers modulo an odd n of two words, in Montgomery form.
+struct WideRing
+{
+    MontField<2> f;
+    Limbs<2> of(u128 v) const { return f.toMont(wideInteger(v)); }
+    Limbs<2> two() const { return of(2); }
+    Limbs<2> add(const Limbs<2> &a, const Limbs<2> &b) const { return f.add(a, b); }
+    Limbs<2> sub(const Limbs<2> &a, const Limbs<2> &b) const { return f.sub(a, b); }
+    Limbs<2> mul(const Limbs<2> &a, const Limbs<2> &b) const { return f.mul(a, b); }
+    u128 value(const Limbs<2> &a) const { return static_cast<u128>(a[1]) << 64 | a[0]; }
+};
+
+u128 findFactor(u128 n)
+{
+    if (n < kTwo64)
+        return findFactorIn(n, WordRing{static_cast<u64>(n)});
+    return findFactorIn(n, WideRing{MontField<2>(wideInteger(n))});
 }
 
 void factorInto(u128 n, Factorization &out)
@@ -116,19 +142,13 @@ u128 mulMod(u128 a, u128 b, u128 m)
     b %= m;
     if (m <= kTwo64)
         return (a * b) % m; // both below 2^64
-    u128 result = 0;
-    while (b != 0) {
-        if (b & 1) {
-            result += a;
-            if (result >= m)
-                result -= m;
-        }
-        a += a;
-        if (a >= m)
-            a -= m;
-        b >>= 1;
-    }
-    return result;
+    const mp_limb_t x[2] = {static_cast<mp_limb_t>(a), static_cast<mp_limb_t>(a >> 64)};
+    const mp_limb_t y[2] = {static_cast<mp_limb_t>(b), static_cast<mp_limb_t>(b >> 64)};
+    const mp_limb_t d[2] = {static_cast<mp_limb_t>(m), static_cast<mp_limb_t>(m >> 64)};
+    mp_limb_t product[4], quotient[3], rest[2];
+    mpn_mul_n(product, x, y, 2);
+    mpn_tdiv_qr(quotient, rest, 0, product, 4, d, 2);
+    return static_cast<u128>(rest[1]) << 64 | rest[0];
 }
 
 u128 powMod(u128 a, u128 e, u128 m)
@@ -194,6 +214,10 @@ bool isPrime(u128 n)
     }
     if (n < 41 * 41)
         return true;
+    // The thirteen bases decide every n below 3.3·10^24; past it, GMP's Baillie-PSW test, which
+    // no composite is known to pass.
+    if (n >> 81 != 0)
+        return mpz_probab_prime_p(wideInteger(n).get_mpz_t(), 30) != 0;
     for (unsigned b : bases) {
         const bool passes = n < kTwo64 ? millerRabin64(static_cast<u64>(n), b) : millerRabinWide(n, b);
         if (!passes)

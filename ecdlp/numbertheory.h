@@ -8,8 +8,8 @@
 
 namespace ecdlp {
 
-// Number theory on integers below 2^127: group orders of curves over p < 2^64
-// reach p + 1 + 2√p, just past 2^64.
+// Number theory on integers below 2^127: the group orders of the curves that counting reaches,
+// p + 1 + 2√p for p of up to 100 bits.
 
 u128 mulMod(u128 a, u128 b, u128 m);
 u128 powMod(u128 a, u128 e, u128 m);
@@ -18,7 +18,8 @@ u128 gcd(u128 a, u128 b);
 u128 invMod(u128 a, u128 m);
 u64 isqrt(u128 n); // floor(√n) for n < 2^128
 
-// Deterministic Miller-Rabin (exact below 3.3·10^24, so for every group order here).
+// Deterministic Miller-Rabin below 3.3·10^24 (2^81), so for every group order of a curve over p
+// of one word; past that Baillie-PSW.
 bool isPrime(u128 n);
 
 // Prime factors with multiplicities, ascending.

@@ -15,22 +15,12 @@ namespace {
 
 constexpr u128 kSmallOrder = 1 << 12; // below this, walking the multiples is quicker
 
-mpz_class wide(u128 value)
-{
-    return integerOf<2>(Limbs<2>{static_cast<u64>(value), static_cast<u64>(value >> 64)});
-}
-
-u128 narrow(const mpz_class &value)
-{
-    const Limbs<2> limbs = limbsOf<2>(value);
-    return static_cast<u128>(limbs[1]) << 64 | limbs[0];
-}
-
 WideProblem wideProblem(const DlogProblem &problem)
 {
     const Curve &curve = problem.curve;
-    return {wide(curve.p()),         wide(curve.a()),         wide(curve.b()),         wide(problem.order),
-            wide(problem.base.x),    wide(problem.base.y),    wide(problem.target.x), wide(problem.target.y)};
+    return {wideInteger(curve.p()),      wideInteger(curve.a()),      wideInteger(curve.b()),
+            wideInteger(problem.order),  wideInteger(problem.base.x), wideInteger(problem.base.y),
+            wideInteger(problem.target.x), wideInteger(problem.target.y)};
 }
 
 AttackResult rhoPrimeOrder(const DlogProblem &problem, AttackMonitor &monitor, int threads, bool fitThreads,
@@ -68,7 +58,7 @@ AttackResult rhoPrimeOrder(const DlogProblem &problem, AttackMonitor &monitor, i
     walkOnThreads(*walk, store, threads, 0, 0, stopped, monitor.operations);
     const u64 operations = monitor.operations;
     if (store.found())
-        return checkedResult(problem, narrow(store.k()), operations);
+        return checkedResult(problem, narrowInteger(store.k()), operations);
     if (monitor.cancel)
         return cancelledResult(operations);
     return notInSubgroupResult(operations, "no collision after " + std::to_string(operations) +

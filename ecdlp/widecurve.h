@@ -5,6 +5,8 @@
 // Internal to the library; variable time.
 
 #include "montfield.h"
+#include "wordcurve.h"
+#include "wordrandom.h"
 
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
     }
 
     const MontField<W> &field() const { return f_; }
+    // a and b in Montgomery form.
+    const Element &a() const { return a_; }
+    const Element &b() const { return b_; }
 
     Point point(const mpz_class &x, const mpz_class &y) const { return Point{f_.toMont(x), f_.toMont(y), false}; }
     Element rhs(const Element &x) const { return f_.add(f_.mul(f_.add(f_.sqr(x), a_), x), b_); }
@@ -51,10 +56,11 @@ public:
             return Q;
         if (Q.infinity)
             return P;
-        if (P.x == Q.x)
-            return P.y == Q.y ? dbl(P) : Point{};
+        if (same<W>(P.x, Q.x))
+            return same<W>(P.y, Q.y) ? dbl(P) : Point{};
         return line(P, Q.x, f_.mul(f_.sub(Q.y, P.y), f_.inv(f_.sub(Q.x, P.x))));
     }
+    Point multiply(u128 k, const Point &P) const { return multiply(wideInteger(k), P); }
     Point multiply(const mpz_class &k, const Point &P) const
     {
         Point result;
@@ -66,13 +72,38 @@ public:
         return result;
     }
 
+    // A uniformly drawn x with a point over it, and either of its two y; O on a curve without any.
+    Point randomPoint(Random &random) const
+    {
+        // About half of all x carry points; a tiny curve may have none at all.
+        constexpr int kDraws = 200;
+        const mpz_class p = f_.modulusInteger();
+        const size_t bits = mpz_sizeinbase(p.get_mpz_t(), 2);
+        for (int draw = 0; draw < kDraws; ++draw) {
+            mpz_class x = 0;
+            for (size_t have = 0; have < bits + 64; have += 64)
+                x = (x << 64) + integerOf<1>(Limbs<1>{random.next()});
+            const Element xm = f_.toMont(x % p);
+            Element y;
+            if (!f_.sqrt(rhs(xm), y))
+                continue;
+            return Point{xm, (random.next() & 1) ? f_.neg(y) : y, false};
+        }
+        for (mpz_class x = 0; x < p; ++x) {
+            Element y;
+            if (f_.sqrt(rhs(f_.toMont(x)), y))
+                return Point{f_.toMont(x), y, false};
+        }
+        return Point{};
+    }
+
     // acc[i] += addend(i) for i < count, with one inversion for all (Montgomery's trick).
     template <class Addend>
     void batchAdd(Point *acc, size_t count, Addend addend, std::vector<Element> &scratch) const
     {
         scratch.resize(count);
         auto ordinary = [](const Point &lhs, const Point &rhs) {
-            return !lhs.infinity && !rhs.infinity && lhs.x != rhs.x;
+            return !lhs.infinity && !rhs.infinity && !same<W>(lhs.x, rhs.x);
         };
         Element product = f_.one();
         for (size_t i = 0; i < count; ++i) {
@@ -107,5 +138,20 @@ private:
     MontField<W> f_;
     Element a_, b_;
 };
+
+// A word-size curve and its points as one-word wide ones: both keep coordinates in Montgomery form
+// with R = 2^64, so the words are the same.
+inline WideCurve<1> wideCurveOf(const Curve &curve)
+{
+    return WideCurve<1>(wideInteger(curve.p()), wideInteger(curve.a()), wideInteger(curve.b()));
+}
+inline WidePoint<1> widePointOf(const MPoint &point)
+{
+    return WidePoint<1>{{point.x}, {point.y}, point.infinity};
+}
+inline MPoint wordPointOf(const WidePoint<1> &point)
+{
+    return MPoint{point.x[0], point.y[0], point.infinity};
+}
 
 } // namespace ecdlp

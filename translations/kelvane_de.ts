@@ -377,12 +377,6 @@ die Grenze von %2, daher %3 Giant-Steps.</translation>
         <translation>Ein k wird auf %1 versteckt …</translation>
     </message>
     <message>
-        <source>Baby-step giant-step and brute force
-run on p of up to %1 bits here.</source>
-        <translation>Baby-Step-Giant-Step und Brute Force laufen
-hier auf p mit höchstens %1 Bit.</translation>
-    </message>
-    <message>
         <source>%1 has no published Q and k in the lab&apos;s records</source>
         <translation>Für %1 kennt das Labor kein veröffentlichtes Q und k</translation>
     </message>
@@ -459,6 +453,26 @@ hier auf p mit höchstens %1 Bit.</translation>
     <message>
         <source>Forecast of each attack against the bits of n</source>
         <translation>Vorhersage jedes Angriffs über den Bits von n</translation>
+    </message>
+    <message>
+        <source>the order n of G is not prime.</source>
+        <translation>die Ordnung n von G ist keine Primzahl.</translation>
+    </message>
+    <message>
+        <source>2^%1 bytes</source>
+        <translation>2^%1 Byte</translation>
+    </message>
+    <message>
+        <source>The fastest layout needs %1, more than
+the limit of %2: about 2^%3 operations,
+too many to finish (at most 2^%4).</source>
+        <translation>Die schnellste Aufteilung bräuchte %1, mehr als
+die Grenze von %2: etwa 2^%3 Operationen,
+zu viele, um fertig zu werden (höchstens 2^%4).</translation>
+    </message>
+    <message>
+        <source>cannot finish within memory</source>
+        <translation>im Speicher nicht zu schaffen</translation>
     </message>
 </context>
 <context>

@@ -377,12 +377,6 @@ la limite de %2, d’où %3 pas de géant.</translation>
         <translation>Un k est caché sur %1…</translation>
     </message>
     <message>
-        <source>Baby-step giant-step and brute force
-run on p of up to %1 bits here.</source>
-        <translation>Pas de bébé, pas de géant et la force brute
-fonctionnent ici sur p d’au plus %1 bits.</translation>
-    </message>
-    <message>
         <source>%1 has no published Q and k in the lab&apos;s records</source>
         <translation>Le labo ne connaît pas de Q ni de k publiés pour %1</translation>
     </message>
@@ -459,6 +453,26 @@ fonctionnent ici sur p d’au plus %1 bits.</translation>
     <message>
         <source>Forecast of each attack against the bits of n</source>
         <translation>Prévision de chaque attaque selon les bits de n</translation>
+    </message>
+    <message>
+        <source>the order n of G is not prime.</source>
+        <translation>l’ordre n de G n’est pas premier.</translation>
+    </message>
+    <message>
+        <source>2^%1 bytes</source>
+        <translation>2^%1 octets</translation>
+    </message>
+    <message>
+        <source>The fastest layout needs %1, more than
+the limit of %2: about 2^%3 operations,
+too many to finish (at most 2^%4).</source>
+        <translation>La répartition la plus rapide demanderait %1, plus que
+la limite de %2&#xa0;: environ 2^%3 opérations,
+trop pour finir (au plus 2^%4).</translation>
+    </message>
+    <message>
+        <source>cannot finish within memory</source>
+        <translation>impossible dans la mémoire disponible</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 //   default (threads fitted to the size), against one thread;
 // - steps per second on one core at 64, 79, 89, 97, 109, 112 and 128 bits (the challenge curves
 //   where there are some), the cycles per step at the clock /proc/cpuinfo gives, against PARI's
-//   elladd on the same curve.
+//   elladd on the same curve;
+// - the three-word multiplication, written out, against the loops every word count shares.
 
 #include "attack.h"
 #include "benchlab.h"
@@ -63,7 +64,7 @@ Solved solveAll(const std::vector<LabInstance> &labs, int threads, u64 seed)
     return solved;
 }
 
-void timeAgainstThreads(int cores)
+void timeAgainstThreads(int cores, const std::vector<int> &sizes)
 {
     std::vector<int> counts = {1, 2, 4, 8};
     counts.erase(std::remove_if(counts.begin(), counts.end(), [&](int t) { return t >= cores; }), counts.end());
@@ -71,7 +72,7 @@ void timeAgainstThreads(int cores)
     std::printf("rho time against threads (instances per size; median s; time of 1 thread / time of N, and "
                 "steps per second of N / of 1 thread, min–max over %d rounds)\n",
                 kRounds);
-    for (int bits : {36, 40, 44, 48, 52, 56, 64}) {
+    for (int bits : sizes) {
         SeededRandom random(bits * 7919ULL);
         std::vector<LabInstance> labs(static_cast<size_t>(instancesFor(bits)));
         for (LabInstance &lab : labs)
@@ -177,7 +178,8 @@ void stepRates()
                                       {97, fromChallenge("ECCp-97")},
                                       {109, fromChallenge("ECCp-109")},
                                       {112, fromChallenge("secp112r1")},
-                                      {128, fromLab(wide128)}};
+                                      {128, fromLab(wide128)},
+                                      {131, fromChallenge("ECCp-131")}};
     const double hz = clockHz();
     std::printf("rho steps per second on one core (median of %d rounds of 0.5 s, min–max), cycles per step at "
                 "%.2f GHz, and against PARI's elladd on the same curve\n",
@@ -197,13 +199,68 @@ void stepRates()
     }
 }
 
+// Where the chains' results go, so that the compiler keeps them.
+volatile u64 chainSink;
+
+// Nanoseconds a multiplication takes in the chain x ← x·y, each waiting for the one before, as the
+// walks' products of differences do.
+template <typename Multiply>
+double chainNanoseconds(const Multiply &multiply, Limbs<3> x, const Limbs<3> &y, int count)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        x = multiply(x, y);
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    chainSink = x[0];
+    return elapsed.count() / count;
+}
+
+void threeWordMultiply()
+{
+    const MontField<3> f(challengeNumber(findChallengeCurve("ECCp-131")->p));
+    const Limbs<3> x = f.toMont(mpz_class("0x1234567890abcdef1234567890abcdef12")),
+                   y = f.toMont(mpz_class("0x3fedcba0987654321fedcba09876543210"));
+    if (f.mul(x, y) != f.mulGeneric(x, y)) {
+        std::printf("three-word multiplication: the written-out product differs from the loops'\n");
+        return;
+    }
+    constexpr int kChain = 2'000'000;
+    std::vector<double> ours, generic, ratios;
+    for (int round = 0; round < kRounds + 4; ++round) {
+        ours.push_back(chainNanoseconds([&f](const Limbs<3> &a, const Limbs<3> &b) { return f.mul(a, b); }, x, y, kChain));
+        generic.push_back(
+            chainNanoseconds([&f](const Limbs<3> &a, const Limbs<3> &b) { return f.mulGeneric(a, b); }, x, y, kChain));
+        ratios.push_back(generic.back() / ours.back());
+    }
+    std::printf("three-word Montgomery multiplication on ECCp-131's p, a chain of %d (median of %d rounds): "
+                "written out %.1f ns, the shared loops %.1f ns: ×%.2f [%.2f–%.2f] faster\n",
+                kChain, kRounds + 4, median(ours), median(generic), median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // "threads 56 64" times only those sizes against threads, for a rerun on a quiet machine;
+    // "rates" measures only the three-word multiplication and the steps per second.
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments == QStringList{QStringLiteral("rates")}) {
+        threeWordMultiply();
+        stepRates();
+        return 0;
+    }
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("threads")) {
+        std::vector<int> sizes;
+        for (const QString &bits : arguments.mid(1))
+            sizes.push_back(bits.toInt());
+        timeAgainstThreads(cores, sizes.empty() ? std::vector<int>{36, 40, 44, 48, 52, 56, 64} : sizes);
+        return 0;
+    }
+    threeWordMultiply();
     stepRates();
-    timeAgainstThreads(cores);
+    timeAgainstThreads(cores, {36, 40, 44, 48, 52, 56, 64});
     return 0;
 }

@@ -86,6 +86,8 @@ private slots:
     void comesAfterTheProtocolsWithoutCurve();
     void seedMakesTheSameCurve_data();
     void seedMakesTheSameCurve();
+    void countedCurvesPastOneWord_data();
+    void countedCurvesPastOneWord();
     void badSeedIsRefused_data();
     void badSeedIsRefused();
     void curveIsMadeOffTheGuiThread();
@@ -102,6 +104,8 @@ private slots:
     void chosenCurveWhenSmallEnough();
     void attackTheChosenCurve_data();
     void attackTheChosenCurve();
+    void chosenCurvePastOneWord_data();
+    void chosenCurvePastOneWord();
     void numbersFollowTheWindowsBase();
     void forecastModel_data();
     void forecastModel();
@@ -223,6 +227,37 @@ void TestAttackLab::seedMakesTheSameCurve()
     QVERIFY(text.contains("n = " + number(expected.order) + " points"));
     QVERIFY(text.contains(QStringLiteral("P = (%1, %2)").arg(number(expected.base.x), number(expected.base.y))));
     QVERIFY2(!text.contains(number(expected.secret) + ","), "k stays hidden");
+    QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
+}
+
+void TestAttackLab::countedCurvesPastOneWord_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("bsgs"); // within 4 GiB
+    // 2^28 baby steps leave 2^42 group operations at 72 bits, 2^46 at 80.
+    QTest::newRow("72 bits: baby-step giant-step can finish") << 72 << true;
+    QTest::newRow("80 bits: it cannot within memory") << 80 << false;
+}
+
+// "New Curve" past one word counts the points of random curves, as mkcurve does for the same seed.
+void TestAttackLab::countedCurvesPastOneWord()
+{
+    QFETCH(int, bits);
+    QFETCH(bool, bsgs);
+    lab->setMemoryLimit(size_t(4) << 30);
+    QVERIFY(makeCurve(bits, "7"));
+    ecdlp::SeededRandom random(7);
+    ecdlp::WideLabInstance expected;
+    QVERIFY(ecdlp::makeWideLabInstance(bits, random, expected));
+    QCOMPARE(expected.discriminant, 0);
+    const AttackExercise &shown = *lab->exercise();
+    QCOMPARE(shown.wide.n, expected.n);
+    QCOMPARE(shown.wide.qx, expected.qx);
+    QVERIFY(label("exerciseLabel").contains(
+        QStringLiteral("n = %1 points, a prime of %2 bits").arg(QString::fromStdString(expected.n.get_str())).arg(bits)));
+    QVERIFY(!child<QPushButton>("bruteButton")->isEnabled());
+    QCOMPARE(child<QPushButton>("bsgsButton")->isEnabled(), bsgs);
+    QCOMPARE(label("bsgsResult") == QStringLiteral("cannot finish within memory"), !bsgs);
     QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
 }
 
@@ -431,9 +466,12 @@ void TestAttackLab::chosenCurveWhenSmallEnough_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("P-256 is far too large") << QStringList() << false
                                            << "The curve chosen above has a p of 256 bits; the lab attacks curves "
-                                              "of up to 64 bits.";
-    QTest::newRow("p just past 2^66") << QStringList{"73786976294838206473", "1", "1", "0", "1"} << false
-                                  << "has a p of 67 bits";
+                                              "of up to 100 bits.";
+    QTest::newRow("p past 2^100, beyond counting")
+        << QStringList{"1267650600228229401496703205653", "1", "1", "0", "1"} << false << "has a p of 101 bits";
+    QTest::newRow("p just past 2^66: the order of G is counted")
+        << QStringList{"73786976294838206473", "1", "1", "0", "1"} << true
+        << "Hides a k on the curve chosen above, with P = G and Q = kG.";
     QTest::newRow("no base point") << QStringList{"17", "2", "2"} << false
                                    << "cannot be attacked here: the curve has no base point G.";
     QTest::newRow("G of composite order 14") << QStringList{"23", "1", "1", "6", "4"} << false
@@ -503,6 +541,53 @@ void TestAttackLab::attackTheChosenCurve()
         const bigcurve::Point Q = bigcurve::Point::affine(integer(number(exercise->problem.target.x)),
                                                           integer(number(exercise->problem.target.y)));
         QVERIFY(*curve.multiply(k, G) == Q);
+    }
+}
+
+void TestAttackLab::chosenCurvePastOneWord_data()
+{
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("shown"); // in the exercise, or the reason for none
+    // From PARI/GP: ellcard 601743910499813196813757, and G of order 40916010049 (ellorder); the
+    // 67-bit curve's G has the order 24595658767576781408 = 2^5·3·109·7051507674190591.
+    QTest::newRow("p of 79 bits, G of a 36-bit prime order")
+        << QStringList{"601743910499950347087221", "91855346619739917298937", "449341582390534294101035",
+                       "392104653606898068205457", "356370351606280832400545"}
+        << "601743910499813196813757 points\nP = G of prime order n = 40916010049 (36 bits)";
+    QTest::newRow("p of 67 bits, G of composite order")
+        << QStringList{"73786976294838206473", "1", "1", "0", "1"}
+        << "The curve chosen above cannot be attacked here: the order n of G is not prime.";
+}
+
+// Past one word the lab counts the points and finds the order of G; baby-step giant-step and rho
+// then find k (checked with the full-size library), and the measured chart shows both runs.
+void TestAttackLab::chosenCurvePastOneWord()
+{
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, shown);
+    QVERIFY(useCustomCurve(parameters));
+    click("chosenCurveButton");
+    QVERIFY(QTest::qWaitFor([this] { return !window->isBusy(); }, 20000));
+    QVERIFY2(label("exerciseLabel").contains(shown), qPrintable(label("exerciseLabel")));
+    const AttackExercise *exercise = lab->exercise();
+    if (!shown.contains("points")) {
+        QVERIFY(!exercise);
+        QVERIFY(!child<QPushButton>("rhoButton")->isEnabled());
+        return;
+    }
+    QVERIFY(exercise && exercise->chosenCurve && !exercise->wordSize);
+    QVERIFY(!child<QPushButton>("bruteButton")->isEnabled());
+    QVERIFY2(!label("bsgsMemoryLabel").contains("limit"), qPrintable(label("bsgsMemoryLabel")));
+    const bigcurve::Curve curve =
+        *bigcurve::Curve::create(integer(parameters[0]), integer(parameters[1]), integer(parameters[2]));
+    const bigcurve::Point G = bigcurve::Point::affine(integer(parameters[3]), integer(parameters[4]));
+    const bigcurve::Point Q = bigcurve::Point::affine(exercise->wide.qx, exercise->wide.qy);
+    for (Method method : {Method::BabyStepGiantStep, Method::PollardRho}) {
+        QVERIFY(runToEnd(method));
+        const QString result = label(named(method, "Result"));
+        QVERIFY2(result.startsWith("k = ") && result.endsWith(", and kP = Q"), qPrintable(result));
+        QVERIFY(*curve.multiply(integer(result.mid(4).section(',', 0, 0)), G) == Q);
+        QCOMPARE(lab->measuredChart()->runCount(method), 1);
     }
 }
 
@@ -585,7 +670,9 @@ void TestAttackLab::challengeCurves()
     QVERIFY(!child<QPushButton>("bruteButton")->isEnabled());
     QVERIFY(!child<QPushButton>("bsgsButton")->isEnabled());
     QVERIFY(child<QPushButton>("rhoButton")->isEnabled());
-    QCOMPARE(label("bsgsResult"), QStringLiteral("only up to 64 bits"));
+    QCOMPARE(label("bsgsResult"), QStringLiteral("cannot finish within memory"));
+    QVERIFY2(label("bsgsMemoryLabel").contains("operations,\ntoo many to finish (at most 2^44)."),
+             qPrintable(label("bsgsMemoryLabel")));
     if (!published)
         return;
     click("publishedButton");

@@ -100,6 +100,28 @@ void TestCalcRho::findsKPastOneWord_data()
                        "889670648139550360718777719548150467139161,878961133299506452838270858326740311815925",
                        "--order", "64922380561"}
         << "15771516881";
+    // The same 79-bit curve: P's order counted (PARI's ellorder gives 40916010049), or both found
+    // by baby-step giant-step, whose table holds the 36-bit order easily.
+    QTest::newRow("two words, the order of P counted")
+        << QStringList{"--curve", "601743910499950347087221,91855346619739917298937,449341582390534294101035",
+                       "--point", "392104653606898068205457,356370351606280832400545", "--target",
+                       "414647722013730499585881,189202851419156308946395"}
+        << "29176408848";
+    QTest::newRow("two words by baby-step giant-step")
+        << QStringList{"--curve", "601743910499950347087221,91855346619739917298937,449341582390534294101035",
+                       "--point", "392104653606898068205457,356370351606280832400545", "--target",
+                       "414647722013730499585881,189202851419156308946395", "--method", "bsgs"}
+        << "29176408848";
+    QTest::newRow("three words by baby-step giant-step")
+        << QStringList{"--curve",
+                       "1034273711121303781554053374101023045121211,670979824479893185440022087882458961256541,"
+                       "309508108814268042423295525974332085646226",
+                       "--point",
+                       "48518426278965772657908587537039371621346,728189976776743998725891023702709597807528",
+                       "--target",
+                       "889670648139550360718777719548150467139161,878961133299506452838270858326740311815925",
+                       "--order", "64922380561", "--method", "bsgs"}
+        << "15771516881";
 }
 
 void TestCalcRho::findsKPastOneWord()
@@ -183,16 +205,30 @@ void TestCalcRho::refusals_data()
         << eccp79 << eccp79Header() + "dp zz\n" << "has a line that is not a checkpoint's";
     QTest::newRow("a challenge without a published Q")
         << QStringList{"dlog", "--curve", "ECCp-89"} << QByteArray() << "ECCp-89 has no published Q";
-    QTest::newRow("past 64 bits without the order")
-        << QStringList{"dlog", "--curve", "601743910499950347087221,91855346619739917298937,449341582390534294101035",
-                       "--point", "392104653606898068205457,356370351606280832400545", "--target",
-                       "414647722013730499585881,189202851419156308946395"}
-        << QByteArray() << "give --order N";
+    QTest::newRow("past 100 bits without the order")
+        << QStringList{"dlog", "--curve",
+                       "1034273711121303781554053374101023045121211,670979824479893185440022087882458961256541,"
+                       "309508108814268042423295525974332085646226",
+                       "--point",
+                       "48518426278965772657908587537039371621346,728189976776743998725891023702709597807528",
+                       "--target",
+                       "889670648139550360718777719548150467139161,878961133299506452838270858326740311815925"}
+        << QByteArray() << "which counting cannot find: give --order N";
     QTest::newRow("an order that is not prime")
         << QStringList{"dlog", "--curve", "ECCp-97", "--order", "15"} << QByteArray()
         << "the order n of P must be a prime";
-    QTest::newRow("baby-step giant-step past 64 bits")
-        << QStringList{"dlog", "--curve", "ECCp-97", "--method", "bsgs"} << QByteArray() << "Pollard rho only";
+    QTest::newRow("baby-step giant-step on ECCp-97, far past its memory")
+        << QStringList{"dlog", "--curve", "ECCp-97", "--method", "bsgs"} << QByteArray()
+        << "--method: baby-step giant-step cannot finish within the memory limit of ";
+    QTest::newRow("baby-step giant-step with a checkpoint")
+        << QStringList{"dlog", "--curve", "ECCp-97", "--method", "bsgs", "--checkpoint", "FILE"} << QByteArray()
+        << "keeps and stops Pollard rho runs only";
+    QTest::newRow("--mpi with no processes")
+        << QStringList{"dlog", "--curve", "ECCp-89", "--mpi", "0"} << QByteArray()
+        << "--mpi: the number of processes must lie in [1, 4096]";
+    QTest::newRow("--hostfile without --mpi")
+        << QStringList{"dlog", "--curve", "ECCp-89", "--hostfile", "class.hosts"} << QByteArray()
+        << "--hostfile: goes with --mpi N";
     QTest::newRow("--stop-after without a kept run")
         << QStringList{"dlog", "--curve", "17,2,2,5,1", "--target", "6,3", "--stop-after", "5"} << QByteArray()
         << "goes with --checkpoint";

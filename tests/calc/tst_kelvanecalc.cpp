@@ -349,10 +349,10 @@ void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
         << "--nonce: cannot be given together with --rfc6979";
     QTest::newRow("count on a named curve")
         << QStringList{"count", "--curve", "P-256"}
-        << "--curve: p has 256 bits; count and order work on p of at most 64 bits";
-    QTest::newRow("count with p of 67 bits")
-        << QStringList{"count", "--curve", "73786976294838206473,1,1"}
-        << "--curve: p has 67 bits; count and order work on p of at most 64 bits";
+        << "--curve: p has 256 bits; counting points here reaches p of at most 100 bits";
+    QTest::newRow("count with p of 101 bits")
+        << QStringList{"count", "--curve", "1267650600228229401496703205653,1,1"}
+        << "--curve: p has 101 bits; counting points here reaches p of at most 100 bits";
     QTest::newRow("count with p not prime") << QStringList{"count", "--curve", "4586830187,0,4"}
                                             << "--curve: p is not an odd prime";
     QTest::newRow("count on a singular curve") << QStringList{"count", "--curve", "4586830189,0,0"}
@@ -361,7 +361,7 @@ void TestMainWindowCalc::badInputIsOneLineAndExitTwo_data()
                                                     << "--point: the point is not on the curve";
     QTest::newRow("order of a point on a large curve")
         << QStringList{"order", "--curve", "P-256", "--point", "infinity"}
-        << "--curve: p has 256 bits; count and order work on p of at most 64 bits";
+        << "--curve: p has 256 bits; counting points here reaches p of at most 100 bits";
     QTest::newRow("dlog without a target") << QStringList{"dlog", "--curve", "17,2,2", "--point", "5,1"}
                                            << "--target: dlog needs --target X,Y";
     QTest::newRow("dlog with P = O")
@@ -434,7 +434,7 @@ void TestMainWindowCalc::helpDocumentsEveryVerb()
     for (const char *verb : {"info", "mul", "add", "double", "keygen", "ecdh", "sign", "verify", "count", "order"})
         QVERIFY2(text.contains(QStringLiteral("kelvane-calc %1 --curve C").arg(verb)), verb);
     QVERIFY(text.contains("kelvane-calc dlog --curve C [--point X,Y] [--target X,Y] [--method M] [--threads N] "
-                          "[--order N] [--checkpoint FILE] [--stop-after STEPS] [--dec]"));
+                          "[--order N] [--checkpoint FILE] [--stop-after STEPS] [--mpi N] [--hostfile FILE] [--dec]"));
     QVERIFY(text.contains("kelvane-calc mkcurve --bits N [--seed S] [--smooth B] [--weak-twist] [--anomalous] "
                           "[--supersingular] [--order-bits M] [--dec]"));
     for (const char *option : {"--dec", "--point2", "--peer", "--rfc6979", "--nonce", "--low-s", "--public",
@@ -659,8 +659,8 @@ void TestMainWindowCalc::dlogFindsK()
 void TestMainWindowCalc::mkcurveMakesAPrimeOrderExercise_data()
 {
     QTest::addColumn<int>("bits");
-    // Past 64 bits by complex multiplication, up to two words.
-    for (int bits : {8, 17, 32, 53, 64, 65, 97, 128})
+    // Past 64 bits counted up to 100 bits, then by complex multiplication up to two words.
+    for (int bits : {8, 17, 32, 53, 64, 65, 80, 128})
         QTest::newRow(qPrintable(QStringLiteral("%1 bits").arg(bits))) << bits;
 }
 

@@ -1,7 +1,9 @@
 #include "attack.h"
+#include "challenges.h"
 #include "counting.h"
 #include "labcurve.h"
 #include "numbertheory.h"
+#include "widebsgs.h"
 #include "wordrandom.h"
 
 #include <QtTest>
@@ -91,6 +93,8 @@ private slots:
     void problemRefusals();
     void bruteForceRefusesLargeOrders();
     void memoryLimitShrinksTheTable();
+    void wideBabyStepGiantStep_data();
+    void wideBabyStepGiantStep();
     void cancelStopsEveryThread_data();
     void cancelStopsEveryThread();
 };
@@ -303,6 +307,80 @@ void TestEcdlpAttacks::memoryLimitShrinksTheTable()
     const AttackResult result = attack(Method::BabyStepGiantStep, problem, 1, 64 * 1024);
     QCOMPARE(int(result.outcome), int(Outcome::Found));
     QCOMPARE(text(result.k), text(secret));
+
+    // 64 bits in 1 MiB: 2^16 baby steps leave 2^46 operations, which it does not start on.
+    const DlogProblem large = labProblem(64, 4);
+    const BsgsPlan cramped = planBsgs(large.order, 1 << 20);
+    QVERIFY(!cramped.withinReach && cramped.operations > kBsgsMaxOperations);
+    QVERIFY(planBsgs(large.order, size_t(4) << 30).withinReach);
+    const AttackResult refused = attack(Method::BabyStepGiantStep, large, 1, 1 << 20);
+    QCOMPARE(int(refused.outcome), int(Outcome::Refused));
+    QCOMPARE(refused.operations, u64(0));
+    QVERIFY2(refused.message.find("cannot finish within the memory limit of 1 MiB") != std::string::npos,
+             refused.message.c_str());
+}
+
+void TestEcdlpAttacks::wideBabyStepGiantStep_data()
+{
+    QTest::addColumn<QStringList>("problem"); // p, a, b, n, P, Q in decimal
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("memory"); // KiB; 0 for the default limit
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("k"); // or a part of the message
+    // From PARI/GP: a point of a 36-bit prime order on a curve over a 79-bit and a 140-bit p, Q = k·P.
+    const QStringList twoWords{"601743910499950347087221", "91855346619739917298937", "449341582390534294101035",
+                               "40916010049", "392104653606898068205457", "356370351606280832400545",
+                               "414647722013730499585881", "189202851419156308946395"};
+    const QStringList threeWords{"1034273711121303781554053374101023045121211",
+                                 "670979824479893185440022087882458961256541",
+                                 "309508108814268042423295525974332085646226",
+                                 "64922380561",
+                                 "48518426278965772657908587537039371621346",
+                                 "728189976776743998725891023702709597807528",
+                                 "889670648139550360718777719548150467139161",
+                                 "878961133299506452838270858326740311815925"};
+    QTest::newRow("two words") << twoWords << 1 << 0 << int(Outcome::Found) << "29176408848";
+    QTest::newRow("two words on 3 threads") << twoWords << 3 << 0 << int(Outcome::Found) << "29176408848";
+    QTest::newRow("two words in 64 KiB, 8 million giant steps")
+        << twoWords << 2 << 64 << int(Outcome::Found) << "29176408848";
+    QTest::newRow("three words on 2 threads") << threeWords << 2 << 0 << int(Outcome::Found) << "15771516881";
+    // A point of order 601743910499813196813757 (PARI's ellorder), outside the subgroup of order n.
+    QStringList outside = twoWords;
+    outside[6] = "390306687773937120454492";
+    outside[7] = "103434543781068320407677";
+    QTest::newRow("n·Q is not O") << outside << 1 << 0 << int(Outcome::NotInSubgroup) << "n·Q is not O";
+    // ECCp-97 with its published P and Q: 2^28 baby steps in 4 GiB leave 2^57 operations.
+    const ChallengeCurve &eccp97 = *findChallengeCurve("ECCp-97");
+    mpz_class px, py;
+    challengeBase(eccp97, px, py);
+    const auto decimal = [](const mpz_class &v) { return QString::fromStdString(v.get_str()); };
+    QTest::newRow("ECCp-97, far past its memory")
+        << QStringList{decimal(challengeNumber(eccp97.p)), decimal(challengeNumber(eccp97.a) % challengeNumber(eccp97.p)),
+                       decimal(challengeNumber(eccp97.b)), decimal(challengeNumber(eccp97.n)), decimal(px), decimal(py),
+                       decimal(challengeNumber(eccp97.qx)), decimal(challengeNumber(eccp97.qy))}
+        << 1 << (4 << 20) << int(Outcome::Refused) << "cannot finish within the memory limit of 4 GiB";
+}
+
+void TestEcdlpAttacks::wideBabyStepGiantStep()
+{
+    QFETCH(QStringList, problem);
+    QFETCH(int, threads);
+    QFETCH(int, memory);
+    QFETCH(int, outcome);
+    QFETCH(QString, k);
+    const auto number = [&](int i) { return mpz_class(problem[i].toStdString()); };
+    const WideProblem wide{number(0), number(1), number(2), number(3), number(4), number(5), number(6), number(7)};
+    AttackMonitor monitor;
+    const WideAttackResult result = babyStepGiantStep(wide, monitor, threads, size_t(memory) << 10);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(result.operations, monitor.operations.load());
+    if (outcome == int(Outcome::Found)) {
+        QCOMPARE(QString::fromStdString(result.k.get_str()), k);
+        QVERIFY(result.operations > 0);
+    } else {
+        QVERIFY2(result.message.find(k.toStdString()) != std::string::npos, result.message.c_str());
+        QCOMPARE(result.operations, u64(0));
+    }
 }
 
 void TestEcdlpAttacks::cancelStopsEveryThread_data()

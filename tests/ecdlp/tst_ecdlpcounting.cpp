@@ -1,7 +1,10 @@
 #include "counting.h"
+#include "widecurve.h"
 #include "wordcurve.h"
 #include "numbertheory.h"
 #include "wordrandom.h"
+
+#include "pariref.h"
 
 #include "curvepoint.h"
 #include "modarith.h"
@@ -47,7 +50,61 @@ u128 countBySquares(const Curve &curve)
     return count;
 }
 
+enum class Shape { Random, FullTwoTorsion, SupersingularAx, SupersingularB };
+
+QString decimal(const mpz_class &value)
+{
+    return QString::fromStdString(value.get_str());
+}
+
+mpz_class randomBits(Random &random, int bits)
+{
+    mpz_class value = 0;
+    for (int have = 0; have < bits; have += 64)
+        value = (value << 64) + mpz_class(std::to_string(random.next()));
+    return value >> ((bits + 63) / 64 * 64 - bits);
+}
+
+// A prime of exactly `bits` bits, congruent to r modulo m.
+mpz_class randomPrime(Random &random, int bits, int r = 1, int m = 2)
+{
+    for (;;) {
+        mpz_class p = randomBits(random, bits - 1) + (mpz_class(1) << (bits - 1));
+        p += (r - p % m + m) % m;
+        if (mpz_sizeinbase(p.get_mpz_t(), 2) == size_t(bits) && mpz_probab_prime_p(p.get_mpz_t(), 30))
+            return p;
+    }
+}
+
+struct WideCurveNumbers
+{
+    mpz_class p, a, b;
+};
+
+WideCurveNumbers curveOfShape(Shape shape, int bits, Random &random)
+{
+    switch (shape) {
+    case Shape::Random: {
+        const mpz_class p = randomPrime(random, bits);
+        return {p, randomBits(random, bits + 32) % p, randomBits(random, bits + 32) % p};
+    }
+    case Shape::FullTwoTorsion: { // (x − r)(x − s)(x + r + s)
+        const mpz_class p = randomPrime(random, bits);
+        const mpz_class r = randomBits(random, bits - 2), t = randomBits(random, bits - 2);
+        mpz_class a = (r * t - (r + t) * (r + t)) % p, b = (r * t * (r + t)) % p;
+        return {p, (a + p) % p, (b + p) % p};
+    }
+    case Shape::SupersingularAx: // p ≡ 3 (mod 4): p + 1 points
+        return {randomPrime(random, bits, 3, 4), randomBits(random, bits - 8) + 1, 0};
+    case Shape::SupersingularB: // p ≡ 2 (mod 3): p + 1 points
+        return {randomPrime(random, bits, 5, 6), 0, randomBits(random, bits - 8) + 1};
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestEcdlpCounting : public QObject
 {
@@ -66,6 +123,9 @@ private slots:
     void twoTorsion();
     void agreesWithFieldmathOnSmallCurves();
     void groupLawAgainstFieldmath();
+    void countsPastOneWordAgainstPari_data();
+    void countsPastOneWordAgainstPari();
+    void countingPastItsReach();
 };
 
 void TestEcdlpCounting::curveRefusals_data()
@@ -262,6 +322,62 @@ void TestEcdlpCounting::groupLawAgainstFieldmath()
             }
         }
     }
+}
+
+void TestEcdlpCounting::countsPastOneWordAgainstPari_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<Shape>("shape");
+    QTest::newRow("65-bit primes, just past one word") << 65 << 3 << Shape::Random;
+    QTest::newRow("72-bit primes") << 72 << 2 << Shape::Random;
+    QTest::newRow("84-bit primes, 2^21 steps") << 84 << 1 << Shape::Random;
+    QTest::newRow("three points of order 2, 80 bits") << 80 << 2 << Shape::FullTwoTorsion;
+    QTest::newRow("y^2 = x^3 + ax, p = 3 mod 4, 84 bits") << 84 << 1 << Shape::SupersingularAx;
+    QTest::newRow("y^2 = x^3 + b, p = 2 mod 3, 70 bits") << 70 << 1 << Shape::SupersingularB;
+}
+
+// The count, a point's order, the prime-count search and the small-torsion sieve against PARI:
+// ellcard, ellorder, isprime, and a factor of 2 to 13 in the count or the twist's 2p + 2 − count.
+void TestEcdlpCounting::countsPastOneWordAgainstPari()
+{
+    QFETCH(int, bits);
+    QFETCH(int, curves);
+    QFETCH(Shape, shape);
+    SeededRandom random(7000 + bits);
+    QString script, expected;
+    for (int i = 0; i < curves; ++i) {
+        const WideCurveNumbers c = curveOfShape(shape, bits, random);
+        const std::optional<mpz_class> count = countPoints(c.p, c.a, c.b, 2);
+        QVERIFY(count);
+        const WideCurve<2> curve(c.p, c.a, c.b);
+        const WidePoint<2> P = curve.randomPoint(random);
+        const mpz_class x = curve.field().fromMont(P.x), y = curve.field().fromMont(P.y);
+        const std::optional<mpz_class> order = pointOrder(c.p, c.a, c.b, x, y, 2);
+        QVERIFY(order);
+        const mpz_class prime = primePointCount(c.p, c.a, c.b, random, 2);
+        const bool sieved = smallTorsionX(c.p, c.a, c.b);
+        script += QStringLiteral("p=%1; E=ellinit([%2,%3],p); N=ellcard(E); T=2*p+2-N;\n"
+                                 "print(N, \" \", ellorder(E,[%4,%5]), \" \", if(isprime(N),N,0), \" \", "
+                                 "vecsum(apply(l->(N%l==0)||(T%l==0),[2,3,5,7,11,13]))>0);\n")
+                      .arg(decimal(c.p), decimal(c.a), decimal(c.b), decimal(x), decimal(y));
+        expected += QStringLiteral("%1 %2 %3 %4\n").arg(decimal(*count), decimal(*order), decimal(prime)).arg(int(sieved));
+    }
+    QCOMPARE(pariref::run(script).join('\n') + '\n', expected);
+}
+
+// Past 100 bits counting says so and how far it reaches; a count stops when told to.
+void TestEcdlpCounting::countingPastItsReach()
+{
+    const mpz_class p101("1267650600228229401496703205653"); // nextprime(2^100)
+    QVERIFY(!countPoints(p101, 1, 1));
+    const std::string refusal = countRefusal(p101);
+    QVERIFY2(refusal.find("p has 101 bits") != std::string::npos && refusal.find("at most 100 bits") != std::string::npos,
+             refusal.c_str());
+    const mpz_class p100("1267650600228229401496703205361"); // prevprime(2^100)
+    int asked = 0;
+    QVERIFY(!countPoints(p100, 1, 1, 2, [&asked] { return ++asked > 3; }));
+    QVERIFY(asked > 3);
 }
 
 QTEST_APPLESS_MAIN(TestEcdlpCounting)

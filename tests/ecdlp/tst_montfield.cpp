@@ -64,6 +64,7 @@ void TestMontField::matchesGmp_data()
     QTest::newRow("two words, ECCp-79's p") << "0x62CE5177412ACA899CF5";
     QTest::newRow("two words, p ≡ 1 (mod 8), 97 bits") << "79228162514264338693055578273";
     QTest::newRow("two words, 2^128 − 159") << "340282366920938463463374607431768211297";
+    QTest::newRow("three words, 2^128 + 51: a top word of 1") << "340282366920938463463374607431768211507";
     QTest::newRow("three words, ECCp-131's p") << "0x048E1D43F293469E33194C43186B3ABC0B";
     QTest::newRow("three words, 2^192 − 237") << "6277101735386680763835789423207666416102355444464034512659";
 }

@@ -1,7 +1,7 @@
 // kelvane-rho under mpirun: four ranks on this machine (--oversubscribe, one thread each, since CI
 // has two cores) find the hidden k of a 60-bit lab curve, and a run stopped midway resumes from
 // its checkpoint. Under the sanitizers, which slow every step several times, the curves are
-// smaller (48 and 40 bits instead of 60 and 48).
+// smaller (48 and 40 bits instead of 60 and 48). kelvane-calc dlog --mpi starts the same run.
 
 #include "checkpointlines.h"
 
@@ -26,10 +26,13 @@ struct Run
     QString error;
 };
 
-Run start(const QString &program, const QStringList &arguments)
+// `path`, when given, is the PATH the program sees.
+Run start(const QString &program, const QStringList &arguments, const QString &path = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!path.isEmpty())
+        environment.insert(QStringLiteral("PATH"), path);
     // CI runs as root; Open MPI refuses that unless told twice.
     environment.insert(QStringLiteral("OMPI_ALLOW_RUN_AS_ROOT"), QStringLiteral("1"));
     environment.insert(QStringLiteral("OMPI_ALLOW_RUN_AS_ROOT_CONFIRM"), QStringLiteral("1"));
@@ -95,6 +98,8 @@ private slots:
     void fourRanksFindK();
     void stoppedRunResumes();
     void badInputOnEveryRankIsOneLine();
+    void calcStartsTheRunUnderMpirun();
+    void calcWithoutMpirunSaysSo();
 };
 
 void TestKelvaneRho::fourRanksFindK()
@@ -140,6 +145,29 @@ void TestKelvaneRho::badInputOnEveryRankIsOneLine()
     QCOMPARE(run.error.section('\n', 0, 0),
              QStringLiteral("kelvane-rho: --target: ECCp-89 has no published Q: give --target X,Y"));
     QVERIFY(!run.error.section('\n', 1).contains(QStringLiteral("kelvane-rho:")));
+}
+
+// kelvane-calc dlog --mpi N becomes mpirun -np N kelvane-rho with the same options, --dec included;
+// the build keeps kelvane-rho in a folder of its own, so PATH names it, as an installed one would be.
+void TestKelvaneRho::calcStartsTheRunUnderMpirun()
+{
+    QString secret;
+    const QStringList attack = labAttack(kResumeBits, secret);
+    const QString path = QFileInfo(QStringLiteral(KELVANE_RHO)).absolutePath() + QLatin1Char(':') +
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH"));
+    const Run run = start(QStringLiteral(KELVANE_CALC), QStringList{"dlog", "--mpi", "2"} + attack, path);
+    QVERIFY2(run.status == 0, qPrintable(run.error));
+    QCOMPARE(valueOf(run, "k"), secret);
+    QCOMPARE(run.lines.size(), 2);
+}
+
+void TestKelvaneRho::calcWithoutMpirunSaysSo()
+{
+    const Run run = start(QStringLiteral(KELVANE_CALC), {"dlog", "--curve", "ECCp-89", "--mpi", "2"},
+                          QStringLiteral("/nonexistent"));
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.error.startsWith(QStringLiteral("kelvane-calc: --mpi: cannot start mpirun (No such file or directory)")),
+             qPrintable(run.error));
 }
 
 QTEST_APPLESS_MAIN(TestKelvaneRho)

@@ -649,7 +649,7 @@ void encryptionReview(QWidget *encryption, const QString &prefix)
 }
 
 // The Large Curves window as it opens on the screen, each tab before and after its results, and
-// the attack lab on a curve of 64 bits, named theme-large-tab-state.png.
+// the attack lab on curves of 64 and 80 bits, named theme-large-tab-state.png.
 void largeCurvesReview(QMainWindow *main, const QString &prefix)
 {
     trigger(main, "largeCurvesAction");
@@ -679,6 +679,11 @@ void largeCurvesReview(QMainWindow *main, const QString &prefix)
     click(lab, "newCurveButton");
     waitWhileBusy(large);
     shot("attack-64-bits");
+    // Past one word: a counted curve, whose baby-step table the memory limit caps.
+    find<QSpinBox>(lab, "bitsSpinBox")->setValue(80);
+    click(lab, "newCurveButton");
+    waitWhileBusy(large);
+    shot("attack-80-bits");
     find<QSpinBox>(lab, "bitsSpinBox")->setValue(28);
     click(lab, "newCurveButton");
     waitWhileBusy(large);
