@@ -458,6 +458,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The encryption and large-curve windows have no parent, so they would outlive the main
     // window otherwise; the guide would stay open over nothing.
     panel->closeEncryption();
+    panel->closeFormWindows();
     if (helpWindow)
         helpWindow->close();
     if (largeCurves)

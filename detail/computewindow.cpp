@@ -7,6 +7,7 @@
 #include "ui_computewindow.h"
 #include "worksheets.h"
 
+#include <QRegularExpression>
 #include <QShortcut>
 
 #include <utility>
@@ -29,6 +30,17 @@ BoxValue typedValue(const QLineEdit *box)
     return typed ? BoxValue::ofNumber(*typed) : BoxValue::missing();
 }
 
+// The rows of the Edwards and x-only walks: as many as the longest asks for, one under the
+// other between the given values and the message line.
+constexpr int kFormRows = 15;
+constexpr int kFormRowsTop = 106;
+constexpr int kFormRowPitch = 26;
+
+QFont timesBold(int pointSize)
+{
+    return QFont(QStringLiteral("Times"), pointSize, QFont::Bold);
+}
+
 } // namespace
 
 ComputeWindow::ComputeWindow(QWidget *parent)
@@ -36,6 +48,7 @@ ComputeWindow::ComputeWindow(QWidget *parent)
     , ui(std::make_unique<Ui::ComputeWindow>())
 {
     ui->setupUi(this);
+    createFormRows();
     ui->detailFeedbackLabel->setAccessibleName(tr("What the tutor says"));
     ui->detailScoreLabel->setAccessibleName(tr("Score"));
     tutor = new PracticeTutor(ui->detailFeedbackLabel, ui->hintButton, ui->detailScoreLabel, this);
@@ -105,6 +118,148 @@ void ComputeWindow::registerCaseWidgets()
     }
 }
 
+void ComputeWindow::createFormRows()
+{
+    formTitle = new QLabel(this);
+    formTitle->setObjectName(QStringLiteral("formTitleLabel"));
+    formTitle->setFont(timesBold(14));
+    formTitle->setGeometry(20, 10, 360, 26);
+    formGiven = new QLabel(this);
+    formGiven->setObjectName(QStringLiteral("formGivenLabel"));
+    formGiven->setFont(timesBold(11));
+    formGiven->setGeometry(20, 36, 360, 68);
+    formGiven->setWordWrap(true);
+    formGiven->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int row = 0; row < kFormRows; ++row) {
+        auto *formula = new QLabel(this);
+        formula->setObjectName(QStringLiteral("formFormula%1").arg(row));
+        formula->setFont(timesBold(12));
+        formula->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        formula->setGeometry(10, kFormRowsTop + row * kFormRowPitch, 250, 24);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("formEdit%1").arg(row));
+        box->setGeometry(270, kFormRowsTop + row * kFormRowPitch, 100, 24);
+        box->setToolTip(tr("A value of the walk, modulo p"));
+        formula->setBuddy(box);
+        formRows.append({formula, box});
+    }
+}
+
+void ComputeWindow::beginFormCase(CaseKind kind, const QString &title, const QString &given)
+{
+    computation = SumSteps();
+    resetWidgets();
+    caseKind = kind;
+    formExpected.clear();
+    formSteps.clear();
+    formTitle->setText(title);
+    formGiven->setText(given);
+    for (QLabel *label : {formTitle, formGiven}) {
+        label->show();
+        label->setEnabled(true);
+    }
+    ui->messageLabel->show();
+    ui->messageLabel->clear();
+    stepIndex = 0;
+    practiceIndex = 0;
+}
+
+void ComputeWindow::addFormRow(const QString &formula, long long expected, Box step)
+{
+    const auto &[label, box] = formRows[formExpected.size()];
+    label->setText(formula);
+    const QString value = QString(formula).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$")));
+    box->setAccessibleName(value);
+    box->setToolTip(tr("%1, modulo p").arg(value));
+    formExpected.append(expected);
+    formSteps.append(step);
+    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(box)})
+        widget->show();
+    label->setEnabled(true);
+    for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton}) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void ComputeWindow::showFormTutor()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->detailFeedbackLabel), static_cast<QWidget *>(ui->detailScoreLabel),
+                            static_cast<QWidget *>(ui->hintButton)})
+        widget->show();
+}
+
+void ComputeWindow::showEdwardsSum(const FieldCurve &edwards, const EdwardsSumSteps &steps, CurvePoint P,
+                                   CurvePoint Q)
+{
+    const bool doubling = P == Q;
+    const QString given =
+        (doubling ? tr("P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)") : tr("P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)"))
+            .arg(P.x).arg(P.y).arg(Q.x).arg(Q.y)
+        + QLatin1Char('\n') + tr("a = %1, d = %2, mod %3").arg(edwards.a()).arg(edwards.b()).arg(edwards.p())
+        + QLatin1Char('\n') + tr("x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)");
+    beginFormCase(EdwardsCase, doubling ? tr("2P on ax² + y² = 1 + dx²y²") : tr("P + Q on ax² + y² = 1 + dx²y²"),
+                  given);
+    if (!steps.valid)
+        return;
+    curve = edwards;
+    formP = P;
+    formQ = Q;
+    addFormRow(tr("x₁y₂ + y₁x₂ ="), steps.numeratorX, Box::EdwardsNumeratorX);
+    addFormRow(tr("t = d·x₁x₂·y₁y₂ ="), steps.t, Box::EdwardsT);
+    addFormRow(tr("1 + t ="), steps.denominatorX, Box::EdwardsDenominatorX);
+    addFormRow(tr("(1 + t)⁻¹ ="), steps.inverseX, Box::EdwardsInverseX);
+    addFormRow(tr("x₃ ="), steps.sum.x, Box::EdwardsX);
+    addFormRow(tr("y₁y₂ − a·x₁x₂ ="), steps.numeratorY, Box::EdwardsNumeratorY);
+    addFormRow(tr("1 − t ="), steps.denominatorY, Box::EdwardsDenominatorY);
+    addFormRow(tr("(1 − t)⁻¹ ="), steps.inverseY, Box::EdwardsInverseY);
+    addFormRow(tr("y₃ ="), steps.sum.y, Box::EdwardsY);
+    showFormTutor();
+}
+
+void ComputeWindow::showXOnlySum(const FieldCurve &montgomery, const XOnlySum &sum, CurvePoint P, CurvePoint Q)
+{
+    const int p = montgomery.p();
+    QString given = tr("By² = x³ + Ax² + x with A = %1, mod %2").arg(montgomery.a()).arg(p) + QLatin1Char('\n');
+    if (sum.doubling)
+        given += tr("(x₂ : z₂) = (%1 : 1), from x(P)").arg(P.x) + QLatin1Char('\n')
+                 + tr("a24 = (A − 2)/4 = %1").arg(sum.a24);
+    else
+        given += tr("(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), from x(P), x(Q)").arg(P.x).arg(Q.x)
+                 + QLatin1Char('\n') + tr("x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2").arg(sum.x1).arg(sum.a24);
+    if (!sum.valid)
+        given = tr("Q − P = (0, 0), whose x is 0: the x-only sum needs x(Q − P) to divide by, so there is "
+                   "nothing to work out here. Pick another Q.");
+    beginFormCase(XOnlyCase, sum.doubling ? tr("x-only: x(2P)") : tr("x-only: x(2P) and x(P + Q)"), given);
+    if (!sum.valid)
+        return;
+    curve = montgomery;
+    formXOnly = sum;
+    showFormTutor();
+    const XLadderStep &s = sum.step;
+    addFormRow(tr("A = x₂ + z₂ ="), s.A, Box::XOnlyA);
+    addFormRow(tr("AA = A² ="), s.AA, Box::XOnlyAA);
+    addFormRow(tr("B = x₂ − z₂ ="), s.B, Box::XOnlyB);
+    addFormRow(tr("BB = B² ="), s.BB, Box::XOnlyBB);
+    addFormRow(tr("E = AA − BB ="), s.E, Box::XOnlyE);
+    if (!sum.doubling) {
+        addFormRow(tr("C = x₃ + z₃ ="), s.C, Box::XOnlyC);
+        addFormRow(tr("D = x₃ − z₃ ="), s.D, Box::XOnlyD);
+        addFormRow(tr("DA = D·A ="), s.DA, Box::XOnlyDA);
+        addFormRow(tr("CB = C·B ="), s.CB, Box::XOnlyCB);
+    }
+    addFormRow(tr("2P: X = AA·BB ="), s.doubling.X, Box::XOnlyDoubleX);
+    addFormRow(tr("2P: Z = E·(AA + a24·E) ="), s.doubling.Z, Box::XOnlyDoubleZ);
+    if (s.doubling.Z != 0)
+        addFormRow(tr("x(2P) = X/Z ="), affineX(s.doubling, p), Box::XOnlyDoubleU);
+    if (sum.doubling)
+        return;
+    addFormRow(tr("P + Q: X = (DA + CB)² ="), s.sum.X, Box::XOnlySumX);
+    addFormRow(tr("P + Q: Z = x₁·(DA − CB)² ="), s.sum.Z, Box::XOnlySumZ);
+    if (s.sum.Z != 0)
+        addFormRow(tr("x(P + Q) = X/Z ="), affineX(s.sum, p), Box::XOnlySumU);
+}
+
 void ComputeWindow::addMarks()
 {
     for (QLineEdit *box : findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -151,7 +306,7 @@ void ComputeWindow::resetWidgets()
     for (QPushButton *button : {ui->runButton, ui->stepButton, ui->practiceButton})
         button->setEnabled(false);
     closeAllBoxes();
-    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel})
+    for (QLabel *text : {ui->pTextLabel, ui->qTextLabel, ui->dblTextLabel, ui->oppositeTextLabel, formTitle, formGiven})
         text->clear();
 }
 
@@ -195,6 +350,8 @@ void ComputeWindow::fillPointTexts()
     case VerticalTangentCase:
         ui->dblTextLabel->setText(tr("(%1, %2) = -P").arg(x1).arg(y1));
         break;
+    case EdwardsCase:
+    case XOnlyCase: // their texts come with their rows
     case NoCase:
         break;
     }
@@ -223,6 +380,13 @@ QVector<ComputeWindow::Answer> ComputeWindow::walkThrough() const
         return {answer(ui->numEdit, c.numerator, Box::Numerator), answer(ui->denEdit, c.inverse, Box::SlopeInverse),
                 answer(ui->lambdaDblEdit, c.lambda, Box::Slope),  answer(ui->xDblEdit, c.sum.x, Box::X),
                 answer(ui->yDblEdit, c.sum.y, Box::Y)};
+    case EdwardsCase:
+    case XOnlyCase: {
+        QVector<Answer> answers;
+        for (int row = 0; row < formExpected.size(); ++row)
+            answers.append({formRows[row].second, formExpected[row], marks.value(formRows[row].second), formSteps[row]});
+        return answers;
+    }
     default:
         return {};
     }
@@ -256,14 +420,30 @@ void ComputeWindow::openBoxes(const QVector<Answer> &answers, bool onlyFirst)
 // Without the curve the steps are on there is nothing to diagnose: the marks alone then.
 void ComputeWindow::startTutor(const QVector<Answer> &answers)
 {
-    if (curve.p() < 2 || !computation.valid)
+    const bool formWalk = caseKind == EdwardsCase || caseKind == XOnlyCase;
+    if (curve.p() < 2 || (!computation.valid && !formWalk))
         return;
     QList<TutorBox> boxes;
     for (const Answer &answer : answers)
         boxes << TutorBox{answer.step, [box = answer.box] { return typedValue(box); }, answer.box, answer.mark};
-    tutor->start(caseKind == DoublingCase ? doublingWorksheet(curve, computation.P)
-                                          : sumWorksheet(curve, computation.P, computation.Q),
-                 boxes);
+    tutor->start(worksheet(), boxes);
+}
+
+Worksheet ComputeWindow::worksheet() const
+{
+    switch (caseKind) {
+    case EdwardsCase:
+        return edwardsSumWorksheet(curve, formP, formQ);
+    case XOnlyCase: {
+        const XLadderStep &step = formXOnly.step;
+        return xOnlyStepWorksheet(curve, step.doubled.X, step.doubled.Z, step.added.X, step.added.Z, formXOnly.x1,
+                                  formXOnly.a24);
+    }
+    case DoublingCase:
+        return doublingWorksheet(curve, computation.P);
+    default:
+        return sumWorksheet(curve, computation.P, computation.Q);
+    }
 }
 
 void ComputeWindow::mark(const Answer &answer, Verdict verdict)

@@ -3,6 +3,7 @@
 #include "curvesession.h"
 #include "ecdhlesson.h"
 #include "ecdsalesson.h"
+#include "eddsalesson.h"
 #include "elgamallesson.h"
 #include "plaintextlesson.h"
 #include "pointinput.h"
@@ -17,26 +18,10 @@
 
 namespace {
 
-constexpr int kPointInputWidth = 170;
-constexpr int kPointInputHeight = 30;
-
 // The message window of a refused tab change.
 const QRect kRefusalGeometry(300, 400, 500, 80);
 constexpr int kRefusalPointSize = 16;
 constexpr QFont::Weight kRefusalWeight = QFont::Weight(650); // between DemiBold and Bold
-
-// Tab from first through the controls in their order; a point entry is its editor and its Inf.
-void chainFocus(QWidget *first, const QList<QWidget *> &controls)
-{
-    QWidget *previous = first;
-    for (QWidget *control : controls) {
-        const auto *entry = qobject_cast<PointInput *>(control);
-        for (QWidget *stop : entry ? entry->focusStops() : QList<QWidget *>{control}) {
-            QWidget::setTabOrder(previous, stop);
-            previous = stop;
-        }
-    }
-}
 
 } // namespace
 
@@ -91,17 +76,31 @@ EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
                    tr("X = u1·G + u2·Q: the signature passes when x(X) mod n equals r")),
     };
 
+    const EddsaLesson::Entries eddsa{
+        placeInput(form->eddsaTab, "eddsaAInput", 77, 192, QStringLiteral("A = sB"),
+                   tr("A = sB: the signer's public key, with which anyone can verify")),
+        placeInput(form->eddsaTab, "eddsaRInput", 77, 225, QStringLiteral("R = rB"),
+                   tr("R = rB: the point of the nonce, half of the signature")),
+        placeInput(form->eddsaTab, "eddsaSBInput", 392, 192, QStringLiteral("S·B"),
+                   tr("S·B: B added to itself S times")),
+        placeInput(form->eddsaTab, "eddsaHAInput", 392, 225, QStringLiteral("h·A"),
+                   tr("h·A: the public key added to itself h times")),
+        placeInput(form->eddsaTab, "eddsaRhAInput", 392, 258, QStringLiteral("R + h·A"),
+                   tr("R + h·A: the signature passes when it is S·B")),
+    };
+
     for (QLineEdit *edit : {form->mtpEdit, form->ptpEdit, form->ktpEdit, form->atpEdit,
                             form->btpEdit, form->jtpEdit, form->xtpEdit, form->ytpEdit})
         edit->setReadOnly(true);
 
     lessons << new ElGamalLesson(board, *form, elGamal, this)
             << new PlaintextLesson(board, *form, this) << new EcdhLesson(board, *form, ecdh, this)
-            << new EcdsaLesson(board, *form, ecdsa, this);
+            << new EcdsaLesson(board, *form, ecdsa, this) << new EddsaLesson(board, *form, eddsa, this);
     lessons[0]->setObjectName(QStringLiteral("elGamalLesson"));
     lessons[1]->setObjectName(QStringLiteral("plaintextLesson"));
     lessons[2]->setObjectName(QStringLiteral("ecdhLesson"));
     lessons[3]->setObjectName(QStringLiteral("ecdsaLesson"));
+    lessons[4]->setObjectName(QStringLiteral("eddsaLesson"));
 
     // Tab runs through the form of the tab shown, top to bottom and left to right; the
     // ECDSA tab signs in its left column and verifies in its right one, so Tab follows the
@@ -118,7 +117,10 @@ EncryptWindow::EncryptWindow(CurveSession &session, QWidget *parent)
                 f.ecdsaSelectButton, f.pracEcdsaButton, f.ecdsaDEdit, f.ecdsaHEdit, f.ecdsaKEdit,
                 ecdsa.r, f.ecdsaREdit, f.ecdsaKInverseEdit, f.ecdsaSumEdit, f.ecdsaSEdit, ecdsa.q,
                 f.ecdsaWEdit, f.ecdsaU1Edit, f.ecdsaU2Edit, ecdsa.x, f.changeHButton,
-                f.chkEcdsaButton, f.ecdsaHintButton});
+                f.chkEcdsaButton, f.ecdsaHintButton,
+                f.eddsaSelectButton, f.pracEddsaButton, f.eddsaSEdit, f.eddsaMEdit, f.eddsaREdit, eddsa.a, eddsa.r,
+                f.eddsaHsEdit, f.eddsaSigEdit, eddsa.sB, eddsa.hA, eddsa.rhA, f.changeMButton, f.chkEddsaButton,
+                f.eddsaHintButton});
 
     connect(form->tabWidget, &QTabWidget::currentChanged, this, &EncryptWindow::encTabChanged);
     // After the board has handed the point to its lesson, the window comes back to the front.
@@ -137,12 +139,7 @@ EncryptWindow::~EncryptWindow()
 PointInput *EncryptWindow::placeInput(QWidget *page, const char *name, int x, int y,
                                       const QString &spokenName, const QString &toolTip)
 {
-    auto *input = new PointInput(page);
-    input->setObjectName(QString::fromLatin1(name));
-    input->setGeometry(x, y, kPointInputWidth, kPointInputHeight);
-    input->setToolTip(toolTip);
-    input->setSpokenName(spokenName);
-    return input;
+    return placePointInput(page, QString::fromLatin1(name), x, y, spokenName, toolTip);
 }
 
 void EncryptWindow::open()

@@ -22,12 +22,13 @@ namespace {
 // of answer left without one, in this order.
 struct NoNumberNote
 {
-    bool pointEntry;
+    Answer::Kind entry;
     const char *text;
 };
 const NoNumberNote kNoNumberNotes[] = {
-    {false, QT_TRANSLATE_NOOP("Lesson", "Type a number in every box.")},
-    {true, QT_TRANSLATE_NOOP("Lesson", "Type x and y, or press Inf.")},
+    {Answer::Kind::Number, QT_TRANSLATE_NOOP("Lesson", "Type a number in every box.")},
+    {Answer::Kind::Point, QT_TRANSLATE_NOOP("Lesson", "Type x and y, or press Inf.")},
+    {Answer::Kind::AffinePoint, QT_TRANSLATE_NOOP("Lesson", "Type x and y.")},
 };
 
 } // namespace
@@ -82,7 +83,12 @@ void LessonBoard::showPrimeSubgroups()
     session.showPrimeSubgroups();
 }
 
-Answer::Answer(std::variant<PointEntry, NumberBox> kind, Box step)
+void LessonBoard::showLadder(CurvePoint P, int k, int step)
+{
+    session.showLadder(P, k, step);
+}
+
+Answer::Answer(std::variant<PointEntry, NumberBox> kind, std::optional<Box> step)
     : kind(kind)
     , step(step)
 {
@@ -96,6 +102,16 @@ Answer Answer::point(PointInput *entry, CurvePoint expected, Box step)
 Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected, Box step)
 {
     return Answer(NumberBox{box, mark, expected}, step);
+}
+
+Answer Answer::point(PointInput *entry, CurvePoint expected)
+{
+    return Answer(PointEntry{entry, expected}, std::nullopt);
+}
+
+Answer Answer::number(QLineEdit *box, PictureLabel *mark, long long expected)
+{
+    return Answer(NumberBox{box, mark, expected}, std::nullopt);
 }
 
 // A point entry takes the point at infinity, or a point outside the curve, as
@@ -134,16 +150,18 @@ Verdict Answer::check() const
     return verdict;
 }
 
-bool Answer::isPoint() const
+Answer::Kind Answer::entryKind() const
 {
-    return std::holds_alternative<PointEntry>(kind);
+    if (const auto *point = std::get_if<PointEntry>(&kind))
+        return point->entry->infinityOffered() ? Kind::Point : Kind::AffinePoint;
+    return Kind::Number;
 }
 
 TutorBox Answer::tutorBox() const
 {
     if (const auto *point = std::get_if<PointEntry>(&kind)) {
         PointInput *entry = point->entry;
-        return {step,
+        return {*step,
                 [entry] {
                     const std::optional<CurvePoint> typed = entry->typedPoint();
                     return typed ? BoxValue::ofPoint(*typed) : BoxValue::missing();
@@ -152,7 +170,7 @@ TutorBox Answer::tutorBox() const
     }
     const NumberBox &number = std::get<NumberBox>(kind);
     QLineEdit *box = number.box;
-    return {step,
+    return {*step,
             [box] {
                 const std::optional<long long> typed = typedWholeNumber(box->text());
                 return typed ? BoxValue::ofNumber(*typed) : BoxValue::missing();
@@ -175,24 +193,31 @@ PracticeTutor *Lesson::tutorFor(QLabel *feedback, QPushButton *hint, QLabel *sco
 
 bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet)
 {
+    const bool practice = showForm(form, answers);
+    QList<TutorBox> boxes;
+    for (const Answer &answer : answers)
+        boxes << answer.tutorBox();
+    if (practice)
+        form.tutor->start(worksheet, boxes);
+    else
+        form.tutor->stop();
+    return practice;
+}
+
+bool Lesson::showForm(const PracticeForm &form, const QList<Answer> &answers)
+{
     const bool practice = board.takesPracticeForm(form.tab);
     form.checkButton->setText(tr("Check Ans"));
     form.checkButton->setEnabled(practice);
     form.practiceButton->setText(practice ? tr("To Demo") : tr("To Practice"));
     form.note->clear();
     form.note->setVisible(practice);
-    QList<TutorBox> boxes;
     for (const Answer &answer : answers) {
         if (practice)
             answer.clear();
         else
             answer.reveal();
-        boxes << answer.tutorBox();
     }
-    if (practice)
-        form.tutor->start(worksheet, boxes);
-    else
-        form.tutor->stop();
     return practice;
 }
 
@@ -215,22 +240,23 @@ void Lesson::pressCheck(const PracticeForm &form, const QList<Answer> &answers)
     }
     // Every answer gets its mark, whatever the earlier ones got.
     bool allRight = true;
-    QList<bool> withoutNumber; // point entries or not, of the answers that hold no number
+    QList<Answer::Kind> withoutNumber; // the kinds of the answers that hold no number
     for (const Answer &answer : answers) {
         const Verdict verdict = answer.check();
         allRight = allRight && verdict == Verdict::Right;
         if (verdict == Verdict::NoNumber)
-            withoutNumber << answer.isPoint();
+            withoutNumber << answer.entryKind();
     }
     QStringList lines;
     for (const NoNumberNote &note : kNoNumberNotes) {
-        if (withoutNumber.contains(note.pointEntry))
+        if (withoutNumber.contains(note.entry))
             lines << tr(note.text);
     }
     form.note->setText(lines.isEmpty() ? QString()
                                        : QStringLiteral("<font color='red'>%1</font>")
                                              .arg(lines.join(QStringLiteral("<br>"))));
-    form.tutor->checked();
+    if (form.tutor)
+        form.tutor->checked();
     if (allRight) {
         board.solvePractice(form.tab);
         form.checkButton->setText(tr("Try Another"));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     void dropPick();
     // Asks the canvas to show which points may be a base point.
     void showPrimeSubgroups();
+    // Asks the canvas to show the pair (R₀, R₁) of a step of the ladder to kP.
+    void showLadder(CurvePoint P, int k, int step);
 
 private:
     void deliverPick(CurvePoint point);
@@ -67,6 +70,9 @@ public:
     // step is the box as the tutor knows it.
     static Answer point(PointInput *entry, CurvePoint expected, Box step);
     static Answer number(QLineEdit *box, PictureLabel *mark, long long expected, Box step);
+    // The answers of a form without a tutor.
+    static Answer point(PointInput *entry, CurvePoint expected);
+    static Answer number(QLineEdit *box, PictureLabel *mark, long long expected);
 
     // The demonstration form: the value, read-only, without a mark.
     void reveal() const;
@@ -74,8 +80,10 @@ public:
     void clear() const;
     // Marks the typed answer with a tick or a cross; what it is worth.
     Verdict check() const;
-    bool isPoint() const;
-    // The answer as the form's tutor reads it.
+    // What a student types in it: a number, or a point with or without the Inf button.
+    enum class Kind { Number, Point, AffinePoint };
+    Kind entryKind() const;
+    // The answer as the form's tutor reads it; only for an answer made with its step.
     TutorBox tutorBox() const;
 
 private:
@@ -90,9 +98,9 @@ private:
         PictureLabel *mark;
         long long expected;
     };
-    Answer(std::variant<PointEntry, NumberBox> kind, Box step);
+    Answer(std::variant<PointEntry, NumberBox> kind, std::optional<Box> step);
     std::variant<PointEntry, NumberBox> kind;
-    Box step;
+    std::optional<Box> step;
 };
 
 // A tab with a demonstration and a practice form, switched by its practice
@@ -105,7 +113,7 @@ struct PracticeForm
     QPushButton *practiceButton;
     QPushButton *checkButton;
     QLabel *note;
-    PracticeTutor *tutor;
+    PracticeTutor *tutor; // null for a form without one
 };
 
 // A lesson of the encryption window: it owns its tabs' example and rules.
@@ -129,6 +137,8 @@ protected:
     // practice one with its tutor on the example's worksheet; returns whether that is the
     // practice form.
     bool showForm(const PracticeForm &form, const QList<Answer> &answers, const Worksheet &worksheet);
+    // The same for a form without a tutor (its PracticeForm's tutor is null).
+    bool showForm(const PracticeForm &form, const QList<Answer> &answers);
     // The tutor of a practice form, on its feedback label, "Hint" button and score.
     PracticeTutor *tutorFor(QLabel *feedback, QPushButton *hint, QLabel *score);
     // The practice button: a practice of a new example, or the answers of this one.

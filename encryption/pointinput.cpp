@@ -53,11 +53,26 @@ void PointInput::resetForPractice()
 {
     coordEdit->clearPoint();
     coordEdit->setReadOnly(false);
-    coordEdit->setToolTip(tr("Type x, then comma or Right, then y; Inf for the point at infinity."));
+    coordEdit->setToolTip(offersInfinity ? tr("Type x, then comma or Right, then y; Inf for the point at infinity.")
+                                         : tr("Type x, then comma or Right, then y."));
     coordEdit->setAccessibleDescription(toolTip() + QLatin1Char('\n') + coordEdit->toolTip());
     isInf = false;
-    infButton->show();
+    infButton->setVisible(offersInfinity);
     markLabel->hide();
+}
+
+void PointInput::setInfinityOffered(bool offered)
+{
+    offersInfinity = offered;
+    // The mark takes the button's place beside the coordinates.
+    markLabel->move(offered ? 130 : 100, 0);
+    if (!offered)
+        infButton->hide();
+}
+
+bool PointInput::infinityOffered() const
+{
+    return offersInfinity;
 }
 
 Verdict PointInput::checkPoint(int x, int y)
@@ -85,4 +100,29 @@ QLineEdit *PointInput::editor() const
 QList<QWidget *> PointInput::focusStops() const
 {
     return {coordEdit, infButton};
+}
+
+PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &spokenName,
+                            const QString &toolTip)
+{
+    constexpr int kWidth = 170;
+    constexpr int kHeight = 30;
+    auto *input = new PointInput(page);
+    input->setObjectName(name);
+    input->setGeometry(x, y, kWidth, kHeight);
+    input->setToolTip(toolTip);
+    input->setSpokenName(spokenName);
+    return input;
+}
+
+void chainFocus(QWidget *first, const QList<QWidget *> &controls)
+{
+    QWidget *previous = first;
+    for (QWidget *control : controls) {
+        const auto *entry = qobject_cast<PointInput *>(control);
+        for (QWidget *stop : entry ? entry->focusStops() : QList<QWidget *>{control}) {
+            QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
 }

@@ -24,8 +24,12 @@ public:
 
     // Demonstration form: the point, read-only; a negative x is infinity.
     void showPoint(int x, int y);
-    // Practice form: an empty, editable entry with the Inf button.
+    // Practice form: an empty, editable entry, with the Inf button where the curve has a
+    // point at infinity.
     void resetForPractice();
+    // An Edwards curve has none: its entries take x and y only.
+    void setInfinityOffered(bool offered);
+    bool infinityOffered() const;
     // Marks the entry with a tick or a cross; a negative x is infinity. An entry with a
     // coordinate left empty gets the cross, as no number.
     Verdict checkPoint(int x, int y);
@@ -49,7 +53,16 @@ private slots:
 
 private:
     bool isInf = false;
+    bool offersInfinity = true;
     PointCoordEdit *coordEdit = nullptr;
     QPushButton *infButton = nullptr;
     PictureLabel *markLabel = nullptr;
 };
+
+// A point entry of a lesson's form at its place, 170 × 30, named for a screen reader and saying
+// in its tip what it holds.
+PointInput *placePointInput(QWidget *page, const QString &name, int x, int y, const QString &spokenName,
+                            const QString &toolTip);
+
+// Tab from first through the controls in their order; a point entry is its editor and its Inf.
+void chainFocus(QWidget *first, const QList<QWidget *> &controls);

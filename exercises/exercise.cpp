@@ -8,7 +8,8 @@ const std::vector<ExerciseKind> &allExerciseKinds()
                                                  ExerciseKind::Doubling, ExerciseKind::Multiple,
                                                  ExerciseKind::ElGamal, ExerciseKind::Ecdh,
                                                  ExerciseKind::Ecdsa, ExerciseKind::PohligHellman,
-                                                 ExerciseKind::NonceReuse};
+                                                 ExerciseKind::NonceReuse, ExerciseKind::EdwardsSum,
+                                                 ExerciseKind::Ladder, ExerciseKind::Eddsa};
     return kinds;
 }
 
@@ -33,6 +34,12 @@ const char *exerciseKindName(ExerciseKind kind)
         return "pohlig-hellman";
     case ExerciseKind::NonceReuse:
         return "nonce-reuse";
+    case ExerciseKind::EdwardsSum:
+        return "edwards-sum";
+    case ExerciseKind::Ladder:
+        return "ladder";
+    case ExerciseKind::Eddsa:
+        return "eddsa";
     }
     return "";
 }
@@ -94,6 +101,12 @@ Quantity gradedQuantity(ExerciseKind kind)
         return Quantity::Logarithm;
     case ExerciseKind::NonceReuse:
         return Quantity::RecoveredKey;
+    case ExerciseKind::EdwardsSum:
+        return Quantity::Sum;
+    case ExerciseKind::Ladder:
+        return Quantity::Multiple;
+    case ExerciseKind::Eddsa:
+        return Quantity::EddsaS;
     }
     return Quantity::Inverse;
 }

@@ -18,12 +18,15 @@ enum class ExerciseKind {
     Ecdsa,    // sign a hash and verify the signature
     PohligHellman, // k from P and Q = kP, one prime power of the order of P at a time
     NonceReuse,    // the private key from two signatures made with one nonce
+    EdwardsSum,    // P + Q on the curve's Edwards model, by its one formula
+    Ladder,        // kP by the Montgomery ladder, the pair (R₀, R₁) after every bit
+    Eddsa,         // an EdDSA signature on the Edwards model, and its verification
 };
 
 // Every kind, in the order a sheet lists them.
 const std::vector<ExerciseKind> &allExerciseKinds();
 // The name the command line uses: inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa,
-// pohlig-hellman, nonce-reuse.
+// pohlig-hellman, nonce-reuse, edwards-sum, ladder, eddsa.
 const char *exerciseKindName(ExerciseKind kind);
 std::optional<ExerciseKind> exerciseKindFromName(const std::string &name);
 
@@ -41,7 +44,8 @@ enum class Quantity {
     Message,    // M
     KeyA,       // Alice's a
     KeyB,       // Bob's b
-    Hash,       // h
+    Hash,       // h, and EdDSA's challenge h = H(R, A, M) mod ℓ
+    EdwardsD,   // d of the Edwards model x² + y² = 1 + dx²y²
     // Answers
     Inverse,      // the number's inverse modulo p
     SlopeInverse, // (x2 - x1)⁻¹ or (2y1)⁻¹ modulo p
@@ -85,6 +89,21 @@ enum class Quantity {
     RecoveredNonce,     // k = (h₁ − h₂)(s₁ − s₂)⁻¹ mod n
     RInverse,           // r⁻¹ mod n
     RecoveredKey,       // d = (s₁·k − h₁)·r⁻¹ mod n
+    // An Edwards sum: t, the two inverses, then Sum
+    EdwardsT,        // t = d·x₁x₂·y₁y₂ mod p
+    EdwardsInverseX, // (1 + t)⁻¹ mod p
+    EdwardsInverseY, // (1 − t)⁻¹ mod p
+    // The ladder: after each bit R₀ = mP and R₁ = (m + 1)P, their multiple as the number;
+    // the last R₀ is Multiple
+    LadderR0,
+    LadderR1,
+    // EdDSA on the base point G (B) of order ℓ (Order) with the secret scalar s
+    // (PrivateKey), the nonce r (Nonce) and the challenge h (Hash): PublicKey A = sB, R = rB,
+    // then these
+    EddsaS,   // S = (r + h·s) mod ℓ
+    EddsaSB,  // S·B
+    EddsaHA,  // h·A
+    EddsaRHA, // R + h·A, which is S·B for a valid signature
 };
 
 // One given or answer: a number, a point of the curve (O included) or a pair (r, s).

@@ -2,9 +2,12 @@
 
 #include "fieldcurve.h"
 #include "fieldecdh.h"
+#include "fieldeddsa.h"
 #include "fieldecdsa.h"
 #include "fieldelgamal.h"
 #include "fieldpohlighellman.h"
+#include "formlaws.h"
+#include "formmodels.h"
 #include "modarith.h"
 #include "sheetrandom.h"
 
@@ -67,6 +70,8 @@ struct Candidates
     std::vector<int> compositeOrder; // points whose order has two different prime factors
     bool secondHash = false;         // some base point and nonce sign two different hashes
     bool distinctX = false;
+    FieldCurve edwards;              // the Edwards model; no curve (p = 0) without one
+    std::vector<int> edwardsPoints;  // its points but the neutral element
 };
 
 Candidates::Candidates(const FieldCurve &curve)
@@ -85,6 +90,11 @@ Candidates::Candidates(const FieldCurve &curve)
     }
     if (doublings.empty())
         doublings = vertical;
+    edwards = FormModels(curve).model(CurveForm::Edwards);
+    for (int i = 0; i < edwards.pointCount(); ++i) {
+        if (i != edwards.neutralIndex())
+            edwardsPoints.push_back(i);
+    }
 
     for (const std::vector<int> &subgroup : curve.subgroups()) {
         const int n = int(subgroup.size()) + 1;
@@ -126,6 +136,9 @@ private:
     Exercise ecdsa();
     Exercise pohligHellman();
     Exercise nonceReuse();
+    Exercise edwardsSum();
+    Exercise ladder();
+    Exercise eddsa();
 
     CurvePoint pick(const std::vector<int> &indexes) { return curve.point(indexes[random.index(indexes.size())]); }
     // A base point of one of the prime-order subgroups, the subgroup drawn first.
@@ -157,6 +170,12 @@ Exercise Drawer::draw(ExerciseKind kind)
         return pohligHellman();
     case ExerciseKind::NonceReuse:
         return nonceReuse();
+    case ExerciseKind::EdwardsSum:
+        return edwardsSum();
+    case ExerciseKind::Ladder:
+        return ladder();
+    case ExerciseKind::Eddsa:
+        return eddsa();
     }
     return {};
 }
@@ -359,6 +378,68 @@ Exercise Drawer::nonceReuse()
     }
 }
 
+// Two different points other than (0, 1); their sum may be (0, 1) itself, since the one formula
+// gives it as it gives any other.
+Exercise Drawer::edwardsSum()
+{
+    const FieldCurve &edwards = candidates.edwards;
+    const int first = candidates.edwardsPoints[random.index(candidates.edwardsPoints.size())];
+    std::vector<int> partners = candidates.edwardsPoints;
+    partners.erase(std::find(partners.begin(), partners.end(), first));
+    const CurvePoint P = edwards.point(first);
+    const CurvePoint Q = edwards.point(partners[random.index(partners.size())]);
+    const EdwardsSumSteps steps = edwardsSumSteps(P, Q, edwards.a(), edwards.b(), edwards.p());
+    return {ExerciseKind::EdwardsSum,
+            {number(Quantity::EdwardsD, edwards.b()), point(Quantity::P, P), point(Quantity::Q, Q)},
+            {number(Quantity::EdwardsT, steps.t), number(Quantity::EdwardsInverseX, steps.inverseX),
+             number(Quantity::EdwardsInverseY, steps.inverseY), point(Quantity::Sum, steps.sum)}};
+}
+
+// 2 <= k < order, as for a multiple; every bit after the first is one step of the ladder, and
+// the last step's R₀ is kP.
+Exercise Drawer::ladder()
+{
+    const CurvePoint P = pick(candidates.largeOrder);
+    const int n = curve.order(P);
+    const int k = random.between(2, n - 1);
+    Exercise exercise{ExerciseKind::Ladder,
+                      {point(Quantity::P, P), number(Quantity::Scalar, k), number(Quantity::Order, n)},
+                      {}};
+    const std::vector<LadderStep> steps = curve.ladder(k, P);
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        const LadderStep &step = steps[i];
+        exercise.parts.push_back(i + 1 == steps.size() ? point(Quantity::Multiple, step.R0)
+                                                       : ExerciseValue{Quantity::LadderR0, ExerciseValue::Type::Point,
+                                                                       step.multiple, step.R0});
+        exercise.parts.push_back({Quantity::LadderR1, ExerciseValue::Type::Point, step.multiple + 1, step.R1});
+    }
+    return exercise;
+}
+
+// s and r from 2 on, so that neither A nor R is B itself; the challenge h stands for the hash
+// of R, A and the message, which no one works out by hand.
+Exercise Drawer::eddsa()
+{
+    const FieldCurve &edwards = candidates.edwards;
+    const std::vector<std::vector<int>> &subgroups = edwards.subgroups();
+    const std::vector<int> &subgroup = subgroups[random.index(subgroups.size())];
+    const CurvePoint B = edwards.point(subgroup[random.index(subgroup.size())]);
+    const int l = int(subgroup.size()) + 1;
+    const int s = random.between(2, l - 1);
+    const int r = random.between(2, l - 1);
+    const int h = random.between(1, l - 1);
+    const FieldEddsa eddsa(edwards, B);
+    const CurvePoint A = eddsa.publicKey(s);
+    const FieldEddsaSignature signature = eddsa.sign(s, r, h);
+    const FieldEddsaVerification verification = eddsa.verify(A, signature.R, signature.S, h);
+    return {ExerciseKind::Eddsa,
+            {number(Quantity::EdwardsD, edwards.b()), point(Quantity::G, B), number(Quantity::Order, l),
+             number(Quantity::PrivateKey, s), number(Quantity::Nonce, r), number(Quantity::Hash, h)},
+            {point(Quantity::PublicKey, A), point(Quantity::R, signature.R), number(Quantity::EddsaS, signature.S),
+             point(Quantity::EddsaSB, verification.SB), point(Quantity::EddsaHA, verification.hA),
+             point(Quantity::EddsaRHA, verification.RhA)}};
+}
+
 KindProblem problemWith(const FieldCurve &curve, const Candidates &candidates, ExerciseKind kind)
 {
     if (kind == ExerciseKind::Inverse)
@@ -369,7 +450,14 @@ KindProblem problemWith(const FieldCurve &curve, const Candidates &candidates, E
     case ExerciseKind::Sum:
         return candidates.distinctX ? KindProblem::None : KindProblem::NoDistinctX;
     case ExerciseKind::Multiple:
+    case ExerciseKind::Ladder:
         return candidates.largeOrder.empty() ? KindProblem::NoLargeOrder : KindProblem::None;
+    case ExerciseKind::EdwardsSum:
+        return candidates.edwardsPoints.size() < 2 ? KindProblem::NoEdwardsModel : KindProblem::None;
+    case ExerciseKind::Eddsa:
+        if (candidates.edwards.p() == 0)
+            return KindProblem::NoEdwardsModel;
+        return candidates.edwards.subgroups().empty() ? KindProblem::NoPrimeSubgroup : KindProblem::None;
     case ExerciseKind::ElGamal:
     case ExerciseKind::Ecdh:
     case ExerciseKind::Ecdsa:

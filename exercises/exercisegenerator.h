@@ -7,6 +7,9 @@
 
 class FieldCurve;
 
+// The sheets are on a curve y² = x³ + ax + b; its Edwards sums and EdDSA on its Edwards model
+// x² + y² = 1 + dx²y² (formmodels.h), where it has one.
+
 // Why a kind of exercise cannot be drawn on a curve.
 enum class KindProblem {
     None,
@@ -17,6 +20,7 @@ enum class KindProblem {
     NoNonzeroR,        // every base point gives r = x(kG) mod n = 0 for every nonce
     NoCompositeOrder,  // Pohlig–Hellman needs a point whose order has two different prime factors
     NoSecondHash,      // nonce reuse needs a nonce that signs two different hashes
+    NoEdwardsModel,    // an Edwards sum and EdDSA need a complete Edwards model of the curve
 };
 
 // Sheets hold at most this many exercises: enough for any class, small enough to print.

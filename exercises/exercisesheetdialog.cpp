@@ -1,6 +1,7 @@
 #include "exercisesheetdialog.h"
 
 #include "exercisegenerator.h"
+#include "formmodels.h"
 #include "programsettings.h"
 #include "sheettext.h"
 #include "sheetwriter.h"
@@ -64,7 +65,8 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
                   {ExerciseKind::Doubling, ui->doublingCheck}, {ExerciseKind::Multiple, ui->multipleCheck},
                   {ExerciseKind::ElGamal, ui->elgamalCheck},   {ExerciseKind::Ecdh, ui->ecdhCheck},
                   {ExerciseKind::Ecdsa, ui->ecdsaCheck},       {ExerciseKind::PohligHellman, ui->pohligHellmanCheck},
-                  {ExerciseKind::NonceReuse, ui->nonceReuseCheck}};
+                  {ExerciseKind::NonceReuse, ui->nonceReuseCheck}, {ExerciseKind::EdwardsSum, ui->edwardsSumCheck},
+                  {ExerciseKind::Ladder, ui->ladderCheck},         {ExerciseKind::Eddsa, ui->eddsaCheck}};
     for (const auto &[kind, check] : kindChecks) {
         check->setChecked(true);
         connect(check, &QCheckBox::toggled, this, &ExerciseSheetDialog::updateSaveButton);
@@ -138,7 +140,8 @@ ExerciseSheetDialog::~ExerciseSheetDialog()
 
 void ExerciseSheetDialog::setCurve(const FieldCurve &committed)
 {
-    curve = committed;
+    // The sheets are on y² = x³ + ax + b: a curve of another form gives its Weierstrass model.
+    curve = committed.form() == CurveForm::Weierstrass ? committed : FormModels(committed).model(CurveForm::Weierstrass);
     ui->curveLabel->setText(tr("Exercises on the curve %1 over F<sub>%2</sub> (a = %3, b = %4, p = %5).")
                                 .arg(SheetText::equation(curve.a(), curve.b()))
                                 .arg(curve.p())

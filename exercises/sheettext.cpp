@@ -66,6 +66,12 @@ QString SheetText::kindTitle(ExerciseKind kind)
         return tr("Pohlig–Hellman");
     case ExerciseKind::NonceReuse:
         return tr("Nonce reuse");
+    case ExerciseKind::EdwardsSum:
+        return tr("Edwards sum");
+    case ExerciseKind::Ladder:
+        return tr("Montgomery ladder");
+    case ExerciseKind::Eddsa:
+        return tr("EdDSA");
     }
     return QString();
 }
@@ -91,6 +97,12 @@ QString SheetText::kindHeading(ExerciseKind kind)
         return tr("Discrete logarithms by Pohlig–Hellman");
     case ExerciseKind::NonceReuse:
         return tr("ECDSA keys from a reused nonce");
+    case ExerciseKind::EdwardsSum:
+        return tr("Sums on the Edwards model");
+    case ExerciseKind::Ladder:
+        return tr("Multiples by the Montgomery ladder");
+    case ExerciseKind::Eddsa:
+        return tr("EdDSA signatures on the Edwards model");
     }
     return QString();
 }
@@ -118,6 +130,10 @@ QString SheetText::problem(ExerciseKind kind, KindProblem problem, int a, int b,
         return tr("%1 needs a point whose order has two different prime factors, and %2 has none.").arg(title, curve);
     case KindProblem::NoSecondHash:
         return tr("%1 needs a nonce that signs two different hashes, and no base point of %2 has one.")
+            .arg(title, curve);
+    case KindProblem::NoEdwardsModel:
+        return tr("%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of "
+                  "order 2 and a point of order 4.")
             .arg(title, curve);
     }
     return QString();
@@ -191,6 +207,29 @@ QString SheetText::question(const Exercise &exercise, int p)
                  givenPoint(exercise, Quantity::PublicKey), givenNumber(exercise, Quantity::Hash),
                  givenPair(exercise, Quantity::Signature), givenNumber(exercise, Quantity::SecondHash),
                  givenPair(exercise, Quantity::SecondSignature));
+    case ExerciseKind::EdwardsSum:
+        return tr("Compute P + Q on the curve's Edwards model x<sup>2</sup> + y<sup>2</sup> = 1 + "
+                  "dx<sup>2</sup>y<sup>2</sup> with d = %1, whose neutral element is (0, 1), for P = (x<sub>1</sub>, "
+                  "y<sub>1</sub>) = %2 and Q = (x<sub>2</sub>, y<sub>2</sub>) = %3: x<sub>3</sub> = "
+                  "(x<sub>1</sub>y<sub>2</sub> + y<sub>1</sub>x<sub>2</sub>)/(1 + t), y<sub>3</sub> = "
+                  "(y<sub>1</sub>y<sub>2</sub> − x<sub>1</sub>x<sub>2</sub>)/(1 − t).")
+            .arg(givenNumber(exercise, Quantity::EdwardsD), givenPoint(exercise, Quantity::P),
+                 givenPoint(exercise, Quantity::Q));
+    case ExerciseKind::Ladder: {
+        const QString k = givenNumber(exercise, Quantity::Scalar);
+        return tr("Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives "
+                  "(R<sub>0</sub>, R<sub>1</sub>) = (P, 2P); each further bit b makes R<sub>1−b</sub> = "
+                  "R<sub>0</sub> + R<sub>1</sub> and doubles R<sub>b</sub>. Give the pair after every bit.")
+            .arg(k, givenPoint(exercise, Quantity::P), QString::number(k.toInt(), 2));
+    }
+    case ExerciseKind::Eddsa:
+        return tr("EdDSA on the Edwards model x<sup>2</sup> + y<sup>2</sup> = 1 + dx<sup>2</sup>y<sup>2</sup> of "
+                  "the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order "
+                  "ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ "
+                  "comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.")
+            .arg(givenNumber(exercise, Quantity::EdwardsD), givenPoint(exercise, Quantity::G),
+                 givenNumber(exercise, Quantity::Order), givenNumber(exercise, Quantity::PrivateKey),
+                 givenNumber(exercise, Quantity::Nonce), givenNumber(exercise, Quantity::Hash));
     }
     return QString();
 }
@@ -238,8 +277,12 @@ QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
     case Quantity::Double:
         return QStringLiteral("2P");
     case Quantity::Multiple:
-        return QStringLiteral("%1P").arg(givenNumber(exercise, Quantity::Scalar));
+        // The ladder ends with kP in R₀.
+        return (exercise.kind == ExerciseKind::Ladder ? QStringLiteral("R<sub>0</sub> = %1P") : QStringLiteral("%1P"))
+            .arg(givenNumber(exercise, Quantity::Scalar));
     case Quantity::PublicKey:
+        if (exercise.kind == ExerciseKind::Eddsa)
+            return QStringLiteral("A = sB");
         return exercise.kind == ExerciseKind::Ecdsa ? QStringLiteral("Q = dG") : QStringLiteral("Q = dP");
     case Quantity::C1:
         return QStringLiteral("C1 = kP");
@@ -262,7 +305,7 @@ QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
     case Quantity::SharedB:
         return QStringLiteral("bA");
     case Quantity::R:
-        return QStringLiteral("R = kG");
+        return exercise.kind == ExerciseKind::Eddsa ? QStringLiteral("R = rB") : QStringLiteral("R = kG");
     case Quantity::SmallR:
         return QStringLiteral("r = x(R) mod n");
     case Quantity::NonceInverse:
@@ -294,6 +337,20 @@ QString SheetText::partLabel(const Exercise &exercise, Quantity quantity, int p)
         return QStringLiteral("r<sup>\u22121</sup> mod n");
     case Quantity::RecoveredKey:
         return QStringLiteral("d = (s<sub>1</sub>\u00b7k \u2212 h<sub>1</sub>)\u00b7r<sup>\u22121</sup> mod n");
+    case Quantity::EdwardsT:
+        return QStringLiteral("t = d\u00b7x<sub>1</sub>x<sub>2</sub>\u00b7y<sub>1</sub>y<sub>2</sub> mod %1").arg(p);
+    case Quantity::EdwardsInverseX:
+        return QStringLiteral("(1 + t)<sup>\u22121</sup> mod %1").arg(p);
+    case Quantity::EdwardsInverseY:
+        return QStringLiteral("(1 \u2212 t)<sup>\u22121</sup> mod %1").arg(p);
+    case Quantity::EddsaS:
+        return QStringLiteral("S = (r + h\u00b7s) mod \u2113");
+    case Quantity::EddsaSB:
+        return QStringLiteral("S\u00b7B");
+    case Quantity::EddsaHA:
+        return QStringLiteral("h\u00b7A");
+    case Quantity::EddsaRHA:
+        return QStringLiteral("R + h\u00b7A");
     default:
         return QString();
     }
@@ -310,6 +367,10 @@ QString SheetText::partLabel(const Exercise &exercise, const ExerciseValue &part
         return QStringLiteral("Q\u2032 = (n/%1)\u00b7Q").arg(part.modulus);
     case Quantity::Residue:
         return QStringLiteral("k mod %1").arg(part.modulus);
+    case Quantity::LadderR0:
+        return QStringLiteral("R<sub>0</sub> = %1P").arg(part.number);
+    case Quantity::LadderR1:
+        return QStringLiteral("R<sub>1</sub> = %1P").arg(part.number);
     default:
         return partLabel(exercise, part.quantity, p);
     }
@@ -344,6 +405,10 @@ QString SheetText::prompt(const Exercise &exercise, int p)
     case ExerciseKind::NonceReuse:
         return tr("Enter the private key d as a number from 1 to %1.")
             .arg(givenNumber(exercise, Quantity::Order).toInt() - 1);
+    case ExerciseKind::EdwardsSum:
+        return tr("Enter P + Q as (x, y); the neutral element is (0, 1).");
+    case ExerciseKind::Eddsa:
+        return tr("Enter S as a number from 0 to %1.").arg(givenNumber(exercise, Quantity::Order).toInt() - 1);
     default:
         return tr("Enter %1 as (x, y), or O for the point at infinity.").arg(label);
     }
@@ -356,6 +421,9 @@ QString SheetText::clozeInstructions(const Exercise &exercise)
     });
     if (!points)
         return tr("Type each number into its own box.");
+    // The Edwards model has no point at infinity.
+    if (exercise.kind == ExerciseKind::EdwardsSum || exercise.kind == ExerciseKind::Eddsa)
+        return tr("Type each number into its own box, a point as its x and y.");
     return tr("Type each number into its own box, a point as its x and y. For the point at infinity O, type "
               "−1 into both boxes of the point.");
 }

@@ -42,6 +42,7 @@ int workingLines(const ExerciseValue &part)
     case Quantity::U1:
     case Quantity::U2:
     case Quantity::NegDC1:
+    case Quantity::EdwardsT:
         return 1;
     case Quantity::PublicKey:
     case Quantity::C1:
@@ -54,6 +55,8 @@ int workingLines(const ExerciseValue &part)
     case Quantity::R:
     case Quantity::SubgroupBase:
     case Quantity::SubgroupTarget:
+    case Quantity::EddsaSB:
+    case Quantity::EddsaHA:
         return 3;
     default:
         return 2;

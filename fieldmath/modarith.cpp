@@ -59,6 +59,21 @@ int inverseMod(long long v, int n)
     return mod(s0, n);
 }
 
+int squareRootMod(long long v, int n)
+{
+    const int target = mod(v, n);
+    for (int y = 0; y < n; ++y) {
+        if (mulMod(y, y, n) == target)
+            return y;
+    }
+    return kNoSolution;
+}
+
+bool isSquareMod(long long v, int n)
+{
+    return squareRootMod(v, n) != kNoSolution;
+}
+
 bool isPrime(long long n)
 {
     // Stopping at the square root gives the same answer as trying every i < n,

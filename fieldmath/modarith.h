@@ -27,6 +27,11 @@ int solveMod(int a, long long b, int n);
 // and n share a factor or n < 2.
 int inverseMod(long long v, int n);
 
+// Whether v ≡ y² (mod n) for some y, and the smallest such y in [0, n) or
+// kNoSolution; by search, for the small fields of the grid. 0 is a square.
+bool isSquareMod(long long v, int n);
+int squareRootMod(long long v, int n);
+
 // True unless some i with 2 <= i < n divides n; so true for n <= 2.
 bool isPrime(long long n);
 

@@ -155,13 +155,22 @@ void PaintingCanvas::render(QPainter &painter, RenderTarget target, const Drawin
     drawing = style;
     if (target == RenderTarget::Picture)
         painter.fillRect(QRect(QPoint(), pictureSize(style)), palette().window());
-    drawFrame(painter);
-    drawInfinityLabels(painter);
+    // An Edwards curve has no point at infinity: its neutral element is a point of the grid.
+    const bool edwards = curve().form() == CurveForm::Edwards;
+    if (!edwards) {
+        drawFrame(painter);
+        drawInfinityLabels(painter);
+    }
     drawGrid(painter);
     drawMarkers(painter);
+    if (edwards)
+        drawNeutralMark(painter);
     if (model.subgroupView().shown)
         drawSubgroupOverlay(painter);
-    if (model.walk().shown()) {
+    if (model.ladder().shown()) {
+        drawLadderPair(painter);
+        drawLadderInformation(painter);
+    } else if (model.walk().shown()) {
         drawWalkInformation(painter);
         drawWalk(painter);
     } else {
@@ -206,6 +215,58 @@ QRectF PaintingCanvas::infinityLabelRect(int anchor) const
     const QRectF box(centre - QPointF(kInfinityLabelBox.width(), kInfinityLabelBox.height()) / 2, kInfinityLabelBox);
     return QFontMetricsF(drawing.font(font(), kLabelPixelSize))
         .boundingRect(grownForStyle(box, kInfinityLabelAlignment, kLabelPixelSize), int(kInfinityLabelAlignment), tr("inf"));
+}
+
+// The neutral element (0, 1) of an Edwards curve, ringed and named O.
+void PaintingCanvas::drawNeutralMark(QPainter &painter) const
+{
+    const int neutral = curve().neutralIndex();
+    if (neutral < 0)
+        return;
+    const QPointF centre = pixelOf(neutral);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(drawing.pen(kRed, kArrowWidth, painter));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, drawing.size(markerSize) * 0.75, drawing.size(markerSize) * 0.75);
+    painter.restore();
+    drawLabel(painter, centre.x() + 18, centre.y() - 14, 20, 16, Qt::AlignCenter, kLabelPixelSize,
+              tr("O"), kRed);
+}
+
+// The ladder lesson's pair after a bit: R₀ ringed purple, R₁ teal, each named; one that is
+// O is named beside the right "inf".
+void PaintingCanvas::drawLadderPair(QPainter &painter) const
+{
+    const LadderStep &step = model.ladder().steps[std::size_t(model.ladder().shownStep)];
+    const struct
+    {
+        CurvePoint point;
+        QString name;
+        QColor colour;
+        qreal lift;
+    } pair[] = {{step.R0, tr("R₀"), kDoublingColour, -16}, {step.R1, tr("R₁"), kAdditionColour, 16}};
+    for (const auto &member : pair) {
+        const bool atInfinity = isInfinity(member.point);
+        const QPointF centre = atInfinity ? infinityAnchor(0) + QPointF(0, member.lift) : pixelOf(curve().indexOf(member.point));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(drawing.pen(member.colour, kArrowWidth, painter));
+        painter.setBrush(Qt::NoBrush);
+        if (!atInfinity)
+            painter.drawEllipse(centre, drawing.size(markerSize), drawing.size(markerSize));
+        painter.restore();
+        drawLabel(painter, centre.x() + (atInfinity ? -30 : 20), centre.y() + (atInfinity ? 0 : member.lift), 30, 16,
+                  Qt::AlignCenter, kLabelPixelSize, atInfinity ? member.name + tr("=O") : member.name, member.colour);
+    }
+}
+
+// Where a cycle or a run closes: beside an "inf" label, or on an Edwards curve's (0, 1).
+QPointF PaintingCanvas::closingAnchor(int anchor) const
+{
+    if (curve().form() == CurveForm::Edwards)
+        return pixelOf(curve().neutralIndex());
+    return infinityAnchor(anchor);
 }
 
 void PaintingCanvas::drawGrid(QPainter &painter) const
@@ -255,7 +316,7 @@ int PaintingCanvas::drawCycle(QPainter &painter, int start, int anchor,
     const std::vector<int> multiples = curve().multiplesOf(start);
     for (std::size_t k = 1; k < multiples.size(); ++k)
         drawArrowBetween(painter, multiples[k - 1], multiples[k], colour);
-    const QPointF corner = infinityAnchor(anchor);
+    const QPointF corner = closingAnchor(anchor);
     drawArrowBetween(painter, pixelOf(multiples.back()), corner, colour);
     drawArrowBetween(painter, corner, pixelOf(start), colour);
     return int(multiples.size()) + 1;
@@ -284,7 +345,7 @@ void PaintingCanvas::drawMultiplesChain(QPainter &painter) const
     for (std::size_t k = 1; k < run.chain.size(); ++k)
         drawArrowBetween(painter, run.chain[k - 1], run.chain[k], kRed);
     if (run.reachedInfinity && !run.chain.empty()) {
-        const QPointF corner = infinityAnchor(0);
+        const QPointF corner = closingAnchor(0);
         drawArrowBetween(painter, pixelOf(run.chain.back()), corner, kRed);
         drawArrowBetween(painter, corner, pixelOf(run.chain.front()), kRed);
     }
@@ -302,36 +363,63 @@ void PaintingCanvas::drawWalk(QPainter &painter) const
     }
 }
 
-// Line by line, left-aligned where the other information texts start; the
-// counts double as the legend of the two colours.
+// The counts double as the legend of the two colours of the walk's arrows.
 void PaintingCanvas::drawWalkInformation(QPainter &painter) const
+{
+    const QStringList counts = countPieces();
+    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
+    QList<ColouredLine> lines;
+    for (const QString &line : walkLines()) {
+        ColouredLine pieces;
+        if (line == counts.join(QString())) {
+            for (int piece = 0; piece < counts.size(); ++piece)
+                pieces.append({counts[piece], countColours[piece]});
+        } else {
+            pieces.append({line, kBlack});
+        }
+        lines << pieces;
+    }
+    drawInformationLines(painter, lines);
+}
+
+// R₀ and its point in the colour of its ring, R₁ in that of its own.
+void PaintingCanvas::drawLadderInformation(QPainter &painter) const
+{
+    const QStringList text = ladderText().split(QLatin1Char('\n'));
+    QList<ColouredLine> lines;
+    for (int line = 0; line < text.size(); ++line) {
+        const QColor colour = line < 2 ? kBlack : line < 4 ? kDoublingColour : kAdditionColour;
+        lines << ColouredLine{{text[line], colour}};
+    }
+    drawInformationLines(painter, lines);
+}
+
+// Line by line, left-aligned where the other information texts start.
+void PaintingCanvas::drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const
 {
     QFont labelFont = drawing.font(font(), kLabelPixelSize);
     labelFont.setLetterSpacing(QFont::AbsoluteSpacing, drawing.size(kWalkLetterSpacing));
     const QFontMetricsF metrics(labelFont);
-    const QStringList lines = informationText().split(QLatin1Char('\n'));
-    const QStringList counts = countPieces();
-    const QColor countColours[] = {kDoublingColour, kBlack, kAdditionColour};
     const qreal room = pictureSize(drawing).width() - kInformationLeft;
     painter.save();
     painter.setFont(labelFont);
     for (int line = 0; line < lines.size(); ++line) {
-        const bool countsLine = lines[line] == counts.join(QString());
-        const QStringList pieces = countsLine ? counts : QStringList{lines[line]};
+        QString whole;
+        for (const auto &piece : lines[line])
+            whole += piece.first;
         painter.save();
         painter.translate(kInformationLeft, kInformationTop + line * metrics.lineSpacing());
         // A line that a translation makes longer than the room beside the grid is set
         // narrower rather than cut off at the canvas's edge.
-        const qreal width = metrics.horizontalAdvance(lines[line]);
+        const qreal width = metrics.horizontalAdvance(whole);
         if (width > room)
             painter.scale(room / width, 1);
         qreal x = 0;
-        for (int piece = 0; piece < pieces.size(); ++piece) {
-            painter.setPen(countsLine ? countColours[piece] : kBlack);
-            painter.drawText(QRectF(QPointF(x, 0), QSizeF(metrics.horizontalAdvance(pieces[piece]) + 1,
-                                                          metrics.lineSpacing())),
-                             Qt::AlignLeft | Qt::AlignTop, pieces[piece]);
-            x += metrics.horizontalAdvance(pieces[piece]);
+        for (const auto &[text, colour] : lines[line]) {
+            painter.setPen(colour);
+            painter.drawText(QRectF(QPointF(x, 0), QSizeF(metrics.horizontalAdvance(text) + 1, metrics.lineSpacing())),
+                             Qt::AlignLeft | Qt::AlignTop, text);
+            x += metrics.horizontalAdvance(text);
         }
         painter.restore();
     }

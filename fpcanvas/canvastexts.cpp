@@ -15,6 +15,8 @@ QString PaintingCanvas::informationText() const
 {
     if (model.subgroupView().shown)
         return overlayText();
+    if (model.ladder().shown())
+        return ladderText();
     if (model.walk().shown())
         return walkLines().join(QLatin1Char('\n'));
     return runText();
@@ -41,9 +43,10 @@ QString PaintingCanvas::runText() const
     if (!run.stepped())
         return QString();
     const CurvePoint P = curve().point(run.base);
-    if (run.reachedInfinity)
+    const bool edwards = curve().form() == CurveForm::Edwards;
+    if (run.reachedInfinity && !edwards)
         return tr("P:(%1, %2)\n%3P: inf").arg(P.x).arg(P.y).arg(run.shownK());
-    const CurvePoint multiple = curve().point(run.chain.back());
+    const CurvePoint multiple = run.reachedInfinity ? curve().neutral() : curve().point(run.chain.back());
     return tr("P:(%1, %2)\n%3P:(%4, %5)").arg(P.x).arg(P.y).arg(run.shownK()).arg(multiple.x).arg(multiple.y);
 }
 
@@ -57,7 +60,8 @@ QStringList PaintingCanvas::walkLines() const
     const QString base = tr("P:(%1, %2)").arg(P.x).arg(P.y);
     const int k = walk.k;
     if (k == 0)
-        return {base, tr("k ≡ 0 mod %1,").arg(walk.order), tr("so kP = O")};
+        return {base, tr("k ≡ 0 mod %1,").arg(walk.order),
+                curve().form() == CurveForm::Edwards ? tr("so kP = (0, 1)") : tr("so kP = O")};
     const CurvePoint result = walk.reached;
     QStringList lines(kComparisonLine + 1);
     lines[kBaseLine] = base;
@@ -76,4 +80,23 @@ QStringList PaintingCanvas::countPieces() const
 {
     const DoubleAddWalk &walk = model.walk();
     return {tr("%1 dbl").arg(walk.doublings), tr(" + "), tr("%1 add").arg(walk.additions)};
+}
+
+// The ladder lesson's pair: k in bits, how many of them are read, and R₀ = mP, R₁ = (m + 1)P.
+QString PaintingCanvas::ladderText() const
+{
+    const LadderWalk &ladder = model.ladder();
+    const LadderStep &step = ladder.steps[std::size_t(ladder.shownStep)];
+    const auto point = [](CurvePoint R) {
+        return isInfinity(R) ? tr("O") : tr("(%1, %2)").arg(R.x).arg(R.y);
+    };
+    return tr("k=%1=%2b\nbit %3 of %4\nR₀=%5P\n%6\nR₁=%7P\n%8")
+        .arg(ladder.k)
+        .arg(QString::number(ladder.k, 2))
+        .arg(ladder.shownStep + 1)
+        .arg(ladder.steps.size())
+        .arg(step.multiple)
+        .arg(point(step.R0))
+        .arg(step.multiple + 1)
+        .arg(point(step.R1));
 }

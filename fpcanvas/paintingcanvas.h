@@ -86,6 +86,7 @@ private:
     QString runText() const;
     QStringList walkLines() const;
     QStringList countPieces() const;
+    QString ladderText() const;
 
     // Painting (canvaspainting.cpp).
     void drawGridLine(QPainter &painter, float x1, float y1, float x2, float y2,
@@ -101,6 +102,9 @@ private:
     int drawCycle(QPainter &painter, int start, int anchor, const QColor &colour) const;
     void drawFrame(QPainter &painter) const;
     void drawInfinityLabels(QPainter &painter) const;
+    void drawNeutralMark(QPainter &painter) const;
+    void drawLadderPair(QPainter &painter) const;
+    QPointF closingAnchor(int anchor) const;
     void drawGrid(QPainter &painter) const;
     void drawMarkers(QPainter &painter) const;
     void drawSubgroupOverlay(QPainter &painter) const;
@@ -108,6 +112,10 @@ private:
     void drawMultiplesChain(QPainter &painter) const;
     void drawWalk(QPainter &painter) const;
     void drawWalkInformation(QPainter &painter) const;
+    void drawLadderInformation(QPainter &painter) const;
+    // Text beside the grid line by line, each line in pieces of their own colours.
+    using ColouredLine = QList<std::pair<QString, QColor>>;
+    void drawInformationLines(QPainter &painter, const QList<ColouredLine> &lines) const;
     // Before the first accepted "Done" there is no curve to plot: say where one comes from.
     void drawNoCurveHint(QPainter &painter) const;
     // View → "Labels" (canvaslabels.cpp).

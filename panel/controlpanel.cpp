@@ -7,8 +7,11 @@
 #include "curvewidget.h"
 #include "encryptwindow.h"
 #include "fieldtables.h"
+#include "formchooser.h"
 #include "keyboardfocus.h"
+#include "ladderwindow.h"
 #include "paintingcanvas.h"
+#include "samegroupwindow.h"
 #include "picturescale.h"
 #include "sessionstatus.h"
 #include "tablepicture.h"
@@ -121,6 +124,8 @@ ControlPanel::ControlPanel(QWidget *parent)
 // The views go before the session they view, which is the panel's first child.
 ControlPanel::~ControlPanel()
 {
+    delete sameGroupWindow;
+    delete ladderWindow;
     delete lessonsWindow;
     delete detailWindow;
     delete fpCanvas;
@@ -204,10 +209,14 @@ void ControlPanel::createWidgets()
     paramMessage->setTextFormat(Qt::RichText);
 
     detailButton = makeButton(QStringLiteral("detailButton"), tr("Detail"), 12, {20, 50, 80, 40});
+    // In the gap under "Detail": the picks in the curve's other forms.
+    otherFormsButton = makeButton(QStringLiteral("otherFormsButton"), tr("Other Forms"), 9, {20, 94, 80, 32});
     unselectButton = makeButton(QStringLiteral("unselectButton"), tr("Unselect"), 12, {20, 130, 80, 40});
     kPButton = makeButton(QStringLiteral("kPButton"), tr("kP"), 12, {20, 210, 80, 40});
     subGroupButton = makeButton(QStringLiteral("subGroupButton"), tr("Sub-Group"), 10, {20, 290, 80, 40});
     encryptionButton = makeButton(QStringLiteral("encryptionButton"), tr("Encryption"), 10, {20, 370, 80, 40});
+    // In the gap under "Encryption": the ladder lesson, beside double-and-add.
+    ladderButton = makeButton(QStringLiteral("ladderButton"), tr("Ladder"), 10, {20, 414, 80, 32});
     fpResetButton = makeButton(QStringLiteral("fpResetButton"), tr("Reset"), 14, {20, 450, 80, 40});
     kCaption = makeLabel(QStringLiteral("kCaption"), tr("k:"), {4, 502, 16, 22});
     kEntry = makeEntry(QStringLiteral("kEntry"), {20, 502, 80, 22});
@@ -231,6 +240,7 @@ void ControlPanel::createWidgets()
 
     fpCanvas = new PaintingCanvas(*curveSession, this);
     fpCanvas->setObjectName(QStringLiteral("fpCanvas"));
+    formChooser = new FormChooser(*curveSession, this);
     explorer = new CurveWidget(this);
     explorer->setObjectName(QStringLiteral("explorer"));
 
@@ -258,6 +268,10 @@ void ControlPanel::describeWidgets()
     mulView->setToolTip(tr("Row i, column j: i · j mod p"));
     invView->setToolTip(tr("Under each x: −x, which added to x gives 0, and 1/x, which multiplied by x gives 1"));
     detailButton->setToolTip(tr("Work out the sum of the two picked points value by value, or practise it"));
+    ladderButton->setToolTip(tr("Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, "
+                                "beside double-and-add"));
+    otherFormsButton->setToolTip(tr("Open the same group in the curve's other forms: the picked points and their "
+                                    "sum mapped to each"));
     unselectButton->setToolTip(tr("Clear the picked points, so that you can pick new ones"));
     kPButton->setToolTip(tr("Add P once more: each press shows the next multiple 2P, 3P, … up to the point at infinity"));
     subGroupButton->setToolTip(tr("Show the subgroups of prime order, then the cyclic subgroup of each point in turn"));
@@ -285,6 +299,8 @@ void ControlPanel::connectWidgets()
     for (QLineEdit *entry : {aEntry, bEntry, pEntry})
         connect(entry, &QLineEdit::returnPressed, doneButton, &QPushButton::click);
     connect(detailButton, &QPushButton::clicked, this, &ControlPanel::showDetail);
+    connect(otherFormsButton, &QPushButton::clicked, this, &ControlPanel::showOtherForms);
+    connect(ladderButton, &QPushButton::clicked, this, &ControlPanel::showLadder);
     connect(fpResetButton, &QPushButton::clicked, this, &ControlPanel::resetFiniteField);
     connect(doubleAddButton, &QPushButton::clicked, this, &ControlPanel::doubleAndAdd);
     connect(kEntry, &QLineEdit::returnPressed, this, &ControlPanel::doubleAndAdd);
@@ -292,6 +308,12 @@ void ControlPanel::connectWidgets()
     connect(kPButton, &QPushButton::clicked, curveSession, &CurveSession::nextMultiple);
     connect(subGroupButton, &QPushButton::clicked, curveSession, &CurveSession::nextSubgroupView);
     connect(encryptionButton, &QPushButton::clicked, this, &ControlPanel::showEncryption);
+    // Another form or other coefficients: the grid's buttons start afresh, as on entering the mode.
+    connect(formChooser, &FormChooser::committed, this, [this]() {
+        emit curveDescriptionChanged(CurveDescription::describe(curveSession->curve()));
+        enterFiniteFieldMode();
+    });
+    connect(formChooser, &FormChooser::message, this, &ControlPanel::modeStatusChanged);
     followSession();
     connect(explorer, &CurveWidget::pointerTextChanged, this, &ControlPanel::showModeStatus);
 }
@@ -339,10 +361,11 @@ void ControlPanel::showFieldStatus()
 // hidden widgets are skipped, so each mode has its own round.
 void ControlPanel::orderFocus()
 {
-    const QList<QWidget *> chain = {aEntry, bEntry, pEntry, doneButton, addView, mulView, invView,
-                                    detailButton, unselectButton, kPButton, subGroupButton,
-                                    encryptionButton, fpResetButton, kEntry, doubleAddButton,
-                                    fpCanvas};
+    const QList<QWidget *> chain = QList<QWidget *>{aEntry, bEntry, pEntry, doneButton, addView, mulView, invView}
+                                   + formChooser->focusChain()
+                                   + QList<QWidget *>{detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton,
+                                                      encryptionButton, ladderButton, fpResetButton, kEntry, doubleAddButton,
+                                                      fpCanvas};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -350,10 +373,12 @@ void ControlPanel::orderFocus()
 // Every widget a mode switch hides; paramMessage keeps its state across modes.
 QList<QWidget *> ControlPanel::modeWidgets() const
 {
-    return {doneButton, detailButton, unselectButton, kPButton, subGroupButton, encryptionButton,
-            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
-            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
-            addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer};
+    return QList<QWidget *>{doneButton, detailButton, otherFormsButton, unselectButton, kPButton, subGroupButton, encryptionButton,
+                            ladderButton,
+                            fpResetButton, kCaption, kEntry, doubleAddButton, doubleAddMessage,
+                            aEntry, bEntry, pEntry, aCaption, bCaption, pCaption,
+                            addTitle, mulTitle, invTitle, addView, mulView, invView, fpCanvas, explorer}
+           + formChooser->widgets();
 }
 
 void ControlPanel::hideAll()
@@ -458,7 +483,9 @@ void ControlPanel::layoutFiniteField()
     const QSize reference = modeReference();
     const qreal factor = PictureScale::fitting(reference, size());
     const qreal left = centredLeft(reference, factor);
-    const QList<QWidget *> column = finiteFieldColumn() + QList<QWidget *>{kCaption, kEntry, doubleAddButton, doubleAddMessage};
+    const QList<QWidget *> column = finiteFieldColumn() + formChooser->widgets()
+                                  + QList<QWidget *>{otherFormsButton, ladderButton, kCaption, kEntry, doubleAddButton,
+                                                     doubleAddMessage};
     QList<QRect> rows;
     for (const QWidget *widget : column)
         rows << placement.base(widget);
@@ -720,6 +747,10 @@ void ControlPanel::enterFiniteFieldMode()
     fpCanvas->setEnabled(true);
     detailButton->show();
     detailButton->setEnabled(curveSession->canShowDetail());
+    otherFormsButton->show();
+    otherFormsButton->setEnabled(curveSession->hasCurve());
+    ladderButton->show();
+    ladderButton->setEnabled(curveSession->hasCurve());
     kPButton->show();
     kPButton->setEnabled(curveSession->canStepMultiples());
     subGroupButton->show();
@@ -734,6 +765,8 @@ void ControlPanel::enterFiniteFieldMode()
     kEntry->show();
     doubleAddButton->show();
     makeDoubleAddAvailable(curveSession->canDoubleAndAdd());
+    showAndEnable(formChooser->widgets());
+    formChooser->showCommitted();
     layoutMode();
 }
 
@@ -744,7 +777,8 @@ void ControlPanel::enterCurvesMode()
     hideAll();
     explorer->show();
     explorer->setEnabled(true);
-    explorer->setCurve(curveSession->curve().a(), curveSession->curve().b());
+    // The real curve is the a and b typed for "Done"; the other forms have their own row there.
+    explorer->setCurve(typedA, typedB);
     layoutMode();
 }
 
@@ -803,6 +837,8 @@ CurveProblem ControlPanel::commitTyped()
         return problem;
     }
     paramMessage->hide();
+    typedA = a;
+    typedB = b;
     emit curveDescriptionChanged(CurveDescription::describe(curveSession->curve()));
     enterTablesMode();
     return problem;
@@ -812,7 +848,45 @@ void ControlPanel::showDetail()
 {
     ComputeWindow *detailWindow = detail();
     detailWindow->show();
-    detailWindow->showComputation(curveSession->shownSum(), curveSession->curve());
+    const FieldCurve &curve = curveSession->curve();
+    const Selection &picked = curveSession->selection();
+    switch (curve.form()) {
+    case CurveForm::Weierstrass:
+        break;
+    case CurveForm::Edwards:
+        detailWindow->showEdwardsSum(curve, edwardsSumSteps(picked.P, picked.Q, curve.a(), curve.b(), curve.p()),
+                                     picked.P, picked.Q);
+        return;
+    case CurveForm::Montgomery:
+        detailWindow->showXOnlySum(curve, xOnlySum(curve, picked.P, picked.Q), picked.P, picked.Q);
+        return;
+    }
+    detailWindow->showComputation(curveSession->shownSum(), curve);
+}
+
+void ControlPanel::showOtherForms()
+{
+    if (!sameGroupWindow)
+        sameGroupWindow = new SameGroupWindow(*curveSession);
+    sameGroupWindow->show();
+    sameGroupWindow->raise();
+    sameGroupWindow->activateWindow();
+}
+
+void ControlPanel::showLadder()
+{
+    if (!ladderWindow)
+        ladderWindow = new LadderWindow(*curveSession);
+    curveSession->reset();
+    ladderWindow->open();
+}
+
+void ControlPanel::closeFormWindows()
+{
+    if (sameGroupWindow)
+        sameGroupWindow->close();
+    if (ladderWindow)
+        ladderWindow->close();
 }
 
 void ControlPanel::showEncryption()

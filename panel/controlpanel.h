@@ -16,6 +16,9 @@ class PaintingCanvas;
 class CurveCanvas;
 class ComputeWindow;
 class EncryptWindow;
+class FormChooser;
+class LadderWindow;
+class SameGroupWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +71,8 @@ public:
     QWidget *encryptionWindow();
     // Closes it, shown or not, with any message of a refused tab change.
     bool closeEncryption();
+    // Closes the "Same Group in Other Forms" and "Montgomery Ladder" windows, if ever opened.
+    void closeFormWindows();
 
     // The committed curve and what is picked and shown on it.
     CurveSession &session() const { return *curveSession; }
@@ -103,6 +108,8 @@ public slots:
     void doubleAndAdd();
     void commitCurve();
     void showDetail();
+    void showOtherForms();
+    void showLadder();
     void showEncryption();
     void resetFiniteField();
     // Hands a mode's status text (the pointer on the real curve) on to the status bar.
@@ -159,6 +166,8 @@ private:
 
     ComputeWindow *detailWindow = nullptr;
     EncryptWindow *lessonsWindow = nullptr;
+    SameGroupWindow *sameGroupWindow = nullptr;
+    LadderWindow *ladderWindow = nullptr;
     bool windowsScheduled = false;
 
     Mode currentMode = Mode::Tables;
@@ -180,10 +189,12 @@ private:
     QLabel *paramMessage = nullptr;
 
     QPushButton *detailButton = nullptr;
+    QPushButton *otherFormsButton = nullptr;
     QPushButton *unselectButton = nullptr;
     QPushButton *kPButton = nullptr;
     QPushButton *subGroupButton = nullptr;
     QPushButton *encryptionButton = nullptr;
+    QPushButton *ladderButton = nullptr;
     QPushButton *fpResetButton = nullptr;
     QLabel *kCaption = nullptr;
     QLineEdit *kEntry = nullptr;
@@ -202,7 +213,12 @@ private:
     QLabel *invTitle = nullptr;
 
     PaintingCanvas *fpCanvas = nullptr;
+    FormChooser *formChooser = nullptr;
     CurveWidget *explorer = nullptr;
+    // The a and b of the last accepted "Done", which the Curves mode draws over the real numbers;
+    // before the first, y² = x³ − x.
+    int typedA = -1;
+    int typedB = 0;
 
     QTableView *addView = nullptr;
     QTableView *mulView = nullptr;

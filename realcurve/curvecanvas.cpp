@@ -21,6 +21,7 @@ namespace {
 constexpr int kCanvasWidth = 800;
 constexpr int kCanvasHeight = 500;
 constexpr int kInitialScale = 60;
+constexpr int kInitialEdwardsScale = 200;
 constexpr int kMinScale = 10;
 constexpr int kMaxScale = 250;
 constexpr float kMarkerSize = 8;
@@ -81,6 +82,17 @@ const LabelStyle kLabelDoubleInfinityBottom{QT_TRANSLATE_NOOP("CurveCanvas", "2P
 const LabelStyle kLabelDoubleInfinityTop{QT_TRANSLATE_NOOP("CurveCanvas", "2P=O"), {10, 30},
                                          kInfinityLabelBox, kRightTop, 20, Qt::darkBlue};
 
+// The Edwards curve's neutral element, and sums that land on it.
+const LabelStyle kLabelNeutral{QT_TRANSLATE_NOOP("CurveCanvas", "O"), {-12, -12}, kPointLabelBox,
+                               kRightCentred, 20, Qt::red};
+const LabelStyle kLabelNeutralSum{QT_TRANSLATE_NOOP("CurveCanvas", "(Q+P)=O"), {10, -30},
+                                  kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
+const LabelStyle kLabelNeutralDouble{QT_TRANSLATE_NOOP("CurveCanvas", "2P=O"), {10, -30},
+                                     kInfinityLabelBox, kRightTop, 20, Qt::darkYellow};
+
+const LabelStyle kLabelConicBase{QT_TRANSLATE_NOOP("CurveCanvas", "(0,-1)"), {34, 14}, kSumLabelBox,
+                                  kRightCentred, 14, Qt::darkGreen};
+
 const LabelStyle kAssociativePointLabels[3] = {
     {QT_TRANSLATE_NOOP("CurveCanvas", "P"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
     {QT_TRANSLATE_NOOP("CurveCanvas", "Q"), {10, -10}, kPointLabelBox, kRightCentred, 20, Qt::blue},
@@ -106,6 +118,15 @@ void drawLineAcross(CurvePrimitives &primitives, double m, double c, Qt::GlobalC
 {
     primitives.drawUnitLine({-kChordReach, -kChordReach * m + c}, {kChordReach, kChordReach * m + c},
                             colour, Qt::DashLine);
+}
+
+// An Edwards sum's conic, and the point (0, −1) that every such conic passes through.
+void drawConic(CurvePrimitives &primitives, const EdwardsConic &conic, Qt::GlobalColor colour)
+{
+    constexpr UnitPoint kConicBase{0, 1};
+    primitives.drawEdwardsConic(conic, colour);
+    primitives.drawDot(kConicBase, Qt::darkGreen);
+    drawStyledLabel(primitives, kConicBase, kLabelConicBase);
 }
 
 bool onOppositeBranches(double y0, double y1)
@@ -149,18 +170,30 @@ bool usablePointer(QPointF position)
            && std::fabs(position.y()) <= kMaxPointerPixels;
 }
 
-// The figure of the associative law for P, Q and R, if all five chords can be drawn.
+// The figure of the associative law for P, Q and R, if all five chords can be drawn; on an
+// Edwards curve the chords are conics.
 struct AssociativeFigure
 {
     UnitPoint sumPQ, sumQR, sumPQR, negSumPQR;
     double slopePQ = 0, interceptPQ = 0; // through P+Q and -((P+Q)+R)
     double slopeQR = 0, interceptQR = 0; // through Q+R and P
+    EdwardsConic conicPQ, conicQR;       // through P+Q and R, and through Q+R and P
 };
 
-bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, AssociativeFigure &figure)
+bool buildAssociativeFigure(UnitPoint P, UnitPoint Q, UnitPoint R, const RealCurve &curve,
+                            AssociativeFigure &figure)
 {
-    if (!chordSum(P, Q, figure.sumPQ) || !chordSum(Q, R, figure.sumQR)
-        || !chordSum(figure.sumPQ, R, figure.sumPQR))
+    if (curve.form == CurveForm::Edwards) {
+        const double d = curve.d;
+        if (!edwardsSum(P, Q, d, figure.sumPQ) || !edwardsSum(Q, R, d, figure.sumQR)
+            || !edwardsSum(figure.sumPQ, R, d, figure.sumPQR))
+            return false;
+        figure.negSumPQR = edwardsNegative(figure.sumPQR);
+        return edwardsConic(figure.sumPQ, R, d, false, figure.conicPQ)
+               && edwardsConic(figure.sumQR, P, d, false, figure.conicQR);
+    }
+    if (!chordSum(P, Q, curve, figure.sumPQ) || !chordSum(Q, R, curve, figure.sumQR)
+        || !chordSum(figure.sumPQ, R, curve, figure.sumPQR))
         return false;
     figure.negSumPQR = {figure.sumPQR.x, -figure.sumPQR.y};
     return lineThrough(figure.sumQR, P, figure.slopeQR, figure.interceptQR)
@@ -194,10 +227,27 @@ CurveCanvas::~CurveCanvas() = default;
 
 void CurveCanvas::setCurve(int a, int b)
 {
-    this->a = a;
-    this->b = b;
+    curve.a = a;
+    curve.b = b;
     reset();
     update();
+}
+
+void CurveCanvas::setForm(CurveForm form, double coefficient)
+{
+    curve.form = form;
+    if (form == CurveForm::Montgomery)
+        curve.A = coefficient;
+    else if (form == CurveForm::Edwards)
+        curve.d = coefficient;
+    reset();
+    update();
+}
+
+int CurveCanvas::initialScale() const
+{
+    // The Edwards curve lies within the square |x|, |y| <= 1: 200 pixels a unit fill the canvas.
+    return curve.form == CurveForm::Edwards ? kInitialEdwardsScale : kInitialScale;
 }
 
 void CurveCanvas::zoom(int scalef)
@@ -209,7 +259,7 @@ void CurveCanvas::zoom(int scalef)
 
 void CurveCanvas::reset()
 {
-    scale = kInitialScale;
+    scale = initialScale();
     markerSize = kMarkerSize;
     mouseX = 0;
     pointerColumn = 0;
@@ -350,8 +400,9 @@ void CurveCanvas::pickAt(double pixelX, bool lower)
 
 bool CurveCanvas::pointAtColumn(double &pixelX, bool lower, UnitPoint &point) const
 {
-    if (mode == DoublingMode) {
-        for (const double root : curveRoots(a, b)) {
+    // On a cubic a point of the axis doubles to O; on the Edwards curve it is like any other.
+    if (mode == DoublingMode && curve.form != CurveForm::Edwards) {
+        for (const double root : curveRoots(curve)) {
             const double column = CurvePrimitives::kOriginX + scale * root;
             if (std::fabs(column - pixelX) < kAxisSnapPixels) {
                 pixelX = column;
@@ -360,7 +411,7 @@ bool CurveCanvas::pointAtColumn(double &pixelX, bool lower, UnitPoint &point) co
             }
         }
     }
-    return curvePointAt(pixelToUnitX(pixelX), a, b, lower, point);
+    return curvePointAt(pixelToUnitX(pixelX), curve, lower, point);
 }
 
 namespace {
@@ -387,7 +438,7 @@ double CurveCanvas::startColumn() const
     UnitPoint point;
     for (int distance = 0; distance < kCanvasWidth / 2; ++distance) {
         for (const int column : {CurvePrimitives::kOriginX + distance, CurvePrimitives::kOriginX - distance}) {
-            if (curvePointAt(pixelToUnitX(column), a, b, false, point))
+            if (curvePointAt(pixelToUnitX(column), curve, false, point))
                 return column;
         }
     }
@@ -461,9 +512,17 @@ void CurveCanvas::render(QPainter &painter, RenderTarget target, const DrawingSt
     CurvePrimitives primitives(painter, scale, markerSize, font(), canvasRect, style);
     primitives.drawPixelLine(0, CurvePrimitives::kOriginY, kCanvasWidth, CurvePrimitives::kOriginY,
                              Qt::black);
-    curveLayer->draw(painter, a, b, scale,
+    // The Edwards curve's negative is its mirror image in the y-axis.
+    if (curve.form == CurveForm::Edwards)
+        primitives.drawPixelLine(CurvePrimitives::kOriginX, 0, CurvePrimitives::kOriginX, kCanvasHeight,
+                                 Qt::black);
+    curveLayer->draw(painter, curve, scale,
                      QPoint(CurvePrimitives::kOriginX, CurvePrimitives::kOriginY), canvasRect, style);
     primitives.drawSquareMark({0, 0}, Qt::red);
+    if (curve.form == CurveForm::Edwards) {
+        primitives.drawDot(kEdwardsNeutral, Qt::red);
+        drawStyledLabel(primitives, kEdwardsNeutral, kLabelNeutral);
+    }
     if (target == RenderTarget::Screen)
         drawHover(primitives);
     switch (mode) {
@@ -510,7 +569,7 @@ bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &p
     if (!std::isfinite(column) || column < 0 || column >= size.width())
         return false;
     // y grows downwards: the branch above the axis is the one of negative y.
-    if (!curvePointAt(pixelToUnitX(column), a, b, !above, point))
+    if (!curvePointAt(pixelToUnitX(column), curve, !above, point))
         return false;
     const double row = CurvePrimitives::kOriginY + scale * point.y;
     const double axis = CurvePrimitives::kOriginY;
@@ -520,13 +579,13 @@ bool CurveCanvas::clickTarget(double x, bool above, UnitPoint &point, QPointF &p
 
 bool CurveCanvas::pickable() const
 {
-    return lastIndex < lastPickableIndex();
+    return hasGroupLaw(curve) && lastIndex < lastPickableIndex();
 }
 
 // Third Point keeps showing the pointer over P and a coinciding Q, which take no more picks.
 bool CurveCanvas::hoverShown() const
 {
-    return mode == ThirdPointMode ? lastIndex < 3 : pickable();
+    return mode == ThirdPointMode ? hasGroupLaw(curve) && lastIndex < 3 : pickable();
 }
 
 int CurveCanvas::lastPickableIndex() const
@@ -568,8 +627,31 @@ CurveCanvas::PairCase CurveCanvas::pairCase() const
     const UnitPoint Q = entry(1);
     if (std::fabs(P.x - Q.x) > kMinChordWidth)
         return PairCase::Chord;
-    // Two nearly equal x on one branch are one point, not a point and its negative.
-    return onOppositeBranches(P.y, Q.y) ? PairCase::Vertical : PairCase::Coinciding;
+    // Two nearly equal x on one branch are one point, not a point and its negative; on the
+    // Edwards curve, whose negative is the mirror image in the y-axis, they are no negatives
+    // on two branches either.
+    if (!onOppositeBranches(P.y, Q.y))
+        return PairCase::Coinciding;
+    return curve.form == CurveForm::Edwards ? PairCase::Chord : PairCase::Vertical;
+}
+
+bool CurveCanvas::sumOf(UnitPoint P, UnitPoint Q, UnitPoint &sum) const
+{
+    if (curve.form == CurveForm::Edwards)
+        return edwardsSum(P, Q, curve.d, sum);
+    return chordSum(P, Q, curve, sum);
+}
+
+UnitPoint CurveCanvas::negativeOf(UnitPoint P) const
+{
+    return curve.form == CurveForm::Edwards ? edwardsNegative(P) : UnitPoint{P.x, -P.y};
+}
+
+bool CurveCanvas::atNeutral(UnitPoint P) const
+{
+    constexpr double kSame = 1e-9;
+    return curve.form == CurveForm::Edwards && std::fabs(P.x - kEdwardsNeutral.x) < kSame
+           && std::fabs(P.y - kEdwardsNeutral.y) < kSame;
 }
 
 void CurveCanvas::buildThirdPoint()
@@ -577,10 +659,10 @@ void CurveCanvas::buildThirdPoint()
     switch (pairCase()) {
     case PairCase::Chord: {
         UnitPoint sum;
-        if (!chordSum(entry(0), entry(1), sum))
+        if (!sumOf(entry(0), entry(1), sum))
             return;
         storeEntry(2, sum);
-        storeEntry(3, {sum.x, -sum.y});
+        storeEntry(3, negativeOf(sum));
         lastIndex += 2;
         return;
     }
@@ -610,8 +692,13 @@ void CurveCanvas::drawThirdPoint(CurvePrimitives &primitives) const
     const PairCase kind = lastIndex >= 1 ? pairCase() : PairCase::Chord;
     if (lastIndex >= 1 && kind == PairCase::Chord) {
         double m = 0, c = 0;
-        if (lineThrough(entry(0), entry(1), m, c))
+        EdwardsConic conic;
+        if (curve.form == CurveForm::Edwards) {
+            if (edwardsConic(entry(0), entry(1), curve.d, false, conic))
+                drawConic(primitives, conic, Qt::darkGreen);
+        } else if (lineThrough(entry(0), entry(1), m, c)) {
             drawLineAcross(primitives, m, c, Qt::darkGreen);
+        }
         if (lastIndex == 3)
             primitives.drawUnitLine(entry(2), entry(3), Qt::cyan, Qt::DashDotLine);
     } else if (lastIndex >= 1 && kind == PairCase::Vertical) {
@@ -638,6 +725,12 @@ void CurveCanvas::drawThirdPointLabels(CurvePrimitives &primitives, PairCase kin
     // Infinity is shown at the bottom and top edges, wherever they are at this zoom.
     const UnitPoint sum = vertical ? UnitPoint{ptX[2], infinityEdge()} : entry(2);
     const UnitPoint third = vertical ? UnitPoint{ptX[3], -infinityEdge()} : entry(3);
+    if (atNeutral(sum)) {
+        // Q = −P: the sum is the neutral element, its own negative.
+        primitives.drawDot(sum, Qt::darkYellow);
+        drawStyledLabel(primitives, sum, kLabelNeutralSum);
+        return;
+    }
     drawSumAndNegative(primitives, sum, vertical ? kLabelInfinityBottom : kLabelSum, third,
                        vertical ? kLabelInfinityTop : kLabelThird);
 }
@@ -650,7 +743,7 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     }
     AssociativeFigure figure;
     // With a nearly vertical chord anywhere the law cannot be drawn; the points stay alone.
-    if (lastIndex != 2 || !buildAssociativeFigure(entry(0), entry(1), entry(2), figure))
+    if (lastIndex != 2 || !buildAssociativeFigure(entry(0), entry(1), entry(2), curve, figure))
         return;
     primitives.drawDot(figure.sumPQ, Qt::darkBlue);
     drawStyledLabel(primitives, figure.sumPQ, kLabelPQ);
@@ -661,6 +754,11 @@ void CurveCanvas::drawAssociative(CurvePrimitives &primitives) const
     primitives.drawDot(figure.negSumPQR, Qt::darkBlue);
     drawStyledLabel(primitives, figure.negSumPQR, kLabelNegPQR);
     primitives.drawUnitLine(figure.sumPQR, figure.negSumPQR, Qt::cyan, Qt::DashDotLine);
+    if (curve.form == CurveForm::Edwards) {
+        drawConic(primitives, figure.conicPQ, Qt::magenta);
+        drawConic(primitives, figure.conicQR, Qt::green);
+        return;
+    }
     drawLineAcross(primitives, figure.slopePQ, figure.interceptPQ, Qt::magenta);
     drawLineAcross(primitives, figure.slopeQR, figure.interceptQR, Qt::green);
 }
@@ -670,20 +768,31 @@ void CurveCanvas::drawDoubling(CurvePrimitives &primitives) const
     if (lastIndex < 0)
         return;
     const UnitPoint P = entry(0);
+    const bool edwards = curve.form == CurveForm::Edwards;
     double dx = 0, dy = 0;
-    if (tangentDirection(P, a, dx, dy))
+    EdwardsConic conic;
+    if (edwards) {
+        if (edwardsConic(P, P, curve.d, true, conic))
+            drawConic(primitives, conic, Qt::darkGreen);
+    } else if (tangentDirection(P, curve, dx, dy)) {
         drawLineThrough(primitives, P, dx, dy, Qt::darkGreen);
+    }
     UnitPoint doubled;
-    const bool vertical = onAxis(P.y);
-    const bool constructed = !vertical && tangentDouble(P, a, doubled);
-    const UnitPoint negative{doubled.x, -doubled.y};
+    const bool vertical = !edwards && onAxis(P.y);
+    const bool constructed = !vertical && (edwards ? edwardsSum(P, P, curve.d, doubled)
+                                                   : tangentDouble(P, curve, doubled));
+    const UnitPoint negative = negativeOf(doubled);
     if (constructed)
         primitives.drawUnitLine(doubled, negative, Qt::cyan, Qt::DashDotLine);
     primitives.drawDot(P, Qt::blue);
     drawStyledLabel(primitives, P, kLabelP);
-    if (vertical)
+    if (vertical) {
         drawSumAndNegative(primitives, {P.x, infinityEdge()}, kLabelDoubleInfinityBottom,
                            {P.x, -infinityEdge()}, kLabelDoubleInfinityTop);
-    else if (constructed)
+    } else if (constructed && atNeutral(doubled)) {
+        primitives.drawDot(doubled, Qt::darkYellow);
+        drawStyledLabel(primitives, doubled, kLabelNeutralDouble);
+    } else if (constructed) {
         drawSumAndNegative(primitives, doubled, kLabelDouble, negative, kLabelNegDouble);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "curvemath.h"
 #include "drawingstyle.h"
 #include "picturescale.h"
 #include "rendertarget.h"
@@ -16,10 +17,11 @@ class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
-struct UnitPoint;
 
-// The curve y² = x³ + ax + b over the real numbers, with the chord construction,
-// the associative-law demonstration and the tangent construction of 2P.
+// The curve over the real numbers, with the construction of a sum, the associative-law
+// demonstration and the construction of 2P: y² = x³ + ax + b and the Montgomery curve
+// y² = x³ + Ax² + x with the chord and the tangent, the Edwards curve x² + y² = 1 + dx²y² with
+// the conic through the two points and (0, −1).
 class CurveCanvas : public QWidget
 {
     Q_OBJECT
@@ -35,8 +37,14 @@ public:
     explicit CurveCanvas(QWidget *parent = nullptr);
     ~CurveCanvas() override;
 
-    // Stores the coefficients, clears the construction and repaints.
+    // Stores the coefficients of y² = x³ + ax + b, clears the construction and repaints.
     void setCurve(int a, int b);
+    // Draws the form (A for Montgomery, d for Edwards; a and b kept for Weierstrass), clears
+    // the construction, sets the zoom back and repaints.
+    void setForm(CurveForm form, double coefficient);
+    const RealCurve &realCurve() const { return curve; }
+    // The zoom a reset sets: 60 pixels a unit, 200 for the Edwards curve.
+    int initialScale() const;
 
     bool canUndo() const { return undoable; }
     bool canRedo() const { return redoable; }
@@ -115,6 +123,10 @@ private:
     UnitPoint entry(int index) const;
     void storeEntry(int index, UnitPoint point);
     PairCase pairCase() const;
+    // The form's sum and negative of points of the canvas.
+    bool sumOf(UnitPoint P, UnitPoint Q, UnitPoint &sum) const;
+    UnitPoint negativeOf(UnitPoint P) const;
+    bool atNeutral(UnitPoint P) const;
     void buildThirdPoint();
     double pixelToUnitX(double pixelX) const;
     // The pointer at a column of the picture, on the branch below the axis or above it, as a
@@ -137,8 +149,7 @@ private:
     double infinityEdge() const;
 
     int scale = 60;
-    int a = -1;
-    int b = 0;
+    RealCurve curve;
     float markerSize = 8;
     float mouseX = 0;
     // The column the pointer was brought to, before the doubling moved it onto the axis; the

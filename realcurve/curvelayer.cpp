@@ -125,7 +125,7 @@ private:
 
 } // namespace
 
-void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin, const QRect &area,
+void CurveLayer::draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area,
                       const DrawingStyle &style)
 {
     painter.save();
@@ -134,7 +134,7 @@ void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin,
     if (style.isPresentation()) {
         painter.setPen(style.pen(Qt::black, 1, painter));
         painter.setRenderHint(QPainter::Antialiasing, true);
-        drawAsLines(painter, a, b, scale, origin, area);
+        drawAsLines(painter, curve, scale, origin, area);
         painter.restore();
         return;
     }
@@ -142,21 +142,21 @@ void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin,
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     if (keepsVectors(painter)) {
-        drawAsLines(painter, a, b, scale, origin, area);
+        drawAsLines(painter, curve, scale, origin, area);
         painter.restore();
         return;
     }
     const QTransform base = painter.deviceTransform();
     if (!isAxisAligned(base)) {
-        drawSampleBySample(painter, a, b, scale, origin);
+        drawSampleBySample(painter, curve, scale, origin);
         painter.restore();
         return;
     }
 
     const QTransform toDevice = sampleToDevice(painter, scale, origin);
     const QRect deviceArea = base.mapRect(QRectF(area)).toAlignedRect();
-    if (!cacheMatches(a, b, scale, toDevice, deviceArea))
-        collectPixels(a, b, scale, toDevice, deviceArea);
+    if (!cacheMatches(curve, scale, toDevice, deviceArea))
+        collectPixels(curve, scale, toDevice, deviceArea);
 
     // A world transform that cancels the device transform puts each point on its device pixel.
     painter.setWorldTransform(base.inverted() * painter.worldTransform());
@@ -164,23 +164,28 @@ void CurveLayer::draw(QPainter &painter, int a, int b, int scale, QPoint origin,
     painter.restore();
 }
 
-void CurveLayer::drawSampleBySample(QPainter &painter, int a, int b, int scale, QPoint origin)
+void CurveLayer::drawSampleBySample(QPainter &painter, const RealCurve &curve, int scale, QPoint origin)
 {
     painter.save();
     painter.setPen(curvePen(painter));
     painter.translate(origin);
     painter.scale(scale, scale);
-    forEachCurveSample(a, b, scale, [&painter](CurveSample sample) {
+    const bool transposed = symmetricInXAndY(curve);
+    forEachCurveSample(curve, scale, [&painter, transposed](CurveSample sample) {
         painter.drawPoint(QPointF(sample.x, sample.y));
         painter.drawPoint(QPointF(sample.x, -sample.y));
+        if (transposed) {
+            painter.drawPoint(QPointF(sample.y, sample.x));
+            painter.drawPoint(QPointF(-sample.y, sample.x));
+        }
     });
     painter.restore();
 }
 
 // Each run of samples where the curve exists has a branch below the axis and one above it.
-// They meet where the run begins or ends at a root of x³ + ax + b, and are drawn as one line
-// through it there (an oval, meeting at both ends, closes); at the canvas's edge they stay apart.
-void CurveLayer::drawAsLines(QPainter &painter, int a, int b, int scale, QPoint origin,
+// They meet where the run begins or ends at a root of r(x), and are drawn as one line through
+// it there (an oval, meeting at both ends, closes); at the canvas's edge they stay apart.
+void CurveLayer::drawAsLines(QPainter &painter, const RealCurve &curve, int scale, QPoint origin,
                              const QRect &area)
 {
     LineCollector lines(painter, area);
@@ -205,7 +210,7 @@ void CurveLayer::drawAsLines(QPainter &painter, int a, int b, int scale, QPoint 
         above.clear();
         inRun = false;
     };
-    forEachCurveSampleBlock(a, b, scale, [&](const float *xs, const float *rs, int count) {
+    forEachCurveSampleBlock(curve, scale, [&](const float *xs, const float *rs, int count) {
         for (int i = 0; i < count; ++i) {
             if (!curveExistsAt(rs[i])) {
                 if (inRun)
@@ -227,20 +232,19 @@ void CurveLayer::drawAsLines(QPainter &painter, int a, int b, int scale, QPoint 
         endRun(false);
 }
 
-bool CurveLayer::cacheMatches(int a, int b, int scale, const QTransform &toDevice,
+bool CurveLayer::cacheMatches(const RealCurve &curve, int scale, const QTransform &toDevice,
                               const QRect &deviceArea) const
 {
-    return cached && a == cachedA && b == cachedB && scale == cachedScale
+    return cached && curve == cachedCurve && scale == cachedScale
            && toDevice == cachedToDevice && deviceArea == cachedDeviceArea;
 }
 
-void CurveLayer::collectPixels(int a, int b, int scale, const QTransform &toDevice,
+void CurveLayer::collectPixels(const RealCurve &curve, int scale, const QTransform &toDevice,
                                const QRect &deviceArea)
 {
     devicePixels.clear();
     cached = true;
-    cachedA = a;
-    cachedB = b;
+    cachedCurve = curve;
     cachedScale = scale;
     cachedToDevice = toDevice;
     cachedDeviceArea = deviceArea;
@@ -259,9 +263,13 @@ void CurveLayer::collectPixels(int a, int b, int scale, const QTransform &toDevi
     const double dx = toDevice.dx();
     const double dy = toDevice.dy();
     PixelSet pixelSet(deviceArea);
+    // Where the curve runs steeply the samples along x lie far apart; the Edwards curve, the
+    // same with x and y exchanged, is drawn a second time from them transposed.
+    const bool transposed = symmetricInXAndY(curve);
     // Neighbouring samples of a branch mostly share a pixel; remembering the last one per
     // branch spares most look-ups.
-    QPoint lastPixel[2] = {QPoint(deviceArea.left() - 1, 0), QPoint(deviceArea.left() - 1, 0)};
+    const QPoint nowhere(deviceArea.left() - 1, 0);
+    QPoint lastPixel[4] = {nowhere, nowhere, nowhere, nowhere};
     auto addPixel = [&](int px, double deviceY, int branch) {
         if (!(deviceY >= top && deviceY <= bottom))
             return;
@@ -273,7 +281,7 @@ void CurveLayer::collectPixels(int a, int b, int scale, const QTransform &toDevi
         if (pixelSet.insert(pixel.x(), pixel.y()))
             devicePixels.push_back(pixel);
     };
-    forEachCurveSampleBlock(a, b, scale, [&](const float *xs, const float *rs, int count) {
+    forEachCurveSampleBlock(curve, scale, [&](const float *xs, const float *rs, int count) {
         for (int i = 0; i < count; ++i) {
             const double deviceX = m11 * double(xs[i]) + dx;
             if (!curveExistsAt(rs[i]) || !(deviceX >= left && deviceX <= right))
@@ -282,6 +290,14 @@ void CurveLayer::collectPixels(int a, int b, int scale, const QTransform &toDevi
             const int px = qRound(deviceX);
             addPixel(px, m22 * double(y) + dy, 0);
             addPixel(px, m22 * double(-y) + dy, 1);
+            if (transposed) {
+                const double deviceY = m22 * double(xs[i]) + dy;
+                const double deviceLeft = m11 * double(-y) + dx, deviceRight = m11 * double(y) + dx;
+                if (deviceLeft >= left && deviceLeft <= right)
+                    addPixel(qRound(deviceLeft), deviceY, 2);
+                if (deviceRight >= left && deviceRight <= right)
+                    addPixel(qRound(deviceRight), deviceY, 3);
+            }
         }
     });
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include "curvemath.h"
+
 #include <vector>
 
 class DrawingStyle;
@@ -15,28 +17,28 @@ class QPainter;
 class CurveLayer
 {
 public:
-    // Draws y² = x³ + ax + b at the given scale with the curve's origin at the logical pixel
-    // origin; nothing outside area (logical pixels) is drawn. For a projector the curve is a
-    // smooth line as wide as the style's other lines.
-    void draw(QPainter &painter, int a, int b, int scale, QPoint origin, const QRect &area,
+    // Draws the curve at the given scale with the curve's origin at the logical pixel origin;
+    // nothing outside area (logical pixels) is drawn. For a projector the curve is a smooth
+    // line as wide as the style's other lines.
+    void draw(QPainter &painter, const RealCurve &curve, int scale, QPoint origin, const QRect &area,
               const DrawingStyle &style);
 
     // The straightforward drawing, one point per sample under the scaled painter; used where
     // the device transform is not axis-aligned.
-    static void drawSampleBySample(QPainter &painter, int a, int b, int scale, QPoint origin);
+    static void drawSampleBySample(QPainter &painter, const RealCurve &curve, int scale, QPoint origin);
 
     // Lines through the samples, for the devices that keep vectors (SVG, PDF): enlarged, a
     // cloud of single pixels would turn into loose squares where a line stays smooth.
-    static void drawAsLines(QPainter &painter, int a, int b, int scale, QPoint origin,
+    static void drawAsLines(QPainter &painter, const RealCurve &curve, int scale, QPoint origin,
                             const QRect &area);
 
 private:
-    bool cacheMatches(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea) const;
-    void collectPixels(int a, int b, int scale, const QTransform &toDevice, const QRect &deviceArea);
+    bool cacheMatches(const RealCurve &curve, int scale, const QTransform &toDevice,
+                      const QRect &deviceArea) const;
+    void collectPixels(const RealCurve &curve, int scale, const QTransform &toDevice, const QRect &deviceArea);
 
     bool cached = false;
-    int cachedA = 0;
-    int cachedB = 0;
+    RealCurve cachedCurve;
     int cachedScale = 0;
     QTransform cachedToDevice;
     QRect cachedDeviceArea;

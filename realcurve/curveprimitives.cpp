@@ -4,8 +4,10 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -127,6 +129,75 @@ void CurvePrimitives::strokeClipped(const QLineF &line, const QColor &colour, Qt
     painter.save();
     painter.setPen(pen);
     painter.drawLine(*visible);
+    painter.restore();
+}
+
+void CurvePrimitives::drawLineAcross(UnitPoint point, UnitPoint direction, const QColor &colour)
+{
+    // Far beyond the canvas at every zoom, like the chords.
+    constexpr double kReach = 800;
+    const double length = std::hypot(direction.x, direction.y);
+    const UnitPoint step{direction.x / length * kReach, direction.y / length * kReach};
+    strokeClipped(QLineF(unitToPixel({point.x - step.x, point.y - step.y}),
+                         unitToPixel({point.x + step.x, point.y + step.y})),
+                  colour, Qt::DashLine);
+}
+
+// In the curve's coordinates (y up) c₁xy + c₂x + c₃(y + 1) = 0 is (x − h)(y − k) = K with
+// h = −c₃/c₁, k = −c₂/c₁ and K = c₃(c₂ − c₁)/c₁²; each branch is drawn as x = h ± √|K|·eˢ,
+// y = k ± sign(K)·√|K|·e⁻ˢ, with steps of about two pixels.
+void CurvePrimitives::drawEdwardsConic(const EdwardsConic &conic, const QColor &colour)
+{
+    const double size = std::fabs(conic.c1) + std::fabs(conic.c2) + std::fabs(conic.c3);
+    constexpr double kFlat = 1e-12;
+    if (!(size > 0))
+        return;
+    // The canvas's y grows downwards: the curve's (x, y) is drawn at (x, −y).
+    if (std::fabs(conic.c1) <= kFlat * size) {
+        // The line c₂x + c₃(y + 1) = 0 through (0, −1).
+        drawLineAcross({0, 1}, {conic.c3, conic.c2}, colour);
+        return;
+    }
+    const double h = -conic.c3 / conic.c1, k = -conic.c2 / conic.c1;
+    const double K = conic.c3 * (conic.c2 - conic.c1) / (conic.c1 * conic.c1);
+    if (!std::isfinite(h) || !std::isfinite(k) || !std::isfinite(K))
+        return;
+    if (std::fabs(K) <= kFlat * (1 + h * h + k * k)) {
+        drawLineAcross({h, -k}, {0, 1}, colour);
+        drawLineAcross({h, -k}, {1, 0}, colour);
+        return;
+    }
+    const double root = std::sqrt(std::fabs(K));
+    const double sign = K > 0 ? 1 : -1;
+    // Far enough out that both ends of a branch lie beyond the canvas.
+    const double reach = std::fabs(h) + std::fabs(k) + 2.0 * (canvasRect.width() + canvasRect.height()) / scale;
+    const double limit = std::log(reach / root) + 1;
+    QPen pen(colour, kUnitLineWidth, Qt::DashLine);
+    painter.save();
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const double branch : {1.0, -1.0}) {
+        QPolygonF line;
+        for (double t = -limit; t <= limit;) {
+            const double x = h + branch * root * std::exp(t);
+            const double y = k + branch * sign * root * std::exp(-t);
+            const QPointF pixel = unitToPixel({x, -y});
+            if (nearCanvas(pixel, kLineMargin)) {
+                line << pixel;
+            } else if (line.size() > 1) {
+                line << pixel;
+                painter.drawPolyline(line);
+                line.clear();
+            } else {
+                line.clear();
+                line << pixel;
+            }
+            const double speed = scale * root * (std::exp(t) + std::exp(-t));
+            t += std::clamp(2.0 / speed, 1e-4, 0.05);
+        }
+        if (line.size() > 1)
+            painter.drawPolyline(line);
+    }
     painter.restore();
 }
 

@@ -34,6 +34,9 @@ public:
 
     void drawPixelLine(float x1, float y1, float x2, float y2, const QColor &colour);
     void drawUnitLine(UnitPoint from, UnitPoint to, const QColor &colour, Qt::PenStyle style);
+    // The conic of an Edwards sum (curvemath.h), dashed, 2 pixels wide, across the canvas: a
+    // hyperbola with asymptotes parallel to the axes, or a pair of lines.
+    void drawEdwardsConic(const EdwardsConic &conic, const QColor &colour);
     void drawSquareMark(UnitPoint point, const QColor &colour);
     void drawDot(UnitPoint point, const QColor &colour);
     // offset moves the box centre from the point's pixel (positive y is down).
@@ -50,6 +53,7 @@ public:
 
 private:
     bool nearCanvas(QPointF pixel, double margin) const;
+    void drawLineAcross(UnitPoint point, UnitPoint direction, const QColor &colour);
     void strokeClipped(const QLineF &line, const QColor &colour, Qt::PenStyle penStyle);
 
     QPainter &painter;

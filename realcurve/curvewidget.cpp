@@ -1,6 +1,7 @@
 #include "curvewidget.h"
 
 #include "curvecanvas.h"
+#include "curveformrow.h"
 #include "keyboardfocus.h"
 
 #include <QFont>
@@ -21,10 +22,14 @@ constexpr int kInitialZoom = 60;
 constexpr int kCanvasWidth = 800;
 constexpr int kRowTop = 520;
 constexpr int kRowHeight = 40;
+// The row of the buttons and, under it, the row of the curve's form (curveformrow.h).
+constexpr int kRowsHeight = 80;
 // Beside the canvas: 20 pixels right of it, as wide as "Associative Law", 10 pixels apart.
 constexpr int kColumnGap = 20;
 constexpr int kColumnWidth = 120;
 constexpr int kButtonGap = 10;
+// Redo, Undo, the three constructions and Reset, after the zoom in the focus row.
+constexpr int kButtonCount = 6;
 
 QFont timesBold(int pointSize)
 {
@@ -37,6 +42,7 @@ CurveWidget::CurveWidget(QWidget *parent)
     : QWidget(parent)
 {
     createControls();
+    formRow = new CurveFormRow(this, canvas);
     connectControls();
     describeControls();
     for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -46,14 +52,15 @@ CurveWidget::CurveWidget(QWidget *parent)
         }
     }
     // Tab runs from the canvas along the row, left to right.
-    focusRow = {zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
-                doublingButton, resetButton};
+    focusRow = QList<QWidget *>{zoomSlider, redoButton, undoButton, associateButton, thirdpointButton,
+                                doublingButton, resetButton}
+               + formRow->focusRow();
     QWidget *previous = canvas;
     for (QWidget *control : std::as_const(focusRow)) {
         setTabOrder(previous, control);
         previous = control;
     }
-    // The size that holds the canvas and the control row.
+    // The size that holds the canvas and the two rows of controls.
     resize(baseSize(1));
 }
 
@@ -70,10 +77,11 @@ void CurveWidget::describeControls()
 
 QSize CurveWidget::baseSize(qreal controlFactor, Buttons buttons)
 {
-    const int height = qCeil(kRowTop + kRowHeight * controlFactor);
+    // Beside the canvas only the buttons grow: the zoom and the form's row under it keep the
+    // picture's size, so that the canvas is as large as without the presentation.
     if (buttons == Buttons::Beside)
-        return QSize(qCeil(kCanvasWidth + kColumnGap + kColumnWidth * controlFactor), height);
-    return QSize(qCeil(kCanvasWidth * controlFactor), height);
+        return QSize(qCeil(kCanvasWidth + kColumnGap + kColumnWidth * controlFactor), kRowTop + kRowsHeight);
+    return QSize(qCeil(kCanvasWidth * controlFactor), qCeil(kRowTop + kRowsHeight * controlFactor));
 }
 
 void CurveWidget::setScales(qreal factor, qreal controlFactor, Buttons buttons)
@@ -109,7 +117,7 @@ void CurveWidget::placeRow(qreal factor, qreal grown)
 void CurveWidget::placeBeside(qreal factor, qreal grown)
 {
     canvas->move(0, 0);
-    const QList<QWidget *> buttons = focusRow.mid(1);
+    const QList<QWidget *> buttons = focusRow.mid(1, kButtonCount);
     const qreal step = (kRowHeight + kButtonGap) * grown;
     const qreal columnHeight = buttons.size() * step - kButtonGap * grown;
     const qreal columnLeft = (kCanvasWidth + kColumnGap) * factor;
@@ -117,7 +125,8 @@ void CurveWidget::placeBeside(qreal factor, qreal grown)
     for (QWidget *control : std::as_const(controlRow)) {
         const QRectF own(placement.base(control));
         if (!buttons.contains(control)) {
-            placement.place(control, QRectF(QPointF(own.left() * grown, kRowTop * factor), own.size() * grown), grown);
+            // The zoom and the form's row keep their rows under the canvas, magnified with it.
+            placement.place(control, QRectF(own.topLeft() * factor, own.size() * factor), factor);
             continue;
         }
         placement.place(control, QRectF(columnLeft, top, kColumnWidth * grown, own.height() * grown), grown);
@@ -208,5 +217,5 @@ void CurveWidget::setCurve(int a, int b)
 
 void CurveWidget::resetSlider()
 {
-    zoomSlider->setValue(kInitialZoom);
+    zoomSlider->setValue(canvas->initialScale());
 }

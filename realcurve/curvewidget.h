@@ -7,12 +7,14 @@
 #include <QWidget>
 
 class CurveCanvas;
+class CurveFormRow;
 class QPushButton;
 class QRect;
 class QSlider;
 class QString;
 
-// The "Curves" mode: the real-curve canvas with its zoom slider and buttons.
+// The "Curves" mode: the real-curve canvas with its zoom slider and buttons, and under them
+// the choice of the form drawn.
 class CurveWidget : public QWidget
 {
     Q_OBJECT
@@ -54,6 +56,7 @@ private:
     void describeControls();
 
     CurveCanvas *canvas = nullptr;
+    CurveFormRow *formRow = nullptr;
     QSlider *zoomSlider = nullptr;
     QPushButton *redoButton = nullptr;
     QPushButton *undoButton = nullptr;

@@ -36,6 +36,16 @@ bool DoubleAddWalk::operator==(const DoubleAddWalk &other) const
            && std::equal(steps.begin(), steps.end(), other.steps.begin(), other.steps.end(), sameStep);
 }
 
+bool LadderWalk::operator==(const LadderWalk &other) const
+{
+    const auto sameStep = [](const LadderStep &lhs, const LadderStep &rhs) {
+        return lhs.bit == rhs.bit && lhs.multiple == rhs.multiple && samePoint(lhs.R0, rhs.R0)
+               && samePoint(lhs.R1, rhs.R1);
+    };
+    return samePoint(P, other.P) && k == other.k && shownStep == other.shownStep
+           && std::equal(steps.begin(), steps.end(), other.steps.begin(), other.steps.end(), sameStep);
+}
+
 // Remembers what an action may change and, once it is done, emits the signals of
 // what did change, then changed().
 class CurveSession::Change
@@ -43,6 +53,7 @@ class CurveSession::Change
 public:
     explicit Change(CurveSession &session)
         : session(session)
+        , form(session.committed.form())
         , a(session.committed.a())
         , b(session.committed.b())
         , p(session.committed.p())
@@ -50,6 +61,7 @@ public:
         , run(session.run)
         , walk(session.walkShown)
         , subgroups(session.subgroups)
+        , ladder(session.ladderShown)
         , pending(session.pending)
         , unselectable(session.unselectable)
         , steppable(session.steppable)
@@ -63,7 +75,8 @@ public:
         CurveSession &s = session;
         bool any = false;
         const auto note = [&any](bool differs) { return any = differs || any, differs; };
-        if (note(a != s.committed.a() || b != s.committed.b() || p != s.committed.p()))
+        if (note(form != s.committed.form() || a != s.committed.a() || b != s.committed.b()
+                 || p != s.committed.p()))
             emit s.curveChanged();
         if (note(picks != s.picks))
             emit s.selectionChanged();
@@ -73,6 +86,8 @@ public:
             emit s.walkChanged();
         if (note(subgroups != s.subgroups))
             emit s.subgroupViewChanged();
+        if (note(ladder != s.ladderShown))
+            emit s.ladderChanged();
         if (note(pending != s.pending))
             emit s.pickPendingChanged(s.pending);
         if (note(unselectable != s.unselectable))
@@ -89,11 +104,13 @@ public:
 
 private:
     CurveSession &session;
+    const CurveForm form;
     const int a, b, p;
     const Selection picks;
     const MultiplesRun run;
     const DoubleAddWalk walk;
     const SubgroupView subgroups;
+    const LadderWalk ladder;
     const bool pending, unselectable, steppable, detailable, walkable;
 };
 
@@ -107,13 +124,24 @@ CurveSession::~CurveSession() = default;
 
 QString CurveSession::refusal(CurveProblem problem)
 {
+    return refusal(problem, CurveForm::Weierstrass);
+}
+
+QString CurveSession::refusal(CurveProblem problem, CurveForm form)
+{
     switch (problem) {
     case CurveProblem::PrimeOutOfRange:
         return tr("Please enter a p in [3,17]");
     case CurveProblem::Singular:
+        if (form == CurveForm::Montgomery)
+            return tr("A, B and p should meet that B(A^2-4)!=0 (mod p)");
+        if (form == CurveForm::Edwards)
+            return tr("a, d and p should meet that ad(a-d)!=0 (mod p)");
         return tr("a, b and p should meet that 4a^3+27b^2!=0 (mod p)");
     case CurveProblem::NotPrime:
         return tr("p should be a prime number!");
+    case CurveProblem::NotComplete:
+        return tr("a should be a square and d a non-square mod p (else sums divide by 0)");
     case CurveProblem::None:
         break;
     }
@@ -122,14 +150,19 @@ QString CurveSession::refusal(CurveProblem problem)
 
 CurveProblem CurveSession::commit(int a, int b, int p)
 {
-    const CurveProblem problem = checkCurve(a, b, p);
+    return commit(CurveForm::Weierstrass, a, b, p);
+}
+
+CurveProblem CurveSession::commit(CurveForm form, int first, int second, int p)
+{
+    const CurveProblem problem = checkCurve(form, first, second, p);
     if (problem != CurveProblem::None)
         return problem;
-    if (a == committed.a() && b == committed.b() && p == committed.p())
+    if (form == committed.form() && first == committed.a() && second == committed.b() && p == committed.p())
         return problem;
     {
         Change change(*this);
-        committed = FieldCurve(a, b, p);
+        committed = FieldCurve(form, first, second, p);
         clearEverything();
     }
     emit restarted();
@@ -178,6 +211,7 @@ void CurveSession::clearDemonstrations()
     picks.result = kNoPoint;
     run = MultiplesRun();
     endWalk();
+    ladderShown = LadderWalk();
 }
 
 void CurveSession::endWalk()
@@ -199,6 +233,7 @@ void CurveSession::pick(int index)
         emit pointPickedForLesson(committed.point(index));
         return;
     }
+    ladderShown = LadderWalk();
     if (picks.count == 1) {
         startMultiplesRun(index);
         return;
@@ -238,6 +273,14 @@ void CurveSession::showSum()
     const int result = committed.indexOf(steps.sum);
     if (result < 0)
         return;
+    // An Edwards curve's neutral element is a point of the grid: shown, and the run stops
+    // there as it stops at O.
+    if (runActive && committed.isNeutral(steps.sum)) {
+        run.reachedInfinity = true;
+        picks.result = result;
+        picks.atInfinity = false;
+        return;
+    }
     if (runActive) {
         lastMultiple = result;
         run.chain.push_back(result);
@@ -340,7 +383,7 @@ void CurveSession::doubleAndAdd(long long typedK)
     walk.doublings = int(std::count_if(walk.steps.begin(), walk.steps.end(),
                                        [](const DoubleAddStep &step) { return step.doubling; }));
     walk.additions = int(walk.steps.size()) - walk.doublings;
-    walk.reached = walk.k == 0 ? makePoint(kInfinity, 0) : walk.steps.empty() ? P : walk.steps.back().point;
+    walk.reached = walk.k == 0 ? committed.neutral() : walk.steps.empty() ? P : walk.steps.back().point;
     walkShown = walk;
 
     // The walk replaces a multiples run, which kP starts again from P.
@@ -350,4 +393,21 @@ void CurveSession::doubleAndAdd(long long typedK)
     picks.atInfinity = isInfinity(walk.reached);
     picks.result = !walk.steps.empty() && !picks.atInfinity ? committed.indexOf(walk.reached) : kNoPoint;
     detailable = false;
+}
+
+void CurveSession::showLadder(CurvePoint P, int k, int step)
+{
+    Change change(*this);
+    if (!(ladderShown.P == P) || ladderShown.k != k) {
+        ladderShown.P = P;
+        ladderShown.k = k;
+        ladderShown.steps = committed.indexOf(P) >= 0 ? committed.ladder(k, P) : std::vector<LadderStep>();
+    }
+    ladderShown.shownStep = step >= 0 && step < int(ladderShown.steps.size()) ? step : -1;
+    // The pair takes the place of the subgroup overview and of the point picked for the lesson.
+    if (ladderShown.shown()) {
+        subgroups.shown = false;
+        picks.count = 0;
+        picks.forLesson = false;
+    }
 }

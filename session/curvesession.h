@@ -28,7 +28,9 @@ struct MultiplesRun
 {
     int base = -1;          // index of P while a run is armed, -1 otherwise
     std::vector<int> chain; // indexes of P, 2P, ... as far as they are shown
-    bool reachedInfinity = false; // the last press reached O: the chain closes through it
+    // The last press reached O, or an Edwards curve's neutral element (0, 1): the chain
+    // closes through it.
+    bool reachedInfinity = false;
 
     // Whether a press has shown a multiple (or O) since P was picked.
     bool stepped() const { return base >= 0 && (chain.size() > 1 || reachedInfinity); }
@@ -54,6 +56,20 @@ struct DoubleAddWalk
     bool shown() const { return start >= 0; }
     bool operator==(const DoubleAddWalk &other) const;
     bool operator!=(const DoubleAddWalk &other) const { return !(*this == other); }
+};
+
+// The ladder lesson's walk to kP: the pairs (R₀, R₁) after each bit of k, of which the
+// grid shows one at a time.
+struct LadderWalk
+{
+    CurvePoint P{kInvalidPoint, 0};
+    int k = 0;
+    std::vector<LadderStep> steps;
+    int shownStep = -1; // the pair on the grid; -1 for none
+
+    bool shown() const { return shownStep >= 0 && shownStep < int(steps.size()); }
+    bool operator==(const LadderWalk &other) const;
+    bool operator!=(const LadderWalk &other) const { return !(*this == other); }
 };
 
 // The subgroup browser of "Sub-Group".
@@ -83,6 +99,7 @@ class CurveSession : public QObject
     Q_PROPERTY(MultiplesRun multiples READ multiples NOTIFY multiplesChanged)
     Q_PROPERTY(DoubleAddWalk walk READ walk NOTIFY walkChanged)
     Q_PROPERTY(SubgroupView subgroupView READ subgroupView NOTIFY subgroupViewChanged)
+    Q_PROPERTY(LadderWalk ladder READ ladder NOTIFY ladderChanged)
     Q_PROPERTY(bool pickPending READ pickPending NOTIFY pickPendingChanged)
     Q_PROPERTY(bool canUnselect READ canUnselect NOTIFY canUnselectChanged)
     Q_PROPERTY(bool canStepMultiples READ canStepMultiples NOTIFY canStepMultiplesChanged)
@@ -97,8 +114,10 @@ public:
     // mode draws y² = x³ − x.
     const FieldCurve &curve() const { return committed; }
     bool hasCurve() const { return committed.p() != 0; }
-    // Why a, b and p are refused, in a sentence of the program's language.
+    // Why a, b and p are refused, in a sentence of the program's language; for another form
+    // its coefficients are named in the sentence.
     static QString refusal(CurveProblem problem);
+    static QString refusal(CurveProblem problem, CurveForm form);
 
     const Selection &selection() const { return picks; }
     // The values of the sum shown last, for the Detail window: P + Q, or 2P.
@@ -106,6 +125,7 @@ public:
     const MultiplesRun &multiples() const { return run; }
     const DoubleAddWalk &walk() const { return walkShown; }
     const SubgroupView &subgroupView() const { return subgroups; }
+    const LadderWalk &ladder() const { return ladderShown; }
     // A lesson waits for a point: the next pick is the lesson's.
     bool pickPending() const { return pending; }
 
@@ -118,6 +138,8 @@ public:
     // "Done": commits a, b and p unless checkCurve refuses them, and says why it did.
     // Another curve clears everything shown on the old one, as restart() does.
     CurveProblem commit(int a, int b, int p);
+    // The same for a curve of any form with its two coefficients (curveform.h).
+    CurveProblem commit(CurveForm form, int first, int second, int p);
 
 public slots:
     // Entering the Finite Field mode: everything shown is cleared and every button of
@@ -145,6 +167,9 @@ public:
     // "Double and Add" from the single P picked, with k >= 1 reduced modulo the order of P.
     // Nothing happens without a single P picked or with k < 1.
     void doubleAndAdd(long long k);
+    // The ladder lesson shows the pair (R₀, R₁) of a step of the ladder to kP on the grid;
+    // a step outside the walk shows none. A reset, a restart or a pick takes the walk away.
+    void showLadder(CurvePoint P, int k, int step);
 
 signals:
     void curveChanged();
@@ -152,6 +177,7 @@ signals:
     void multiplesChanged();
     void walkChanged();
     void subgroupViewChanged();
+    void ladderChanged();
     void pickPendingChanged(bool pending);
     void canUnselectChanged(bool can);
     void canStepMultiplesChanged(bool can);
@@ -186,6 +212,7 @@ private:
     int lastMultiple = -1;
     DoubleAddWalk walkShown;
     SubgroupView subgroups;
+    LadderWalk ladderShown;
     bool pending = false;
     bool unselectable = false;
     bool steppable = false;

@@ -28,7 +28,23 @@ QString SessionStatus::describe(const CurveSession &session)
         return tr("Click a point for the lesson, or choose it with the arrow keys and Space");
     if (session.subgroupView().shown)
         return subgroups(session);
+    if (session.ladder().shown())
+        return ladder(session);
     return QString();
+}
+
+QString SessionStatus::ladder(const CurveSession &session)
+{
+    const LadderWalk &walk = session.ladder();
+    const LadderStep &step = walk.steps[std::size_t(walk.shownStep)];
+    return tr("Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7")
+        .arg(walk.k)
+        .arg(walk.shownStep + 1)
+        .arg(walk.steps.size())
+        .arg(step.multiple)
+        .arg(pointText(step.R0))
+        .arg(step.multiple + 1)
+        .arg(pointText(step.R1));
 }
 
 QString SessionStatus::sum(const CurveSession &session)
@@ -51,6 +67,8 @@ QString SessionStatus::singlePick(const CurveSession &session)
     if (picked.forLesson)
         return tr("%1 picked for the lesson").arg(pointText(picked.P));
     const DoubleAddWalk &walk = session.walk();
+    if (walk.shown() && walk.k == 0 && session.curve().form() == CurveForm::Edwards)
+        return tr("kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)").arg(walk.order);
     if (walk.shown() && walk.k == 0)
         return tr("kP = O, since k ≡ 0 (mod %1)").arg(walk.order);
     if (walk.shown()) {
@@ -63,7 +81,7 @@ QString SessionStatus::singlePick(const CurveSession &session)
     const MultiplesRun &run = session.multiples();
     if (run.stepped()) {
         const CurvePoint reached =
-            run.reachedInfinity ? makePoint(kInfinity, 0) : session.curve().point(run.chain.back());
+            run.reachedInfinity ? session.curve().neutral() : session.curve().point(run.chain.back());
         return tr("%1P = %2").arg(run.shownK()).arg(pointText(reached));
     }
     return tr("P = %1").arg(pointText(picked.P));

@@ -20,4 +20,5 @@ private:
     static QString sum(const CurveSession &session);
     static QString singlePick(const CurveSession &session);
     static QString subgroups(const CurveSession &session);
+    static QString ladder(const CurveSession &session);
 };

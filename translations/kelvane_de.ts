@@ -964,6 +964,166 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Eine Zahl in jedes Feld!</translation>
     </message>
     <message>
+        <source>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</source>
+        <translation>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</translation>
+    </message>
+    <message>
+        <source>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</source>
+        <translation>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>a = %1, d = %2, mod %3</source>
+        <translation>a = %1, d = %2, mod %3</translation>
+    </message>
+    <message>
+        <source>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</source>
+        <translation>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</translation>
+    </message>
+    <message>
+        <source>2P on ax² + y² = 1 + dx²y²</source>
+        <translation>2P auf ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>P + Q on ax² + y² = 1 + dx²y²</source>
+        <translation>P + Q auf ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>x₁y₂ + y₁x₂ =</source>
+        <translation>x₁y₂ + y₁x₂ =</translation>
+    </message>
+    <message>
+        <source>t = d·x₁x₂·y₁y₂ =</source>
+        <translation>t = d·x₁x₂·y₁y₂ =</translation>
+    </message>
+    <message>
+        <source>1 + t =</source>
+        <translation>1 + t =</translation>
+    </message>
+    <message>
+        <source>(1 + t)⁻¹ =</source>
+        <translation>(1 + t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>x₃ =</source>
+        <translation>x₃ =</translation>
+    </message>
+    <message>
+        <source>y₁y₂ − a·x₁x₂ =</source>
+        <translation>y₁y₂ − a·x₁x₂ =</translation>
+    </message>
+    <message>
+        <source>1 − t =</source>
+        <translation>1 − t =</translation>
+    </message>
+    <message>
+        <source>(1 − t)⁻¹ =</source>
+        <translation>(1 − t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>y₃ =</source>
+        <translation>y₃ =</translation>
+    </message>
+    <message>
+        <source>By² = x³ + Ax² + x with A = %1, mod %2</source>
+        <translation>By² = x³ + Ax² + x mit A = %1, mod %2</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), from x(P)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), aus x(P)</translation>
+    </message>
+    <message>
+        <source>a24 = (A − 2)/4 = %1</source>
+        <translation>a24 = (A − 2)/4 = %1</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), from x(P), x(Q)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), aus x(P), x(Q)</translation>
+    </message>
+    <message>
+        <source>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</source>
+        <translation>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</translation>
+    </message>
+    <message>
+        <source>Q − P = (0, 0), whose x is 0: the x-only sum needs x(Q − P) to divide by, so there is nothing to work out here. Pick another Q.</source>
+        <translation>Q − P = (0, 0), dessen x gleich 0 ist: Die Summe nur mit x teilt durch x(Q − P), hier gibt es also nichts zu rechnen. Wählen Sie ein anderes Q.</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P)</source>
+        <translation>Nur x: x(2P)</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P) and x(P + Q)</source>
+        <translation>Nur x: x(2P) und x(P + Q)</translation>
+    </message>
+    <message>
+        <source>A = x₂ + z₂ =</source>
+        <translation>A = x₂ + z₂ =</translation>
+    </message>
+    <message>
+        <source>AA = A² =</source>
+        <translation>AA = A² =</translation>
+    </message>
+    <message>
+        <source>B = x₂ − z₂ =</source>
+        <translation>B = x₂ − z₂ =</translation>
+    </message>
+    <message>
+        <source>BB = B² =</source>
+        <translation>BB = B² =</translation>
+    </message>
+    <message>
+        <source>E = AA − BB =</source>
+        <translation>E = AA − BB =</translation>
+    </message>
+    <message>
+        <source>C = x₃ + z₃ =</source>
+        <translation>C = x₃ + z₃ =</translation>
+    </message>
+    <message>
+        <source>D = x₃ − z₃ =</source>
+        <translation>D = x₃ − z₃ =</translation>
+    </message>
+    <message>
+        <source>DA = D·A =</source>
+        <translation>DA = D·A =</translation>
+    </message>
+    <message>
+        <source>CB = C·B =</source>
+        <translation>CB = C·B =</translation>
+    </message>
+    <message>
+        <source>2P: X = AA·BB =</source>
+        <translation>2P: X = AA·BB =</translation>
+    </message>
+    <message>
+        <source>2P: Z = E·(AA + a24·E) =</source>
+        <translation>2P: Z = E·(AA + a24·E) =</translation>
+    </message>
+    <message>
+        <source>x(2P) = X/Z =</source>
+        <translation>x(2P) = X/Z =</translation>
+    </message>
+    <message>
+        <source>P + Q: X = (DA + CB)² =</source>
+        <translation>P + Q: X = (DA + CB)² =</translation>
+    </message>
+    <message>
+        <source>P + Q: Z = x₁·(DA − CB)² =</source>
+        <translation>P + Q: Z = x₁·(DA − CB)² =</translation>
+    </message>
+    <message>
+        <source>x(P + Q) = X/Z =</source>
+        <translation>x(P + Q) = X/Z =</translation>
+    </message>
+    <message>
+        <source>A value of the walk, modulo p</source>
+        <translation>Ein Wert der Rechnung, modulo p</translation>
+    </message>
+    <message>
+        <source>%1, modulo p</source>
+        <translation>%1, modulo p</translation>
+    </message>
+    <message>
         <source>The formula for the first box that is empty or wrong, with your numbers; press again for the next step</source>
         <translation>Die Formel für das erste leere oder falsche Feld, mit Ihren Zahlen; erneut drücken für den nächsten Schritt</translation>
     </message>
@@ -1123,6 +1283,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>&lt;font color=&apos;red&apos;&gt;k darf höchstens %1 Ziffern haben&lt;/font&gt;</translation>
     </message>
     <message>
+        <source>Other Forms</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Open the same group in the curve&apos;s other forms: the picked points and their sum mapped to each</source>
+        <translation>Dieselbe Gruppe in den anderen Formen der Kurve öffnen: die gewählten Punkte und ihre Summe in jede abgebildet</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Leiter</translation>
+    </message>
+    <message>
+        <source>Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, beside double-and-add</source>
+        <translation>Die Montgomery-Leiter öffnen: kP mit einer Verdopplung und einer Addition für jedes Bit von k, neben Double-and-Add</translation>
+    </message>
+    <message>
         <source>Points of the curve over F_p</source>
         <translation>Punkte der Kurve über F_p</translation>
     </message>
@@ -1200,6 +1376,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>2P=O</source>
         <translation>2P=O</translation>
     </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(0,-1)</source>
+        <translation>(0,-1)</translation>
+    </message>
 </context>
 <context>
     <name>CurveDescription</name>
@@ -1215,6 +1399,125 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1: %2 points and O</source>
         <translation>%1: %2 Punkte und O</translation>
     </message>
+    <message>
+        <source>%1y² = %2 + x</source>
+        <translation>%1y² = %2 + x</translation>
+    </message>
+    <message>
+        <source>%1x² + y² = 1%2</source>
+        <translation>%1x² + y² = 1%2</translation>
+    </message>
+    <message>
+        <source>%1 over %2: %3 points, O = (0, 1)</source>
+        <translation>%1 über %2: %3 Punkte, O = (0, 1)</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 über %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFormRow</name>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstraß</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Kurvenform</translation>
+    </message>
+    <message>
+        <source>Draw y² = x³ + ax + b, a Montgomery curve y² = x³ + Ax² + x or an Edwards curve x² + y² = 1 + dx²y²</source>
+        <translation>y² = x³ + ax + b zeichnen, eine Montgomery-Kurve y² = x³ + Ax² + x oder eine Edwards-Kurve x² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>Coefficient A</source>
+        <translation>Koeffizient A</translation>
+    </message>
+    <message>
+        <source>Coefficient d</source>
+        <translation>Koeffizient d</translation>
+    </message>
+    <message>
+        <source>A, from −10 to 10 in tenths</source>
+        <translation>A, von −10 bis 10 in Zehnteln</translation>
+    </message>
+    <message>
+        <source>d, from −50 to 0.9 in tenths</source>
+        <translation>d, von −50 bis 0,9 in Zehnteln</translation>
+    </message>
+    <message>
+        <source>Type any A and press Return</source>
+        <translation>Ein beliebiges A eingeben und die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Type any d below 1 and press Return</source>
+        <translation>Ein beliebiges d unter 1 eingeben und die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Type a number for A</source>
+        <translation>Für A eine Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Type a number for d</source>
+        <translation>Für d eine Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>d should be below 1: for d = 1 the curve falls apart into four lines</source>
+        <translation>d sollte kleiner als 1 sein: für d = 1 zerfällt die Kurve in vier Geraden</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1, the circle: its sums add the angles from (0, 1), as on a clock</source>
+        <translation>x² + y² = 1, der Kreis: seine Summen addieren die Winkel ab (0, 1), wie auf einem Zifferblatt</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 − %1x²y²</source>
+        <translation>x² + y² = 1 − %1x²y²</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 + %1x²y²</source>
+        <translation>x² + y² = 1 + %1x²y²</translation>
+    </message>
+    <message>
+        <source>%1: d &lt; 0 is no square, so no sum divides by zero</source>
+        <translation>%1: d &lt; 0 ist kein Quadrat, also teilt keine Summe durch null</translation>
+    </message>
+    <message>
+        <source>y² = x³ + x</source>
+        <translation>y² = x³ + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x² + x</source>
+        <translation>y² = x³ + %1x² + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ − %1x² + x</source>
+        <translation>y² = x³ − %1x² + x</translation>
+    </message>
+    <message>
+        <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
+        <translation>%1 hat einen Doppelpunkt bei (%2, 0): A sollte nicht 2 oder −2 sein</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square; off the oval sums can divide by zero</source>
+        <translation>%1: d &gt; 0 ist ein Quadrat; außerhalb des Ovals können Summen durch null teilen</translation>
+    </message>
 </context>
 <context>
     <name>CurveSession</name>
@@ -1229,6 +1532,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>p should be a prime number!</source>
         <translation>p muss eine Primzahl sein!</translation>
+    </message>
+    <message>
+        <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
+        <translation>A, B und p müssen B(A^2-4)!=0 (mod p) erfüllen</translation>
+    </message>
+    <message>
+        <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
+        <translation>a, d und p müssen ad(a-d)!=0 (mod p) erfüllen</translation>
+    </message>
+    <message>
+        <source>a should be a square and d a non-square mod p (else sums divide by 0)</source>
+        <translation>a muss Quadrat und d Nichtquadrat mod p sein (sonst Division durch 0)</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +2012,77 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>EddsaLesson</name>
+    <message>
+        <source>hello</source>
+        <translation>hallo</translation>
+    </message>
+    <message>
+        <source>pay Bob 5</source>
+        <translation>zahle Bob 5</translation>
+    </message>
+    <message>
+        <source>meet at noon</source>
+        <translation>mittags treffen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order&lt;br&gt;to take B from</source>
+        <translation>Keine Untergruppe primer&lt;br&gt;Ordnung für B</translation>
+    </message>
+    <message>
+        <source>h: SHA-512 of &quot;x,y,x,y,M&quot; for R, A and M, read as RFC 8032 does, mod ℓ. Ed25519 also derives r from its key and M.</source>
+        <translation>h: SHA-512 von „x,y,x,y,M“ für R, A und M, gelesen wie in RFC 8032, mod ℓ. Ed25519 leitet auch r aus Schlüssel und M ab.</translation>
+    </message>
+    <message>
+        <source>B=(%1,%2)</source>
+        <translation>B=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=%1</source>
+        <translation>Ordnung von B: ℓ=%1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;green&apos;&gt;valid: SB = R + hA&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;green&apos;&gt;gültig: SB = R + hA&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>invalid: SB ≠ R + hA</source>
+        <translation>ungültig: SB ≠ R + hA</translation>
+    </message>
+    <message>
+        <source>B=</source>
+        <translation>B=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordnung von B: ℓ=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;s should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;s muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;r should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;r muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing, yet its h is still %2: with ℓ this small two messages can share their h.</source>
+        <translation>M nach dem Signieren zu „%1“ geändert, doch sein h ist weiter %2: Bei so kleinem ℓ können zwei Nachrichten dasselbe h haben.</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing: the verifier&apos;s h is %2, not the signer&apos;s %3.</source>
+        <translation>M nach dem Signieren zu „%1“ geändert: Das h der Prüfung ist %2, nicht das %3 der Signatur.</translation>
+    </message>
+    <message>
+        <source>Choose Edwards in the&lt;br&gt;Finite Field mode</source>
+        <translation>Wählen Sie Edwards im&lt;br&gt;Modus Endlicher Körper</translation>
+    </message>
+</context>
+<context>
     <name>EddsaTab</name>
     <message>
         <source>Curve:</source>
@@ -2032,6 +2418,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
         <translation>X = u1·G + u2·Q: Die Signatur ist gültig, wenn x(X) mod n gleich r ist</translation>
     </message>
+    <message>
+        <source>A = sB: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>A = sB: der öffentliche Schlüssel, mit dem jeder prüfen kann</translation>
+    </message>
+    <message>
+        <source>R = rB: the point of the nonce, half of the signature</source>
+        <translation>R = rB: der Punkt der Nonce, die eine Hälfte der Signatur</translation>
+    </message>
+    <message>
+        <source>S·B: B added to itself S times</source>
+        <translation>S·B: B S-mal zu sich selbst addiert</translation>
+    </message>
+    <message>
+        <source>h·A: the public key added to itself h times</source>
+        <translation>h·A: der öffentliche Schlüssel h-mal zu sich selbst addiert</translation>
+    </message>
+    <message>
+        <source>R + h·A: the signature passes when it is S·B</source>
+        <translation>R + h·A: Die Signatur gilt, wenn dies S·B ist</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheetDialog</name>
@@ -2219,6 +2625,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle-XML, nur das Ergebnis (Kurzantwort)</translation>
     </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Edwards-Summe</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -2229,6 +2647,96 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>-p</source>
         <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>FormChooser</name>
+    <message>
+        <source>Curve form</source>
+        <translation>Kurvenform</translation>
+    </message>
+    <message>
+        <source>Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: the same group where the curve has a model in that form</source>
+        <translation>Die Kurve als y² = x³ + ax + b, By² = x³ + Ax² + x oder ax² + y² = 1 + dx²y² zeigen: dieselbe Gruppe, wo die Kurve ein Modell in dieser Form hat</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>A of By² = x³ + Ax² + x; Return shows the curve</source>
+        <translation>A von By² = x³ + Ax² + x; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>B of By² = x³ + Ax² + x, not 0; Return shows the curve</source>
+        <translation>B von By² = x³ + Ax² + x, nicht 0; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>a of ax² + y² = 1 + dx²y², a square; Return shows the curve</source>
+        <translation>a von ax² + y² = 1 + dx²y², ein Quadrat; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>d of ax² + y² = 1 + dx²y², no square; Return shows the curve</source>
+        <translation>d von ax² + y² = 1 + dx²y², kein Quadrat; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>a of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>a von y² = x³ + ax + b; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>b of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>b von y² = x³ + ax + b; die Eingabetaste zeigt die Kurve</translation>
+    </message>
+    <message>
+        <source>Coefficient %1</source>
+        <translation>Koeffizient %1</translation>
+    </message>
+    <message>
+        <source>No %1 model (%2); shown: %3</source>
+        <translation>Kein %1-Modell (%2); stattdessen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FormNames</name>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstraß</translation>
+    </message>
+    <message>
+        <source>no point of order 2</source>
+        <translation>kein Punkt der Ordnung 2</translation>
+    </message>
+    <message>
+        <source>3α² + a no square at (α, 0)</source>
+        <translation>3α² + a kein Quadrat bei (α, 0)</translation>
+    </message>
+    <message>
+        <source>three points of order 2</source>
+        <translation>drei Punkte der Ordnung 2</translation>
     </message>
 </context>
 <context>
@@ -2555,6 +3063,92 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LadderLesson</name>
+    <message>
+        <source>Why: a doubling and an addition differ in time and power. Double-and-add adds only for the 1 bits, which spells k out; the ladder does both for every bit.</source>
+        <translation>Warum: Verdopplung und Addition brauchen verschieden viel Zeit und Strom. Double-and-Add addiert nur bei 1-Bits und verrät so k; die Leiter tut beides bei jedem Bit.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No point of order 3 or more here&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Hier kein Punkt der Ordnung 3 oder mehr&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Order of P=%1</source>
+        <translation>Ordnung von P: %1</translation>
+    </message>
+    <message>
+        <source>x-only (X : Z)</source>
+        <translation>nur x (X : Z)</translation>
+    </message>
+    <message>
+        <source>x-only: Montgomery</source>
+        <translation>nur x: Montgomery</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>nichts zu tun</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Pick a point other than the neutral element&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Einen anderen Punkt als das neutrale Element wählen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k muss im Bereich [1,%1] liegen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>bit %1/%2 = %3: %4</source>
+        <translation>Bit %1/%2 = %3: %4</translation>
+    </message>
+    <message>
+        <source>R₁=R₀+R₁, R₀=2R₀</source>
+        <translation>R₁=R₀+R₁, R₀=2R₀</translation>
+    </message>
+    <message>
+        <source>R₀=R₀+R₁, R₁=2R₁</source>
+        <translation>R₀=R₀+R₁, R₁=2R₁</translation>
+    </message>
+    <message>
+        <source>Double-and-add of k=%1=%2b: %3, a D for each bit after the first and an A for each 1 among them. The ladder: a doubling and an addition for every bit, %4 of each.</source>
+        <translation>Double-and-Add für k=%1=%2b: %3, ein V für jedes Bit nach dem ersten und ein A für jede 1 darunter. Die Leiter: eine Verdopplung und eine Addition für jedes Bit, je %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LadderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>R₀ = mP after this bit, m the bits of k read so far</source>
+        <translation>R₀ = mP nach diesem Bit, m die bisher gelesenen Bits von k</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P after this bit: always R₀ + P</source>
+        <translation>R₁ = (m + 1)P nach diesem Bit: immer R₀ + P</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ nach Bit %1</translation>
+    </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ nach Bit %1</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesModule</name>
     <message>
         <source>it is not the module of this Kelvane</source>
@@ -2785,6 +3379,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Bitte eine ganze Zahl eingeben&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Type x and y.</source>
+        <translation>x und y eingeben.</translation>
     </message>
     <message>
         <source>What the tutor says</source>
@@ -3283,6 +3881,44 @@ Ordnung %3</translation>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
     </message>
+    <message>
+        <source>so kP = (0, 1)</source>
+        <translation>also kP = (0, 1)</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b
+bit %3 of %4
+R₀=%5P
+%6
+R₁=%7P
+%8</source>
+        <translation>k=%1=%2b
+Bit %3 von %4
+R₀=%5P
+%6
+R₁=%7P
+%8</translation>
+    </message>
+    <message>
+        <source>R₀</source>
+        <translation>R₀</translation>
+    </message>
+    <message>
+        <source>R₁</source>
+        <translation>R₁</translation>
+    </message>
+    <message>
+        <source>=O</source>
+        <translation>=O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3408,6 +4044,10 @@ Ordnung %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y; Inf für den Punkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y.</source>
+        <translation>x eingeben, dann Komma oder Pfeil nach rechts, dann y.</translation>
     </message>
 </context>
 <context>
@@ -3553,6 +4193,81 @@ Ordnung %3</translation>
     </message>
 </context>
 <context>
+    <name>SameGroupWindow</name>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Same Group in Other Forms</source>
+        <translation>Dieselbe Gruppe in anderen Formen</translation>
+    </message>
+    <message>
+        <source>x = u/s + α, y = v/s; s = %1, α = %2</source>
+        <translation>x = u/s + α, y = v/s; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = s(x − α), v = s·y; s = %1, α = %2</source>
+        <translation>u = s(x − α), v = s·y; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = (1 + y)/(1 − y), v = t·u/x; t = %1</source>
+        <translation>u = (1 + y)/(1 − y), v = t·u/x; t = %1</translation>
+    </message>
+    <message>
+        <source>x = c·u/v, y = (u − 1)/(u + 1); c = %1</source>
+        <translation>x = c·u/v, y = (u − 1)/(u + 1); c = %1</translation>
+    </message>
+    <message>
+        <source>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</source>
+        <translation>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</translation>
+    </message>
+    <message>
+        <source>No %1 model over F_%2:</source>
+        <translation>Kein %1-Modell über F_%2:</translation>
+    </message>
+    <message>
+        <source>Pick P and Q on the Finite Field grid</source>
+        <translation>Wählen Sie P und Q im Gitter des Modus Endlicher Körper</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ↦ %2</source>
+        <translation>%1 ↦ %2</translation>
+    </message>
+    <message>
+        <source>P + Q = %1</source>
+        <translation>P + Q = %1</translation>
+    </message>
+    <message>
+        <source>P + Q ↦ %1</source>
+        <translation>P + Q ↦ %1</translation>
+    </message>
+    <message>
+        <source>= the sum of the two images</source>
+        <translation>= die Summe der beiden Bilder</translation>
+    </message>
+    <message>
+        <source>%1, committed</source>
+        <translation>%1, gewählt</translation>
+    </message>
+</context>
+<context>
     <name>ScriptPlayer</name>
     <message>
         <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
@@ -3684,6 +4399,14 @@ Ordnung %3</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
+        <translation>kP = (0, 1), das neutrale Element, da k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7</source>
+        <translation>Leiter zu %1P, Bit %2 von %3: R₀ = %4P = %5, R₁ = %6P = %7</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4649,58 @@ Ordnung %3</translation>
     <message>
         <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
         <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein, einen Punkt als sein x und y. Für den Punkt im Unendlichen O tragen Sie −1 in beide Felder des Punkts ein.</translation>
+    </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Edwards-Summe</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>Sums on the Edwards model</source>
+        <translation>Summen auf dem Edwards-Modell</translation>
+    </message>
+    <message>
+        <source>Multiples by the Montgomery ladder</source>
+        <translation>Vielfache mit der Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>EdDSA signatures on the Edwards model</source>
+        <translation>EdDSA-Signaturen auf dem Edwards-Modell</translation>
+    </message>
+    <message>
+        <source>%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of order 2 and a point of order 4.</source>
+        <translation>%1 braucht ein vollständiges Edwards-Modell der Kurve, und %2 hat keines: Dafür braucht es genau einen Punkt der Ordnung 2 und einen Punkt der Ordnung 4.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q on the curve&apos;s Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; with d = %1, whose neutral element is (0, 1), for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</source>
+        <translation>Berechnen Sie P + Q auf dem Edwards-Modell x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; der Kurve mit d = %1, dessen neutrales Element (0, 1) ist, für P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 und Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); each further bit b makes R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; and doubles R&lt;sub&gt;b&lt;/sub&gt;. Give the pair after every bit.</source>
+        <translation>Berechnen Sie %1P für P = %2 mit der Montgomery-Leiter entlang der Bits von %1 = %3b. Das erste Bit ergibt (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); jedes weitere Bit b setzt R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; und verdoppelt R&lt;sub&gt;b&lt;/sub&gt;. Geben Sie das Paar nach jedem Bit an.</translation>
+    </message>
+    <message>
+        <source>EdDSA on the Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; of the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.</source>
+        <translation>EdDSA auf dem Edwards-Modell x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; der Kurve mit d = %1, dessen neutrales Element (0, 1) ist, und dem Basispunkt B = %2 der Primordnung ℓ = %3: Der geheime Skalar ist s = %4, die Nonce r = %5; die Challenge h = H(R, A, M) mod ℓ ergibt h = %6. Signieren Sie, dann prüfen Sie: Die Signatur (R, S) ist gültig, wenn S·B = R + h·A gilt.</translation>
+    </message>
+    <message>
+        <source>Enter P + Q as (x, y); the neutral element is (0, 1).</source>
+        <translation>Geben Sie P + Q als (x, y) ein; das neutrale Element ist (0, 1).</translation>
+    </message>
+    <message>
+        <source>Enter S as a number from 0 to %1.</source>
+        <translation>Geben Sie S als Zahl von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y.</source>
+        <translation>Tragen Sie jede Zahl in ihr eigenes Feld ein, einen Punkt als sein x und y.</translation>
     </message>
 </context>
 <context>
@@ -4491,6 +5266,90 @@ Ordnung %3</translation>
     <message>
         <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
         <translation>Gültig, wenn x(X) mod n = r: hier ist x(X) = %1, r = %2 und n = %3.</translation>
+    </message>
+    <message>
+        <source>the sign of x is wrong: this is −%1.</source>
+        <translation>das Vorzeichen von x ist falsch: das ist −%1.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.</source>
+        <translation>das ist modulo p = %1 gerechnet; EdDSA rechnet %2 modulo ℓ = %3.</translation>
+    </message>
+    <message>
+        <source>type both coordinates.</source>
+        <translation>geben Sie beide Koordinaten ein.</translation>
+    </message>
+    <message>
+        <source>On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.</source>
+        <translation>Auf ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, für (x₁, y₁) = %2 und (x₂, y₂) = %3.</translation>
+    </message>
+    <message>
+        <source>Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.</source>
+        <translation>Multiplizieren Sie h mit s und reduzieren Sie dann modulo ℓ = %1: ℓ, nicht p.</translation>
+    </message>
+    <message>
+        <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
+        <translation>Addieren Sie r und h·s und reduzieren Sie dann modulo ℓ = %1.</translation>
+    </message>
+    <message>
+        <source>Reduce modulo %1 after each product: the numbers stay small.</source>
+        <translation>Reduzieren Sie nach jedem Produkt modulo %1: So bleiben die Zahlen klein.</translation>
+    </message>
+    <message>
+        <source>%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).</source>
+        <translation>%1 mod p = %2⁻¹ mod %3: die Zahl u mit %2·u ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Probieren Sie u = 1, 2, 3, …, bis %1·u mod %2 = 1 ist, oder nehmen Sie den erweiterten euklidischen Algorithmus.</translation>
+    </message>
+    <message>
+        <source>Work out the bracket first, then multiply it by E, reducing modulo %1.</source>
+        <translation>Rechnen Sie zuerst die Klammer aus und multiplizieren Sie sie dann mit E, modulo %1 reduziert.</translation>
+    </message>
+    <message>
+        <source>First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.</source>
+        <translation>Zuerst Z⁻¹, die Zahl u mit %1·u ≡ 1 (mod %2); dann X·u mod %2.</translation>
+    </message>
+    <message>
+        <source>X of 2P</source>
+        <translation>X von 2P</translation>
+    </message>
+    <message>
+        <source>Z of 2P</source>
+        <translation>Z von 2P</translation>
+    </message>
+    <message>
+        <source>X of P + Q</source>
+        <translation>X von P + Q</translation>
+    </message>
+    <message>
+        <source>Z of P + Q</source>
+        <translation>Z von P + Q</translation>
+    </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ nach Bit %1</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ nach Bit %1</translation>
+    </message>
+    <message>
+        <source>%1 = R₀ + R₁ = %2 + %3</source>
+        <translation>%1 = R₀ + R₁ = %2 + %3</translation>
+    </message>
+    <message>
+        <source>%1 = 2·%1 = 2·%2</source>
+        <translation>%1 = 2·%1 = 2·%2</translation>
+    </message>
+    <message>
+        <source>Bit %1 of %2 = %3b is %4: %5.</source>
+        <translation>Bit %1 von %2 = %3b ist %4: %5.</translation>
+    </message>
+    <message>
+        <source>this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.</source>
+        <translation>das folgt dem anderen Bit: eine 0 verdoppelt R₀, eine 1 verdoppelt R₁.</translation>
     </message>
 </context>
 <context>
@@ -5107,6 +5966,193 @@ dass x und y ganzzahlig sind.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Das erste j ab 0, für das x³ + ax + b mod p das Quadrat einer ganzen Zahl ist</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>EdDSA: sign a message M with the secret scalar s on an Edwards curve and verify SB = R + hA</source>
+        <translation>EdDSA: eine Nachricht M mit dem geheimen Skalar s auf einer Edwards-Kurve signieren und SB = R + hA prüfen</translation>
+    </message>
+    <message>
+        <source>B( 0, 0)</source>
+        <translation>B( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another base point B on the Finite Field grid of an Edwards curve: only points of a subgroup of prime order qualify</source>
+        <translation>Einen anderen Basispunkt B im Gitter einer Edwards-Kurve wählen: Nur Punkte einer Untergruppe primer Ordnung kommen in Frage</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, R, h·s, S and the verification yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: A, R, h·s, S und die Prüfung selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordnung von B: ℓ=</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>s=</source>
+        <translation>s=</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s secret scalar s, from 1 to ℓ − 1; press Return to use it</source>
+        <translation>Der geheime Skalar s, von 1 bis ℓ − 1; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>M=</source>
+        <translation>M=</translation>
+    </message>
+    <message>
+        <source>The message M, any text; press Return to sign it</source>
+        <translation>Die Nachricht M, ein beliebiger Text; die Eingabetaste signiert sie</translation>
+    </message>
+    <message>
+        <source>r=</source>
+        <translation>r=</translation>
+    </message>
+    <message>
+        <source>The nonce r, from 1 to ℓ − 1; Ed25519 derives it from the key and the message. Press Return to use it</source>
+        <translation>Die Nonce r, von 1 bis ℓ − 1; Ed25519 leitet sie aus Schlüssel und Nachricht ab. Die Eingabetaste übernimmt sie</translation>
+    </message>
+    <message>
+        <source>A=sB</source>
+        <translation>A=sB</translation>
+    </message>
+    <message>
+        <source>R=rB</source>
+        <translation>R=rB</translation>
+    </message>
+    <message>
+        <source>h=H(R,A,M) mod ℓ=</source>
+        <translation>h=H(R,A,M) mod ℓ=</translation>
+    </message>
+    <message>
+        <source>The challenge h: SHA-512 of R, A and M, read as a number as RFC 8032 does, modulo ℓ</source>
+        <translation>Die Herausforderung h: SHA-512 von R, A und M, als Zahl gelesen wie in RFC 8032, modulo ℓ</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ=</source>
+        <translation>h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ: the challenge times the secret scalar</source>
+        <translation>h·s mod ℓ: die Herausforderung mal den geheimen Skalar</translation>
+    </message>
+    <message>
+        <source>S=r+h·s mod ℓ=</source>
+        <translation>S=r+h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>S = (r + h·s) mod ℓ: the signature is (R, S)</source>
+        <translation>S = (r + h·s) mod ℓ: Die Signatur ist (R, S)</translation>
+    </message>
+    <message>
+        <source>SB=</source>
+        <translation>SB=</translation>
+    </message>
+    <message>
+        <source>hA=</source>
+        <translation>hA=</translation>
+    </message>
+    <message>
+        <source>R+hA=</source>
+        <translation>R+hA=</translation>
+    </message>
+    <message>
+        <source>Alter the message after signing: the verifier&apos;s h changes, and SB no longer equals R + hA</source>
+        <translation>Die Nachricht nach dem Signieren ändern: Das h der Prüfung ändert sich, und SB ist nicht mehr R + hA</translation>
+    </message>
+    <message>
+        <source>Change M</source>
+        <translation>M ändern</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>Die Formel für die erste leere oder falsche Antwort, mit Ihren Zahlen; erneut drücken für den nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>ladderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Montgomery-Leiter</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another point P on the Finite Field grid</source>
+        <translation>Einen anderen Punkt P im Gitter des Modus Endlicher Körper wählen</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Anderen wählen</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out the pair (R₀, R₁) after every bit yourself (To Demo shows the answers)</source>
+        <translation>An einem neuen Beispiel üben: das Paar (R₀, R₁) nach jedem Bit selbst ausrechnen („Zur Vorführung“ zeigt die Antworten)</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>Zum Üben</translation>
+    </message>
+    <message>
+        <source>Order of P=</source>
+        <translation>Ordnung von P:</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Skalar</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>The scalar k, from 1 to 31; press Return to use it</source>
+        <translation>Der Skalar k, von 1 bis 31; die Eingabetaste übernimmt ihn</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>R₀ = mP</source>
+        <translation>R₀ = mP</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P</source>
+        <translation>R₁ = (m + 1)P</translation>
+    </message>
+    <message>
+        <source>Show the next pair (R₀, R₁) on the Finite Field grid, bit by bit</source>
+        <translation>Das nächste Paar (R₀, R₁) im Gitter zeigen, Bit für Bit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Jede Antwort mit einem Haken oder einem Kreuz bewerten; sind alle richtig, gibt „Neue Aufgabe“ ein neues Beispiel</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>

@@ -964,6 +964,166 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Un nombre dans chaque case&#xa0;!</translation>
     </message>
     <message>
+        <source>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</source>
+        <translation>P = (x₁, y₁) = (%1, %2) = Q = (x₂, y₂)</translation>
+    </message>
+    <message>
+        <source>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</source>
+        <translation>P = (x₁, y₁) = (%1, %2), Q = (x₂, y₂) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>a = %1, d = %2, mod %3</source>
+        <translation>a = %1, d = %2, mod %3</translation>
+    </message>
+    <message>
+        <source>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</source>
+        <translation>x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − ax₁x₂)/(1 − t)</translation>
+    </message>
+    <message>
+        <source>2P on ax² + y² = 1 + dx²y²</source>
+        <translation>2P sur ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>P + Q on ax² + y² = 1 + dx²y²</source>
+        <translation>P + Q sur ax² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>x₁y₂ + y₁x₂ =</source>
+        <translation>x₁y₂ + y₁x₂ =</translation>
+    </message>
+    <message>
+        <source>t = d·x₁x₂·y₁y₂ =</source>
+        <translation>t = d·x₁x₂·y₁y₂ =</translation>
+    </message>
+    <message>
+        <source>1 + t =</source>
+        <translation>1 + t =</translation>
+    </message>
+    <message>
+        <source>(1 + t)⁻¹ =</source>
+        <translation>(1 + t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>x₃ =</source>
+        <translation>x₃ =</translation>
+    </message>
+    <message>
+        <source>y₁y₂ − a·x₁x₂ =</source>
+        <translation>y₁y₂ − a·x₁x₂ =</translation>
+    </message>
+    <message>
+        <source>1 − t =</source>
+        <translation>1 − t =</translation>
+    </message>
+    <message>
+        <source>(1 − t)⁻¹ =</source>
+        <translation>(1 − t)⁻¹ =</translation>
+    </message>
+    <message>
+        <source>y₃ =</source>
+        <translation>y₃ =</translation>
+    </message>
+    <message>
+        <source>By² = x³ + Ax² + x with A = %1, mod %2</source>
+        <translation>By² = x³ + Ax² + x avec A = %1, mod %2</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), from x(P)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), d’après x(P)</translation>
+    </message>
+    <message>
+        <source>a24 = (A − 2)/4 = %1</source>
+        <translation>a24 = (A − 2)/4 = %1</translation>
+    </message>
+    <message>
+        <source>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), from x(P), x(Q)</source>
+        <translation>(x₂ : z₂) = (%1 : 1), (x₃ : z₃) = (%2 : 1), d’après x(P), x(Q)</translation>
+    </message>
+    <message>
+        <source>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</source>
+        <translation>x₁ = x(Q − P) = %1, a24 = (A − 2)/4 = %2</translation>
+    </message>
+    <message>
+        <source>Q − P = (0, 0), whose x is 0: the x-only sum needs x(Q − P) to divide by, so there is nothing to work out here. Pick another Q.</source>
+        <translation>Q − P = (0, 0), dont le x vaut 0 : la somme en x seul divise par x(Q − P), il n’y a donc rien à calculer ici. Choisissez un autre Q.</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P)</source>
+        <translation>x seul : x(2P)</translation>
+    </message>
+    <message>
+        <source>x-only: x(2P) and x(P + Q)</source>
+        <translation>x seul : x(2P) et x(P + Q)</translation>
+    </message>
+    <message>
+        <source>A = x₂ + z₂ =</source>
+        <translation>A = x₂ + z₂ =</translation>
+    </message>
+    <message>
+        <source>AA = A² =</source>
+        <translation>AA = A² =</translation>
+    </message>
+    <message>
+        <source>B = x₂ − z₂ =</source>
+        <translation>B = x₂ − z₂ =</translation>
+    </message>
+    <message>
+        <source>BB = B² =</source>
+        <translation>BB = B² =</translation>
+    </message>
+    <message>
+        <source>E = AA − BB =</source>
+        <translation>E = AA − BB =</translation>
+    </message>
+    <message>
+        <source>C = x₃ + z₃ =</source>
+        <translation>C = x₃ + z₃ =</translation>
+    </message>
+    <message>
+        <source>D = x₃ − z₃ =</source>
+        <translation>D = x₃ − z₃ =</translation>
+    </message>
+    <message>
+        <source>DA = D·A =</source>
+        <translation>DA = D·A =</translation>
+    </message>
+    <message>
+        <source>CB = C·B =</source>
+        <translation>CB = C·B =</translation>
+    </message>
+    <message>
+        <source>2P: X = AA·BB =</source>
+        <translation>2P: X = AA·BB =</translation>
+    </message>
+    <message>
+        <source>2P: Z = E·(AA + a24·E) =</source>
+        <translation>2P: Z = E·(AA + a24·E) =</translation>
+    </message>
+    <message>
+        <source>x(2P) = X/Z =</source>
+        <translation>x(2P) = X/Z =</translation>
+    </message>
+    <message>
+        <source>P + Q: X = (DA + CB)² =</source>
+        <translation>P + Q: X = (DA + CB)² =</translation>
+    </message>
+    <message>
+        <source>P + Q: Z = x₁·(DA − CB)² =</source>
+        <translation>P + Q: Z = x₁·(DA − CB)² =</translation>
+    </message>
+    <message>
+        <source>x(P + Q) = X/Z =</source>
+        <translation>x(P + Q) = X/Z =</translation>
+    </message>
+    <message>
+        <source>A value of the walk, modulo p</source>
+        <translation>Une valeur du calcul, modulo p</translation>
+    </message>
+    <message>
+        <source>%1, modulo p</source>
+        <translation>%1, modulo p</translation>
+    </message>
+    <message>
         <source>The formula for the first box that is empty or wrong, with your numbers; press again for the next step</source>
         <translation>La formule de la première case vide ou fausse, avec vos nombres&#xa0;; appuyez de nouveau pour l’étape suivante</translation>
     </message>
@@ -1123,6 +1283,22 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>&lt;font color=&apos;red&apos;&gt;k doit avoir au plus %1 chiffres&lt;/font&gt;</translation>
     </message>
     <message>
+        <source>Other Forms</source>
+        <translation>Autres formes</translation>
+    </message>
+    <message>
+        <source>Open the same group in the curve&apos;s other forms: the picked points and their sum mapped to each</source>
+        <translation>Ouvrir le même groupe dans les autres formes de la courbe : les points choisis et leur somme envoyés dans chacune</translation>
+    </message>
+    <message>
+        <source>Ladder</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Open the Montgomery ladder: kP by a doubling and an addition for every bit of k, beside double-and-add</source>
+        <translation>Ouvrir l’échelle de Montgomery : kP par un doublement et une addition pour chaque bit de k, à côté de doubler-et-ajouter</translation>
+    </message>
+    <message>
         <source>Points of the curve over F_p</source>
         <translation>Points de la courbe sur F_p</translation>
     </message>
@@ -1200,6 +1376,14 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>2P=O</source>
         <translation>2P=O</translation>
     </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(0,-1)</source>
+        <translation>(0,-1)</translation>
+    </message>
 </context>
 <context>
     <name>CurveDescription</name>
@@ -1215,6 +1399,125 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>%1: %2 points and O</source>
         <translation>%1&#xa0;: %2 points et O</translation>
     </message>
+    <message>
+        <source>%1y² = %2 + x</source>
+        <translation>%1y² = %2 + x</translation>
+    </message>
+    <message>
+        <source>%1x² + y² = 1%2</source>
+        <translation>%1x² + y² = 1%2</translation>
+    </message>
+    <message>
+        <source>%1 over %2: %3 points, O = (0, 1)</source>
+        <translation>%1 sur %2 : %3 points, O = (0, 1)</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFormRow</name>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstrass</translation>
+    </message>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Curve form</source>
+        <translation>Forme de la courbe</translation>
+    </message>
+    <message>
+        <source>Draw y² = x³ + ax + b, a Montgomery curve y² = x³ + Ax² + x or an Edwards curve x² + y² = 1 + dx²y²</source>
+        <translation>Tracer y² = x³ + ax + b, une courbe de Montgomery y² = x³ + Ax² + x ou une courbe d’Edwards x² + y² = 1 + dx²y²</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>Coefficient A</source>
+        <translation>Coefficient A</translation>
+    </message>
+    <message>
+        <source>Coefficient d</source>
+        <translation>Coefficient d</translation>
+    </message>
+    <message>
+        <source>A, from −10 to 10 in tenths</source>
+        <translation>A, de −10 à 10 par dixièmes</translation>
+    </message>
+    <message>
+        <source>d, from −50 to 0.9 in tenths</source>
+        <translation>d, de −50 à 0,9 par dixièmes</translation>
+    </message>
+    <message>
+        <source>Type any A and press Return</source>
+        <translation>Tapez un A quelconque et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Type any d below 1 and press Return</source>
+        <translation>Tapez un d quelconque inférieur à 1 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Type a number for A</source>
+        <translation>Tapez un nombre pour A</translation>
+    </message>
+    <message>
+        <source>Type a number for d</source>
+        <translation>Tapez un nombre pour d</translation>
+    </message>
+    <message>
+        <source>d should be below 1: for d = 1 the curve falls apart into four lines</source>
+        <translation>d doit être inférieur à 1 : pour d = 1, la courbe se décompose en quatre droites</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1, the circle: its sums add the angles from (0, 1), as on a clock</source>
+        <translation>x² + y² = 1, le cercle : ses sommes ajoutent les angles depuis (0, 1), comme sur un cadran d’horloge</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 − %1x²y²</source>
+        <translation>x² + y² = 1 − %1x²y²</translation>
+    </message>
+    <message>
+        <source>x² + y² = 1 + %1x²y²</source>
+        <translation>x² + y² = 1 + %1x²y²</translation>
+    </message>
+    <message>
+        <source>%1: d &lt; 0 is no square, so no sum divides by zero</source>
+        <translation>%1 : d &lt; 0 n’est pas un carré, donc aucune somme ne divise par zéro</translation>
+    </message>
+    <message>
+        <source>y² = x³ + x</source>
+        <translation>y² = x³ + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ + %1x² + x</source>
+        <translation>y² = x³ + %1x² + x</translation>
+    </message>
+    <message>
+        <source>y² = x³ − %1x² + x</source>
+        <translation>y² = x³ − %1x² + x</translation>
+    </message>
+    <message>
+        <source>%1 has a node at (%2, 0): A should not be 2 or −2</source>
+        <translation>%1 a un point double en (%2, 0) : A ne doit pas valoir 2 ni −2</translation>
+    </message>
+    <message>
+        <source>%1: d &gt; 0 is a square; off the oval sums can divide by zero</source>
+        <translation>%1&#xa0;: d &gt; 0 est un carré&#xa0;; hors de l’ovale, des sommes peuvent diviser par zéro</translation>
+    </message>
 </context>
 <context>
     <name>CurveSession</name>
@@ -1229,6 +1532,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>p should be a prime number!</source>
         <translation>p doit être un nombre premier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A, B and p should meet that B(A^2-4)!=0 (mod p)</source>
+        <translation>A, B et p doivent vérifier B(A^2-4)!=0 (mod p)</translation>
+    </message>
+    <message>
+        <source>a, d and p should meet that ad(a-d)!=0 (mod p)</source>
+        <translation>a, d et p doivent vérifier ad(a-d)!=0 (mod p)</translation>
+    </message>
+    <message>
+        <source>a should be a square and d a non-square mod p (else sums divide by 0)</source>
+        <translation>a doit être un carré et d un non-carré mod p (sinon division par 0)</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +2012,77 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>EddsaLesson</name>
+    <message>
+        <source>hello</source>
+        <translation>bonjour</translation>
+    </message>
+    <message>
+        <source>pay Bob 5</source>
+        <translation>payer 5 à Bob</translation>
+    </message>
+    <message>
+        <source>meet at noon</source>
+        <translation>rendez-vous à midi</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>No subgroup of prime order&lt;br&gt;to take B from</source>
+        <translation>Aucun sous-groupe d’ordre&lt;br&gt;premier pour B</translation>
+    </message>
+    <message>
+        <source>h: SHA-512 of &quot;x,y,x,y,M&quot; for R, A and M, read as RFC 8032 does, mod ℓ. Ed25519 also derives r from its key and M.</source>
+        <translation>h&#xa0;: SHA-512 de «&#xa0;x,y,x,y,M&#xa0;» pour R, A et M, lu comme dans la RFC 8032, mod ℓ. Ed25519 tire aussi r de sa clé et de M.</translation>
+    </message>
+    <message>
+        <source>B=(%1,%2)</source>
+        <translation>B=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=%1</source>
+        <translation>Ordre de B&#xa0;: ℓ=%1</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;green&apos;&gt;valid: SB = R + hA&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;green&apos;&gt;valide&#xa0;: SB = R + hA&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>invalid: SB ≠ R + hA</source>
+        <translation>non valide&#xa0;: SB ≠ R + hA</translation>
+    </message>
+    <message>
+        <source>B=</source>
+        <translation>B=</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordre de B&#xa0;: ℓ=</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;s should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;s doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;r should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;r doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing, yet its h is still %2: with ℓ this small two messages can share their h.</source>
+        <translation>M changé en «&#xa0;%1&#xa0;» après la signature, mais son h vaut encore %2&#xa0;: avec un ℓ si petit, deux messages peuvent partager leur h.</translation>
+    </message>
+    <message>
+        <source>M changed to &quot;%1&quot; after signing: the verifier&apos;s h is %2, not the signer&apos;s %3.</source>
+        <translation>M changé en «&#xa0;%1&#xa0;» après la signature&#xa0;: le h du vérificateur vaut %2, non le %3 du signataire.</translation>
+    </message>
+    <message>
+        <source>Choose Edwards in the&lt;br&gt;Finite Field mode</source>
+        <translation>Choisissez Edwards dans&lt;br&gt;le mode Corps fini</translation>
+    </message>
+</context>
+<context>
     <name>EddsaTab</name>
     <message>
         <source>Curve:</source>
@@ -2032,6 +2418,26 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>X = u1·G + u2·Q: the signature passes when x(X) mod n equals r</source>
         <translation>X = u1·G + u2·Q&#xa0;: la signature est valide quand x(X) mod n vaut r</translation>
     </message>
+    <message>
+        <source>A = sB: the signer&apos;s public key, with which anyone can verify</source>
+        <translation>A = sB&#xa0;: la clé publique du signataire, avec laquelle chacun peut vérifier</translation>
+    </message>
+    <message>
+        <source>R = rB: the point of the nonce, half of the signature</source>
+        <translation>R = rB&#xa0;: le point du nonce, une moitié de la signature</translation>
+    </message>
+    <message>
+        <source>S·B: B added to itself S times</source>
+        <translation>S·B&#xa0;: B ajouté S fois à lui-même</translation>
+    </message>
+    <message>
+        <source>h·A: the public key added to itself h times</source>
+        <translation>h·A&#xa0;: la clé publique ajoutée h fois à elle-même</translation>
+    </message>
+    <message>
+        <source>R + h·A: the signature passes when it is S·B</source>
+        <translation>R + h·A&#xa0;: la signature est valide quand ce point vaut S·B</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheetDialog</name>
@@ -2219,6 +2625,18 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle XML, le résultat seul (réponse courte)</translation>
     </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Somme d’Edwards</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
 </context>
 <context>
     <name>FieldTables</name>
@@ -2229,6 +2647,96 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>-p</source>
         <translation>-p</translation>
+    </message>
+</context>
+<context>
+    <name>FormChooser</name>
+    <message>
+        <source>Curve form</source>
+        <translation>Forme de la courbe</translation>
+    </message>
+    <message>
+        <source>Show the curve as y² = x³ + ax + b, By² = x³ + Ax² + x or ax² + y² = 1 + dx²y²: the same group where the curve has a model in that form</source>
+        <translation>Montrer la courbe sous la forme y² = x³ + ax + b, By² = x³ + Ax² + x ou ax² + y² = 1 + dx²y² : le même groupe là où la courbe a un modèle sous cette forme</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>A of By² = x³ + Ax² + x; Return shows the curve</source>
+        <translation>A de By² = x³ + Ax² + x ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>B of By² = x³ + Ax² + x, not 0; Return shows the curve</source>
+        <translation>B de By² = x³ + Ax² + x, non nul ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>a of ax² + y² = 1 + dx²y², a square; Return shows the curve</source>
+        <translation>a de ax² + y² = 1 + dx²y², un carré ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>d of ax² + y² = 1 + dx²y², no square; Return shows the curve</source>
+        <translation>d de ax² + y² = 1 + dx²y², un non-carré ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b :</translation>
+    </message>
+    <message>
+        <source>a of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>a de y² = x³ + ax + b ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>b of y² = x³ + ax + b; Return shows the curve</source>
+        <translation>b de y² = x³ + ax + b ; Entrée montre la courbe</translation>
+    </message>
+    <message>
+        <source>Coefficient %1</source>
+        <translation>Coefficient %1</translation>
+    </message>
+    <message>
+        <source>No %1 model (%2); shown: %3</source>
+        <translation>Pas de modèle de %1 (%2)&#xa0;; à la place&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FormNames</name>
+    <message>
+        <source>Montgomery</source>
+        <translation>Montgomery</translation>
+    </message>
+    <message>
+        <source>Edwards</source>
+        <translation>Edwards</translation>
+    </message>
+    <message>
+        <source>Weierstrass</source>
+        <translation>Weierstrass</translation>
+    </message>
+    <message>
+        <source>no point of order 2</source>
+        <translation>aucun point d’ordre 2</translation>
+    </message>
+    <message>
+        <source>3α² + a no square at (α, 0)</source>
+        <translation>3α² + a non carré en (α, 0)</translation>
+    </message>
+    <message>
+        <source>three points of order 2</source>
+        <translation>trois points d’ordre 2</translation>
     </message>
 </context>
 <context>
@@ -2555,6 +3063,92 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     </message>
 </context>
 <context>
+    <name>LadderLesson</name>
+    <message>
+        <source>Why: a doubling and an addition differ in time and power. Double-and-add adds only for the 1 bits, which spells k out; the ladder does both for every bit.</source>
+        <translation>Pourquoi&#xa0;: doublement et addition diffèrent en temps et en énergie. Doubler-et-ajouter n’ajoute que pour les bits à 1 et trahit ainsi k&#xa0;; l’échelle fait les deux à chaque bit.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;No point of order 3 or more here&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Aucun point d’ordre 3 ou plus ici&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>P=(%1,%2)</source>
+        <translation>P=(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Order of P=%1</source>
+        <translation>Ordre de P&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>x-only (X : Z)</source>
+        <translation>x seul (X : Z)</translation>
+    </message>
+    <message>
+        <source>x-only: Montgomery</source>
+        <translation>x seul&#xa0;: Montgomery</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>rien à faire</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Pick a point other than the neutral element&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Choisissez un autre point que l’élément neutre&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;k should be in the range of [1,%1]&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;k doit être dans [1,%1]&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>bit %1/%2 = %3: %4</source>
+        <translation>bit %1/%2 = %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>R₁=R₀+R₁, R₀=2R₀</source>
+        <translation>R₁=R₀+R₁, R₀=2R₀</translation>
+    </message>
+    <message>
+        <source>R₀=R₀+R₁, R₁=2R₁</source>
+        <translation>R₀=R₀+R₁, R₁=2R₁</translation>
+    </message>
+    <message>
+        <source>Double-and-add of k=%1=%2b: %3, a D for each bit after the first and an A for each 1 among them. The ladder: a doubling and an addition for every bit, %4 of each.</source>
+        <translation>Doubler-et-ajouter pour k=%1=%2b&#xa0;: %3, un D pour chaque bit après le premier et un A pour chaque 1 parmi eux. L’échelle&#xa0;: un doublement et une addition pour chaque bit, %4 de chaque.</translation>
+    </message>
+</context>
+<context>
+    <name>LadderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>R₀ = mP after this bit, m the bits of k read so far</source>
+        <translation>R₀ = mP après ce bit, m les bits de k lus jusqu’ici</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P after this bit: always R₀ + P</source>
+        <translation>R₁ = (m + 1)P après ce bit&#xa0;: toujours R₀ + P</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ après le bit %1</translation>
+    </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ après le bit %1</translation>
+    </message>
+</context>
+<context>
     <name>LargeCurvesModule</name>
     <message>
         <source>it is not the module of this Kelvane</source>
@@ -2785,6 +3379,10 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;Type a whole number&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;red&apos;&gt;Saisissez un nombre entier&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Type x and y.</source>
+        <translation>Saisir x et y.</translation>
     </message>
     <message>
         <source>What the tutor says</source>
@@ -3283,6 +3881,44 @@ Ordre %3</translation>
         <source>%1=%2b</source>
         <translation>%1=%2b</translation>
     </message>
+    <message>
+        <source>so kP = (0, 1)</source>
+        <translation>donc kP = (0, 1)</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>k=%1=%2b
+bit %3 of %4
+R₀=%5P
+%6
+R₁=%7P
+%8</source>
+        <translation>k=%1=%2b
+bit %3 sur %4
+R₀=%5P
+%6
+R₁=%7P
+%8</translation>
+    </message>
+    <message>
+        <source>R₀</source>
+        <translation>R₀</translation>
+    </message>
+    <message>
+        <source>R₁</source>
+        <translation>R₁</translation>
+    </message>
+    <message>
+        <source>=O</source>
+        <translation>=O</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3408,6 +4044,10 @@ Ordre %3</translation>
     <message>
         <source>Type x, then comma or Right, then y; Inf for the point at infinity.</source>
         <translation>Saisir x, puis une virgule ou Droite, puis y&#xa0;; Inf pour le point à l’infini.</translation>
+    </message>
+    <message>
+        <source>Type x, then comma or Right, then y.</source>
+        <translation>Saisir x, puis une virgule ou Droite, puis y.</translation>
     </message>
 </context>
 <context>
@@ -3553,6 +4193,81 @@ Ordre %3</translation>
     </message>
 </context>
 <context>
+    <name>SameGroupWindow</name>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Same Group in Other Forms</source>
+        <translation>Le même groupe sous d’autres formes</translation>
+    </message>
+    <message>
+        <source>x = u/s + α, y = v/s; s = %1, α = %2</source>
+        <translation>x = u/s + α, y = v/s; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = s(x − α), v = s·y; s = %1, α = %2</source>
+        <translation>u = s(x − α), v = s·y; s = %1, α = %2</translation>
+    </message>
+    <message>
+        <source>u = (1 + y)/(1 − y), v = t·u/x; t = %1</source>
+        <translation>u = (1 + y)/(1 − y), v = t·u/x; t = %1</translation>
+    </message>
+    <message>
+        <source>x = c·u/v, y = (u − 1)/(u + 1); c = %1</source>
+        <translation>x = c·u/v, y = (u − 1)/(u + 1); c = %1</translation>
+    </message>
+    <message>
+        <source>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</source>
+        <translation>x = −c·u/v, y = (u + 1)/(u − 1); c = %1</translation>
+    </message>
+    <message>
+        <source>No %1 model over F_%2:</source>
+        <translation>Pas de modèle de %1 sur F_%2 :</translation>
+    </message>
+    <message>
+        <source>Pick P and Q on the Finite Field grid</source>
+        <translation>Choisissez P et Q sur la grille du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 ↦ %2</source>
+        <translation>%1 ↦ %2</translation>
+    </message>
+    <message>
+        <source>P + Q = %1</source>
+        <translation>P + Q = %1</translation>
+    </message>
+    <message>
+        <source>P + Q ↦ %1</source>
+        <translation>P + Q ↦ %1</translation>
+    </message>
+    <message>
+        <source>= the sum of the two images</source>
+        <translation>= la somme des deux images</translation>
+    </message>
+    <message>
+        <source>%1, committed</source>
+        <translation>%1, retenue</translation>
+    </message>
+</context>
+<context>
     <name>ScriptPlayer</name>
     <message>
         <source>Cannot tell the format of %1: use .png, .svg, .pdf, .csv or .tex.</source>
@@ -3684,6 +4399,14 @@ Ordre %3</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>kP = (0, 1), the neutral element, since k ≡ 0 (mod %1)</source>
+        <translation>kP = (0, 1), l’élément neutre, car k ≡ 0 (mod %1)</translation>
+    </message>
+    <message>
+        <source>Ladder to %1P, bit %2 of %3: R₀ = %4P = %5, R₁ = %6P = %7</source>
+        <translation>Échelle vers %1P, bit %2 sur %3&#xa0;: R₀ = %4P = %5, R₁ = %6P = %7</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4649,58 @@ Ordre %3</translation>
     <message>
         <source>Type each number into its own box, a point as its x and y. For the point at infinity O, type −1 into both boxes of the point.</source>
         <translation>Saisissez chaque nombre dans sa propre case, un point par son x et son y. Pour le point à l’infini O, saisissez −1 dans les deux cases du point.</translation>
+    </message>
+    <message>
+        <source>Edwards sum</source>
+        <translation>Somme d’Edwards</translation>
+    </message>
+    <message>
+        <source>Montgomery ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>Sums on the Edwards model</source>
+        <translation>Sommes sur le modèle d’Edwards</translation>
+    </message>
+    <message>
+        <source>Multiples by the Montgomery ladder</source>
+        <translation>Multiples par l’échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>EdDSA signatures on the Edwards model</source>
+        <translation>Signatures EdDSA sur le modèle d’Edwards</translation>
+    </message>
+    <message>
+        <source>%1 needs a complete Edwards model of the curve, and %2 has none: that takes a single point of order 2 and a point of order 4.</source>
+        <translation>%1 demande un modèle d’Edwards complet de la courbe, et %2 n’en a pas&#xa0;: il faut un seul point d’ordre 2 et un point d’ordre 4.</translation>
+    </message>
+    <message>
+        <source>Compute P + Q on the curve&apos;s Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; with d = %1, whose neutral element is (0, 1), for P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 and Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</source>
+        <translation>Calculez P + Q sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), pour P = (x&lt;sub&gt;1&lt;/sub&gt;, y&lt;sub&gt;1&lt;/sub&gt;) = %2 et Q = (x&lt;sub&gt;2&lt;/sub&gt;, y&lt;sub&gt;2&lt;/sub&gt;) = %3&#xa0;: x&lt;sub&gt;3&lt;/sub&gt; = (x&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; + y&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 + t), y&lt;sub&gt;3&lt;/sub&gt; = (y&lt;sub&gt;1&lt;/sub&gt;y&lt;sub&gt;2&lt;/sub&gt; − x&lt;sub&gt;1&lt;/sub&gt;x&lt;sub&gt;2&lt;/sub&gt;)/(1 − t).</translation>
+    </message>
+    <message>
+        <source>Compute %1P for P = %2 by the Montgomery ladder along the bits of %1 = %3b. The first bit gives (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P); each further bit b makes R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; and doubles R&lt;sub&gt;b&lt;/sub&gt;. Give the pair after every bit.</source>
+        <translation>Calculez %1P pour P = %2 par l’échelle de Montgomery, le long des bits de %1 = %3b. Le premier bit donne (R&lt;sub&gt;0&lt;/sub&gt;, R&lt;sub&gt;1&lt;/sub&gt;) = (P, 2P)&#xa0;; chaque bit b suivant fait R&lt;sub&gt;1−b&lt;/sub&gt; = R&lt;sub&gt;0&lt;/sub&gt; + R&lt;sub&gt;1&lt;/sub&gt; et double R&lt;sub&gt;b&lt;/sub&gt;. Donnez la paire après chaque bit.</translation>
+    </message>
+    <message>
+        <source>EdDSA on the Edwards model x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; of the curve with d = %1, whose neutral element is (0, 1), and the base point B = %2 of prime order ℓ = %3: the secret scalar is s = %4 and the nonce r = %5; the challenge h = H(R, A, M) mod ℓ comes to h = %6. Sign, then verify: the signature (R, S) is valid when S·B = R + h·A.</source>
+        <translation>EdDSA sur le modèle d’Edwards x&lt;sup&gt;2&lt;/sup&gt; + y&lt;sup&gt;2&lt;/sup&gt; = 1 + dx&lt;sup&gt;2&lt;/sup&gt;y&lt;sup&gt;2&lt;/sup&gt; de la courbe avec d = %1, dont l’élément neutre est (0, 1), et le point de base B = %2 d’ordre premier ℓ = %3&#xa0;: le scalaire secret est s = %4 et le nonce r = %5&#xa0;; le défi h = H(R, A, M) mod ℓ vaut h = %6. Signez, puis vérifiez&#xa0;: la signature (R, S) est valide quand S·B = R + h·A.</translation>
+    </message>
+    <message>
+        <source>Enter P + Q as (x, y); the neutral element is (0, 1).</source>
+        <translation>Saisissez P + Q sous la forme (x, y)&#xa0;; l’élément neutre est (0, 1).</translation>
+    </message>
+    <message>
+        <source>Enter S as a number from 0 to %1.</source>
+        <translation>Saisissez S comme un nombre de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Type each number into its own box, a point as its x and y.</source>
+        <translation>Tapez chaque nombre dans sa propre case, un point comme son x et son y.</translation>
     </message>
 </context>
 <context>
@@ -4491,6 +5266,90 @@ Ordre %3</translation>
     <message>
         <source>Valid when x(X) mod n = r: here x(X) = %1, r = %2 and n = %3.</source>
         <translation>Valide si x(X) mod n = r&#xa0;: ici x(X) = %1, r = %2 et n = %3.</translation>
+    </message>
+    <message>
+        <source>the sign of x is wrong: this is −%1.</source>
+        <translation>le signe de x est faux&#xa0;: c’est −%1.</translation>
+    </message>
+    <message>
+        <source>this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.</source>
+        <translation>c’est calculé modulo p = %1&#xa0;; EdDSA calcule %2 modulo ℓ = %3.</translation>
+    </message>
+    <message>
+        <source>type both coordinates.</source>
+        <translation>saisissez les deux coordonnées.</translation>
+    </message>
+    <message>
+        <source>On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.</source>
+        <translation>Sur ax² + y² = 1 + dx²y²&#xa0;: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), t = d·x₁x₂y₁y₂ mod %1, pour (x₁, y₁) = %2 et (x₂, y₂) = %3.</translation>
+    </message>
+    <message>
+        <source>Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.</source>
+        <translation>Multipliez h par s, puis réduisez modulo ℓ = %1&#xa0;: ℓ, pas p.</translation>
+    </message>
+    <message>
+        <source>Add r and h·s, then reduce modulo ℓ = %1.</source>
+        <translation>Additionnez r et h·s, puis réduisez modulo ℓ = %1.</translation>
+    </message>
+    <message>
+        <source>Reduce modulo %1 after each product: the numbers stay small.</source>
+        <translation>Réduisez modulo %1 après chaque produit&#xa0;: les nombres restent petits.</translation>
+    </message>
+    <message>
+        <source>%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).</source>
+        <translation>%1 mod p = %2⁻¹ mod %3&#xa0;: le nombre u tel que %2·u ≡ 1 (mod %3).</translation>
+    </message>
+    <message>
+        <source>Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.</source>
+        <translation>Essayez u = 1, 2, 3, … jusqu’à ce que %1·u mod %2 = 1, ou utilisez l’algorithme d’Euclide étendu.</translation>
+    </message>
+    <message>
+        <source>Work out the bracket first, then multiply it by E, reducing modulo %1.</source>
+        <translation>Calculez d’abord la parenthèse, puis multipliez-la par E, en réduisant modulo %1.</translation>
+    </message>
+    <message>
+        <source>First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.</source>
+        <translation>D’abord Z⁻¹, le nombre u tel que %1·u ≡ 1 (mod %2)&#xa0;; puis X·u mod %2.</translation>
+    </message>
+    <message>
+        <source>X of 2P</source>
+        <translation>X de 2P</translation>
+    </message>
+    <message>
+        <source>Z of 2P</source>
+        <translation>Z de 2P</translation>
+    </message>
+    <message>
+        <source>X of P + Q</source>
+        <translation>X de P + Q</translation>
+    </message>
+    <message>
+        <source>Z of P + Q</source>
+        <translation>Z de P + Q</translation>
+    </message>
+    <message>
+        <source>R₁ after bit %1</source>
+        <translation>R₁ après le bit %1</translation>
+    </message>
+    <message>
+        <source>R₀ after bit %1</source>
+        <translation>R₀ après le bit %1</translation>
+    </message>
+    <message>
+        <source>%1 = R₀ + R₁ = %2 + %3</source>
+        <translation>%1 = R₀ + R₁ = %2 + %3</translation>
+    </message>
+    <message>
+        <source>%1 = 2·%1 = 2·%2</source>
+        <translation>%1 = 2·%1 = 2·%2</translation>
+    </message>
+    <message>
+        <source>Bit %1 of %2 = %3b is %4: %5.</source>
+        <translation>Le bit %1 de %2 = %3b vaut %4&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <source>this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.</source>
+        <translation>cela suit l’autre bit&#xa0;: un 0 double R₀, un 1 double R₁.</translation>
     </message>
 </context>
 <context>
@@ -5107,6 +5966,193 @@ pour que x et y soient entiers.</translation>
     <message>
         <source>The first j from 0 on for which x³ + ax + b mod p is the square of a whole number</source>
         <translation>Le premier j à partir de 0 pour lequel x³ + ax + b mod p est le carré d’un entier</translation>
+    </message>
+    <message>
+        <source>EdDSA</source>
+        <translation>EdDSA</translation>
+    </message>
+    <message>
+        <source>EdDSA: sign a message M with the secret scalar s on an Edwards curve and verify SB = R + hA</source>
+        <translation>EdDSA&#xa0;: signer un message M avec le scalaire secret s sur une courbe d’Edwards et vérifier SB = R + hA</translation>
+    </message>
+    <message>
+        <source>B( 0, 0)</source>
+        <translation>B( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another base point B on the Finite Field grid of an Edwards curve: only points of a subgroup of prime order qualify</source>
+        <translation>Choisir un autre point de base B sur la grille d’une courbe d’Edwards&#xa0;: seuls les points d’un sous-groupe d’ordre premier conviennent</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out A, R, h·s, S and the verification yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même A, R, h·s, S et la vérification («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>Subgroup Order ℓ=</source>
+        <translation>Ordre de B&#xa0;: ℓ=</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clé secrète</translation>
+    </message>
+    <message>
+        <source>s=</source>
+        <translation>s=</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s secret scalar s, from 1 to ℓ − 1; press Return to use it</source>
+        <translation>Le scalaire secret s, de 1 à ℓ − 1&#xa0;; Entrée le prend</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>M=</source>
+        <translation>M=</translation>
+    </message>
+    <message>
+        <source>The message M, any text; press Return to sign it</source>
+        <translation>Le message M, un texte quelconque&#xa0;; Entrée le signe</translation>
+    </message>
+    <message>
+        <source>r=</source>
+        <translation>r=</translation>
+    </message>
+    <message>
+        <source>The nonce r, from 1 to ℓ − 1; Ed25519 derives it from the key and the message. Press Return to use it</source>
+        <translation>Le nonce r, de 1 à ℓ − 1&#xa0;; Ed25519 le tire de la clé et du message. Entrée le prend</translation>
+    </message>
+    <message>
+        <source>A=sB</source>
+        <translation>A=sB</translation>
+    </message>
+    <message>
+        <source>R=rB</source>
+        <translation>R=rB</translation>
+    </message>
+    <message>
+        <source>h=H(R,A,M) mod ℓ=</source>
+        <translation>h=H(R,A,M) mod ℓ=</translation>
+    </message>
+    <message>
+        <source>The challenge h: SHA-512 of R, A and M, read as a number as RFC 8032 does, modulo ℓ</source>
+        <translation>Le défi h&#xa0;: SHA-512 de R, A et M, lu comme un nombre comme dans la RFC 8032, modulo ℓ</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ=</source>
+        <translation>h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>h·s mod ℓ: the challenge times the secret scalar</source>
+        <translation>h·s mod ℓ&#xa0;: le défi fois le scalaire secret</translation>
+    </message>
+    <message>
+        <source>S=r+h·s mod ℓ=</source>
+        <translation>S=r+h·s mod ℓ=</translation>
+    </message>
+    <message>
+        <source>S = (r + h·s) mod ℓ: the signature is (R, S)</source>
+        <translation>S = (r + h·s) mod ℓ&#xa0;: la signature est (R, S)</translation>
+    </message>
+    <message>
+        <source>SB=</source>
+        <translation>SB=</translation>
+    </message>
+    <message>
+        <source>hA=</source>
+        <translation>hA=</translation>
+    </message>
+    <message>
+        <source>R+hA=</source>
+        <translation>R+hA=</translation>
+    </message>
+    <message>
+        <source>Alter the message after signing: the verifier&apos;s h changes, and SB no longer equals R + hA</source>
+        <translation>Modifier le message après la signature&#xa0;: le h du vérificateur change, et SB ne vaut plus R + hA</translation>
+    </message>
+    <message>
+        <source>Change M</source>
+        <translation>Modifier M</translation>
+    </message>
+    <message>
+        <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>
+        <translation>La formule de la première réponse vide ou fausse, avec vos nombres&#xa0;; appuyez de nouveau pour l’étape suivante</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+</context>
+<context>
+    <name>ladderWindow</name>
+    <message>
+        <source>Montgomery Ladder</source>
+        <translation>Échelle de Montgomery</translation>
+    </message>
+    <message>
+        <source>P( 0, 0)</source>
+        <translation>P( 0, 0)</translation>
+    </message>
+    <message>
+        <source>Pick another point P on the Finite Field grid</source>
+        <translation>Choisir un autre point P sur la grille du mode Corps fini</translation>
+    </message>
+    <message>
+        <source>Select Another</source>
+        <translation>Choisir un autre</translation>
+    </message>
+    <message>
+        <source>Practise on a new example: work out the pair (R₀, R₁) after every bit yourself (To Demo shows the answers)</source>
+        <translation>S’exercer sur un nouvel exemple&#xa0;: calculer soi-même la paire (R₀, R₁) après chaque bit («&#xa0;Démonstration&#xa0;» affiche les réponses)</translation>
+    </message>
+    <message>
+        <source>To Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Order of P=</source>
+        <translation>Ordre de P&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Scalaire</translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation>k=</translation>
+    </message>
+    <message>
+        <source>The scalar k, from 1 to 31; press Return to use it</source>
+        <translation>Le scalaire k, de 1 à 31&#xa0;; Entrée le prend</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>bit</translation>
+    </message>
+    <message>
+        <source>R₀ = mP</source>
+        <translation>R₀ = mP</translation>
+    </message>
+    <message>
+        <source>R₁ = (m + 1)P</source>
+        <translation>R₁ = (m + 1)P</translation>
+    </message>
+    <message>
+        <source>Show the next pair (R₀, R₁) on the Finite Field grid, bit by bit</source>
+        <translation>Montrer la paire (R₀, R₁) suivante sur la grille, bit par bit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Mark each answer with a tick or a cross; once all are right, Try Another gives a new example</source>
+        <translation>Marquer chaque réponse d’une coche ou d’une croix&#xa0;; une fois toutes justes, «&#xa0;Autre exemple&#xa0;» en donne un nouveau</translation>
+    </message>
+    <message>
+        <source>Check Ans</source>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>The formula for the first answer that is empty or wrong, with your numbers; press again for the next step</source>

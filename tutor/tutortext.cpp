@@ -80,6 +80,16 @@ std::optional<Multiple> multipleOf(const Worksheet &worksheet, Box box)
         return Multiple{QStringLiteral("Q = dG"), QStringLiteral("d"), g.d, QStringLiteral("G"), g.P, QStringLiteral("k")};
     case Box::R:
         return Multiple{QStringLiteral("R = kG"), QStringLiteral("k"), g.k, QStringLiteral("G"), g.P, QStringLiteral("d")};
+    case Box::EddsaA:
+        return Multiple{QStringLiteral("A = sB"), QStringLiteral("s"), g.d, QStringLiteral("B"), g.P, QStringLiteral("r")};
+    case Box::EddsaR:
+        return Multiple{QStringLiteral("R = rB"), QStringLiteral("r"), g.k, QStringLiteral("B"), g.P, QStringLiteral("s")};
+    case Box::EddsaSB:
+        return Multiple{QStringLiteral("S·B"), QStringLiteral("S"), worksheet.right(Box::EddsaS).number,
+                        QStringLiteral("B"), g.P, QString()};
+    case Box::EddsaHA:
+        return Multiple{QStringLiteral("h·A"), QStringLiteral("h"), g.hVerified, QStringLiteral("A"),
+                        at(Box::EddsaA), QString()};
     default:
         return std::nullopt;
     }
@@ -101,6 +111,8 @@ std::optional<PointSum> pointSumOf(const Worksheet &worksheet, Box box)
         return PointSum{QStringLiteral("C2 = M + kQ"), worksheet.givens().M, at(Box::KQ)};
     case Box::Message:
         return PointSum{QStringLiteral("M = C2 + (−dC1)"), at(Box::C2), at(Box::NegDC1)};
+    case Box::EddsaRHA:
+        return PointSum{QStringLiteral("R + h·A"), at(Box::EddsaR), at(Box::EddsaHA)};
     default:
         return std::nullopt;
     }
@@ -181,6 +193,81 @@ QString TutorText::boxName(const Worksheet &worksheet, Box box)
         return QStringLiteral("u2");
     case Box::Verdict:
         return tr("The verdict");
+    case Box::EddsaA:
+        return QStringLiteral("A");
+    case Box::EddsaR:
+        return QStringLiteral("R");
+    case Box::EddsaHs:
+        return QStringLiteral("h·s");
+    case Box::EddsaS:
+        return QStringLiteral("S");
+    case Box::EddsaSB:
+        return QStringLiteral("SB");
+    case Box::EddsaHA:
+        return QStringLiteral("hA");
+    case Box::EddsaRHA:
+        return QStringLiteral("R + hA");
+    case Box::EdwardsNumeratorX:
+        return QStringLiteral("x₁y₂ + y₁x₂");
+    case Box::EdwardsT:
+        return QStringLiteral("t");
+    case Box::EdwardsDenominatorX:
+        return QStringLiteral("1 + t");
+    case Box::EdwardsInverseX:
+        return QStringLiteral("(1 + t)⁻¹");
+    case Box::EdwardsX:
+        return QStringLiteral("x₃");
+    case Box::EdwardsNumeratorY:
+        return QStringLiteral("y₁y₂ − ax₁x₂");
+    case Box::EdwardsDenominatorY:
+        return QStringLiteral("1 − t");
+    case Box::EdwardsInverseY:
+        return QStringLiteral("(1 − t)⁻¹");
+    case Box::EdwardsY:
+        return QStringLiteral("y₃");
+    case Box::XOnlyA:
+        return QStringLiteral("A");
+    case Box::XOnlyAA:
+        return QStringLiteral("AA");
+    case Box::XOnlyB:
+        return QStringLiteral("B");
+    case Box::XOnlyBB:
+        return QStringLiteral("BB");
+    case Box::XOnlyE:
+        return QStringLiteral("E");
+    case Box::XOnlyC:
+        return QStringLiteral("C");
+    case Box::XOnlyD:
+        return QStringLiteral("D");
+    case Box::XOnlyDA:
+        return QStringLiteral("DA");
+    case Box::XOnlyCB:
+        return QStringLiteral("CB");
+    case Box::XOnlyDoubleX:
+        return tr("X of 2P");
+    case Box::XOnlyDoubleZ:
+        return tr("Z of 2P");
+    case Box::XOnlyDoubleU:
+        return QStringLiteral("x(2P)");
+    case Box::XOnlySumX:
+        return tr("X of P + Q");
+    case Box::XOnlySumZ:
+        return tr("Z of P + Q");
+    case Box::XOnlySumU:
+        return QStringLiteral("x(P + Q)");
+    case Box::LadderR0Bit1:
+    case Box::LadderR1Bit1:
+    case Box::LadderR0Bit2:
+    case Box::LadderR1Bit2:
+    case Box::LadderR0Bit3:
+    case Box::LadderR1Bit3:
+    case Box::LadderR0Bit4:
+    case Box::LadderR1Bit4:
+    case Box::LadderR0Bit5:
+    case Box::LadderR1Bit5: {
+        const auto [bit, r1] = ladderSlot(box);
+        return (r1 ? tr("R₁ after bit %1") : tr("R₀ after bit %1")).arg(bit);
+    }
     }
     return QString();
 }
@@ -223,6 +310,8 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
                 .arg(boxName(worksheet, box));
         if (box == Box::NegDC1)
             return tr("this is dC1 itself; negate it: %1.").arg(negation);
+        if (worksheet.curve().form() == CurveForm::Edwards)
+            return tr("the sign of x is wrong: this is −%1.").arg(boxName(worksheet, box));
         return tr("the sign of y is wrong: this is −%1.").arg(boxName(worksheet, box));
     case Slip::SwappedCoordinates:
         return tr("x and y are swapped: write the point as (x, y).");
@@ -234,7 +323,11 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
         return box == Box::DeltaY ? tr("the subtraction is the wrong way round: y₂ − y₁, not y₁ − y₂.")
                                   : tr("the subtraction is the wrong way round: x₂ − x₁, not x₁ − x₂.");
     case Slip::NotInverted: {
-        const QString base = box == Box::NonceInverse ? QStringLiteral("k") : box == Box::W ? QStringLiteral("s") : denominator;
+        const QString base = box == Box::NonceInverse      ? QStringLiteral("k")
+                             : box == Box::W               ? QStringLiteral("s")
+                             : box == Box::EdwardsInverseX ? QStringLiteral("1 + t")
+                             : box == Box::EdwardsInverseY ? QStringLiteral("1 − t")
+                                                           : denominator;
         return tr("this is %1 itself, not its inverse modulo %2.").arg(base).arg(worksheet.modulusOf(box));
     }
     case Slip::InverseOfNumerator:
@@ -320,6 +413,11 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
     case Slip::YOtherRoot:
         return tr("p − y is a square root modulo p too, but this lesson takes the integer square root.");
     case Slip::ReducedModP:
+        if (worksheet.kind() == Worksheet::Kind::Eddsa)
+            return tr("this is worked out modulo p = %1; EdDSA takes %2 modulo ℓ = %3.")
+                .arg(p)
+                .arg(boxName(worksheet, box))
+                .arg(g.n);
         return tr("this is worked out modulo p = %1; ECDSA takes %2 modulo n = %3.")
             .arg(p)
             .arg(boxName(worksheet, box))
@@ -352,6 +450,8 @@ QString TutorText::findingText(const Worksheet &worksheet, Box box, const Findin
         return tr("the two terms are added: X = u1·G + u2·Q.");
     case Slip::VerdictUnreduced:
         return tr("x(X) is compared with r unreduced; valid means x(X) mod n = r.");
+    case Slip::LadderOtherBit:
+        return tr("this follows the other bit: a 0 doubles R₀, a 1 doubles R₁.");
     }
     return QString();
 }
@@ -364,7 +464,12 @@ QString TutorText::line(const Worksheet &worksheet, const Diagnosis &diagnosis)
     case Diagnosis::Kind::Right:
         return QString();
     case Diagnosis::Kind::Missing:
-        text = worksheet.right(box).isPoint() ? tr("type both coordinates, or press Inf for O.") : tr("type a number.");
+        if (!worksheet.right(box).isPoint())
+            text = tr("type a number.");
+        else if (worksheet.curve().form() == CurveForm::Edwards)
+            text = tr("type both coordinates.");
+        else
+            text = tr("type both coordinates, or press Inf for O.");
         break;
     case Diagnosis::Kind::Carried: {
         const QString earlier = boxList(worksheet, diagnosis.wrongBefore);
@@ -419,7 +524,16 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
             .arg(p)
             .arg(power(P.x, u'²'));
     };
+    const auto edwardsSum = [&](CurvePoint P, CurvePoint Q) {
+        return tr("On ax² + y² = 1 + dx²y²: x₃ = (x₁y₂ + y₁x₂)/(1 + t), y₃ = (y₁y₂ − a·x₁x₂)/(1 − t), "
+                  "t = d·x₁x₂y₁y₂ mod %1, for (x₁, y₁) = %2 and (x₂, y₂) = %3.")
+            .arg(p)
+            .arg(pointText(P), pointText(Q));
+    };
+    const bool edwards = worksheet.curve().form() == CurveForm::Edwards;
     const auto chord = [&](CurvePoint P, CurvePoint Q) -> QStringList {
+        if (edwards)
+            return {edwardsSum(P, Q)};
         if (isInfinity(P) || isInfinity(Q))
             return {tr("O is the neutral point: O + R = R.")};
         if (P.x == Q.x && P.y != Q.y)
@@ -454,10 +568,27 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                          .arg(base)
                          .arg(k)
                          .arg(binary(k));
-            if (!isInfinity(multiple->point))
+            if (edwards)
+                lines << edwardsSum(multiple->point, multiple->point);
+            else if (!isInfinity(multiple->point))
                 lines << tangent(multiple->point);
         }
         return lines;
+    }
+    if (const auto [bit, r1] = ladderSlot(box); bit > 0) {
+        const long long k = g.k;
+        const int highest = int(binary(k).size());
+        const bool one = ((k >> (highest - bit)) & 1) == 1;
+        const CurvePoint R0 = bit == 1 ? worksheet.curve().neutral() : worksheet.right(ladderBox(bit - 1, false)).point;
+        const CurvePoint R1 = bit == 1 ? g.P : worksheet.right(ladderBox(bit - 1, true)).point;
+        const bool adds = one != r1; // R₀ for a 1 bit, R₁ for a 0 bit is the sum
+        const CurvePoint doubledPoint = r1 ? R1 : R0;
+        const QString rule = adds ? tr("%1 = R₀ + R₁ = %2 + %3").arg(r1 ? QStringLiteral("R₁") : QStringLiteral("R₀"),
+                                                                        pointText(R0), pointText(R1))
+                                  : tr("%1 = 2·%1 = 2·%2").arg(r1 ? QStringLiteral("R₁") : QStringLiteral("R₀"),
+                                                             pointText(doubledPoint));
+        return QStringList{tr("Bit %1 of %2 = %3b is %4: %5.").arg(bit).arg(k).arg(binary(k)).arg(one ? 1 : 0).arg(rule)}
+             + (adds ? chord(R0, R1) : chord(doubledPoint, doubledPoint));
     }
     if (const std::optional<PointSum> sum = pointSumOf(worksheet, box))
         return QStringList{tr("%1 = %2 + %3.").arg(sum->formula, pointText(sum->first), pointText(sum->second))}
@@ -582,6 +713,104 @@ QStringList TutorText::hints(const Worksheet &worksheet, Box box)
                     .arg(value(Box::U2))
                     .arg(pointText(worksheet.right(Box::SignerKey).point)),
                 tr("Work out u1·G and u2·Q as multiples, then add the two points.")};
+    case Box::EdwardsNumeratorX:
+        return {QStringLiteral("x₁y₂ + y₁x₂ mod p = %1·%2 + %3·%4 mod %5").arg(x1).arg(y2).arg(y1).arg(x2).arg(p)};
+    case Box::EdwardsT:
+        return {QStringLiteral("t = d·x₁x₂·y₁y₂ mod p = %1·%2·%3·%4·%5 mod %6")
+                    .arg(term(worksheet.curve().b()))
+                    .arg(x1)
+                    .arg(x2)
+                    .arg(y1)
+                    .arg(y2)
+                    .arg(p),
+                tr("Reduce modulo %1 after each product: the numbers stay small.").arg(p)};
+    case Box::EdwardsDenominatorX:
+        return {QStringLiteral("1 + t mod p = 1 + %1 mod %2").arg(value(Box::EdwardsT)).arg(p)};
+    case Box::EdwardsDenominatorY:
+        return {QStringLiteral("1 − t mod p = 1 − %1 mod %2").arg(value(Box::EdwardsT)).arg(p), reduce(p)};
+    case Box::EdwardsInverseX:
+    case Box::EdwardsInverseY: {
+        const bool ofX = box == Box::EdwardsInverseX;
+        const long long of = value(ofX ? Box::EdwardsDenominatorX : Box::EdwardsDenominatorY);
+        return {tr("%1 mod p = %2⁻¹ mod %3: the number u with %2·u ≡ 1 (mod %3).")
+                    .arg(boxName(worksheet, box))
+                    .arg(of)
+                    .arg(p),
+                tr("Try u = 1, 2, 3, … until %1·u mod %2 = 1, or use the extended Euclidean algorithm.").arg(of).arg(p)};
+    }
+    case Box::EdwardsX:
+        return {QStringLiteral("x₃ = (x₁y₂ + y₁x₂)·(1 + t)⁻¹ mod p = %1·%2 mod %3")
+                    .arg(value(Box::EdwardsNumeratorX))
+                    .arg(value(Box::EdwardsInverseX))
+                    .arg(p)};
+    case Box::EdwardsNumeratorY:
+        return {QStringLiteral("y₁y₂ − a·x₁x₂ mod p = %1·%2 − %3·%4·%5 mod %6")
+                    .arg(y1)
+                    .arg(y2)
+                    .arg(term(a))
+                    .arg(x1)
+                    .arg(x2)
+                    .arg(p),
+                reduce(p)};
+    case Box::EdwardsY:
+        return {QStringLiteral("y₃ = (y₁y₂ − a·x₁x₂)·(1 − t)⁻¹ mod p = %1·%2 mod %3")
+                    .arg(value(Box::EdwardsNumeratorY))
+                    .arg(value(Box::EdwardsInverseY))
+                    .arg(p)};
+    case Box::XOnlyA:
+        return {QStringLiteral("A = x₂ + z₂ mod p = %1 + %2 mod %3").arg(g.P.x).arg(g.P.y).arg(p)};
+    case Box::XOnlyB:
+        return {QStringLiteral("B = x₂ − z₂ mod p = %1 − %2 mod %3").arg(g.P.x).arg(g.P.y).arg(p), reduce(p)};
+    case Box::XOnlyC:
+        return {QStringLiteral("C = x₃ + z₃ mod p = %1 + %2 mod %3").arg(g.Q.x).arg(g.Q.y).arg(p)};
+    case Box::XOnlyD:
+        return {QStringLiteral("D = x₃ − z₃ mod p = %1 − %2 mod %3").arg(g.Q.x).arg(g.Q.y).arg(p), reduce(p)};
+    case Box::XOnlyAA:
+        return {QStringLiteral("AA = A² mod p = %1 mod %2").arg(power(value(Box::XOnlyA), u'²')).arg(p)};
+    case Box::XOnlyBB:
+        return {QStringLiteral("BB = B² mod p = %1 mod %2").arg(power(value(Box::XOnlyB), u'²')).arg(p)};
+    case Box::XOnlyE:
+        return {QStringLiteral("E = AA − BB mod p = %1 − %2 mod %3").arg(value(Box::XOnlyAA)).arg(value(Box::XOnlyBB)).arg(p),
+                reduce(p)};
+    case Box::XOnlyDA:
+        return {QStringLiteral("DA = D·A mod p = %1·%2 mod %3").arg(value(Box::XOnlyD)).arg(value(Box::XOnlyA)).arg(p)};
+    case Box::XOnlyCB:
+        return {QStringLiteral("CB = C·B mod p = %1·%2 mod %3").arg(value(Box::XOnlyC)).arg(value(Box::XOnlyB)).arg(p)};
+    case Box::XOnlyDoubleX:
+        return {QStringLiteral("X = AA·BB mod p = %1·%2 mod %3").arg(value(Box::XOnlyAA)).arg(value(Box::XOnlyBB)).arg(p)};
+    case Box::XOnlyDoubleZ:
+        return {QStringLiteral("Z = E·(AA + a24·E) mod p = %1·(%2 + %3·%1) mod %4")
+                    .arg(value(Box::XOnlyE))
+                    .arg(value(Box::XOnlyAA))
+                    .arg(g.a24)
+                    .arg(p),
+                tr("Work out the bracket first, then multiply it by E, reducing modulo %1.").arg(p)};
+    case Box::XOnlySumX:
+        return {QStringLiteral("X = (DA + CB)² mod p = (%1 + %2)² mod %3")
+                    .arg(value(Box::XOnlyDA))
+                    .arg(value(Box::XOnlyCB))
+                    .arg(p)};
+    case Box::XOnlySumZ:
+        return {QStringLiteral("Z = x₁·(DA − CB)² mod p = %1·(%2 − %3)² mod %4")
+                    .arg(g.x1)
+                    .arg(value(Box::XOnlyDA))
+                    .arg(value(Box::XOnlyCB))
+                    .arg(p),
+                reduce(p)};
+    case Box::XOnlyDoubleU:
+    case Box::XOnlySumU: {
+        const bool doubled = box == Box::XOnlyDoubleU;
+        const long long X = value(doubled ? Box::XOnlyDoubleX : Box::XOnlySumX);
+        const long long Z = value(doubled ? Box::XOnlyDoubleZ : Box::XOnlySumZ);
+        return {QStringLiteral("%1 = X·Z⁻¹ mod p = %2·%3⁻¹ mod %4").arg(boxName(worksheet, box)).arg(X).arg(Z).arg(p),
+                tr("First Z⁻¹, the number u with %1·u ≡ 1 (mod %2); then X·u mod %2.").arg(Z).arg(p)};
+    }
+    case Box::EddsaHs:
+        return {QStringLiteral("h·s mod ℓ = %1·%2 mod %3").arg(g.h).arg(g.d).arg(g.n),
+                tr("Multiply h by s, then reduce modulo ℓ = %1: ℓ, not p.").arg(g.n)};
+    case Box::EddsaS:
+        return {QStringLiteral("S = (r + h·s) mod ℓ = (%1 + %2) mod %3").arg(g.k).arg(value(Box::EddsaHs)).arg(g.n),
+                tr("Add r and h·s, then reduce modulo ℓ = %1.").arg(g.n)};
     case Box::Verdict: {
         const CurvePoint X = worksheet.right(Box::VerifyX).point;
         if (isInfinity(X))

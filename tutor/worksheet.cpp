@@ -64,6 +64,8 @@ bool Worksheet::usable(const BoxValue &value) const
         return value.number >= -kLongest && value.number <= kLongest;
     if (!value.isPoint())
         return false;
+    if (curve_.form() != CurveForm::Weierstrass)
+        return curve_.indexOf(value.point) >= 0;
     return isInfinity(value.point)
         || (value.point.x >= 0 && value.point.y >= 0
             && onCurve(value.point.x, value.point.y, curve_.a(), curve_.b(), curve_.p()));
@@ -201,4 +203,17 @@ std::optional<Box> Worksheet::firstToWork(const Answers &answers) const
             return step.box;
     }
     return std::nullopt;
+}
+
+Box ladderBox(int bit, bool r1)
+{
+    return Box(int(Box::LadderR0Bit1) + 2 * (bit - 1) + (r1 ? 1 : 0));
+}
+
+std::pair<int, bool> ladderSlot(Box box)
+{
+    const int offset = int(box) - int(Box::LadderR0Bit1);
+    if (offset < 0 || offset >= 2 * kLadderBits)
+        return {0, false};
+    return {offset / 2 + 1, offset % 2 == 1};
 }

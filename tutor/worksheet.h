@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Every box a practice asks for, in the order the practices ask for them.
@@ -49,7 +50,53 @@ enum class Box {
     U2,           // r·w mod n
     VerifyX,      // u1·G + u2·Q
     Verdict,      // 1 valid, 0 invalid
+    // EdDSA on an Edwards curve
+    EddsaA,       // A = sB
+    EddsaR,       // R = rB
+    EddsaHs,      // h·s mod ℓ
+    EddsaS,       // S = (r + h·s) mod ℓ
+    EddsaSB,      // S·B
+    EddsaHA,      // h·A, with the verifier's h
+    EddsaRHA,     // R + h·A
+    // P + Q on ax² + y² = 1 + dx²y², value by value
+    EdwardsNumeratorX,   // x₁y₂ + y₁x₂
+    EdwardsT,            // t = d·x₁x₂·y₁y₂
+    EdwardsDenominatorX, // 1 + t
+    EdwardsInverseX,     // (1 + t)⁻¹
+    EdwardsX,            // x₃
+    EdwardsNumeratorY,   // y₁y₂ − a·x₁x₂
+    EdwardsDenominatorY, // 1 − t
+    EdwardsInverseY,     // (1 − t)⁻¹
+    EdwardsY,            // y₃
+    // The x-only step on By² = x³ + Ax² + x, RFC 7748's names
+    XOnlyA,       // x₂ + z₂
+    XOnlyAA,      // A²
+    XOnlyB,       // x₂ − z₂
+    XOnlyBB,      // B²
+    XOnlyE,       // AA − BB
+    XOnlyC,       // x₃ + z₃
+    XOnlyD,       // x₃ − z₃
+    XOnlyDA,      // D·A
+    XOnlyCB,      // C·B
+    XOnlyDoubleX, // X of 2P: AA·BB
+    XOnlyDoubleZ, // Z of 2P: E·(AA + a24·E)
+    XOnlyDoubleU, // x(2P) = X/Z
+    XOnlySumX,    // X of P + Q: (DA + CB)²
+    XOnlySumZ,    // Z of P + Q: x₁·(DA − CB)²
+    XOnlySumU,    // x(P + Q) = X/Z
+    // The Montgomery ladder: the pair (R₀, R₁) after each bit of k, from the highest
+    LadderR0Bit1, LadderR1Bit1,
+    LadderR0Bit2, LadderR1Bit2,
+    LadderR0Bit3, LadderR1Bit3,
+    LadderR0Bit4, LadderR1Bit4,
+    LadderR0Bit5, LadderR1Bit5,
 };
+
+// The ladder's boxes after a bit (1 for the highest), R₀ or R₁; and back.
+constexpr int kLadderBits = 5;
+Box ladderBox(int bit, bool r1);
+// The bit and whether it is R₁, of a ladder box; bit 0 for any other box.
+std::pair<int, bool> ladderSlot(Box box);
 
 // The typical slips a wrong answer is compared with, each answered by a line of its own.
 enum class Slip {
@@ -119,6 +166,8 @@ enum class Slip {
     BasesSwapped,        // u1·Q + u2·G
     SecondTermSubtracted,// u1·G - u2·Q
     VerdictUnreduced,    // x(X) compared with r without reducing it modulo n
+    // The ladder
+    LadderOtherBit,      // the pair a bit of the other value gives
 };
 
 // How a number box is reduced: into [0, p), into [0, n), or not at all.
@@ -127,18 +176,21 @@ enum class Modulus { None, P, N };
 // The givens of a practice; each kind uses the fields its comment names.
 struct Givens
 {
-    CurvePoint P{kInfinity, 0}; // the first operand, the base point (G for ECDSA)
+    CurvePoint P{kInfinity, 0}; // the first operand, the base point (G for ECDSA, B for EdDSA)
     CurvePoint Q{kInfinity, 0}; // the second operand of a sum
     CurvePoint M{kInfinity, 0}; // ElGamal's message
-    long long k = 0;            // kP's k, the nonce of ElGamal and ECDSA, the plaintext's k
-    long long d = 0;            // the private key of ElGamal and ECDSA
+    long long k = 0;            // kP's k, the nonce of ElGamal, ECDSA and EdDSA, the plaintext's k
+    long long d = 0;            // the private key of ElGamal and ECDSA, EdDSA's secret scalar s
     long long a = 0;            // Alice's key
     long long b = 0;            // Bob's key
-    long long h = 0;            // the hash ECDSA signs
-    long long hVerified = 0;    // the hash it verifies, another one after "Change h"
-    long long n = 0;            // the order of the base point
+    long long h = 0;            // the hash ECDSA signs, EdDSA's challenge
+    long long hVerified = 0;    // the one it verifies, another one after "Change h" or "Change M"
+    long long n = 0;            // the order of the base point, EdDSA's ℓ
     long long m = 0;            // the plaintext
     long long modulus = 0;      // the plaintext lesson's own p
+    // The x-only step: P and Q hold (x₂, z₂) and (x₃, z₃), x1 the u of their difference
+    long long x1 = 0;
+    long long a24 = 0;          // (A − 2)/4
 };
 
 // The values a formula reads, by box: the right ones, or the student's own where
@@ -213,7 +265,7 @@ struct Diagnosis
 class Worksheet
 {
 public:
-    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa };
+    enum class Kind { Sum, Doubling, Multiple, ElGamal, Plaintext, Ecdh, Ecdsa, Eddsa, EdwardsSum, XOnlyStep, Ladder };
 
     Worksheet(Kind kind, const FieldCurve &curve, const Givens &givens, std::vector<Step> steps);
 

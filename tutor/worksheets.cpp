@@ -459,3 +459,171 @@ Worksheet ecdsaWorksheet(const FieldCurve &curve, CurvePoint G, int d, int h, in
     givens.n = n;
     return Worksheet(Worksheet::Kind::Ecdsa, curve, givens, std::move(steps));
 }
+
+Worksheet eddsaWorksheet(const FieldCurve &curve, CurvePoint B, int s, int r, int h, int hVerified)
+{
+    const GroupLaw law(curve);
+    const int p = curve.p();
+    const long long l = curve.order(B);
+    const auto num = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto pt = [](Box box) { return [box](const Known &known) { return known.point(box); }; };
+    const auto hs = num(Box::EddsaHs), S = num(Box::EddsaS);
+    const auto A = pt(Box::EddsaA), R = pt(Box::EddsaR), hA = pt(Box::EddsaHA);
+    const auto modL = [l](long long value) { return number(mod(value, int(l))); };
+
+    std::vector<Step> steps{
+        multipleStep(Box::EddsaA, law, s, B, r),
+        multipleStep(Box::EddsaR, law, r, B, s),
+        {Box::EddsaHs, Modulus::N, {}, [=](const Known &) { return modL(static_cast<long long>(h) * s); },
+         {gives(Slip::ReducedModP, [=](const Known &) { return number(mulMod(h, s, p)); })}},
+        {Box::EddsaS, Modulus::N, {Box::EddsaHs}, [=](const Known &known) { return modL(r + hs(known)); },
+         {gives(Slip::ReducedModP, [=](const Known &known) { return number(mod(r + hs(known), p)); })}},
+        {Box::EddsaSB, Modulus::P, {Box::EddsaS}, [=](const Known &known) { return point(law.times(S(known), B)); },
+         {}},
+        {Box::EddsaHA, Modulus::P, {Box::EddsaA}, [=](const Known &known) { return point(law.times(hVerified, A(known))); },
+         {gives(Slip::BaseInsteadOfPoint, [=](const Known &) { return point(law.times(hVerified, B)); })}},
+        {Box::EddsaRHA, Modulus::P, {Box::EddsaR, Box::EddsaHA},
+         [=](const Known &known) { return point(law.add(R(known), hA(known))); }, {}},
+    };
+    Givens givens;
+    givens.P = B;
+    givens.d = s;
+    givens.k = r;
+    givens.h = h;
+    givens.hVerified = hVerified;
+    givens.n = l;
+    return Worksheet(Worksheet::Kind::Eddsa, curve, givens, std::move(steps));
+}
+
+Worksheet edwardsSumWorksheet(const FieldCurve &curve, CurvePoint P, CurvePoint Q)
+{
+    const int p = curve.p();
+    const long long a = curve.a(), d = curve.b();
+    const long long x1 = P.x, y1 = P.y, x2 = Q.x, y2 = Q.y;
+    const auto num = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto t = num(Box::EdwardsT);
+    const auto modP = [p](long long value) { return number(mod(value, p)); };
+    // A quotient: the numerator box times the inverse box; the inverse, or the number itself.
+    const auto quotient = [=](Box box, Box numerator, Box inverted) {
+        return Step{box, Modulus::P, {numerator, inverted},
+                    [=](const Known &known) { return number(mulMod(known.number(numerator), known.number(inverted), p)); },
+                    {}};
+    };
+    const auto inverseStep = [=](Box box, Box of) {
+        return Step{box, Modulus::P, {of}, [=](const Known &known) { return inverse(known.number(of), p); },
+                    {gives(Slip::NotInverted, [=](const Known &known) { return modP(known.number(of)); })}};
+    };
+    std::vector<Step> steps{
+        {Box::EdwardsNumeratorX, Modulus::P, {}, [=](const Known &) { return modP(x1 * y2 + y1 * x2); }, {}},
+        {Box::EdwardsT, Modulus::P, {},
+         [=](const Known &) { return number(mulMod(mulMod(d, x1 * x2, p), y1 * y2, p)); }, {}},
+        {Box::EdwardsDenominatorX, Modulus::P, {Box::EdwardsT}, [=](const Known &known) { return modP(1 + t(known)); },
+         {}},
+        inverseStep(Box::EdwardsInverseX, Box::EdwardsDenominatorX),
+        quotient(Box::EdwardsX, Box::EdwardsNumeratorX, Box::EdwardsInverseX),
+        {Box::EdwardsNumeratorY, Modulus::P, {}, [=](const Known &) { return modP(y1 * y2 - a * x1 % p * x2); }, {}},
+        {Box::EdwardsDenominatorY, Modulus::P, {Box::EdwardsT}, [=](const Known &known) { return modP(1 - t(known)); },
+         {}},
+        inverseStep(Box::EdwardsInverseY, Box::EdwardsDenominatorY),
+        quotient(Box::EdwardsY, Box::EdwardsNumeratorY, Box::EdwardsInverseY),
+    };
+    Givens givens;
+    givens.P = P;
+    givens.Q = Q;
+    return Worksheet(Worksheet::Kind::EdwardsSum, curve, givens, std::move(steps));
+}
+
+Worksheet xOnlyStepWorksheet(const FieldCurve &curve, int x2, int z2, int x3, int z3, int x1, int a24)
+{
+    const int p = curve.p();
+    const auto v = [](Box box) { return [box](const Known &known) { return known.number(box); }; };
+    const auto modP = [p](long long value) { return number(mod(value, p)); };
+    const auto product = [=](Box box, Box first, Box second) {
+        return Step{box, Modulus::P, {first, second},
+                    [=](const Known &known) { return number(mulMod(v(first)(known), v(second)(known), p)); },
+                    {}};
+    };
+    const auto square = [=](Box box, Box of) { return product(box, of, of); };
+    // X·Z⁻¹, when Z has an inverse.
+    const auto affine = [=](Box box, Box X, Box Z) {
+        return Step{box, Modulus::P, {X, Z},
+                    [=](const Known &known) -> std::optional<BoxValue> {
+                        const std::optional<BoxValue> inverted = inverse(v(Z)(known), p);
+                        if (!inverted)
+                            return std::nullopt;
+                        return number(mulMod(v(X)(known), inverted->number, p));
+                    },
+                    {}};
+    };
+    const auto differenceSquared = [=](const Known &known, bool plus) {
+        const long long DA = v(Box::XOnlyDA)(known), CB = v(Box::XOnlyCB)(known);
+        const int inner = mod(plus ? DA + CB : DA - CB, p);
+        return mulMod(inner, inner, p);
+    };
+    std::vector<Step> steps{
+        {Box::XOnlyA, Modulus::P, {}, [=](const Known &) { return modP(x2 + z2); }, {}},
+        square(Box::XOnlyAA, Box::XOnlyA),
+        {Box::XOnlyB, Modulus::P, {}, [=](const Known &) { return modP(x2 - z2); }, {}},
+        square(Box::XOnlyBB, Box::XOnlyB),
+        {Box::XOnlyE, Modulus::P, {Box::XOnlyAA, Box::XOnlyBB},
+         [=](const Known &known) { return modP(v(Box::XOnlyAA)(known) - v(Box::XOnlyBB)(known)); }, {}},
+        {Box::XOnlyC, Modulus::P, {}, [=](const Known &) { return modP(x3 + z3); }, {}},
+        {Box::XOnlyD, Modulus::P, {}, [=](const Known &) { return modP(x3 - z3); }, {}},
+        product(Box::XOnlyDA, Box::XOnlyD, Box::XOnlyA),
+        product(Box::XOnlyCB, Box::XOnlyC, Box::XOnlyB),
+        product(Box::XOnlyDoubleX, Box::XOnlyAA, Box::XOnlyBB),
+        {Box::XOnlyDoubleZ, Modulus::P, {Box::XOnlyE, Box::XOnlyAA},
+         [=](const Known &known) {
+             const long long E = v(Box::XOnlyE)(known);
+             return number(mulMod(E, v(Box::XOnlyAA)(known) + mulMod(a24, E, p), p));
+         },
+         {}},
+        affine(Box::XOnlyDoubleU, Box::XOnlyDoubleX, Box::XOnlyDoubleZ),
+        {Box::XOnlySumX, Modulus::P, {Box::XOnlyDA, Box::XOnlyCB},
+         [=](const Known &known) { return number(differenceSquared(known, true)); }, {}},
+        {Box::XOnlySumZ, Modulus::P, {Box::XOnlyDA, Box::XOnlyCB},
+         [=](const Known &known) { return number(mulMod(x1, differenceSquared(known, false), p)); }, {}},
+        affine(Box::XOnlySumU, Box::XOnlySumX, Box::XOnlySumZ),
+    };
+    Givens givens;
+    givens.P = makePoint(x2, z2);
+    givens.Q = makePoint(x3, z3);
+    givens.x1 = x1;
+    givens.a24 = a24;
+    return Worksheet(Worksheet::Kind::XOnlyStep, curve, givens, std::move(steps));
+}
+
+Worksheet ladderWorksheet(const FieldCurve &curve, CurvePoint P, int k)
+{
+    const GroupLaw law(curve);
+    std::vector<int> bits;
+    for (int rest = k; rest > 0; rest >>= 1)
+        bits.insert(bits.begin(), rest & 1);
+    const CurvePoint neutral = curve.neutral();
+    std::vector<Step> steps;
+    for (int bit = 1; bit <= int(bits.size()) && bit <= kLadderBits; ++bit) {
+        const bool one = bits[std::size_t(bit - 1)] == 1;
+        // The pair before this bit: the boxes of the one before, or (O, P) at the first.
+        const auto before = [=](const Known &known, bool r1) {
+            if (bit == 1)
+                return r1 ? P : neutral;
+            return known.point(ladderBox(bit - 1, r1));
+        };
+        const auto sum = [=](const Known &known) { return point(law.add(before(known, false), before(known, true))); };
+        const auto doubled = [=](const Known &known, bool r1) {
+            return point(law.add(before(known, r1), before(known, r1)));
+        };
+        const std::vector<Box> uses = bit == 1 ? std::vector<Box>{}
+                                               : std::vector<Box>{ladderBox(bit - 1, false), ladderBox(bit - 1, true)};
+        const Formula r0 = [=](const Known &known) { return one ? sum(known) : doubled(known, false); };
+        const Formula r1 = [=](const Known &known) { return one ? doubled(known, true) : sum(known); };
+        steps.push_back({ladderBox(bit, false), Modulus::P, uses, r0,
+                         {gives(Slip::LadderOtherBit, [=](const Known &known) { return one ? doubled(known, false) : sum(known); })}});
+        steps.push_back({ladderBox(bit, true), Modulus::P, uses, r1,
+                         {gives(Slip::LadderOtherBit, [=](const Known &known) { return one ? sum(known) : doubled(known, true); })}});
+    }
+    Givens givens;
+    givens.P = P;
+    givens.k = k;
+    return Worksheet(Worksheet::Kind::Ladder, curve, givens, std::move(steps));
+}

@@ -113,6 +113,24 @@ void TestAccessibleNames::everyVisibleControlHasAName()
         press(lessons, QStringLiteral("push button"), QStringLiteral("To Demo"));
         QVERIFY(!waitForNode(lessons, QStringLiteral("push button"), QStringLiteral("To Practice")).isNull());
     }
+    // On this Weierstrass curve EdDSA has no example: it asks for an Edwards curve.
+    showTab(lessons, QStringLiteral("EdDSA"));
+    checkNames(lessons, QStringLiteral("EdDSA"));
+
+    // The windows of the curve's other forms: its ladder, as a demonstration and a practice, and
+    // the same group in the other forms.
+    press(main, QStringLiteral("push button"), QStringLiteral("Ladder"));
+    const AccessibleNode ladder = program.window(QStringLiteral("Montgomery Ladder"));
+    QVERIFY(!ladder.isNull());
+    checkNames(ladder, QStringLiteral("Montgomery Ladder"));
+    press(ladder, QStringLiteral("push button"), QStringLiteral("To Practice"));
+    press(ladder, QStringLiteral("push button"), QStringLiteral("Check Ans"));
+    QVERIFY(!waitForNode(ladder, QStringLiteral("image"), QStringLiteral("no number")).isNull());
+    checkNames(ladder, QStringLiteral("Montgomery Ladder practice"));
+    press(main, QStringLiteral("push button"), QStringLiteral("Other Forms"));
+    const AccessibleNode forms = program.window(QStringLiteral("Same Group in Other Forms"));
+    QVERIFY(!forms.isNull());
+    checkNames(forms, QStringLiteral("Same Group in Other Forms"));
 
     press(main, QStringLiteral("push button"), QStringLiteral("Large Curves"));
     const AccessibleNode large = program.window(QStringLiteral("Large Curves"));

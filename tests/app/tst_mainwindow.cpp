@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -1072,9 +1073,11 @@ void TestMainWindow::exerciseSheetIsForTheCommittedCurve()
     const QString curve = dialog->findChild<QLabel *>(QStringLiteral("curveLabel"))->text();
     QVERIFY2(curve.contains(QStringLiteral("x<sup>3</sup> + 2x + 2 over F<sub>17</sub>")), qPrintable(curve));
     // The worked curve has a subgroup of order 19: every kind can be chosen but Pohlig–Hellman,
-    // which needs an order with two prime factors.
+    // which needs an order with two prime factors, and those of the Edwards model, which needs
+    // a point of order 2.
+    const QStringList lacked{"pohligHellmanCheck", "edwardsSumCheck", "eddsaCheck"};
     for (QCheckBox *kind : dialog->findChildren<QCheckBox *>()) {
-        const bool held = kind->objectName() != QStringLiteral("pohligHellmanCheck");
+        const bool held = !lacked.contains(kind->objectName());
         QVERIFY2(kind->isEnabled() == held && kind->isChecked() == held, qPrintable(kind->objectName()));
     }
     dialog->close();
@@ -1086,6 +1089,18 @@ void TestMainWindow::exerciseSheetIsForTheCommittedCurve()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY(!dialog->findChild<QCheckBox *>(QStringLiteral("ecdsaCheck"))->isEnabled());
     QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("sumCheck"))->isEnabled());
+    dialog->close();
+
+    // The grid in its Edwards form: the sheet is still on the Weierstrass curve, whose model that is.
+    QTest::mouseClick(toolButton("finiteFieldAction"), Qt::LeftButton);
+    auto *form = qobject_cast<QComboBox *>(panelChild("formBox"));
+    QVERIFY(form);
+    form->setCurrentIndex(2);
+    QCOMPARE(openExerciseSheet(), dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString model = dialog->findChild<QLabel *>(QStringLiteral("curveLabel"))->text();
+    QVERIFY2(model.contains(QStringLiteral("y<sup>2</sup> = x<sup>3</sup> + x over F<sub>7</sub>")), qPrintable(model));
+    QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("edwardsSumCheck"))->isEnabled());
     dialog->close();
 }
 

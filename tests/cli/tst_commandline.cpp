@@ -116,7 +116,8 @@ void TestCommandLine::stageAnswers_data()
 
     const QStringList sheet{"--exercises", "20", "--curve", "2,2,17", "--save", "sheet.pdf"};
     const QString kinds =
-        QStringLiteral("The kinds are inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa, pohlig-hellman, nonce-reuse.");
+        QStringLiteral("The kinds are inverse, sum, doubling, multiple, elgamal, ecdh, ecdsa, pohlig-hellman, "
+                       "nonce-reuse, edwards-sum, ladder, eddsa.");
     QTest::newRow("a sheet of exercises") << sheet << after << Action::WriteExercises << "";
     QTest::newRow("a sheet with kinds and a seed")
         << sheet + QStringList({"--kinds", "sum,ecdsa", "--seed", "7"}) << after << Action::WriteExercises << "";
@@ -396,7 +397,7 @@ void TestCommandLine::sheetsFromTheProgram_data()
         << QStringList({"--exercises", "5", "--curve", "2,2,17", "--kinds", "tangent", "--save", "%1/s.pdf"})
         << refused << ""
         << "kelvane: Unknown exercise kind 'tangent'. The kinds are inverse, sum, doubling, multiple, elgamal, "
-           "ecdh, ecdsa, pohlig-hellman, nonce-reuse.\nTry 'kelvane --help' for more information.\n"
+           "ecdh, ecdsa, pohlig-hellman, nonce-reuse, edwards-sum, ladder, eddsa.\nTry 'kelvane --help' for more information.\n"
         << none << QByteArray();
     QTest::newRow("a folder that does not exist")
         << QStringList({"--exercises", "5", "--curve", "2,2,17", "--save", "%1/missing/s.pdf"}) << refused << ""

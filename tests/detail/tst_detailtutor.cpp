@@ -309,6 +309,9 @@ void TestDetailTutor::everyLineFitsItsLabel()
     const Translations translations(QStringList{language});
     QStringList lines = everyTutorLine(sumWorksheet(kCurve, makePoint(5, 1), makePoint(16, 4)));
     lines << everyTutorLine(doublingWorksheet(kCurve, makePoint(9, 1)));
+    lines << everyTutorLine(
+        edwardsSumWorksheet(FieldCurve(CurveForm::Edwards, 1, 3, 17), makePoint(2, 5), makePoint(3, 13)));
+    lines << everyTutorLine(xOnlyStepWorksheet(FieldCurve(CurveForm::Montgomery, 3, 1, 17), 5, 1, 8, 1, 10, 13));
     const QStringList tooLong = linesTooLongFor(child<QLabel>(QStringLiteral("detailFeedbackLabel")), lines);
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QLatin1Char('\n'))));
 }

@@ -27,6 +27,7 @@ constexpr int kDecryptionTab = 1;
 constexpr int kPlaintextTab = 2;
 constexpr int kEcdhTab = 3;
 constexpr int kEcdsaTab = 4;
+constexpr int kEddsaTab = 5;
 
 inline const QString kRefusal = QStringLiteral("<font color='red'>Please finish this practice first!</font>");
 

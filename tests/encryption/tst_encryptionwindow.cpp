@@ -58,13 +58,16 @@ char *toString(const AfterClosing &after)
                                   .arg(after.refusals).arg(after.buttons.join(QLatin1Char('/')))));
 }
 
-const char *const kPracticeButtons[] = {"pracEncButton", "pracDecButton", "pracTPButton",
-                                        "pracEcdhButton", "pracEcdsaButton"};
-const char *const kCheckButtons[] = {"chkEncButton", "chkDecButton", "chkTPButton",
-                                     "chkEcdhButton", "chkEcdsaButton"};
+// By tab, the EdDSA tab's last.
+const char *const kPracticeButtons[] = {"pracEncButton",  "pracDecButton",   "pracTPButton",
+                                        "pracEcdhButton", "pracEcdsaButton", "pracEddsaButton"};
+const char *const kCheckButtons[] = {"chkEncButton",  "chkDecButton",   "chkTPButton",
+                                     "chkEcdhButton", "chkEcdsaButton", "chkEddsaButton"};
 
 const QString kHowToTypeAPoint =
     QStringLiteral("Type x, then comma or Right, then y; Inf for the point at infinity.");
+// An Edwards curve has no point at infinity: the EdDSA entries go without the Inf button.
+const QString kHowToTypeAnEdwardsPoint = QStringLiteral("Type x, then comma or Right, then y.");
 
 } // namespace
 
@@ -278,12 +281,13 @@ void TestEncryptionWindow::windowAndPointEntries()
     QCOMPARE(tabs->font().family(), QStringLiteral("Courier"));
     QVERIFY(tabs->inputMethodHints() & Qt::ImhDigitsOnly);
     QCOMPARE(tabs->currentIndex(), kEncryptionTab);
-    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->count(), 6);
     QCOMPARE(tabs->tabText(kEncryptionTab), QStringLiteral("Encryption"));
     QCOMPARE(tabs->tabText(kDecryptionTab), QStringLiteral("Decryption"));
     QCOMPARE(tabs->tabText(kPlaintextTab), QStringLiteral("PlaintextToPoint"));
     QCOMPARE(tabs->tabText(kEcdhTab), QStringLiteral("ECDH"));
     QCOMPARE(tabs->tabText(kEcdsaTab), QStringLiteral("ECDSA"));
+    QCOMPARE(tabs->tabText(kEddsaTab), QStringLiteral("EdDSA"));
 
     const struct {
         const char *name;
@@ -899,7 +903,9 @@ void TestEncryptionWindow::everyControlSaysWhatItDoes()
                     silent << name;
                 auto *pointEdit = qobject_cast<PointCoordEdit *>(control);
                 if (pointEdit && !pointEdit->isReadOnly())
-                    QCOMPARE(control->toolTip(), kHowToTypeAPoint);
+                    QCOMPARE(control->toolTip(),
+                             tabs->widget(tab)->objectName() == QLatin1String("eddsaTab") ? kHowToTypeAnEdwardsPoint
+                                                                                          : kHowToTypeAPoint);
             }
             if (practice)
                 click(kPracticeButtons[tab]); // "To Demo" frees the other tabs

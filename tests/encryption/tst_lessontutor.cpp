@@ -340,6 +340,8 @@ void TestLessonTutor::everyLineFitsItsLabel()
         {"plaintextFeedbackLabel", plaintextWorksheet(2, 2, 3, 127, 1000)},
         {"ecdhFeedbackLabel", ecdhWorksheet(curve, makePoint(5, 1), 3, 5)},
         {"ecdsaFeedbackLabel", ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
+        {"eddsaFeedbackLabel",
+         eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 3)},
     };
     QStringList tooLong;
     for (const auto &[name, sheet] : sheets)

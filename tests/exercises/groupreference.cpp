@@ -55,6 +55,61 @@ std::vector<long long> primePowersOf(long long n)
     return powers;
 }
 
+// x² + y² = 1 + dx²y² by its textbook law, with (0, 1) as the neutral element.
+struct EdwardsReference
+{
+    long long d;
+    long long p;
+
+    bool onCurve(CurvePoint P) const
+    {
+        const long long x2 = reduce(1LL * P.x * P.x, p), y2 = reduce(1LL * P.y * P.y, p);
+        return P.x >= 0 && P.x < p && P.y >= 0 && P.y < p && reduce(x2 + y2 - 1 - d * x2 % p * y2, p) == 0;
+    }
+    long long t(CurvePoint P, CurvePoint Q) const
+    {
+        return reduce(reduce(d * P.x % p * Q.x, p) * reduce(1LL * P.y * Q.y, p), p);
+    }
+    CurvePoint add(CurvePoint P, CurvePoint Q) const
+    {
+        const long long product = t(P, Q);
+        const long long x = reduce((1LL * P.x * Q.y + 1LL * P.y * Q.x) % p * GroupReference::inverse(1 + product, p), p);
+        const long long y = reduce((1LL * P.y * Q.y - 1LL * P.x * Q.x) % p * GroupReference::inverse(1 - product + p, p), p);
+        return CurvePoint{int(x), int(y)};
+    }
+    CurvePoint times(long long k, CurvePoint P) const
+    {
+        CurvePoint sum{0, 1};
+        for (long long i = 0; i < k; ++i)
+            sum = add(sum, P);
+        return sum;
+    }
+    long long order(CurvePoint P) const
+    {
+        long long n = 1;
+        for (CurvePoint R = P; !(R == CurvePoint{0, 1}); R = add(R, P))
+            ++n;
+        return n;
+    }
+    long long pointCount() const
+    {
+        long long count = 0;
+        for (int x = 0; x < p; ++x)
+            for (int y = 0; y < p; ++y)
+                count += onCurve(CurvePoint{x, y});
+        return count;
+    }
+};
+
+bool isSquare(long long value, long long p)
+{
+    for (long long r = 0; r < p; ++r) {
+        if (reduce(r * r - value, p) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isPrimeNumber(long long n)
@@ -142,9 +197,43 @@ std::vector<CurvePoint> GroupReference::points() const
 std::vector<ExerciseValue> GroupReference::answers(const Exercise &exercise) const
 {
     const CurvePoint P = givenPoint(exercise, Quantity::P);
+    const EdwardsReference edwards{givenNumber(exercise, Quantity::EdwardsD), p};
     switch (exercise.kind) {
     case ExerciseKind::Inverse:
         return {number(Quantity::Inverse, inverse(givenNumber(exercise, Quantity::Number), p))};
+    case ExerciseKind::EdwardsSum: {
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        const long long t = edwards.t(P, Q);
+        return {number(Quantity::EdwardsT, t), number(Quantity::EdwardsInverseX, inverse(1 + t, p)),
+                number(Quantity::EdwardsInverseY, inverse(1 - t + p, p)), point(Quantity::Sum, edwards.add(P, Q))};
+    }
+    case ExerciseKind::Ladder: {
+        // After the bits of k read so far, m: the pair (mP, (m + 1)P), worked out as multiples.
+        const long long k = givenNumber(exercise, Quantity::Scalar);
+        int top = 62;
+        while (!((k >> top) & 1))
+            --top;
+        std::vector<ExerciseValue> answers;
+        for (int bit = top - 1; bit >= 0; --bit) {
+            const long long m = k >> bit;
+            answers.push_back(bit == 0 ? point(Quantity::Multiple, times(k, P))
+                                       : ExerciseValue{Quantity::LadderR0, ExerciseValue::Type::Point, int(m), times(m, P)});
+            answers.push_back({Quantity::LadderR1, ExerciseValue::Type::Point, int(m + 1), times(m + 1, P)});
+        }
+        return answers;
+    }
+    case ExerciseKind::Eddsa: {
+        const CurvePoint B = givenPoint(exercise, Quantity::G);
+        const long long l = givenNumber(exercise, Quantity::Order);
+        const long long s = givenNumber(exercise, Quantity::PrivateKey);
+        const long long r = givenNumber(exercise, Quantity::Nonce);
+        const long long h = givenNumber(exercise, Quantity::Hash);
+        const CurvePoint A = edwards.times(s, B), R = edwards.times(r, B);
+        const long long S = reduce(r + h * s, l);
+        return {point(Quantity::PublicKey, A),      point(Quantity::R, R),
+                number(Quantity::EddsaS, S),        point(Quantity::EddsaSB, edwards.times(S, B)),
+                point(Quantity::EddsaHA, edwards.times(h, A)), point(Quantity::EddsaRHA, edwards.add(R, edwards.times(h, A)))};
+    }
     case ExerciseKind::Sum: {
         const CurvePoint Q = givenPoint(exercise, Quantity::Q);
         const long long dxInverse = inverse(Q.x - P.x, p);
@@ -276,9 +365,41 @@ QString GroupReference::givenProblem(const Exercise &exercise) const
 {
     const auto inRange = [](long long value, long long low, long long high) { return value >= low && value <= high; };
     const CurvePoint P = givenPoint(exercise, Quantity::P);
+    const EdwardsReference edwards{givenNumber(exercise, Quantity::EdwardsD), p};
+    // The Edwards model has the curve's group: as many points, (0, 1) for O; its law is complete.
+    const auto edwardsProblem = [&] {
+        if (isSquare(edwards.d, p) || edwards.pointCount() != long(points().size()) + 1)
+            return QStringLiteral("d a square, or a model with another number of points");
+        return QString();
+    };
     switch (exercise.kind) {
     case ExerciseKind::Inverse:
         return inRange(givenNumber(exercise, Quantity::Number), 2, p - 1) ? QString() : QStringLiteral("number");
+    case ExerciseKind::EdwardsSum: {
+        const CurvePoint Q = givenPoint(exercise, Quantity::Q);
+        if (!edwardsProblem().isEmpty())
+            return edwardsProblem();
+        if (!edwards.onCurve(P) || !edwards.onCurve(Q) || P == Q || P == CurvePoint{0, 1} || Q == CurvePoint{0, 1})
+            return QStringLiteral("operands off the model, equal, or the neutral element");
+        return QString();
+    }
+    case ExerciseKind::Ladder:
+        if (!onCurve(P) || P.x < 0 || givenNumber(exercise, Quantity::Order) != order(P))
+            return QStringLiteral("point off the curve or not of the order given");
+        return inRange(givenNumber(exercise, Quantity::Scalar), 2, order(P) - 1) ? QString() : QStringLiteral("k");
+    case ExerciseKind::Eddsa: {
+        const CurvePoint B = givenPoint(exercise, Quantity::G);
+        const long long l = givenNumber(exercise, Quantity::Order);
+        if (!edwardsProblem().isEmpty())
+            return edwardsProblem();
+        if (!edwards.onCurve(B) || edwards.order(B) != l || !isPrimeNumber(l) || l < 3)
+            return QStringLiteral("base point not of the prime order given");
+        if (!inRange(givenNumber(exercise, Quantity::PrivateKey), 2, l - 1)
+            || !inRange(givenNumber(exercise, Quantity::Nonce), 2, l - 1)
+            || !inRange(givenNumber(exercise, Quantity::Hash), 1, l - 1))
+            return QStringLiteral("s, r or h out of range");
+        return QString();
+    }
     case ExerciseKind::Sum: {
         const CurvePoint Q = givenPoint(exercise, Quantity::Q);
         if (!onCurve(P) || !onCurve(Q) || P.x < 0 || Q.x < 0)

@@ -76,6 +76,9 @@ QString degenerate(const Exercise &exercise)
     }
     case ExerciseKind::NonceReuse:
         return part(Quantity::RecoveredKey).number >= 2 ? QString() : QStringLiteral("d below 2");
+    case ExerciseKind::Eddsa:
+        return part(Quantity::EddsaSB).point == part(Quantity::EddsaRHA).point ? QString()
+                                                                               : QStringLiteral("SB != R + hA");
     default:
         return QString();
     }
@@ -287,6 +290,14 @@ void TestExerciseGenerator::kindsTheCurveCannotHold_data()
                                                                        << P::NoSecondHash;
     QTest::newRow("r = 0 for every nonce: no nonce reuse") << 4 << 2 << 5 << K::NonceReuse << P::NoNonzeroR;
     QTest::newRow("no prime subgroup: no nonce reuse") << 1 << 0 << 7 << K::NonceReuse << P::NoPrimeSubgroup;
+    QTest::newRow("one point of order 2: no ladder") << 2 << 0 << 5 << K::Ladder << P::NoLargeOrder;
+    QTest::newRow("the worked curve holds the ladder") << 2 << 2 << 17 << K::Ladder << P::None;
+    QTest::newRow("no point of order 2: no Edwards model for a sum") << 0 << 2 << 7 << K::EdwardsSum
+                                                                     << P::NoEdwardsModel;
+    QTest::newRow("no point of order 2: no Edwards model for EdDSA") << 0 << 2 << 7 << K::Eddsa << P::NoEdwardsModel;
+    QTest::newRow("y² = x³ + x over F_7 has the model x² + y² = 1 + 6x²y²") << 1 << 0 << 7 << K::EdwardsSum
+                                                                            << P::None;
+    QTest::newRow("its 8 points have no prime subgroup: no EdDSA") << 1 << 0 << 7 << K::Eddsa << P::NoPrimeSubgroup;
 }
 
 void TestExerciseGenerator::kindsTheCurveCannotHold()
@@ -355,7 +366,7 @@ void TestExerciseGenerator::kindNamesRoundTrip()
         QCOMPARE(exerciseKindFromName(exerciseKindName(kind)), std::optional<ExerciseKind>(kind));
     }
     QCOMPARE(names, (QStringList{"inverse", "sum", "doubling", "multiple", "elgamal", "ecdh", "ecdsa",
-                                 "pohlig-hellman", "nonce-reuse"}));
+                                 "pohlig-hellman", "nonce-reuse", "edwards-sum", "ladder", "eddsa"}));
     QVERIFY(!exerciseKindFromName("Sum"));
     QVERIFY(!exerciseKindFromName(""));
 }

@@ -23,9 +23,10 @@ namespace {
 
 const char *const kKindChecks[] = {"inverseCheck", "sumCheck",  "doublingCheck", "multipleCheck",
                                    "elgamalCheck", "ecdhCheck", "ecdsaCheck",    "pohligHellmanCheck",
-                                   "nonceReuseCheck"};
-// The worked curve has 19 points, a prime: Pohlig–Hellman has nothing to split there.
-const char kWorkedCurveLacks[] = "pohligHellmanCheck";
+                                   "nonceReuseCheck", "edwardsSumCheck", "ladderCheck", "eddsaCheck"};
+// The worked curve has 19 points, a prime: Pohlig–Hellman has nothing to split there, and
+// with no point of order 2 the curve has no Edwards model.
+const QStringList kWorkedCurveLacks{"pohligHellmanCheck", "edwardsSumCheck", "eddsaCheck"};
 
 // The place in the format list of the Moodle bank that asks for the results alone.
 constexpr int kShortAnswerBank = 3;
@@ -147,17 +148,20 @@ void TestExerciseSheetDialog::kindsFollowTheCurve_data()
     QTest::addColumn<QStringList>("disabled");
 
     QTest::newRow("the worked curve holds every kind but Pohlig-Hellman") << 2 << 2 << 17
-                                                                          << QStringList({kWorkedCurveLacks});
+                                                                          << kWorkedCurveLacks;
     QTest::newRow("a point of order 20 holds every kind") << 1 << 6 << 17 << QStringList();
     QTest::newRow("no prime-order subgroup: no protocol, and orders of 2, 4 and 8 only")
         << 1 << 0 << 7
-        << QStringList({"elgamalCheck", "ecdhCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck"});
+        << QStringList({"elgamalCheck", "ecdhCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck",
+                        "eddsaCheck"});
     QTest::newRow("only O: the field inverse alone")
         << 2 << 2 << 3
         << QStringList({"sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck", "ecdsaCheck",
-                        "pohligHellmanCheck", "nonceReuseCheck"});
-    QTest::newRow("an order-3 subgroup at x = 3: no signature, no sum")
-        << 4 << 2 << 5 << QStringList({"sumCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck"});
+                        "pohligHellmanCheck", "nonceReuseCheck", "edwardsSumCheck", "ladderCheck", "eddsaCheck"});
+    QTest::newRow("an order-3 subgroup at x = 3: no signature, no sum, no Edwards model")
+        << 4 << 2 << 5
+        << QStringList({"sumCheck", "ecdsaCheck", "pohligHellmanCheck", "nonceReuseCheck", "edwardsSumCheck",
+                        "eddsaCheck"});
 }
 
 // Kinds the curve cannot hold are unchecked and disabled, with the reason as tool
@@ -188,7 +192,7 @@ void TestExerciseSheetDialog::kindsFollowTheCurve()
     }
     dialog->setCurve(FieldCurve(2, 2, 17));
     for (const char *name : kKindChecks) {
-        const bool held = QLatin1String(name) != QLatin1String(kWorkedCurveLacks);
+        const bool held = !kWorkedCurveLacks.contains(QLatin1String(name));
         QVERIFY(child<QCheckBox>(name)->isEnabled() == held && child<QCheckBox>(name)->isChecked() == held);
     }
 }
@@ -204,7 +208,7 @@ void TestExerciseSheetDialog::savesTheSheetChosen_data()
 
     using K = ExerciseKind;
     const QStringList sumsAndSignatures{"inverseCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdhCheck",
-                                        "nonceReuseCheck"};
+                                        "nonceReuseCheck", "ladderCheck"};
     const std::vector<K> everyKind = possibleKinds(FieldCurve(2, 2, 17));
     QTest::newRow("HTML of sums and signatures, the key in a file of its own")
         << int(SheetFormat::Html) << sumsAndSignatures << 20 << "7" << std::vector<K>{K::Sum, K::Ecdsa} << -1;
@@ -219,7 +223,7 @@ void TestExerciseSheetDialog::savesTheSheetChosen_data()
     QTest::newRow("a PDF of ECDH alone")
         << int(SheetFormat::Pdf)
         << QStringList({"inverseCheck", "sumCheck", "doublingCheck", "multipleCheck", "elgamalCheck", "ecdsaCheck",
-                        "nonceReuseCheck"})
+                        "nonceReuseCheck", "ladderCheck"})
         << 1 << "0" << std::vector<K>{K::Ecdh} << -1;
     QTest::newRow("a PDF and its key apart")
         << int(SheetFormat::Pdf) << QStringList() << 3 << "5" << everyKind << int(SheetKey::Separate);
@@ -549,7 +553,7 @@ void TestExerciseSheetDialog::theNextDialogStartsFromTheLastChoices()
             chosen << check->objectName();
     }
     chosen.sort();
-    QCOMPARE(chosen, QStringList({"doublingCheck", "inverseCheck", "multipleCheck"}));
+    QCOMPARE(chosen, QStringList({"doublingCheck", "inverseCheck", "ladderCheck", "multipleCheck"}));
     QCOMPARE(child<QSpinBox>("countSpin")->value(), 12);
     QCOMPARE(child<QComboBox>("formatCombo")->currentIndex(), 1);
     QCOMPARE(child<QLineEdit>("fileEdit")->text(), folder->filePath(QStringLiteral("exercise-sheet.html")));

@@ -190,6 +190,9 @@ void TestSheetWriter::moodleBankAsksForEveryStep_data()
         << 2 << 0 << 5 << std::vector<ExerciseKind>{ExerciseKind::Doubling} << 3;
     QTest::newRow("an order-3 subgroup") << 4 << 2 << 5
                                          << std::vector<ExerciseKind>{ExerciseKind::ElGamal, ExerciseKind::Ecdh} << 6;
+    QTest::newRow("the Edwards model and the ladder on a curve of 20 points")
+        << 1 << 6 << 17 << std::vector<ExerciseKind>{ExerciseKind::EdwardsSum, ExerciseKind::Ladder, ExerciseKind::Eddsa}
+        << 9;
 }
 
 // Every exercise is one Cloze question whose text embeds a numerical part for every
@@ -264,7 +267,9 @@ void TestSheetWriter::moodleBankAsksForEveryStep()
         }
         QVERIFY2(!rest.contains(QLatin1Char('{')) && !rest.contains(QLatin1Char('}')), qPrintable(rest));
         QCOMPARE(found, expected);
-        QCOMPARE(question.text.contains(QStringLiteral("type \u22121 into both boxes")), hasPoint);
+        // The Edwards model has no O to type.
+        const bool edwards = exercise.kind == ExerciseKind::EdwardsSum || exercise.kind == ExerciseKind::Eddsa;
+        QCOMPARE(question.text.contains(QStringLiteral("type \u22121 into both boxes")), hasPoint && !edwards);
         for (const ExerciseValue &answer : group.answers(exercise))
             QVERIFY(question.feedback.contains(QStringLiteral(" = %1").arg(shown(answer))));
 
@@ -341,22 +346,34 @@ void TestSheetWriter::moodleShortAnswersTakeEverySpelling()
 
 void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn_data()
 {
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
     QTest::addColumn<std::vector<ExerciseKind>>("kinds");
     QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("described");
 
-    QTest::newRow("one exercise: a page and the key's") << std::vector<ExerciseKind>{ExerciseKind::Inverse} << 1;
-    QTest::newRow("the help's example") << std::vector<ExerciseKind>{ExerciseKind::Sum, ExerciseKind::Ecdsa} << 20;
-    QTest::newRow("every kind the curve holds, many pages") << possibleKinds(FieldCurve(2, 2, 17)) << 42;
+    const QString worked = QStringLiteral("over F17 (a = 2, b = 2, p = 17) has 18 points");
+    QTest::newRow("one exercise: a page and the key's") << 2 << 2 << std::vector<ExerciseKind>{ExerciseKind::Inverse}
+                                                        << 1 << worked;
+    QTest::newRow("the help's example") << 2 << 2 << std::vector<ExerciseKind>{ExerciseKind::Sum, ExerciseKind::Ecdsa}
+                                        << 20 << worked;
+    QTest::newRow("every kind the curve holds, many pages") << 2 << 2 << possibleKinds(FieldCurve(2, 2, 17)) << 42
+                                                            << worked;
+    QTest::newRow("every kind of a curve with an Edwards model") << 1 << 6 << possibleKinds(FieldCurve(1, 6, 17))
+                                                                 << 24 << "over F17 (a = 1, b = 6, p = 17) has 19 points";
 }
 
 // The PDF as a reader sees it: A4 pages, the curve at the top, no exercise broken
 // across two pages, and the key, with every answer, only on the pages after them.
 void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
 {
+    QFETCH(int, a);
+    QFETCH(int, b);
     QFETCH(std::vector<ExerciseKind>, kinds);
     QFETCH(int, count);
+    QFETCH(QString, described);
 
-    const ExerciseSheet sheet = sheetFor(2, 2, 17, kinds, count, 7);
+    const ExerciseSheet sheet = sheetFor(a, b, 17, kinds, count, 7);
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     QString error;
@@ -370,7 +387,7 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
     for (int page = 1; page <= pages; ++page)
         texts << PdfPages::text(pdf, page);
     QVERIFY(texts[0].startsWith(QStringLiteral("Exercise sheet")));
-    QVERIFY(texts[0].contains(QStringLiteral("over F17 (a = 2, b = 2, p = 17) has 18 points")));
+    QVERIFY(texts[0].contains(described));
 
     int keyPage = -1;
     for (int page = 0; page < pages; ++page) {
@@ -383,7 +400,7 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
     QVERIFY(texts[keyPage].startsWith(QStringLiteral("Answer key")));
 
     // Each exercise starts and ends (its last blank) on one page.
-    const QRegularExpression start(QStringLiteral("^(\\d+)\\. (Find|Compute|ElGamal|ECDH|ECDSA) "),
+    const QRegularExpression start(QStringLiteral("^(\\d+)\\. (Find|Compute|ElGamal|ECDH|ECDSA|EdDSA) "),
                                    QRegularExpression::MultilineOption);
     const QString blank = QStringLiteral("________________________");
     int next = 1;
@@ -408,7 +425,7 @@ void TestSheetWriter::pdfPutsTheKeyOnPagesOfItsOwn()
 
     // The key: every answer of every exercise, worked out here, in order, each
     // exercise's answers on one page.
-    const GroupReference group{2, 2, 17};
+    const GroupReference group{a, b, 17};
     QStringList keyPages;
     for (int page = keyPage; page < pages; ++page)
         keyPages << QLatin1Char(' ') + QString(texts[page]).replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -717,12 +717,15 @@ void TestControlPanel::cellsCannotBeEdited()
 void TestControlPanel::rebuildReplacesTheModels()
 {
     commit("1", "0", "5");
-    const QList<QStandardItemModel *> before = panel->findChildren<QStandardItemModel *>();
+    // The tables' models are the panel's own; a combo box keeps its items in a model of its own.
+    const QList<QStandardItemModel *> before =
+        panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(before.size(), 3);
 
     panel->enterTablesMode();
     panel->enterTablesMode();
-    const QList<QStandardItemModel *> after = panel->findChildren<QStandardItemModel *>();
+    const QList<QStandardItemModel *> after =
+        panel->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(after.size(), 3);
     for (const char *name : {"addView", "mulView", "invView"})
         QVERIFY(after.contains(child<QTableView>(name)->model()));
@@ -781,9 +784,9 @@ void TestControlPanel::tabRunsThroughTheModesControlsInOrder_data()
 
     QTest::newRow("Tables: a, b, p, Done, then the tables")
         << 1 << QStringList({"aEntry", "bEntry", "pEntry", "doneButton", "addView", "mulView", "invView"});
-    // With nothing picked only these three of the six buttons are enabled.
+    // With nothing picked only these five of the eight buttons are enabled.
     QTest::newRow("Finite Field: the buttons from top to bottom")
-        << 2 << QStringList({"subGroupButton", "encryptionButton", "fpResetButton"});
+        << 2 << QStringList({"otherFormsButton", "subGroupButton", "encryptionButton", "ladderButton", "fpResetButton"});
     QTest::newRow("Curves: the canvas, then the control row from left to right")
         << 3 << QStringList({"canvas", "zoomSlider", "associateButton", "doublingButton", "resetButton"});
 }

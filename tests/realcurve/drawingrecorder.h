@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 #include <QTextItem>
@@ -30,6 +31,11 @@ public:
         QLineF line;
         QColor colour;
         Qt::PenStyle style;
+    };
+    struct Polyline
+    {
+        QPolygonF points;
+        QColor colour;
     };
     struct Text
     {
@@ -62,6 +68,16 @@ public:
         return found;
     }
 
+    // The polylines of this colour (the conics of an Edwards sum), each as its points.
+    std::vector<QPolygonF> polylinesOf(const QColor &colour) const
+    {
+        std::vector<QPolygonF> found;
+        for (const Polyline &polyline : polylines)
+            if (polyline.colour == colour)
+                found.push_back(polyline.points);
+        return found;
+    }
+
     // The texts drawn in this colour.
     QStringList textsOf(const QColor &colour) const
     {
@@ -70,6 +86,16 @@ public:
             if (text.colour == colour)
                 found << text.text;
         return found;
+    }
+
+    // Whether this text is drawn in this colour beside a pixel, as a point's label is: its
+    // baseline starts within 40 pixels of the point.
+    bool labelledNear(const QColor &colour, const QString &text, QPointF pixel) const
+    {
+        for (const Text &drawn : texts)
+            if (drawn.colour == colour && drawn.text == text && QLineF(drawn.origin, pixel).length() <= 40)
+                return true;
+        return false;
     }
 
     // Whether every recorded coordinate is finite: nothing else should reach a painter.
@@ -90,6 +116,7 @@ public:
 
     std::vector<Disc> discs;
     std::vector<Line> lines;
+    std::vector<Polyline> polylines;
     std::vector<Text> texts;
 
 protected:
@@ -122,8 +149,8 @@ protected:
     }
 
 private:
-    // Records ellipses by their centre and brush, lines and texts by their pen; everything else
-    // (curve points, fills) is dropped.
+    // Records ellipses by their centre and brush, lines, polylines and texts by their pen;
+    // everything else (curve points, fills) is dropped.
     class Engine : public QPaintEngine
     {
     public:
@@ -159,7 +186,15 @@ private:
         void drawPoints(const QPointF *, int) override {}
         void drawPoints(const QPoint *, int) override {}
         void drawPath(const QPainterPath &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+        {
+            if (mode != PolylineMode)
+                return;
+            QPolygonF mapped;
+            for (int i = 0; i < count; ++i)
+                mapped << transform.map(points[i]);
+            recorder.polylines.push_back({mapped, pen.color()});
+        }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
 
     private:

@@ -141,15 +141,10 @@ std::vector<QPointF> canvasCrossings(QPointF through, long double dx, long doubl
     return crossings;
 }
 
-// Whether this text is drawn in this colour beside a pixel, as a point's label is: its
-// baseline starts within 40 pixels of the point.
 bool labelledNear(const DrawingRecorder &drawing, const QColor &colour, const QString &text,
                   QPointF pixel)
 {
-    return std::any_of(drawing.texts.begin(), drawing.texts.end(), [&](const auto &drawn) {
-        return drawn.colour == colour && drawn.text == text
-               && QLineF(drawn.origin, pixel).length() <= 40;
-    });
+    return drawing.labelledNear(colour, text, pixel);
 }
 
 // The doubling construction for a picked P, computed apart from the canvas: the tangent's slope

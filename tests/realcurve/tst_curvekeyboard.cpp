@@ -85,9 +85,10 @@ bool focusCanvas(ExplorerFixture &fixture)
     fixture.explorer.activateWindow();
     if (!QTest::qWaitForWindowActive(&fixture.explorer))
         return false;
-    QWidget *reset = fixture.button("resetButton");
-    reset->setFocus();
-    QTest::keyClick(reset, Qt::Key_Tab);
+    // The form box ends the Tab chain while the Weierstrass curve is shown.
+    auto *last = fixture.explorer.findChild<QWidget *>(QStringLiteral("curvesFormBox"));
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
     return fixture.canvas->hasFocus();
 }
 

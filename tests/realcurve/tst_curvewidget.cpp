@@ -121,7 +121,7 @@ void TestCurveWidget::controlRowFits()
 void TestCurveWidget::initialStates()
 {
     ExplorerFixture fixture;
-    QCOMPARE(fixture.explorer.size(), QSize(800, 560));
+    QCOMPARE(fixture.explorer.size(), QSize(800, 600));
     QCOMPARE(fixture.canvas->geometry(), QRect(0, 0, 800, 500));
     QCOMPARE(fixture.slider->geometry(), QRect(105, 520, 120, 40));
     QCOMPARE(fixture.slider->orientation(), Qt::Horizontal);

@@ -58,6 +58,20 @@ enum class Example {
     // y² = x³ + 2x + 6 over F_17, G = (6, 9) of order 11, d = 9, h = 6, k = 5: Q = (1, 3),
     // R = (13, 11), r = 2, k⁻¹ = 9, s = 7, w = 8, u1 = 4, u2 = 5, X = (13, 11), valid.
     Ecdsa,
+    // x² + y² = 1 + 7x²y² over F_17 (gp on its Montgomery model), B = (6, 2) of order 5, s = 3,
+    // r = 2, h = 4: A = (13, 8), R = (4, 8) = 2B, h·s = 2, S = 4, SB = 4B = (11, 2),
+    // hA = (4, 8), R + hA = (11, 2); 5B = (0, 1).
+    Eddsa,
+    // x² + y² = 1 + 3x²y² over F_17, (2, 5) + (3, 13) by hand: x₁y₂ + y₁x₂ = 7, t = 14, 1 + t = 15,
+    // its inverse 8, x₃ = 5; y₁y₂ − x₁x₂ = 8, 1 − t = 4, its inverse 13, y₃ = 2.
+    EdwardsSum,
+    // y² = x³ + 3x² + x over F_17, a24 = (3 − 2)/4 = 13, the x-only step from x₂ = 5 and x₃ = 8
+    // with x₁ = 10, by RFC 7748's formulas by hand: A = 6, AA = 2, B = 4, BB = 16, E = 3, C = 9,
+    // D = 7, DA = 8, CB = 2; 2P: (15 : 4), x = 8; P + Q: (15 : 3), x = 5.
+    XOnly,
+    // P = (5, 1), k = 13 = 1101b by the ladder: (P, 2P) = ((5, 1), (6, 3)), (3P, 4P) = ((10, 6), (3, 1)),
+    // (6P, 7P) = ((16, 13), (0, 6)), (13P, 14P) = ((16, 4), (9, 1)).
+    Ladder,
 };
 
 const Worksheet &worksheet(Example example)
@@ -77,6 +91,11 @@ const Worksheet &worksheet(Example example)
         {Example::PlaintextLaterJ, plaintextWorksheet(2, 2, 0, 127, 200)},
         {Example::Ecdh, ecdhWorksheet(curve, makePoint(5, 1), 3, 5)},
         {Example::Ecdsa, ecdsaWorksheet(ecdsaCurve, makePoint(6, 9), 9, 6, 5, 6)},
+        {Example::EdwardsSum, edwardsSumWorksheet(FieldCurve(CurveForm::Edwards, 1, 3, 17), makePoint(2, 5),
+                                                  makePoint(3, 13))},
+        {Example::Ladder, ladderWorksheet(curve, makePoint(5, 1), 13)},
+        {Example::XOnly, xOnlyStepWorksheet(FieldCurve(CurveForm::Montgomery, 3, 1, 17), 5, 1, 8, 1, 10, 13)},
+        {Example::Eddsa, eddsaWorksheet(FieldCurve(CurveForm::Edwards, 1, 7, 17), makePoint(6, 2), 3, 2, 4, 4)},
     };
     return sheets.at(example);
 }
@@ -95,6 +114,14 @@ const Answers kEcdh{{Box::PublicA, pt(10, 6)}, {Box::PublicB, pt(9, 16)}, {Box::
 // The ECDSA tab asks for these; the verdict is the tutor's own last step.
 const Answers kEcdsa{{Box::R, pt(13, 11)}, {Box::SmallR, n(2)}, {Box::S, n(7)},         {Box::W, n(8)},
                      {Box::U1, n(4)},      {Box::U2, n(5)},     {Box::VerifyX, pt(13, 11)}, {Box::Verdict, n(1)}};
+
+const Answers kLadder{{Box::LadderR0Bit1, pt(5, 1)},   {Box::LadderR1Bit1, pt(6, 3)},
+                      {Box::LadderR0Bit2, pt(10, 6)},  {Box::LadderR1Bit2, pt(3, 1)},
+                      {Box::LadderR0Bit3, pt(16, 13)}, {Box::LadderR1Bit3, pt(0, 6)},
+                      {Box::LadderR0Bit4, pt(16, 4)},  {Box::LadderR1Bit4, pt(9, 1)}};
+const Answers kEddsa{{Box::EddsaA, pt(13, 8)}, {Box::EddsaR, pt(4, 8)},   {Box::EddsaHs, n(2)},
+                     {Box::EddsaS, n(4)},       {Box::EddsaSB, pt(11, 2)}, {Box::EddsaHA, pt(4, 8)},
+                     {Box::EddsaRHA, pt(11, 2)}};
 
 // The right answers up to box, in the order the form asks for them, with the changes.
 Answers upTo(const Answers &right, Box box, const Answers &changes)
@@ -144,6 +171,20 @@ void TestWorksheets::rightValues_data()
     QTest::newRow("ECDH") << int(Example::Ecdh) << kEcdh;
     QTest::newRow("ECDSA") << int(Example::Ecdsa)
                            << upTo(kEcdsa, Box::Verdict, {{Box::SignerKey, pt(1, 3)}, {Box::NonceInverse, n(9)}});
+    QTest::newRow("EdDSA") << int(Example::Eddsa) << kEddsa;
+    QTest::newRow("the ladder, every pair") << int(Example::Ladder) << kLadder;
+    QTest::newRow("an x-only step, every value")
+        << int(Example::XOnly)
+        << Answers{{Box::XOnlyA, n(6)},        {Box::XOnlyAA, n(2)},       {Box::XOnlyB, n(4)},
+                   {Box::XOnlyBB, n(16)},      {Box::XOnlyE, n(3)},        {Box::XOnlyC, n(9)},
+                   {Box::XOnlyD, n(7)},        {Box::XOnlyDA, n(8)},       {Box::XOnlyCB, n(2)},
+                   {Box::XOnlyDoubleX, n(15)}, {Box::XOnlyDoubleZ, n(4)},  {Box::XOnlyDoubleU, n(8)},
+                   {Box::XOnlySumX, n(15)},    {Box::XOnlySumZ, n(3)},     {Box::XOnlySumU, n(5)}};
+    QTest::newRow("an Edwards sum, every step")
+        << int(Example::EdwardsSum)
+        << Answers{{Box::EdwardsNumeratorX, n(7)}, {Box::EdwardsT, n(14)},         {Box::EdwardsDenominatorX, n(15)},
+                   {Box::EdwardsInverseX, n(8)},   {Box::EdwardsX, n(5)},          {Box::EdwardsNumeratorY, n(8)},
+                   {Box::EdwardsDenominatorY, n(4)}, {Box::EdwardsInverseY, n(13)}, {Box::EdwardsY, n(2)}};
 }
 
 void TestWorksheets::rightValues()
@@ -413,6 +454,25 @@ void TestWorksheets::diagnoses_data()
         {Slip::SwappedCoordinates, Slip::SecondTermSubtracted});
     row("s too long for any type: w is judged by the right s", Example::Ecdsa,
         ecdsa(Box::W, {{Box::S, n(LLONG_MAX)}, {Box::W, n(7)}}), Box::W, Kind::Slips, {Slip::NotInverted});
+    const auto eddsa = [](Box box, const Answers &changes) { return upTo(kEddsa, box, changes); };
+    row("EdDSA: R = 3B is sB, 3B and −R alike on order 5: too many to name", Example::Eddsa,
+        eddsa(Box::EddsaR, {{Box::EddsaR, pt(13, 8)}}), Box::EddsaR, Kind::Recompute);
+    const auto ladder = [](Box box, const Answers &changes) { return upTo(kLadder, box, changes); };
+    row("ladder: bit 2 is 1, but R₀ doubled", Example::Ladder,
+        ladder(Box::LadderR0Bit2, {{Box::LadderR0Bit2, pt(6, 3)}}), Box::LadderR0Bit2, Kind::Slips,
+        {Slip::LadderOtherBit});
+    row("ladder: 2·R₀ right for the student's R₀ after bit 2", Example::Ladder,
+        ladder(Box::LadderR0Bit3, {{Box::LadderR0Bit2, pt(6, 3)}, {Box::LadderR0Bit3, pt(3, 1)}}), Box::LadderR0Bit3,
+        Kind::Carried, {}, {Box::LadderR0Bit2});
+    row("EdDSA: h·s = 12 modulo p", Example::Eddsa, eddsa(Box::EddsaHs, {{Box::EddsaHs, n(12)}}), Box::EddsaHs,
+        Kind::Slips, {Slip::ReducedModP});
+    row("EdDSA: hA as h·B", Example::Eddsa, eddsa(Box::EddsaHA, {{Box::EddsaHA, pt(11, 2)}}), Box::EddsaHA,
+        Kind::Slips, {Slip::BaseInsteadOfPoint});
+    row("EdDSA: −SB negates x on an Edwards curve", Example::Eddsa, eddsa(Box::EddsaSB, {{Box::EddsaSB, pt(6, 2)}}),
+        Box::EddsaSB, Kind::Slips, {Slip::NegatedPoint});
+    row("EdDSA: R + hA right for the student's 3A", Example::Eddsa,
+        eddsa(Box::EddsaRHA, {{Box::EddsaHA, pt(13, 8)}, {Box::EddsaRHA, pt(0, 1)}}), Box::EddsaRHA, Kind::Carried, {},
+        {Box::EddsaHA});
     row("invalid: x(X) = 13 compared with r = 2 unreduced", Example::Ecdsa, ecdsa(Box::Verdict, {{Box::Verdict, n(0)}}),
         Box::Verdict, Kind::Slips, {Slip::VerdictUnreduced});
 }
@@ -474,6 +534,12 @@ void TestWorksheets::lines_data()
                                       << "R: this takes d where k belongs: R = kG.";
     QTest::newRow("an empty point") << int(Example::ElGamal) << Answers{{Box::C2, BoxValue::missing()}} << Box::C2
                                     << "C2: type both coordinates, or press Inf for O.";
+    QTest::newRow("the sign of x on an Edwards curve")
+        << int(Example::Eddsa) << upTo(kEddsa, Box::EddsaSB, {{Box::EddsaSB, pt(6, 2)}}) << Box::EddsaSB
+        << "SB: the sign of x is wrong: this is −SB.";
+    QTest::newRow("an empty point, and no O to press on an Edwards curve")
+        << int(Example::Eddsa) << Answers{{Box::EddsaR, BoxValue::missing()}} << Box::EddsaR
+        << "R: type both coordinates.";
 }
 
 void TestWorksheets::lines()
@@ -519,6 +585,16 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork_data()
         << int(Example::Plaintext) << Answers{{Box::J, BoxValue::missing()}}
         << "x = m·k + j = 3·127 + j: try j = 0, 1, 2, … until x³ + ax + b mod 1000 is a perfect square."
         << "For each j, work out x³ + 2x + 2 mod 1000 and see whether it is 0, 1, 4, 9, 16, 25, …";
+    QTest::newRow("the ladder's R₀ after bit 2, with the pair before it")
+        << int(Example::Ladder) << upTo(kLadder, Box::LadderR1Bit1, {{Box::LadderR0Bit2, BoxValue::missing()}})
+        << "Bit 2 of 13 = 1101b is 1: R₀ = R₀ + R₁ = (5, 1) + (6, 3)."
+        << "Adding: λ = (y₂ − y₁)·(x₂ − x₁)⁻¹ mod p = (3 − 1)·(6 − 5)⁻¹ mod 17.";
+    QTest::newRow("A on an Edwards curve, by its one formula")
+        << int(Example::Eddsa) << Answers{{Box::EddsaA, BoxValue::missing()}} << "A = sB = 3·(6, 2)."
+        << "B has order 5, so 3·B = −(2·B): fewer steps.";
+    QTest::newRow("S from the student's h·s")
+        << int(Example::Eddsa) << upTo(kEddsa, Box::EddsaHs, {{Box::EddsaS, BoxValue::missing()}})
+        << "S = (r + h·s) mod ℓ = (2 + 2) mod 5" << "Add r and h·s, then reduce modulo ℓ = 5.";
 }
 
 void TestWorksheets::hintsStartAtTheFirstBoxToWork()
@@ -541,7 +617,8 @@ void TestWorksheets::hintsStartAtTheFirstBoxToWork()
 void TestWorksheets::hintsNeverGiveTheValue()
 {
     for (Example example : {Example::Sum, Example::Doubling, Example::Multiple, Example::ElGamal, Example::Plaintext,
-                            Example::Ecdh, Example::Ecdsa}) {
+                            Example::Ecdh, Example::Ecdsa, Example::Eddsa, Example::EdwardsSum, Example::XOnly,
+                            Example::Ladder}) {
         const Worksheet &sheet = worksheet(example);
         for (const Step &step : sheet.steps()) {
             const BoxValue right = sheet.right(step.box);

@@ -4,6 +4,7 @@
 #include "paintingcanvas.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -49,6 +50,16 @@ void clickGridPoint(QWidget *canvas, int x, int y)
     if (const auto *grid = qobject_cast<PaintingCanvas *>(canvas))
         pixel = grid->toWidget(pixel);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel.toPoint());
+}
+
+void chooseItem(QWidget *root, const char *boxName, int index)
+{
+    auto *box = find<QComboBox>(root, boxName);
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
 }
 
 void pickRealPoint(QWidget *canvas, double x, bool upper, int scale)

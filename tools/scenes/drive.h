@@ -26,6 +26,8 @@ void typeValue(QWidget *root, const char *name, const QString &text);
 // a, b and p typed into the Tables mode's boxes, then "Done".
 void enterCurve(QWidget *panel, const QString &a, const QString &b, const QString &p);
 void clickGridPoint(QWidget *canvas, int x, int y);
+// An item of a combo box chosen with the keyboard, Down or Up on the focused box.
+void chooseItem(QWidget *root, const char *boxName, int index);
 // The real-curve canvas at its start zoom of 60 pixels a unit, or at another.
 void pickRealPoint(QWidget *canvas, double x, bool upper, int scale = 60);
 // The encryption window's ECDSA lesson on the base point (5, 1) of y² = x³ + 2x + 2 over F₁₇,

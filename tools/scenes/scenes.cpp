@@ -172,7 +172,8 @@ void encryptionScenes(QWidget *panel, const Visit &visit)
                               {"decryptionTab", "pracDecButton", "chkDecButton"},
                               {"mapTab", "pracTPButton", "chkTPButton"},
                               {"ecdhTab", "pracEcdhButton", "chkEcdhButton"},
-                              {"ecdsaTab", "pracEcdsaButton", "chkEcdsaButton"}};
+                              {"ecdsaTab", "pracEcdsaButton", "chkEcdsaButton"},
+                              {"eddsaTab", "pracEddsaButton", "chkEddsaButton"}};
     for (const auto &[page, practice, check] : pages) {
         tabs->setCurrentWidget(find<QWidget>(encryption, page));
         visit(encryption, QStringLiteral("encryption-%1").arg(QLatin1String(page)));
@@ -200,6 +201,94 @@ void encryptionScenes(QWidget *panel, const Visit &visit)
     typeValue(encryption, "ecdsaKEdit", QStringLiteral("99"));
     visit(encryption, QStringLiteral("encryption-ecdsaTab-range"));
     encryption->close();
+}
+
+// The other forms: the Curves mode's Montgomery and Edwards curves and what it refuses, the
+// Finite Field mode's form box with a model, a stand-in and a refusal, the Detail window's
+// Edwards sum and x-only step, the Same Group window, and the EdDSA and Ladder tabs on
+// x² + y² = 1 + 7x²y² and y² = x³ + 8x² + x over F_17.
+void formScenes(MainWindow &window, const Visit &visit)
+{
+    QWidget *panel = window.centralWidget();
+    trigger(&window, "curvesAction");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    chooseItem(panel, "curvesFormBox", 1);
+    pickRealPoint(realCanvas, -2.5, true);
+    pickRealPoint(realCanvas, 1.5, true);
+    visit(&window, QStringLiteral("curves-montgomery"));
+    typeValue(panel, "coefficientEntry", QStringLiteral("2"));
+    visit(&window, QStringLiteral("curves-montgomery-node"));
+    chooseItem(panel, "curvesFormBox", 2);
+    pickRealPoint(realCanvas, -0.7, false, 200);
+    pickRealPoint(realCanvas, 0.55, true, 200);
+    visit(&window, QStringLiteral("curves-edwards"));
+    for (const char *d : {"1", "0", "-30"}) {
+        typeValue(panel, "coefficientEntry", QLatin1String(d));
+        visit(&window, QStringLiteral("curves-edwards-d-%1").arg(QLatin1String(d)));
+    }
+    chooseItem(panel, "curvesFormBox", 0);
+
+    trigger(&window, "tablesAction");
+    enterCurve(panel, "2", "2", "17");
+    trigger(&window, "finiteFieldAction");
+    chooseItem(panel, "formBox", 1);
+    visit(&window, QStringLiteral("finite-field-no-model"));
+    chooseItem(panel, "formBox", 2);
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("2"));
+    visit(&window, QStringLiteral("finite-field-edwards-refused"));
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("1"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("7"));
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    clickGridPoint(canvas, 2, 6);
+    clickGridPoint(canvas, 4, 8);
+    visit(&window, QStringLiteral("finite-field-edwards"));
+    click(panel, "detailButton");
+    QWidget *detail = topLevel("detailWindow");
+    click(detail, "runButton");
+    visit(detail, QStringLiteral("detail-edwards"));
+    detail->close();
+    click(panel, "otherFormsButton");
+    QWidget *sameGroup = topLevel("sameGroupWindow");
+    visit(sameGroup, QStringLiteral("same-group"));
+    sameGroup->close();
+
+    click(panel, "unselectButton");
+    click(panel, "encryptionButton");
+    QWidget *encryption = topLevel("encryptionWindow");
+    auto *tabs = find<QTabWidget>(encryption, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(encryption, "eddsaTab"));
+    visit(encryption, QStringLiteral("encryption-eddsa"));
+    click(encryption, "changeMButton");
+    visit(encryption, QStringLiteral("encryption-eddsa-changed"));
+    typeValue(encryption, "eddsaSEdit", QStringLiteral("99"));
+    visit(encryption, QStringLiteral("encryption-eddsa-range"));
+    encryption->close();
+    click(panel, "ladderButton");
+    QWidget *ladder = topLevel("ladderWindow");
+    for (int press = 0; press < 3; ++press)
+        click(ladder, "ladderStepButton");
+    visit(ladder, QStringLiteral("ladder-steps"));
+    visit(&window, QStringLiteral("finite-field-ladder"));
+    click(ladder, "pracLadderButton");
+    click(ladder, "chkLadderButton");
+    visit(ladder, QStringLiteral("ladder-practice"));
+    typeValue(ladder, "ladderKEdit", QStringLiteral("40"));
+    visit(ladder, QStringLiteral("ladder-range"));
+    ladder->close();
+
+    chooseItem(panel, "formBox", 1);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("8"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
+    clickGridPoint(canvas, 2, 5);
+    clickGridPoint(canvas, 4, 3);
+    click(panel, "detailButton");
+    click(detail, "stepButton");
+    visit(detail, QStringLiteral("detail-x-only"));
+    detail->close();
+    click(panel, "ladderButton");
+    visit(ladder, QStringLiteral("ladder-x-only"));
+    ladder->close();
+    chooseItem(panel, "formBox", 0);
 }
 
 // The refused base points, on y² = x³ + 2x + 7 over F_17: (2, 6) has the order 6, so it lies in
@@ -364,6 +453,7 @@ void Scenes::visit(MainWindow &window, const Visit &visitScene)
     fileScenes(window, visit);
     detailScenes(window.centralWidget(), visit);
     encryptionScenes(window.centralWidget(), visit);
+    formScenes(window, visit);
     baseRefusalScenes(window, visit);
     helpScenes(window, visit);
     largeCurvesScenes(window, visit);

@@ -274,6 +274,127 @@ void commandLineShot(const QStringList &arguments, const QString &name)
         qFatal("%s", qPrintable(failure));
 }
 
+// The Curves mode's other forms: y² = x³ + 3x² + x with the chord through P and Q, and
+// the rounded square x² + y² = 1 + 0.9x²y² with the conic through P, Q and (0, −1) and its
+// doubling, and the associative law on x² + y² = 1 − x²y²; the Weierstrass curve is chosen
+// again after them.
+void otherFormShots(QWidget *window, QWidget *panel, const QString &prefix)
+{
+    trigger(window, "curvesAction");
+    auto *forms = find<QComboBox>(panel, "curvesFormBox");
+    QWidget *realCanvas = find<QWidget>(panel, "canvas");
+    forms->setCurrentIndex(1);
+    pickRealPoint(realCanvas, -2.5, true);
+    pickRealPoint(realCanvas, 1.5, true);
+    save(window, prefix + QStringLiteral("curves-montgomery.png"));
+    constexpr int kEdwardsZoom = 200;
+    forms->setCurrentIndex(2);
+    pickRealPoint(realCanvas, -0.7, false, kEdwardsZoom);
+    pickRealPoint(realCanvas, 0.55, true, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards.png"));
+    click(panel, "doublingButton");
+    pickRealPoint(realCanvas, 0.96, true, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards-doubling.png"));
+    click(panel, "associateButton");
+    typeValue(panel, "coefficientEntry", QStringLiteral("-1"));
+    pickRealPoint(realCanvas, -0.9, true, kEdwardsZoom);
+    pickRealPoint(realCanvas, -0.5, false, kEdwardsZoom);
+    pickRealPoint(realCanvas, -0.9, false, kEdwardsZoom);
+    save(window, prefix + QStringLiteral("curves-edwards-associative.png"));
+    click(panel, "thirdpointButton");
+    forms->setCurrentIndex(0);
+}
+
+// The Finite Field mode's other forms: x² + y² = 1 + 7x²y² over F₁₇ with (2, 6) + (4, 8), the
+// multiples of (4, 8) closing through the neutral element (0, 1) and the EdDSA tab on it, and
+// y² = x³ + 8x² + x with (2, 5) + (4, 3) and the ladder to 13·(11, 10); both have 20 points,
+// a subgroup of order 5 among them. The Weierstrass curve is chosen again after them.
+void finiteFieldFormShots(QWidget *window, QWidget *panel, const QString &prefix)
+{
+    trigger(window, "finiteFieldAction");
+    QWidget *canvas = find<QWidget>(panel, "fpCanvas");
+    chooseItem(panel, "formBox", 2);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("1"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("7"));
+    clickGridPoint(canvas, 2, 6);
+    clickGridPoint(canvas, 4, 8);
+    save(window, prefix + QStringLiteral("finite-field-edwards.png"));
+    click(panel, "detailButton");
+    QWidget *detail = topLevel(QStringLiteral("Detail Computation"));
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-edwards.png"));
+    if (!prefix.isEmpty()) {
+        // The tutor on the walk: (1 + t)⁻¹ typed as 1 + t itself, then its hint.
+        click(detail, "practiceButton");
+        const QStringList typed{"6", "2", "3", "3"};
+        for (int row = 0; row < typed.size(); ++row)
+            typeValue(detail, qPrintable(QStringLiteral("formEdit%1").arg(row)), typed[row]);
+        click(detail, "practiceButton");
+        click(detail, "hintButton");
+        save(detail, prefix + QStringLiteral("detail-edwards-practice.png"));
+    }
+    detail->close();
+    click(panel, "unselectButton");
+    clickGridPoint(canvas, 4, 8);
+    for (int press = 0; press < 5; ++press)
+        click(panel, "kPButton");
+    save(window, prefix + QStringLiteral("finite-field-edwards-kp.png"));
+    click(panel, "encryptionButton");
+    QWidget *lessons = topLevel(QStringLiteral("Encryption & Decryption"));
+    auto *tabs = find<QTabWidget>(lessons, "tabWidget");
+    tabs->setCurrentWidget(find<QWidget>(lessons, "eddsaTab"));
+    click(lessons, "eddsaSelectButton");
+    clickGridPoint(canvas, 4, 8);
+    typeValue(lessons, "eddsaSEdit", QStringLiteral("3"));
+    typeValue(lessons, "eddsaMEdit", QStringLiteral("meet at noon"));
+    typeValue(lessons, "eddsaREdit", QStringLiteral("2"));
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-demo.png"));
+    click(lessons, "changeMButton");
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-change-m.png"));
+    click(lessons, "pracEddsaButton");
+    click(lessons, "chkEddsaButton");
+    save(lessons, prefix + QStringLiteral("encryption-eddsa-practice.png"));
+    click(lessons, "pracEddsaButton");
+    lessons->close();
+    chooseItem(panel, "formBox", 1);
+    typeValue(panel, "firstCoefficientEntry", QStringLiteral("8"));
+    typeValue(panel, "secondCoefficientEntry", QStringLiteral("1"));
+    clickGridPoint(canvas, 2, 5);
+    clickGridPoint(canvas, 4, 3);
+    save(window, prefix + QStringLiteral("finite-field-montgomery.png"));
+    click(panel, "detailButton");
+    click(detail, "runButton");
+    save(detail, prefix + QStringLiteral("detail-x-only.png"));
+    detail->close();
+    click(panel, "ladderButton");
+    QWidget *ladder = topLevel(QStringLiteral("Montgomery Ladder"));
+    click(ladder, "ladderSelectButton");
+    clickGridPoint(canvas, 11, 10);
+    typeValue(ladder, "ladderKEdit", QStringLiteral("13"));
+    for (int press = 0; press < 3; ++press)
+        click(ladder, "ladderStepButton");
+    save(ladder, prefix + QStringLiteral("ladder.png"));
+    save(window, prefix + QStringLiteral("finite-field-ladder.png"));
+    click(ladder, "pracLadderButton");
+    save(ladder, prefix + QStringLiteral("ladder-practice.png"));
+    click(ladder, "pracLadderButton");
+    ladder->close();
+    chooseItem(panel, "formBox", 0);
+
+    // y² = x³ + x + 2 over F₁₇ has both models: (1, 2) and (3, 7), and their sum, in all three.
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("17"));
+    trigger(window, "finiteFieldAction");
+    clickGridPoint(canvas, 1, 2);
+    clickGridPoint(canvas, 3, 7);
+    click(panel, "otherFormsButton");
+    QWidget *otherForms = topLevel(QStringLiteral("Same Group in Other Forms"));
+    save(otherForms, prefix + QStringLiteral("same-group.png"));
+    otherForms->close();
+    trigger(window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+}
+
 void readmeScreenshots()
 {
     MainWindow window;
@@ -389,6 +510,11 @@ void readmeScreenshots()
     pickRealPoint(realCanvas, -1.2, true);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, QStringLiteral("curves-doubling.png"));
+    click(panel, "thirdpointButton");
+    otherFormShots(&window, panel, QString());
+    trigger(&window, "tablesAction");
+    enterCurve(panel, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("17"));
+    finiteFieldFormShots(&window, panel, QString());
 
     // View → Presentation on the desktop's screen: (5, 1) taken to 13P by "Double and Add".
     trigger(&window, "tablesAction");
@@ -589,6 +715,10 @@ void reviewScreenshots(const QString &theme)
     clickGridPoint(canvas, 5, 1);
     clickGridPoint(canvas, 6, 3);
     save(&window, prefix + QStringLiteral("finite-field-sum.png"));
+    finiteFieldFormShots(&window, panel, prefix);
+    trigger(&window, "finiteFieldAction");
+    clickGridPoint(canvas, 5, 1);
+    clickGridPoint(canvas, 6, 3);
     // Reached with Tab, the grid shows the keyboard's ring, here moved up from (6, 3).
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
@@ -621,6 +751,7 @@ void reviewScreenshots(const QString &theme)
     pickRealPoint(realCanvas, 0.4, false);
     QTest::mouseMove(realCanvas, QPoint(400 + int(1.6 * 60), 180));
     save(&window, prefix + QStringLiteral("curves.png"));
+    otherFormShots(&window, panel, prefix);
 
     trigger(&window, "helpAction");
     save(topLevel(QStringLiteral("Kelvane Help")), prefix + QStringLiteral("help-curves.png"));

@@ -16,7 +16,34 @@ QString term(long long coefficient, const QString &variable)
            + number + variable;
 }
 
+// A coefficient before a term: nothing for 1, a minus alone for −1.
+QString factor(int coefficient)
+{
+    if (coefficient == 1)
+        return QString();
+    if (coefficient == -1)
+        return QString(kMinus);
+    return QString::number(coefficient).replace(QLatin1Char('-'), kMinus);
+}
+
 } // namespace
+
+QString CurveDescription::formEquation(const FieldCurve &curve)
+{
+    switch (curve.form()) {
+    case CurveForm::Weierstrass:
+        break;
+    case CurveForm::Montgomery: {
+        QString right = QStringLiteral("x³");
+        if (curve.a() != 0)
+            right += term(curve.a(), QStringLiteral("x²"));
+        return tr("%1y² = %2 + x").arg(factor(curve.b()), right);
+    }
+    case CurveForm::Edwards:
+        return tr("%1x² + y² = 1%2").arg(factor(curve.a()), term(curve.b(), QStringLiteral("x²y²")));
+    }
+    return QStringLiteral("y² = ") + rightHandSide(curve.a(), curve.b());
+}
 
 QString CurveDescription::rightHandSide(int a, int b)
 {
@@ -44,7 +71,11 @@ QString CurveDescription::equation(int a, int b, int p)
 QString CurveDescription::describe(const FieldCurve &committed)
 {
     const int count = committed.pointCount();
-    const QString curve = equation(committed.a(), committed.b(), committed.p());
+    if (committed.form() == CurveForm::Edwards)
+        return tr("%1 over %2: %3 points, O = (0, 1)").arg(formEquation(committed), fieldName(committed.p())).arg(count);
+    const QString curve = committed.form() == CurveForm::Weierstrass
+                              ? equation(committed.a(), committed.b(), committed.p())
+                              : tr("%1 over %2").arg(formEquation(committed), fieldName(committed.p()));
     // Spelled out for one point, since no translation file supplies the English plural.
     if (count == 1)
         return tr("%1: 1 point and O").arg(curve);
