@@ -307,11 +307,7 @@ Exercise Drawer::ecdsa()
     const FieldEcdsa ecdsa(curve, G);
     const int d = random.between(2, n - 1);
     const int k = base.nonces[random.index(base.nonces.size())];
-    std::vector<int> hashes;
-    for (int h = 1; h < n; ++h) {
-        if (ecdsa.sign(d, h, k).usable())
-            hashes.push_back(h);
-    }
+    const std::vector<int> hashes = signableHashes(ecdsa, d, k);
     const int h = hashes[random.index(hashes.size())];
     const FieldSignature signature = ecdsa.sign(d, h, k);
     const CurvePoint Q = ecdsa.publicKey(d);
