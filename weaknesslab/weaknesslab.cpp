@@ -5,7 +5,7 @@
 #include "noncereusepage.h"
 #include "pohlighellmanpage.h"
 #include "powertracepage.h"
-#include "specialcurvepages.h"
+#include "smartmovpages.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

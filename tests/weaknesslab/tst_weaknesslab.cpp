@@ -10,7 +10,7 @@
 #include "powertrace.h"
 #include "powertracepage.h"
 #include "smallcurveview.h"
-#include "specialcurvepages.h"
+#include "smartmovpages.h"
 #include "weaknesslab.h"
 
 #include <QComboBox>

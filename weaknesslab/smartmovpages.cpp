@@ -1,4 +1,4 @@
-#include "specialcurvepages.h"
+#include "smartmovpages.h"
 
 #include "anomalous.h"
 #include "attackrunner.h"

@@ -31,7 +31,7 @@ QString gpCurve(const Curve &curve)
 
 } // namespace
 
-class TestSpecialCurves : public QObject
+class TestAnomalousAndPairing : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private slots:
 };
 
 // #E = p by ellcard, ellap = 1, and Q = kG by ellmul, for the curves of every size the lab makes.
-void TestSpecialCurves::anomalousLabsAgreeWithPari()
+void TestAnomalousAndPairing::anomalousLabsAgreeWithPari()
 {
     QString script;
     QStringList expected;
@@ -69,14 +69,14 @@ void TestSpecialCurves::anomalousLabsAgreeWithPari()
     QCOMPARE(pariref::run(script), expected);
 }
 
-void TestSpecialCurves::smartsAttack_data()
+void TestAnomalousAndPairing::smartsAttack_data()
 {
     QTest::addColumn<int>("bits");
     for (int bits : {16, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("%1 bits").arg(bits))) << bits;
 }
 
-void TestSpecialCurves::smartsAttack()
+void TestAnomalousAndPairing::smartsAttack()
 {
     QFETCH(int, bits);
     for (ecdlp::u64 seed = 1; seed <= 3; ++seed) {
@@ -100,7 +100,7 @@ void TestSpecialCurves::smartsAttack()
     }
 }
 
-void TestSpecialCurves::smartRefusesOrdinaryCurves()
+void TestAnomalousAndPairing::smartRefusesOrdinaryCurves()
 {
     ecdlp::SeededRandom random(3);
     const Curve &curve = namedCurve(CurveId::P256);
@@ -109,7 +109,7 @@ void TestSpecialCurves::smartRefusesOrdinaryCurves()
     QVERIFY(QString::fromStdString(result.message).contains("not anomalous"));
 }
 
-void TestSpecialCurves::supersingularLabsAgreeWithPari()
+void TestAnomalousAndPairing::supersingularLabsAgreeWithPari()
 {
     QString script;
     QStringList expected;
@@ -130,7 +130,7 @@ void TestSpecialCurves::supersingularLabsAgreeWithPari()
 }
 
 // e(P, φ(R)) against PARI's elltatepairing over F_p², raised to (p² − 1)/n there.
-void TestSpecialCurves::tatePairingAgreesWithPari()
+void TestAnomalousAndPairing::tatePairingAgreesWithPari()
 {
     QString script;
     QStringList expected;
@@ -152,7 +152,7 @@ void TestSpecialCurves::tatePairingAgreesWithPari()
 }
 
 // e(aG, φ(G)) = e(G, φ(G))^a, and e(G, φ(G)) has order n (it is not 1).
-void TestSpecialCurves::pairingIsBilinear()
+void TestAnomalousAndPairing::pairingIsBilinear()
 {
     ecdlp::SeededRandom random(11);
     const std::optional<SupersingularLab> made = makeSupersingularLab(48, 16, random);
@@ -174,7 +174,7 @@ void TestSpecialCurves::pairingIsBilinear()
     }
 }
 
-void TestSpecialCurves::movAttack_data()
+void TestAnomalousAndPairing::movAttack_data()
 {
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("orderBits");
@@ -184,7 +184,7 @@ void TestSpecialCurves::movAttack_data()
 }
 
 // k from F_p², against PARI's elllog on the curve itself.
-void TestSpecialCurves::movAttack()
+void TestAnomalousAndPairing::movAttack()
 {
     QFETCH(int, bits);
     QFETCH(int, orderBits);
@@ -207,7 +207,7 @@ void TestSpecialCurves::movAttack()
     QCOMPARE(pariref::run(script), expected);
 }
 
-void TestSpecialCurves::movRefusals()
+void TestAnomalousAndPairing::movRefusals()
 {
     Progress progress;
     const Curve &p256 = namedCurve(CurveId::P256);
@@ -227,7 +227,7 @@ void TestSpecialCurves::movRefusals()
 
 // Against PARI's znorder where n − 1 factors; every named curve's degree is past 2^25 either way,
 // where MOV would have to solve logarithms in a field of 2^25·bits(p) bits.
-void TestSpecialCurves::embeddingDegrees()
+void TestAnomalousAndPairing::embeddingDegrees()
 {
     QString script;
     QStringList expected;
@@ -251,5 +251,5 @@ void TestSpecialCurves::embeddingDegrees()
     QCOMPARE(pariref::run(script), expected);
 }
 
-QTEST_GUILESS_MAIN(TestSpecialCurves)
-#include "tst_specialcurves.moc"
+QTEST_GUILESS_MAIN(TestAnomalousAndPairing)
+#include "tst_anomalousandpairing.moc"
