@@ -233,7 +233,10 @@ AttackLab::AttackLab(QWidget *parent)
         row(method).result->setWordWrap(true);
     reserveResultRoom();
     // The forecast arrives once the cost of a step is measured, and a checkpoint's lines as it is
-    // read: both keep the room of their longest text from the start, so that nothing moves.
+    // read: both keep the room of their longest text from the start, and take their width from
+    // their column, never from their text, so that nothing moves when either text comes.
+    for (QLabel *label : {ui->forecastLabel, ui->checkpointLabel})
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     ui->forecastLabel->setMinimumHeight(kForecastLines * ui->forecastLabel->fontMetrics().lineSpacing());
     ui->checkpointLabel->setMinimumHeight(kCheckpointLines * ui->checkpointLabel->fontMetrics().lineSpacing());
 

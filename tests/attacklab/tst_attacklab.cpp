@@ -753,7 +753,7 @@ void TestAttackLab::nothingMovesWhenResultsAppear()
     if (hex)
         QTest::mouseClick(child<QRadioButton>("hexRadio"), Qt::LeftButton);
     QApplication::processEvents();
-    const QMap<QString, QRect> before = controlPlaces(lab);
+    const QMap<QString, QRect> before = settledControlPlaces(lab);
     QVERIFY(makeCurve(bits, QStringLiteral("64")));
     for (const QString &run : runs) {
         QSignalSpy finished(lab, &AttackLab::attackFinished);
@@ -762,7 +762,7 @@ void TestAttackLab::nothingMovesWhenResultsAppear()
     }
     QApplication::processEvents();
     QVERIFY2(!label("bsgsMemoryLabel").isEmpty(), "no baby-step table");
-    const QMap<QString, QRect> after = controlPlaces(lab);
+    const QMap<QString, QRect> after = settledControlPlaces(lab);
     QVERIFY2(before == after, qPrintable(movedControls(before, after)));
 }
 

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 // Where every visible control of a tab stands in its window, and where every other named
@@ -27,6 +28,21 @@ inline QMap<QString, QRect> controlPlaces(const QWidget *tab)
         const QString key = widget->objectName() + QLatin1Char('@') + widget->parentWidget()->objectName();
         places.insert(places.contains(key) ? key + QString::number(at.y()) : key,
                       control ? QRect(at, widget->size()) : QRect(at, QSize()));
+    }
+    return places;
+}
+
+// The places once the layout has settled: a busy machine may deliver the window's last layout
+// requests (a text set on showing, a tab polished late) only after the first look.
+inline QMap<QString, QRect> settledControlPlaces(const QWidget *tab)
+{
+    QMap<QString, QRect> places = controlPlaces(tab);
+    for (int look = 0; look < 25; ++look) {
+        QTest::qWait(20);
+        const QMap<QString, QRect> again = controlPlaces(tab);
+        if (again == places)
+            break;
+        places = again;
     }
     return places;
 }

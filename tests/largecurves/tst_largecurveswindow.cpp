@@ -906,7 +906,7 @@ void TestLargeCurvesWindow::nothingMovesWhenResultsAppear()
         window->resize(window->minimumSize());
     showTab(qPrintable(tab));
     QApplication::processEvents();
-    const QMap<QString, QRect> before = controlPlaces(this->tab(qPrintable(tab)));
+    const QMap<QString, QRect> before = settledControlPlaces(this->tab(qPrintable(tab)));
     if (tab == QLatin1String("ArithmeticTab"))
         type(edit("kEdit"), "123456789");
     for (const QString &press : presses) {
@@ -915,7 +915,7 @@ void TestLargeCurvesWindow::nothingMovesWhenResultsAppear()
         QVERIFY(waitUntilIdle());
     }
     QApplication::processEvents();
-    const QMap<QString, QRect> after = controlPlaces(this->tab(qPrintable(tab)));
+    const QMap<QString, QRect> after = settledControlPlaces(this->tab(qPrintable(tab)));
     QVERIFY2(before == after, qPrintable(movedControls(before, after)));
 }
 
