@@ -67,7 +67,9 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget *parent)
                   {ExerciseKind::Ecdsa, ui->ecdsaCheck},       {ExerciseKind::PohligHellman, ui->pohligHellmanCheck},
                   {ExerciseKind::NonceReuse, ui->nonceReuseCheck}, {ExerciseKind::EdwardsSum, ui->edwardsSumCheck},
                   {ExerciseKind::Ladder, ui->ladderCheck},         {ExerciseKind::Eddsa, ui->eddsaCheck}};
+    // Each box is named as its exercises are titled on the sheet.
     for (const auto &[kind, check] : kindChecks) {
+        check->setText(SheetText::kindTitle(kind));
         check->setChecked(true);
         connect(check, &QCheckBox::toggled, this, &ExerciseSheetDialog::updateSaveButton);
     }

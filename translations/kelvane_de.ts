@@ -2450,34 +2450,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Aufgabenarten</translation>
     </message>
     <message>
-        <source>Field inverse</source>
-        <translation>Inverses im Körper</translation>
-    </message>
-    <message>
-        <source>Sum</source>
-        <translation>Summe</translation>
-    </message>
-    <message>
-        <source>Doubling</source>
-        <translation>Verdopplung</translation>
-    </message>
-    <message>
-        <source>Multiple</source>
-        <translation>Vielfaches</translation>
-    </message>
-    <message>
-        <source>ElGamal</source>
-        <translation>ElGamal</translation>
-    </message>
-    <message>
-        <source>ECDH</source>
-        <translation>ECDH</translation>
-    </message>
-    <message>
-        <source>ECDSA</source>
-        <translation>ECDSA</translation>
-    </message>
-    <message>
         <source>Exercises:</source>
         <translation>Aufgaben:</translation>
     </message>
@@ -2590,14 +2562,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>%1 und %2 existieren bereits. Drücken Sie noch einmal Speichern, um die Dateien zu ersetzen.</translation>
     </message>
     <message>
-        <source>Pohlig–Hellman</source>
-        <translation>Pohlig–Hellman</translation>
-    </message>
-    <message>
-        <source>Nonce reuse</source>
-        <translation>Wiederverwendete Nonce</translation>
-    </message>
-    <message>
         <source>Print the sheet and its answer key, as the PDF shows them</source>
         <translation>Das Blatt mit seinen Lösungen drucken, wie das PDF sie zeigt</translation>
     </message>
@@ -2624,18 +2588,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle-XML, nur das Ergebnis (Kurzantwort)</translation>
-    </message>
-    <message>
-        <source>Edwards sum</source>
-        <translation>Edwards-Summe</translation>
-    </message>
-    <message>
-        <source>Montgomery ladder</source>
-        <translation>Montgomery-Leiter</translation>
-    </message>
-    <message>
-        <source>EdDSA</source>
-        <translation>EdDSA</translation>
     </message>
 </context>
 <context>

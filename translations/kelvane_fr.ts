@@ -2450,34 +2450,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>Types d’exercices</translation>
     </message>
     <message>
-        <source>Field inverse</source>
-        <translation>Inverse dans le corps</translation>
-    </message>
-    <message>
-        <source>Sum</source>
-        <translation>Somme</translation>
-    </message>
-    <message>
-        <source>Doubling</source>
-        <translation>Doublement</translation>
-    </message>
-    <message>
-        <source>Multiple</source>
-        <translation>Multiple</translation>
-    </message>
-    <message>
-        <source>ElGamal</source>
-        <translation>ElGamal</translation>
-    </message>
-    <message>
-        <source>ECDH</source>
-        <translation>ECDH</translation>
-    </message>
-    <message>
-        <source>ECDSA</source>
-        <translation>ECDSA</translation>
-    </message>
-    <message>
         <source>Exercises:</source>
         <translation>Exercices&#xa0;:</translation>
     </message>
@@ -2590,14 +2562,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
         <translation>%1 et %2 existent déjà. Appuyez de nouveau sur Enregistrer pour les remplacer.</translation>
     </message>
     <message>
-        <source>Pohlig–Hellman</source>
-        <translation>Pohlig–Hellman</translation>
-    </message>
-    <message>
-        <source>Nonce reuse</source>
-        <translation>Nonce réutilisé</translation>
-    </message>
-    <message>
         <source>Print the sheet and its answer key, as the PDF shows them</source>
         <translation>Imprimer la feuille et son corrigé, comme le PDF les montre</translation>
     </message>
@@ -2624,18 +2588,6 @@ Q = (%1, %2) = (%1, %3) = -(%4, %5)
     <message>
         <source>Moodle XML, the result only (short answer)</source>
         <translation>Moodle XML, le résultat seul (réponse courte)</translation>
-    </message>
-    <message>
-        <source>Edwards sum</source>
-        <translation>Somme d’Edwards</translation>
-    </message>
-    <message>
-        <source>Montgomery ladder</source>
-        <translation>Échelle de Montgomery</translation>
-    </message>
-    <message>
-        <source>EdDSA</source>
-        <translation>EdDSA</translation>
     </message>
 </context>
 <context>
